@@ -1,0 +1,79 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/base/Variant.h"
+
+namespace platform::store {
+
+// Field types by the platform's codes.
+enum class FieldType { Text = 1, Date = 3, Time = 4, Real = 5, Decimal = 6, Int16 = 7, Int32 = 8, Bool = 9 };
+
+// Presentation types.
+inline constexpr int kPresentPlain = 32;
+inline constexpr int kPresentList = 76;
+inline constexpr int kPresentMask = 77;
+
+struct ListEntry {
+    std::int32_t value = 0;
+    std::string text;
+};
+
+struct FieldDef {
+    int number = 0;              // the platform's field number, from 1
+    std::string name;            // column name in the table
+    std::string description;
+    FieldType type = FieldType::Text;
+    int size = 0;                // characters for text; digits for decimals; bytes otherwise
+    int decimals = 0;
+    int presentation = kPresentPlain;
+    std::vector<ListEntry> list;  // presentation 76
+    std::string mask;             // presentation 77
+    bool stored = true;           // false: computed by the business layer, no column
+};
+
+struct KeyDef {
+    std::vector<std::string> segments;  // field names, in order
+};
+
+// One business view: a table, its fields in position order (index from 0), its key orders
+// (order 0 is the primary key) and the views it composes with.
+struct ViewDef {
+    std::string viewId;          // "OE0520"
+    std::string table;           // "OEORDH"
+    std::string description;
+    std::vector<FieldDef> fields;
+    std::vector<KeyDef> keys;
+    std::vector<std::string> composes;  // view ids, in the order Compose expects them
+    // For a detail view: the header view id; the detail's leading key segments equal the
+    // header's primary key and the detail sees only the header's current lines.
+    std::string headerView;
+    bool readOnly = false;       // e.g. inquiry views over other tables
+
+    const FieldDef* FindField(const std::string& name) const;      // case-insensitive
+    const FieldDef* FindFieldNumber(int number) const;
+    int PositionOf(const std::string& name) const;                  // -1 when missing
+};
+
+// The one catalogue of every view the system knows. Built once, read-only afterwards.
+class Catalogue {
+public:
+    static const Catalogue& Instance();
+
+    const ViewDef* Find(const std::string& viewId) const;          // case-insensitive
+    const ViewDef* FindByTable(const std::string& table) const;    // case-insensitive
+    const std::vector<ViewDef>& Views() const { return views_; }
+
+    // Used by the catalogue's own content files while it is built.
+    void Add(ViewDef view);
+
+private:
+    Catalogue() = default;
+    std::vector<ViewDef> views_;
+    std::map<std::string, size_t> byId_;
+    std::map<std::string, size_t> byTable_;
+};
+
+}  // namespace platform::store

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/base/ErrorStack.h"
+#include "platform/base/Variant.h"
+#include "platform/store/Catalogue.h"
+
+namespace platform::store {
+
+class View;
+class CompanyDatabase;
+
+// One field of an open view: its definition and the current record's value.
+class Field {
+public:
+    Field(View& view, const FieldDef& def, int index) : view_(&view), def_(&def), index_(index) {}
+
+    const FieldDef& Def() const { return *def_; }
+    const std::string& Name() const { return def_->name; }
+    const std::string& Description() const { return def_->description; }
+    FieldType Type() const { return def_->type; }
+    int Size() const { return def_->size; }
+    int Decimals() const { return def_->decimals; }
+    int Presentation() const { return def_->presentation; }
+    int Number() const { return def_->number; }
+    int Index() const { return index_; }
+
+    Variant Value() const;
+    // Puts with the view's verification: the business layer may fill dependent fields or
+    // refuse with a message on the error stack (PlatformError thrown, value unchanged).
+    void Put(const Variant& value);
+    // Puts after the type and size checks only.
+    void PutWithoutVerification(const Variant& value);
+
+private:
+    View* view_;
+    const FieldDef* def_;
+    int index_;
+};
+
+// The fields of a view, by position from 0, by name or by number. A missing one throws.
+class Fields {
+public:
+    int Count() const { return static_cast<int>(fields_.size()); }
+    Field& operator[](int index);
+    Field& ByName(const std::string& name);
+    Field& ByNumber(int number);
+    Field* FindName(const std::string& name);
+
+private:
+    friend class View;
+    std::vector<Field> fields_;
+};
+
+// A business view over one table of a company database. Every failing operation puts its
+// message on the error stack and throws PlatformError (errors::kViewError).
+class View {
+public:
+    virtual ~View();
+
+    const ViewDef& Def() const;
+    const std::string& ViewId() const;
+    Fields& GetFields();
+    ErrorStack& Errors();
+
+    int Order() const;
+    void SetOrder(int order);
+
+    // Starts a browse at the current key values of the current order, under `filter`.
+    void Browse(const std::string& filter, bool ascending = true);
+    bool Fetch();                 // next record of the browse; false at the end
+    bool Read();                  // the record with the current key values
+    bool GoTop();
+    bool GoBottom();
+    void RecordClear();           // blank record (defaults)
+    void RecordGenerate(bool insert = false);  // new record with generated key (business layer)
+    void Insert();
+    void Update();
+    void Delete();
+    void Process();               // the business layer's process operation
+    bool Dirty() const;
+    // Composes with other views of the set; empty slots (nullptr) are allowed.
+    void Compose(const std::vector<View*>& views);
+    const std::vector<View*>& Composed() const;
+
+    struct Impl;
+    explicit View(std::unique_ptr<Impl> impl);
+    Impl& impl() { return *impl_; }
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform::store
