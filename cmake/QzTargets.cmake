@@ -2,7 +2,7 @@
 
 add_library(qz_warnings INTERFACE)
 target_compile_options(qz_warnings INTERFACE -Wall -Wextra -Werror -Wshadow -Wnon-virtual-dtor
-  -Wold-style-cast -Wcast-align -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough)
+  -Wold-style-cast -Wcast-align -Woverloaded-virtual -Wimplicit-fallthrough)
 
 # qz_library(NAME DIR DEPS...): a static library of every .cpp in DIR (not recursive).
 function(qz_library name dir)

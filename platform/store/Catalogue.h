@@ -22,7 +22,7 @@ struct ListEntry {
 };
 
 struct FieldDef {
-    int number = 0;              // the platform's field number, from 1
+    int number = 0;              // the platform's field number; equals the field's position
     std::string name;            // column name in the table
     std::string description;
     FieldType type = FieldType::Text;
@@ -32,6 +32,9 @@ struct FieldDef {
     std::vector<ListEntry> list;  // presentation 76
     std::string mask;             // presentation 77
     bool stored = true;           // false: computed by the business layer, no column
+    // An inert place holder that keeps positions equal to field numbers where a view has no
+    // field of that number (never stored, never shown).
+    bool filler = false;
 };
 
 struct KeyDef {
@@ -51,6 +54,7 @@ struct ViewDef {
     // header's primary key and the detail sees only the header's current lines.
     std::string headerView;
     bool readOnly = false;       // e.g. inquiry views over other tables
+    bool systemDatabase = false; // the table lives in the system database, not a company's
 
     const FieldDef* FindField(const std::string& name) const;      // case-insensitive
     const FieldDef* FindFieldNumber(int number) const;

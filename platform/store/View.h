@@ -53,6 +53,7 @@ public:
 private:
     friend class View;
     std::vector<Field> fields_;
+    View* view_ = nullptr;
 };
 
 // A business view over one table of a company database. Every failing operation puts its
@@ -86,12 +87,18 @@ public:
     void Compose(const std::vector<View*>& views);
     const std::vector<View*>& Composed() const;
 
+    // The company the view was opened on (rules reach other tables through it).
+    CompanyDatabase& Company();
+    // Rebuilds the field list from Def(); for views whose fields change (the query view).
+    void RebuildFields();
+
     struct Impl;
     explicit View(std::unique_ptr<Impl> impl);
     Impl& impl() { return *impl_; }
 
 private:
     std::unique_ptr<Impl> impl_;
+    Fields fields_;
 };
 
 }  // namespace platform::store

@@ -1,0 +1,250 @@
+// Speed of the company database engine against plain SQLite doing the same work in the same
+// run: a filtered browse over 100,000 orders and 10,000 documents of a header and five lines,
+// one transaction each. Prints rows per second and the ratio (goal: within 2x).
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include <sqlite3.h>
+
+#include "platform/base/ErrorStack.h"
+#include "platform/store/CompanyDatabase.h"
+#include "platform/store/Database.h"
+#include "platform/store/Schema.h"
+#include "platform/store/TableWriter.h"
+#include "platform/store/Transaction.h"
+
+using namespace platform;
+using namespace platform::store;
+
+namespace {
+
+constexpr int kOrders = 100000;
+constexpr int kDocuments = 10000;
+constexpr int kLinesPerDocument = 5;
+const char* kFilter = "(ORDNUMBER>=\"ORD010000 \") AND (ORDNUMBER<=\"ORD089999 \") AND "
+                      "(ORDDATE>=20240101) AND (ORDDATE<=20241231)";
+
+FieldDef Field(int number, const char* name, FieldType type, int size, int decimals = 0) {
+    FieldDef field;
+    field.number = number;
+    field.name = name;
+    field.type = type;
+    field.size = size;
+    field.decimals = decimals;
+    return field;
+}
+
+ViewDef Header() {
+    ViewDef v;
+    v.viewId = "BB0520";
+    v.table = "BBORDH";
+    v.fields = {Field(1, "ORDUNIQ", FieldType::Int32, 4),     Field(2, "ORDNUMBER", FieldType::Text, 22),
+                Field(3, "CUSTOMER", FieldType::Text, 12),    Field(4, "ORDDATE", FieldType::Date, 4),
+                Field(5, "SALESPER1", FieldType::Text, 8),    Field(6, "DESC", FieldType::Text, 60),
+                Field(7, "ONHOLD", FieldType::Bool, 2),       Field(8, "TYPE", FieldType::Int16, 2),
+                Field(9, "TOTAL", FieldType::Decimal, 19, 3), Field(10, "LOCATION", FieldType::Text, 6)};
+    v.keys = {{{"ORDUNIQ"}}, {{"ORDNUMBER"}}};
+    return v;
+}
+
+ViewDef Detail() {
+    ViewDef v;
+    v.viewId = "BB0500";
+    v.table = "BBORDD";
+    v.headerView = "BB0520";
+    v.fields = {Field(1, "ORDUNIQ", FieldType::Int32, 4), Field(2, "LINENUM", FieldType::Int32, 4),
+                Field(3, "ITEM", FieldType::Text, 24), Field(4, "QTY", FieldType::Decimal, 19, 4),
+                Field(5, "PRICE", FieldType::Decimal, 19, 6), Field(6, "LOCATION", FieldType::Text, 6)};
+    v.keys = {{{"ORDUNIQ", "LINENUM"}}};
+    return v;
+}
+
+double Seconds(const std::function<void()>& work) {
+    auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The fastest of a few runs, so a busy machine disturbs the comparison less.
+double BestSeconds(int runs, const std::function<void()>& work) {
+    double best = Seconds(work);
+    for (int i = 1; i < runs; ++i) best = std::min(best, Seconds(work));
+    return best;
+}
+
+// prefix followed by the number (appended, which GCC's -Wrestrict accepts at -O3).
+std::string Numbered(const char* prefix, long number) {
+    std::string text(prefix);
+    text.append(std::to_string(number));
+    return text;
+}
+
+std::string OrderNumber(int i) {
+    char text[16];
+    std::snprintf(text, sizeof text, "ORD%06d", i);
+    return text;
+}
+
+void Report(const char* what, long rows, double engine, double plain) {
+    std::printf("%-44s engine %10.0f rows/s  plain %10.0f rows/s  ratio %.2fx\n", what, rows / engine, rows / plain,
+                engine / plain);
+}
+
+void FillOrders(Database& db, const ViewDef& header) {
+    Transaction transaction(db);
+    TableWriter writer(db, header);
+    for (int i = 1; i <= kOrders; ++i) {
+        writer.Insert({{"ORDUNIQ", i}, {"ORDNUMBER", OrderNumber(i)}, {"CUSTOMER", Numbered("C", i % 500)},
+                       {"ORDDATE", 20230101 + (i % 2) * 10000}, {"DESC", Numbered("Order number ", i)},
+                       {"TYPE", 1}, {"TOTAL", "1234.567"}, {"LOCATION", "1"}});
+    }
+    transaction.Commit();
+}
+
+long EngineBrowse(CompanyDatabase& company, const ViewDef& header) {
+    auto view = company.OpenView(header);
+    view->SetOrder(1);
+    view->RecordClear();
+    view->Browse(kFilter, true);
+    long rows = 0;
+    Fields& fields = view->GetFields();
+    while (view->Fetch()) {
+        for (int i = 0; i < fields.Count(); ++i) (void)fields[i].Value();
+        ++rows;
+    }
+    return rows;
+}
+
+long PlainBrowse(sqlite3* db) {
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT ORDUNIQ, ORDNUMBER, CUSTOMER, ORDDATE, SALESPER1, \"DESC\", ONHOLD, TYPE, TOTAL, LOCATION "
+                       "FROM BBORDH WHERE ORDNUMBER >= ? AND ORDNUMBER <= ? AND ORDDATE >= ? AND ORDDATE <= ? "
+                       "ORDER BY ORDNUMBER",
+                       -1, &stmt, nullptr);
+    sqlite3_bind_text(stmt, 1, "ORD010000", -1, SQLITE_STATIC);
+    sqlite3_bind_text(stmt, 2, "ORD089999", -1, SQLITE_STATIC);
+    sqlite3_bind_int(stmt, 3, 20240101);
+    sqlite3_bind_int(stmt, 4, 20241231);
+    long rows = 0;
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        // Every column, as the engine reads every field.
+        for (int i : {1, 2, 4, 5, 9}) {
+            const unsigned char* text = sqlite3_column_text(stmt, i);
+            std::string value(text != nullptr ? reinterpret_cast<const char*>(text) : "");
+        }
+        for (int i : {0, 3, 6, 7}) {
+            volatile sqlite3_int64 number = sqlite3_column_int64(stmt, i);
+            (void)number;
+        }
+        volatile double total = sqlite3_column_double(stmt, 8);
+        (void)total;
+        ++rows;
+    }
+    sqlite3_finalize(stmt);
+    return rows;
+}
+
+void EngineDocuments(CompanyDatabase& company, const ViewDef& header, const ViewDef& detail) {
+    auto orders = company.OpenView(header);
+    auto lines = company.OpenView(detail);
+    orders->Compose({lines.get()});
+    Fields& h = orders->GetFields();
+    Fields& d = lines->GetFields();
+    for (int i = 1; i <= kDocuments; ++i) {
+        orders->RecordClear();
+        h[0].Put(kOrders + i);
+        h[1].Put(OrderNumber(kOrders + i));
+        h[2].Put("C100");
+        h[3].Put(20240301);
+        h[8].Put("500.125");
+        for (int line = 0; line < kLinesPerDocument; ++line) {
+            lines->RecordClear();
+            d[2].Put(Numbered("ITEM", line));
+            d[3].Put(5);
+            d[4].Put("19.99");
+            d[5].Put("1");
+            lines->Insert();
+        }
+        orders->Insert();
+    }
+}
+
+void PlainDocuments(sqlite3* db) {
+    sqlite3_stmt* header = nullptr;
+    sqlite3_stmt* line = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO BBORDH (ORDUNIQ, ORDNUMBER, CUSTOMER, ORDDATE, TOTAL) VALUES (?, ?, ?, ?, ?)", -1,
+                       &header, nullptr);
+    sqlite3_prepare_v2(db, "INSERT INTO BBORDD (ORDUNIQ, LINENUM, ITEM, QTY, PRICE, LOCATION) VALUES (?, ?, ?, ?, ?, ?)",
+                       -1, &line, nullptr);
+    for (int i = 1; i <= kDocuments; ++i) {
+        int id = 2 * kOrders + i;
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        std::string number = OrderNumber(id);
+        sqlite3_bind_int(header, 1, id);
+        sqlite3_bind_text(header, 2, number.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(header, 3, "C100", -1, SQLITE_STATIC);
+        sqlite3_bind_int(header, 4, 20240301);
+        sqlite3_bind_double(header, 5, 500.125);
+        sqlite3_step(header);
+        sqlite3_reset(header);
+        for (int n = 1; n <= kLinesPerDocument; ++n) {
+            std::string item = Numbered("ITEM", n - 1);
+            sqlite3_bind_int(line, 1, id);
+            sqlite3_bind_int(line, 2, n);
+            sqlite3_bind_text(line, 3, item.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int(line, 4, 5);
+            sqlite3_bind_double(line, 5, 19.99);
+            sqlite3_bind_text(line, 6, "1", -1, SQLITE_STATIC);
+            sqlite3_step(line);
+            sqlite3_reset(line);
+        }
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    sqlite3_finalize(header);
+    sqlite3_finalize(line);
+}
+
+}  // namespace
+
+int main() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "qzbenchXXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) return 1;
+    std::filesystem::path dir = pattern;
+    int status = 0;
+    try {
+        const ViewDef header = Header();
+        const ViewDef detail = Detail();
+        Database db((dir / "bench.db").string(), OpenMode::Create);
+        // Both sides commit the same way; the bench measures the engine, not the disk.
+        db.Exec("PRAGMA synchronous=NORMAL");
+        CreateTable(db, header);
+        CreateTable(db, detail);
+        FillOrders(db, header);
+        ErrorStack errors;
+        CompanyDatabase company(db, errors);
+
+        long engineRows = 0, plainRows = 0;
+        PlainBrowse(db.Handle());  // warms the page cache for both
+        double engine = BestSeconds(5, [&] { engineRows = EngineBrowse(company, header); });
+        double plain = BestSeconds(5, [&] { plainRows = PlainBrowse(db.Handle()); });
+        std::printf("browse: %ld rows (plain %ld)\n", engineRows, plainRows);
+        Report("browse+fetch under a two-range filter", engineRows, engine, plain);
+
+        engine = Seconds([&] { EngineDocuments(company, header, detail); });
+        plain = Seconds([&] { PlainDocuments(db.Handle()); });
+        Report("documents of 1+5 rows, one transaction each", kDocuments * (1L + kLinesPerDocument), engine, plain);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "bench_store failed: %s\n", e.what());
+        status = 1;
+    }
+    std::filesystem::remove_all(dir);
+    return status;
+}

@@ -1,0 +1,11 @@
+#include "deliverables/AccpacQZ6106/AccpacQZ6106UICtrl.h"
+
+#include "deliverables/DeliverableConstants.h"
+
+namespace qz {
+
+AccpacQZ6106UICtrl::AccpacQZ6106UICtrl(ScreenServices services) : DeliverableControl(Constants(), std::move(services)) {}
+
+ScreenConstants AccpacQZ6106UICtrl::Constants() { return DeliverableConstants("QZ6106"); }
+
+}  // namespace qz

@@ -1,0 +1,106 @@
+#include "desktop/Desk.h"
+
+#include <map>
+#include <optional>
+
+#include "desktop/HeadlessServices.h"
+#include "desktop/ScriptDriver.h"
+#include "desktop/ScriptParser.h"
+#include "platform/base/PlatformError.h"
+#include "platform/os/FileSystem.h"
+
+namespace qz::desktop {
+
+namespace {
+
+const std::map<std::string, std::string DeskOptions::*>& OptionFields() {
+    static const std::map<std::string, std::string DeskOptions::*> fields = {
+        {"--root", &DeskOptions::root},
+        {"--company", &DeskOptions::company},
+        {"--user", &DeskOptions::user},
+        {"--ui", &DeskOptions::uiId},
+        {"--script", &DeskOptions::scriptPath}};
+    return fields;
+}
+
+}  // namespace
+
+std::string DeskUsage() {
+    return "usage: qzdesk run --root DIR --company ID --user ID --ui UIID --script FILE\n"
+           "The password comes from the environment variable QZ_PASSWORD or a prompt.";
+}
+
+DeskOptions ParseDeskArguments(const std::vector<std::string>& arguments) {
+    if (arguments.empty() || arguments[0] != "run") throw UsageError("the command must be run");
+    DeskOptions options;
+    for (std::size_t i = 1; i < arguments.size(); i += 2) {
+        auto field = OptionFields().find(arguments[i]);
+        if (field == OptionFields().end()) {
+            throw UsageError("unknown option " + arguments[i]);
+        }
+        if (i + 1 >= arguments.size() || arguments[i + 1].empty()) {
+            throw UsageError(arguments[i] + " needs a value");
+        }
+        options.*(field->second) = arguments[i + 1];
+    }
+    for (const auto& [name, field] : OptionFields()) {
+        if ((options.*field).empty()) throw UsageError(name + " is missing");
+    }
+    return options;
+}
+
+int Desk::Run(const DeskOptions& options, std::string_view password) {
+    std::optional<std::string> script = platform::os::ReadWholeFile(options.scriptPath);
+    if (!script) {
+        err_ << "qzdesk: the script " << options.scriptPath << " cannot be read\n";
+        return kExitBadScript;
+    }
+    std::vector<ScriptCommand> commands;
+    try {
+        commands = ScriptParser::Parse(*script);
+    } catch (const ScriptError& error) {
+        err_ << "qzdesk: script " << options.scriptPath << ", " << error.what() << "\n";
+        return kExitBadScript;
+    }
+    if (!controls_.Has(options.uiId)) {
+        err_ << "qzdesk: no screen control is registered for the UI id " << options.uiId << "\n";
+        return kExitNotOpened;
+    }
+    platform::erp::SignOnTicket ticket;
+    try {
+        ticket = signOn_.SignOn(options.company, options.user, password);
+    } catch (...) {
+        err_ << "qzdesk: sign-on failed: " << platform::CurrentError("qzdesk").Description()
+             << "\n";
+        return kExitNotOpened;
+    }
+    int code = Host(options, ticket.objectHandle, ticket.signonId, commands);
+    platform::GuardedStep("qzdesk", [&] { signOn_.SignOff(ticket.signonId); });
+    return code;
+}
+
+int Desk::Host(const DeskOptions& options, const std::string& objectHandle, std::int32_t signonId,
+               const std::vector<ScriptCommand>& commands) {
+    HeadlessServices services(out_);
+    DeskContext context{options.root, &services.Ui(), &services.Events()};
+    std::unique_ptr<HostedControl> control = controls_.Create(options.uiId, context);
+    if (control == nullptr) {
+        err_ << "qzdesk: the control for " << options.uiId << " could not be created\n";
+        return kExitNotOpened;
+    }
+    control->SetObjectHandle(objectHandle);
+    control->SetServerName(options.root);
+    control->SetSessionID(signonId);
+    control->Show();
+    services.Loop().RunUntilIdle();
+    if (!control->UIAppIsOpen()) {
+        err_ << "qzdesk: the screen " << options.uiId << " did not open\n";
+        return kExitNotOpened;
+    }
+    int failures = ScriptDriver(*control, services, out_).Run(commands);
+    if (control->UIAppIsOpen()) control->CloseUIApp();
+    services.Loop().RunUntilIdle();
+    return failures > 0 ? kExitCommandFailed : kExitDone;
+}
+
+}  // namespace qz::desktop

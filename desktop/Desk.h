@@ -1,0 +1,62 @@
+#pragma once
+
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "desktop/ControlRegistry.h"
+#include "desktop/ScriptCommand.h"
+#include "desktop/SignOnService.h"
+
+namespace qz::desktop {
+
+// qzdesk run --root DIR --company ID --user ID --ui UIID --script FILE
+struct DeskOptions {
+    std::string root;
+    std::string company;
+    std::string user;
+    std::string uiId;
+    std::string scriptPath;
+};
+
+class UsageError : public std::invalid_argument {
+  public:
+    using std::invalid_argument::invalid_argument;
+};
+
+// Exit codes of a run.
+inline constexpr int kExitDone = 0;
+inline constexpr int kExitNotOpened = 1;      // no sign-on, no such UI id, the screen stayed closed
+inline constexpr int kExitBadScript = 2;      // malformed or unreadable script, bad arguments
+inline constexpr int kExitCommandFailed = 3;  // the script ran, and some commands failed
+
+// The arguments after the program name; throws UsageError naming the first thing wrong.
+DeskOptions ParseDeskArguments(const std::vector<std::string>& arguments);
+std::string DeskUsage();
+
+// The headless desktop: signs the user on, creates the control registered for the UI id,
+// hands it the sign-on, shows it, plays the script and closes what is still open. Events,
+// message boxes, dumps and command errors go to out as JSON lines; reasons for stopping
+// (bad script, no sign-on) go to err as text.
+class Desk {
+  public:
+    Desk(const ControlRegistry& controls, SignOnService& signOn, std::ostream& out,
+         std::ostream& err)
+        : controls_(controls), signOn_(signOn), out_(out), err_(err) {}
+
+    // The password is used for the sign-on only.
+    int Run(const DeskOptions& options, std::string_view password);
+
+  private:
+    int Host(const DeskOptions& options, const std::string& objectHandle, std::int32_t signonId,
+             const std::vector<ScriptCommand>& commands);
+
+    const ControlRegistry& controls_;
+    SignOnService& signOn_;
+    std::ostream& out_;
+    std::ostream& err_;
+};
+
+}  // namespace qz::desktop

@@ -1,0 +1,112 @@
+#include "desktop/JsonLine.h"
+
+#include <cstdio>
+
+namespace qz::desktop {
+
+namespace {
+
+// Length of the well-formed UTF-8 sequence at text[i]; 0 when the byte starts none.
+std::size_t SequenceLength(std::string_view text, std::size_t i) {
+    auto byte = static_cast<unsigned char>(text[i]);
+    std::size_t length = byte < 0x80                    ? 1
+                         : byte >= 0xC2 && byte <= 0xDF ? 2
+                         : byte >= 0xE0 && byte <= 0xEF ? 3
+                         : byte >= 0xF0 && byte <= 0xF4 ? 4
+                                                        : 0;
+    if (length == 0 || i + length > text.size()) return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 0;
+    }
+    return length;
+}
+
+}  // namespace
+
+std::string JsonLine::Quote(std::string_view text) {
+    std::string out = "\"";
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        std::size_t length = SequenceLength(text, i);
+        if (length == 0) {
+            out += "\\ufffd";  // a byte that is not UTF-8
+            continue;
+        }
+        if (length > 1) {
+            out.append(text.substr(i, length));
+            i += length - 1;
+            continue;
+        }
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    char buffer[8];
+                    std::snprintf(buffer, sizeof buffer, "\\u%04x", static_cast<unsigned>(c));
+                    out += buffer;
+                } else {
+                    out += c;
+                }
+        }
+    }
+    return out + "\"";
+}
+
+std::string JsonLine::Array(const std::vector<std::string>& texts) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i > 0) out += ",";
+        out += Quote(texts[i]);
+    }
+    return out + "]";
+}
+
+JsonLine& JsonLine::Member(std::string_view key, std::string_view json) {
+    if (!members_.empty()) members_ += ",";
+    members_ += Quote(key) + ":" + std::string(json);
+    return *this;
+}
+
+JsonLine& JsonLine::Add(std::string_view key, std::string_view text) {
+    return Member(key, Quote(text));
+}
+
+JsonLine& JsonLine::Add(std::string_view key, std::int64_t number) {
+    return Member(key, std::to_string(number));
+}
+
+JsonLine& JsonLine::Add(std::string_view key, bool value) {
+    return Member(key, value ? "true" : "false");
+}
+
+JsonLine& JsonLine::Add(std::string_view key, const std::vector<std::string>& texts) {
+    return Member(key, Array(texts));
+}
+
+JsonLine& JsonLine::AddJson(std::string_view key, std::string_view json) {
+    return Member(key, json);
+}
+
+void JsonLine::WriteTo(std::ostream& out) const { out << Text() << '\n' << std::flush; }
+
+}  // namespace qz::desktop

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+namespace qz::desktop {
+
+// One line of a qzdesk script, checked and split into its words.
+struct ScriptCommand {
+    enum class Kind {
+        kClick,        // click NAME[(i)]
+        kSet,          // set NAME[(i)] VALUE
+        kGridSet,      // grid-set GRID COL ROW TEXT
+        kGridClick,    // grid-click GRID COL ROW
+        kGridKey,      // grid-key GRID COL ROW KEYCODE
+        kMenu,         // menu NAME
+        kAnswer,       // answer ok|yes|no|cancel
+        kFile,         // file [PATH]
+        kCancelAfter,  // cancel-after N
+        kClose,        // close
+        kDump,         // dump NAME[(i)]
+    };
+
+    Kind kind = Kind::kClose;
+    int line = 0;        // line number in the script, from 1
+    std::string word;    // the command word as written
+    std::string target;  // control key, grid or menu name
+    std::string column;  // grid column: a number from 0 or a column name
+    int row = 0;         // grid row from 0
+    int number = 0;      // key code, yields
+    std::string text;    // value, cell text, answer (lower case), path
+};
+
+}  // namespace qz::desktop

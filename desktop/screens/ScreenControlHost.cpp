@@ -1,0 +1,51 @@
+#include "desktop/screens/ScreenControlHost.h"
+
+#include "deliverables/DeliverableRegistry.h"
+#include "platform/base/PlatformError.h"
+
+namespace qz::desktop {
+
+ScreenControlHost::ScreenControlHost(std::unique_ptr<qz::ScreenControl> control,
+                                     ContainerEvents& events)
+    : relay_(events), control_(std::move(control)) {
+    control_->SetEventSink(&relay_);
+}
+
+ScreenControlHost::~ScreenControlHost() {
+    platform::GuardedStep("qzdesk", [this] { control_->Terminate(); });
+    control_->SetEventSink(nullptr);
+}
+
+void ScreenControlHost::SetObjectHandle(const std::string& handle) {
+    control_->SetObjectHandle(handle);
+}
+
+void ScreenControlHost::SetServerName(const std::string& name) { control_->SetServerName(name); }
+
+void ScreenControlHost::SetSessionID(std::int32_t id) { control_->SetSessionID(id); }
+
+void ScreenControlHost::Show() { control_->Show(); }
+
+bool ScreenControlHost::UIAppIsOpen() const { return control_->UIAppIsOpen(); }
+
+bool ScreenControlHost::QueryCloseUIApp() { return control_->QueryCloseUIApp(); }
+
+void ScreenControlHost::CloseUIApp() { control_->CloseUIApp(); }
+
+platform::ui::Container& ScreenControlHost::Surface() { return control_->Surface(); }
+
+void ScreenControlHost::RegisterScreens(ControlRegistry& registry, ServicesProvider services) {
+    for (const std::string& uiId : qz::DeliverableUiIds()) {
+        registry.Register(
+            uiId, [uiId, services](const DeskContext& context) -> std::unique_ptr<HostedControl> {
+                qz::ScreenServices given = services(context);
+                given.ui = context.ui;
+                std::unique_ptr<qz::ScreenControl> control =
+                    qz::CreateControlByUiId(uiId, std::move(given));
+                if (control == nullptr || context.events == nullptr) return nullptr;
+                return std::make_unique<ScreenControlHost>(std::move(control), *context.events);
+            });
+    }
+}
+
+}  // namespace qz::desktop

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "desktop/ControlRegistry.h"
+#include "desktop/HostedControl.h"
+#include "desktop/screens/ScreenEventsRelay.h"
+#include "frame/ScreenControl.h"
+#include "frame/ScreenServices.h"
+
+namespace qz::desktop {
+
+// Hosts one of the screen controls (QZ6101 to QZ6109) on the desktop: passes the container's
+// calls on and relays its events. Terminate runs when the host goes.
+class ScreenControlHost : public HostedControl {
+  public:
+    ScreenControlHost(std::unique_ptr<qz::ScreenControl> control, ContainerEvents& events);
+    ~ScreenControlHost() override;
+
+    void SetObjectHandle(const std::string& handle) override;
+    void SetServerName(const std::string& name) override;
+    void SetSessionID(std::int32_t id) override;
+    void Show() override;
+    bool UIAppIsOpen() const override;
+    bool QueryCloseUIApp() override;
+    void CloseUIApp() override;
+    platform::ui::Container& Surface() override;
+
+    // The platform services a screen is given, for the desktop's context.
+    using ServicesProvider = std::function<qz::ScreenServices(const DeskContext&)>;
+    // Registers every screen control under its UI id.
+    static void RegisterScreens(ControlRegistry& registry, ServicesProvider services);
+
+  private:
+    ScreenEventsRelay relay_;
+    std::unique_ptr<qz::ScreenControl> control_;
+};
+
+}  // namespace qz::desktop

@@ -1,0 +1,76 @@
+#include "platform/business/DocumentNumbers.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/business/ViewAccess.h"
+#include "platform/store/Schema.h"
+#include "platform/store/Statement.h"
+
+namespace platform::business {
+
+namespace {
+
+struct NumberFields {
+    const char* prefixField;
+    const char* nextField;
+    const char* defaultPrefix;
+    const char* documentView;
+    const char* numberField;
+};
+
+NumberFields FieldsOf(DocumentNumbers::Kind kind) {
+    if (kind == DocumentNumbers::Kind::Shipment) return {"SHIPREFIX", "SHINEXT", "SH", "OE0692", "SHINUMBER"};
+    return {"INVPREFIX", "INVNEXT", "IN", "OE0420", "INVNUMBER"};
+}
+
+std::string Compose(const std::string& prefix, std::int32_t counter) {
+    std::string digits = std::to_string(counter);
+    if (digits.size() < DocumentNumbers::kDigits) {
+        digits.insert(0, DocumentNumbers::kDigits - digits.size(), '0');
+    }
+    return prefix + digits;
+}
+
+bool NumberInUse(store::CompanyDatabase& company, const NumberFields& fields, const std::string& number) {
+    const store::ViewDef& def = *company.GetCatalogue().Find(fields.documentView);
+    store::Statement query = company.Db().Prepare("SELECT 1 FROM " + store::QuoteName(def.table) + " WHERE " +
+                                                  store::QuoteName(fields.numberField) + " = ? LIMIT 1");
+    query.Bind(1, number);
+    return query.Step();
+}
+
+// Makes the options record current, creating it when the company has none yet.
+void LoadOptions(store::View& options) {
+    BrowseAll(options);
+    if (options.Fetch()) return;
+    options.RecordClear();
+    options.Insert();
+}
+
+}  // namespace
+
+std::string DocumentNumbers::Take(store::CompanyDatabase& company, Kind kind) {
+    const NumberFields fields = FieldsOf(kind);
+    std::unique_ptr<store::View> options = company.OpenView("OE0480");
+    LoadOptions(*options);
+    std::string prefix = TextOf(*options, fields.prefixField);
+    if (prefix.empty()) prefix = fields.defaultPrefix;
+    std::int32_t counter = std::max(IntOf(*options, fields.nextField), 1);
+    std::string number = Compose(prefix, counter);
+    while (NumberInUse(company, fields, number)) number = Compose(prefix, ++counter);
+    SetField(*options, fields.nextField, counter + 1);
+    options->Update();
+    return number;
+}
+
+Decimal DocumentNumbers::NextUniquifier(store::CompanyDatabase& company, const std::string& viewId) {
+    const store::ViewDef& def = *company.GetCatalogue().Find(viewId);
+    const std::string& key = def.keys.at(0).segments.at(0);
+    store::Statement query = company.Db().Prepare("SELECT COALESCE(MAX(" + store::QuoteName(key) + "), 0) FROM " +
+                                                  store::QuoteName(def.table));
+    query.Step();
+    return query.Column(0).ToDecimal() + Decimal::FromInt(1);
+}
+
+}  // namespace platform::business

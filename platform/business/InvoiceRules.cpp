@@ -1,0 +1,103 @@
+#include "platform/business/InvoiceRules.h"
+
+#include "platform/business/DocumentNumbers.h"
+#include "platform/business/OrderBook.h"
+#include "platform/business/ShipmentBook.h"
+#include "platform/business/ShipmentLines.h"
+#include "platform/business/ViewAccess.h"
+#include "platform/store/FieldValue.h"
+
+namespace platform::business {
+
+namespace {
+
+// Header fields that do not come over from the shipment.
+const std::set<std::string> kNotFromShipment = {"INVNUMBER", "NUMINVOICE", "PRINTSTAT", "ENTEREDBY", "REFERENCE",
+                                                "DESC", "COMMENT", "APPROVEBY", "APPROVPWD", "APPROVECMD",
+                                                "APPROVED", "SHINUMBER"};
+// Line fields that do not come over from the shipment's lines.
+const std::set<std::string> kLineNotFromShipment = {"INVUNIQ"};
+
+}  // namespace
+
+const ApprovalFields InvoiceRules::kApprovalFields = {"APPROVEBY", "APPROVPWD", "APPROVECMD", "APPROVED"};
+
+void InvoiceRules::OnPut(store::View& view, store::Field& field) {
+    const std::string name = store::UpperCase(field.Name());
+    if (name == "SHINUMBER") {
+        ShipmentBook shipment(view.Company());
+        TakeShipment(view, shipment);
+    } else if (name == "APPROVEBY") {
+        SetField(view, "APPROVED", 0);
+    }
+}
+
+// The shipment must exist without an invoice; its header data comes over.
+void InvoiceRules::TakeShipment(store::View& view, ShipmentBook& shipment) {
+    shipment.Require(TextOf(view, "SHINUMBER"));
+    shipment.RequireNotInvoiced();
+    CopySharedFields(shipment.Header(), view, kNotFromShipment);
+    SetField(view, "SHIPDATE", shipment.Header().GetFields().ByName("SHIDATE").Value());
+}
+
+void InvoiceRules::OnProcess(store::View& view) {
+    if (approval_.Requested(view, kApprovalFields)) {
+        approval_.Process(view, kApprovalFields);
+        return;
+    }
+    if (IntOf(view, "GETSHIPMNT") == 1) {
+        SetField(view, "GETSHIPMNT", 0);
+        FillFromShipment(view);
+    }
+}
+
+// The invoice's lines are the shipment's lines that shipped something.
+void InvoiceRules::FillFromShipment(store::View& view) {
+    store::View& lines = ComposedView(view, "OE0400");
+    ShipmentBook shipment(view.Company());
+    TakeShipment(view, shipment);
+    BrowseAll(lines);
+    while (lines.Fetch()) lines.Delete();
+    Decimal total;
+    store::View& shipped = shipment.Lines();
+    BrowseAll(shipped);
+    while (shipped.Fetch()) {
+        if (ShipmentLines::IsItem(shipped) && DecimalOf(shipped, "QTYSHIPPED").IsZero()) continue;
+        lines.RecordClear();
+        CopySharedFields(shipped, lines, kLineNotFromShipment);
+        lines.Insert();
+        total += DecimalOf(shipped, "EXTINVMISC");
+    }
+    SetField(view, "INVNETWTX", total);
+}
+
+void InvoiceRules::OnBeforeInsert(store::View& view) {
+    ShipmentBook shipment(view.Company());
+    shipment.Require(TextOf(view, "SHINUMBER"));
+    shipment.RequireNotInvoiced();
+    store::View& lines = ComposedView(view, "OE0400");
+    BrowseAll(lines);
+    if (!lines.Fetch()) store::Refuse("There is nothing to invoice on shipment " + shipment.Number() + ".");
+    if (DateOf(view, "INVDATE") == kBlankDate) SetField(view, "INVDATE", Variant::FromDate(DateOf(view, "SHIPDATE")));
+    store::CompanyDatabase& company = view.Company();
+    SetField(view, "INVUNIQ", DocumentNumbers::NextUniquifier(company, "OE0420"));
+    SetField(view, "INVNUMBER", DocumentNumbers::Take(company, DocumentNumbers::Kind::Invoice));
+}
+
+void InvoiceRules::OnAfterInsert(store::View& view) {
+    ShipmentBook shipment(view.Company());
+    shipment.Require(TextOf(view, "SHINUMBER"));
+    shipment.MarkInvoiced(TextOf(view, "INVNUMBER"));
+    UpdateOrder(view);
+}
+
+void InvoiceRules::UpdateOrder(store::View& view) {
+    OrderBook order(view.Company());
+    if (!order.Find(TextOf(view, "ORDNUMBER"))) return;
+    store::View& header = order.Header();
+    SetField(header, "LASTINVNUM", TextOf(view, "INVNUMBER"));
+    SetField(header, "NUMINVOICE", IntOf(header, "NUMINVOICE") + 1);
+    header.Update();
+}
+
+}  // namespace platform::business

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/base/Decimal.h"
+#include "platform/store/CompanyDatabase.h"
+#include "platform/store/View.h"
+
+namespace platform::business {
+
+// An order and its lines as the shipment and invoice rules read and update them: the order
+// header view OE0520 composed with its detail view OE0500, opened on the rules' company.
+class OrderBook {
+public:
+    // Values of the order header's completion field.
+    static constexpr int kIncomplete = 1;
+    static constexpr int kComplete = 2;
+    static constexpr int kActiveOrder = 1;
+
+    explicit OrderBook(store::CompanyDatabase& company);
+
+    // Makes the order with this number current; false when there is none.
+    bool Find(const std::string& orderNumber);
+    // Find, refusing with a message when the order does not exist.
+    void Require(const std::string& orderNumber);
+    // Refuses unless the current order may be shipped: an active order, not on hold, not complete.
+    void RequireShippable();
+
+    store::View& Header() { return *header_; }
+    store::View& Lines() { return *lines_; }
+    std::string Number() const { return number_; }
+
+    // Makes the current order's line with this line number current; false when there is none.
+    bool FindLine(std::int32_t lineNumber);
+    // Quantity of the current line still to ship: ordered less shipped to date, never below 0.
+    Decimal Outstanding();
+    bool LineIsItem();
+    bool LineIsComplete();
+
+    // Marks the order header complete when no line remains open, and records the shipment.
+    void CloseAfterShipment(const std::string& shipmentNumber);
+
+private:
+    std::unique_ptr<store::View> header_;
+    std::unique_ptr<store::View> lines_;
+    std::string number_;
+};
+
+}  // namespace platform::business

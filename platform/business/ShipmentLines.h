@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/base/Decimal.h"
+#include "platform/store/View.h"
+
+namespace platform::business {
+
+class OrderBook;
+
+// The lines of a shipment that is being entered (detail view OE0691 under OE0692).
+class ShipmentLines {
+public:
+    static constexpr int kItemLine = 1;
+
+    struct Totals {
+        Decimal quantity;    // quantity to ship over the item lines
+        int otherLines = 0;  // lines that are not item lines (they ship whole)
+        Decimal amount;      // extended amount of what ships
+    };
+
+    // Replaces the shipment's lines by the open lines of the current order of `order`: item lines
+    // with an outstanding quantity and open lines of other types. Quantity ordered (15) holds
+    // the outstanding quantity, 24 and 25 the order's backordered and committed quantities (never
+    // above the outstanding quantity), quantity to ship (23) is 0.
+    static void FillFromOrder(store::View& lines, OrderBook& order);
+    // Quantity to ship := the outstanding quantity on every item line.
+    static void ShipOutstanding(store::View& lines);
+    static Totals Sum(store::View& lines);
+    // Extended amount of an item line: quantity to ship times unit price.
+    static Decimal ExtendedAmount(store::View& line);
+    static bool IsItem(store::View& line);
+
+private:
+    static void RemoveAll(store::View& lines);
+    static void AddLine(store::View& lines, OrderBook& order);
+};
+
+}  // namespace platform::business

@@ -1,0 +1,81 @@
+#include "platform/business/ShipmentRules.h"
+
+#include "platform/business/OrderBook.h"
+#include "platform/business/ShipmentLines.h"
+#include "platform/business/ShipmentPosting.h"
+#include "platform/business/ViewAccess.h"
+#include "platform/store/FieldValue.h"
+
+namespace platform::business {
+
+namespace {
+
+// Header fields that do not come over from the order.
+const std::set<std::string> kNotFromOrder = {"NUMINVOICE", "PRINTSTAT", "ENTEREDBY", "ORDNUMBER", "REFERENCE",
+                                             "DESC", "COMMENT"};
+
+}  // namespace
+
+const ApprovalFields ShipmentRules::kApprovalFields = {"APPROVEBY", "APPROVPWD", "APPROVECMD", "APPROVED"};
+
+void ShipmentRules::OnPut(store::View& view, store::Field& field) {
+    const std::string name = store::UpperCase(field.Name());
+    if (name == "ORDNUMBER") {
+        TakeOrder(view);
+    } else if (name == "APPROVEBY") {
+        SetField(view, "APPROVED", 0);
+    }
+}
+
+// A new order number: the order must exist and be shippable; its header data comes over and
+// the lines of any order taken before are dropped.
+void ShipmentRules::TakeOrder(store::View& view) {
+    OrderBook order(view.Company());
+    order.Require(TextOf(view, "ORDNUMBER"));
+    order.RequireShippable();
+    CopySharedFields(order.Header(), view, kNotFromOrder);
+    if (store::View* lines = FindComposedView(view, "OE0691")) {
+        BrowseAll(*lines);
+        while (lines->Fetch()) lines->Delete();
+    }
+}
+
+void ShipmentRules::OnRecordClear(store::View& view) { SetField(view, "CHECKDATE", 1); }
+
+void ShipmentRules::OnProcess(store::View& view) {
+    if (approval_.Requested(view, kApprovalFields)) {
+        approval_.Process(view, kApprovalFields);
+        return;
+    }
+    if (IntOf(view, "GETORDER") == 1) {
+        SetField(view, "GETORDER", 0);
+        FillFromOrder(view);
+    }
+    if (IntOf(view, "SHIPALL") == 1) {
+        SetField(view, "SHIPALL", 0);
+        ShipmentLines::ShipOutstanding(ComposedView(view, "OE0691"));
+    }
+}
+
+void ShipmentRules::FillFromOrder(store::View& view) {
+    store::View& lines = ComposedView(view, "OE0691");
+    OrderBook order(view.Company());
+    order.Require(TextOf(view, "ORDNUMBER"));
+    order.RequireShippable();
+    ShipmentLines::FillFromOrder(lines, order);
+}
+
+void ShipmentRules::OnBeforeInsert(store::View& view) { ShipmentPosting::Prepare(view); }
+
+void ShipmentRules::OnAfterInsert(store::View& view) { ShipmentPosting::Apply(view); }
+
+Variant ShipmentRules::ComputeField(store::View& view, const store::Field& field) {
+    const std::string name = store::UpperCase(field.Name());
+    if (name != "QTYSHIPTOT" && name != "MISCLINES") return {};
+    store::View* lines = FindComposedView(view, "OE0691");
+    if (lines == nullptr) return name == "MISCLINES" ? Variant(std::int32_t{0}) : Variant(Decimal());
+    const ShipmentLines::Totals totals = ShipmentLines::Sum(*lines);
+    return name == "MISCLINES" ? Variant(std::int32_t{totals.otherLines}) : Variant(totals.quantity);
+}
+
+}  // namespace platform::business

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+
+#include "platform/base/Decimal.h"
+#include "platform/base/Variant.h"
+#include "platform/store/View.h"
+
+namespace platform::business {
+
+// Small readers and writers over a view's current record, by field name, for the rules.
+
+// The view of `viewId` that `view` is composed with; refuses when there is none.
+store::View& ComposedView(store::View& view, const std::string& viewId);
+// The composed view of `viewId`, or nullptr.
+store::View* FindComposedView(store::View& view, const std::string& viewId);
+
+std::string TextOf(store::View& view, const std::string& field);
+Decimal DecimalOf(store::View& view, const std::string& field);
+std::int32_t IntOf(store::View& view, const std::string& field);
+Date DateOf(store::View& view, const std::string& field);
+// Stores a value the rules derived (no verification, so no rule runs again).
+void SetField(store::View& view, const std::string& field, const Variant& value);
+
+// Copies every field that both views have by the same name, except fillers, fields the target
+// does not store and the names in `except` (upper case).
+void CopySharedFields(store::View& from, store::View& to, const std::set<std::string>& except);
+
+// Makes the record whose key order `order` has `value` in its single segment `field` current.
+bool ReadBy(store::View& view, int order, const std::string& field, const Variant& value);
+
+// Starts a browse over every record the view can see (a detail: its header's lines).
+void BrowseAll(store::View& view);
+
+}  // namespace platform::business

@@ -1,0 +1,110 @@
+#include "platform/erp/PropertyStore.h"
+
+#include "platform/base/PlatformError.h"
+#include "platform/store/Statement.h"
+
+namespace platform::erp {
+
+namespace {
+
+constexpr const char* kKeyWhere =
+    "APPID = ?1 AND APPVER = ?2 AND KEYWORD = ?3 AND PGMID1 = ?4 AND PGMID2 = ?5 AND "
+    "USERID = ?6 AND COMPANYID = ?7";
+
+bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+}  // namespace
+
+size_t Utf8Length(const std::string& text) {
+    size_t count = 0;
+    for (unsigned char c : text)
+        if (!IsContinuation(c)) ++count;
+    return count;
+}
+
+std::string Utf8Prefix(const std::string& text, size_t n) {
+    size_t count = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (IsContinuation(static_cast<unsigned char>(text[i]))) continue;
+        if (count == n) return text.substr(0, i);
+        ++count;
+    }
+    return text;
+}
+
+PropertyStore::PropertyStore(store::Database& systemDb, std::string userId, std::string companyId)
+    : db_(systemDb), userId_(std::move(userId)), companyId_(std::move(companyId)) {}
+
+void PropertyStore::SetProgramKeys(std::string first, std::string second) {
+    programKey1_ = std::move(first);
+    programKey2_ = std::move(second);
+}
+
+void PropertyStore::SetKeyword(const std::string& keyword) {
+    keyword_ = Utf8Prefix(keyword, kKeywordLength);
+}
+
+int PropertyStore::Get(Variant& buffer, int kind) {
+    if (kind != kBytes && kind != kText) return kFailed;
+    try {
+        store::Statement query =
+            db_.Prepare(std::string("SELECT VALUE FROM SYPROP WHERE ") + kKeyWhere);
+        query.BindAll(
+            {appId_, appVersion_, keyword_, programKey1_, programKey2_, userId_, companyId_});
+        if (!query.Step()) {
+            buffer = Variant();
+            return kNotFound;
+        }
+        Variant column = query.Column(0);
+        Bytes value = column.Type() == VariantType::kBytes
+                          ? column.ToBytes()
+                          : Bytes(column.ToText().begin(), column.ToText().end());
+        if (kind == kBytes)
+            buffer = Variant(std::move(value));
+        else
+            buffer = Variant(std::string(value.begin(), value.end()));
+        return kFound;
+    } catch (...) {
+        return kFailed;
+    }
+}
+
+int PropertyStore::Put(const std::string& text, int length) {
+    std::string value = text;
+    if (length >= 0) {
+        if (static_cast<size_t>(length) > Utf8Length(text)) return kFailed;
+        value = Utf8Prefix(text, static_cast<size_t>(length));
+    }
+    return Write(kText, Bytes(value.begin(), value.end()));
+}
+
+int PropertyStore::PutBytes(const Bytes& value) { return Write(kBytes, value); }
+
+int PropertyStore::Write(int kind, const Bytes& value) {
+    try {
+        store::Statement upsert = db_.Prepare(
+            "INSERT INTO SYPROP (APPID, APPVER, KEYWORD, PGMID1, PGMID2, USERID, COMPANYID, "
+            "KIND, VALUE) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, coalesce(?9, X'')) "
+            "ON CONFLICT DO UPDATE SET KIND = excluded.KIND, VALUE = excluded.VALUE");
+        upsert.BindAll({appId_, appVersion_, keyword_, programKey1_, programKey2_, userId_,
+                        companyId_, std::int32_t{kind}, value});
+        upsert.Run();
+        return kFound;
+    } catch (...) {
+        return kFailed;
+    }
+}
+
+int PropertyStore::Delete() {
+    try {
+        store::Statement remove = db_.Prepare(std::string("DELETE FROM SYPROP WHERE ") + kKeyWhere);
+        remove.BindAll(
+            {appId_, appVersion_, keyword_, programKey1_, programKey2_, userId_, companyId_});
+        remove.Run();
+        return kFound;
+    } catch (...) {
+        return kFailed;
+    }
+}
+
+}  // namespace platform::erp

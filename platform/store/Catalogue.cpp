@@ -1,0 +1,86 @@
+#include "platform/store/Catalogue.h"
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+#include "platform/store/CatalogueContent.h"
+
+namespace platform::store {
+
+namespace {
+
+std::string Upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+// Called for every field lookup by name: no allocation.
+bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (std::toupper(static_cast<unsigned char>(a[i])) !=
+            std::toupper(static_cast<unsigned char>(b[i])))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+const FieldDef* ViewDef::FindField(const std::string& name) const {
+    const int position = PositionOf(name);
+    return position < 0 ? nullptr : &fields[static_cast<size_t>(position)];
+}
+
+const FieldDef* ViewDef::FindFieldNumber(int number) const {
+    if (number >= 0 && number < static_cast<int>(fields.size()) &&
+        fields[static_cast<size_t>(number)].number == number)
+        return &fields[static_cast<size_t>(number)];
+    for (const FieldDef& field : fields) {
+        if (field.number == number) return &field;
+    }
+    return nullptr;
+}
+
+int ViewDef::PositionOf(const std::string& name) const {
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (EqualsIgnoringCase(fields[i].name, name)) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+const Catalogue& Catalogue::Instance() {
+    static const Catalogue catalogue = [] {
+        Catalogue built;
+        AddOrderEntryViews(built);
+        AddReceivablesViews(built);
+        AddInventoryViews(built);
+        AddOtherViews(built);
+        return built;
+    }();
+    return catalogue;
+}
+
+const ViewDef* Catalogue::Find(const std::string& viewId) const {
+    const auto found = byId_.find(Upper(viewId));
+    return found == byId_.end() ? nullptr : &views_[found->second];
+}
+
+const ViewDef* Catalogue::FindByTable(const std::string& table) const {
+    const auto found = byTable_.find(Upper(table));
+    return found == byTable_.end() ? nullptr : &views_[found->second];
+}
+
+void Catalogue::Add(ViewDef view) {
+    const std::string id = Upper(view.viewId);
+    if (byId_.count(id) != 0) throw std::logic_error("view defined twice: " + view.viewId);
+    const size_t index = views_.size();
+    byId_[id] = index;
+    // The first view over a table is the one a table name finds.
+    byTable_.emplace(Upper(view.table), index);
+    views_.push_back(std::move(view));
+}
+
+}  // namespace platform::store

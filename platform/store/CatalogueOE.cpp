@@ -1,0 +1,525 @@
+#include "platform/store/Catalogue.h"
+#include "platform/store/CatalogueContent.h"
+#include "platform/store/ViewBuilder.h"
+
+namespace platform::store {
+
+namespace {
+
+using namespace fieldtypes;
+
+// An address block: name, four lines, city, state, zip, country, phone, fax, contact.
+std::vector<FieldRow> AddressRows(int first, bool billTo) {
+    static const char* const kBill[] = {"BILNAME",    "BILADDR1", "BILADDR2", "BILADDR3",
+                                        "BILADDR4",   "BILCITY",  "BILSTATE", "BILZIP",
+                                        "BILCOUNTRY", "BILPHONE", "BILFAX",   "BILCONTACT"};
+    static const char* const kShip[] = {"SHPNAME",    "SHPADDR1", "SHPADDR2", "SHPADDR3",
+                                        "SHPADDR4",   "SHPCITY",  "SHPSTATE", "SHPZIP",
+                                        "SHPCOUNTRY", "SHPPHONE", "SHPFAX",   "SHPCONTACT"};
+    static const char* const kBillText[] = {
+        "Bill-To Name",      "Bill-To Address 1", "Bill-To Address 2",   "Bill-To Address 3",
+        "Bill-To Address 4", "Bill-To City",      "Bill-To State/Prov.", "Bill-To Zip/Postal Code",
+        "Bill-To Country",   "Bill-To Phone",     "Bill-To Fax",         "Bill-To Contact"};
+    static const char* const kShipText[] = {
+        "Ship-To Name",      "Ship-To Address 1", "Ship-To Address 2",   "Ship-To Address 3",
+        "Ship-To Address 4", "Ship-To City",      "Ship-To State/Prov.", "Ship-To Zip/Postal Code",
+        "Ship-To Country",   "Ship-To Phone",     "Ship-To Fax",         "Ship-To Contact"};
+    static const int kSizes[] = {60, 60, 60, 60, 60, 30, 30, 20, 30, 30, 30, 60};
+    std::vector<FieldRow> rows;
+    for (int i = 0; i < 12; ++i) {
+        rows.push_back({first + i, billTo ? kBill[i] : kShip[i], Txt, kSizes[i], 0,
+                        billTo ? kBillText[i] : kShipText[i]});
+    }
+    return rows;
+}
+
+std::vector<FieldRow> SalespersonRows(int first) {
+    return {{first, "SALESPER1", Txt, 8, 0, "Salesperson 1"},
+            {first + 1, "SALESPER2", Txt, 8, 0, "Salesperson 2"},
+            {first + 2, "SALESPER3", Txt, 8, 0, "Salesperson 3"},
+            {first + 3, "SALESPER4", Txt, 8, 0, "Salesperson 4"},
+            {first + 4, "SALESPER5", Txt, 8, 0, "Salesperson 5"}};
+}
+
+const std::vector<ListEntry> kPrintStatus = {
+    {0, "Not Printed"}, {2, "Confirmation Printed"}, {3, "Printed"}};
+const std::vector<ListEntry> kLineType = {{1, "Item"}, {2, "Miscellaneous"}};
+
+ViewDef WithComposes(ViewDef view, std::vector<std::string> viewIds) {
+    view.composes = std::move(viewIds);
+    return view;
+}
+
+void AddOrderHeader(Catalogue& catalogue) {
+    ViewBuilder view("OE0520", "OEORDH", "O/E Orders");
+    view.Fields({
+        {1, "ORDUNIQ", Dec, 15, 0, "Order Uniquifier"},
+        {2, "ORDNUMBER", Txt, 22, 0, "Order Number"},
+        {3, "CUSTOMER", Txt, 12, 0, "Customer Number"},
+        {4, "CUSTGROUP", Txt, 6, 0, "Customer Group Code"},
+        {17, "SHIPTO", Txt, 6, 0, "Ship-To Location Code"},
+        {30, "CUSTDISC", Dec, 9, 5, "Customer Discount Percentage"},
+        {31, "PRICELIST", Txt, 6, 0, "Price List Code"},
+        {32, "PONUMBER", Txt, 22, 0, "Purchase Order Number"},
+        {33, "TERRITORY", Txt, 6, 0, "Territory"},
+        {34, "TERMS", Txt, 6, 0, "Terms Code"},
+        {38, "REFERENCE", Txt, 60, 0, "Order Reference"},
+        {39, "TYPE", I16, 0, 0, "Order Type"},
+        {40, "ORDDATE", Dat, 0, 0, "Order Date"},
+        {41, "EXPDATE", Dat, 0, 0, "Expected Ship Date"},
+        {42, "QTEXPDATE", Dat, 0, 0, "Quote Expiration Date"},
+        {43, "ORDFISCYR", Txt, 4, 0, "Order Fiscal Year"},
+        {44, "ORDFISCPER", I16, 0, 0, "Order Fiscal Period"},
+        {45, "SHIPVIA", Txt, 6, 0, "Ship Via Code"},
+        {46, "VIADESC", Txt, 60, 0, "Ship Via Description"},
+        {47, "LASTINVNUM", Txt, 22, 0, "Last Invoice Number"},
+        {48, "NUMINVOICE", I16, 0, 0, "Number of Invoices"},
+        {49, "FOB", Txt, 60, 0, "F.O.B. Point"},
+        {50, "TEMPLATE", Txt, 6, 0, "Template Code"},
+        {51, "LOCATION", Txt, 6, 0, "Default Location Code"},
+        {52, "ONHOLD", YN, 0, 0, "On Hold"},
+        {53, "DESC", Txt, 60, 0, "Order Description"},
+        {54, "COMMENT", Txt, 250, 0, "Order Comment"},
+        {55, "PRINTSTAT", I16, 0, 0, "Order Printed"},
+        {56, "LASTPOST", Dat, 0, 0, "Last Posting Date"},
+        {65, "CURRENCY", Txt, 3, 0, "Customer Currency"},
+        {90, "TAXGROUP", Txt, 12, 0, "Tax Group"},
+        {129, "COMPLETE", I16, 0, 0, "Order Completed"},
+        {155, "ORDTOTAL", Dec, 15, 3, "Order Total"},
+        {221, "PREPAYAMT", Dec, 15, 3, "Prepayment Amount"},
+        {226, "POSTDATE", Dat, 0, 0, "Posting Date"},
+        {243, "JOBCOST", YN, 0, 0, "Job Related"},
+        {250, "BILEMAIL", Txt, 50, 0, "Bill-To E-mail"},
+        {251, "BILCPHONE", Txt, 30, 0, "Bill-To Contact Phone"},
+        {252, "BILCFAX", Txt, 30, 0, "Bill-To Contact Fax"},
+        {253, "BILCEMAIL", Txt, 50, 0, "Bill-To Contact E-mail"},
+        {254, "SHPEMAIL", Txt, 50, 0, "Ship-To E-mail"},
+        {255, "SHPCPHONE", Txt, 30, 0, "Ship-To Contact Phone"},
+        {256, "SHPCFAX", Txt, 30, 0, "Ship-To Contact Fax"},
+        {257, "SHPCEMAIL", Txt, 50, 0, "Ship-To Contact E-mail"},
+        {262, "LASTSHINUM", Txt, 22, 0, "Last Shipment Number"},
+        {264, "SHIPTRACK", Txt, 36, 0, "Shipment Tracking Number"},
+        {394, "CUSACCTSET", Txt, 6, 0, "Customer Account Set"},
+        {396, "ENTEREDBY", Txt, 8, 0, "Entered By"},
+        {416, "REQUESDATE", Dat, 0, 0, "Requested Ship Date"},
+    });
+    view.Fields(AddressRows(5, true)).Fields(AddressRows(18, false)).Fields(SalespersonRows(78));
+    view.List("TYPE", {{1, "Active"}, {2, "Future"}, {3, "Standing"}, {4, "Quote"}})
+        .List("PRINTSTAT", kPrintStatus)
+        .List("COMPLETE", {{1, "Incomplete"}, {2, "Complete"}, {3, "Complete and Cleared"}})
+        .Mask("ORDNUMBER", "%-22C")
+        .Mask("CUSTOMER", "%-12C");
+    view.Key({"ORDUNIQ"})
+        .Key({"ORDNUMBER"})
+        .Key({"CUSTOMER", "ORDNUMBER"})
+        .Key({"ORDDATE", "ORDNUMBER"});
+    view.Composes({"OE0500", "OE0522"});
+    catalogue.Add(view.Build());
+}
+
+// Fields shared by order, shipment and invoice lines, by the same numbers.
+std::vector<FieldRow> DetailRows() {
+    return {
+        {2, "LINENUM", I32, 0, 0, "Line Number"},
+        {3, "LINETYPE", I16, 0, 0, "Line Type"},
+        {4, "ITEM", Txt, 24, 0, "Item"},
+        {5, "MISCCHARGE", Txt, 6, 0, "Miscellaneous Charge Code"},
+        {6, "DESC", Txt, 60, 0, "Description"},
+        {7, "ACCTSET", Txt, 6, 0, "Account Set"},
+        {9, "PRICELIST", Txt, 6, 0, "Price List"},
+        {10, "CATEGORY", Txt, 6, 0, "Category"},
+        {11, "LOCATION", Txt, 6, 0, "Location"},
+        {12, "PICKSEQ", Txt, 15, 0, "Picking Sequence"},
+        {13, "EXPDATE", Dat, 0, 0, "Expected Ship Date"},
+        {14, "STOCKITEM", YN, 0, 0, "Stock Item"},
+        {15, "QTYORDERED", Dec, 15, 4, "Quantity Ordered"},
+        {16, "ORDUNIT", Txt, 10, 0, "Unit of Measure"},
+        {17, "UNITCONV", Dec, 15, 6, "Conversion Factor"},
+        {18, "QTYSHPTODT", Dec, 15, 4, "Quantity Shipped To Date"},
+        {19, "UNITPRICE", Dec, 15, 6, "Unit Price"},
+        {23, "QTYSHIPPED", Dec, 15, 4, "Quantity Shipped"},
+        {24, "QTYBACKORD", Dec, 15, 4, "Quantity Backordered"},
+        {25, "QTYCOMMIT", Dec, 15, 4, "Quantity Committed"},
+        {26, "COMPLETE", YN, 0, 0, "Line Completed"},
+        {27, "SHIPVIA", Txt, 6, 0, "Ship Via Code"},
+        {28, "REQUESDATE", Dat, 0, 0, "Requested Ship Date"},
+        {29, "ORDLINENUM", I32, 0, 0, "Order Line Number"},
+        {31, "EXTINVMISC", Dec, 15, 3, "Extended Amount"},
+    };
+}
+
+void AddDetail(Catalogue& catalogue, const char* viewId, const char* table, const char* description,
+               const FieldRow& headerKey, const char* headerView,
+               std::vector<std::string> composes) {
+    ViewBuilder view(viewId, table, description);
+    view.Fields({headerKey}).Fields(DetailRows()).List("LINETYPE", kLineType);
+    view.Key({headerKey.name, "LINENUM"});
+    view.Header(headerView).Composes(std::move(composes));
+    catalogue.Add(view.Build());
+}
+
+void AddOrderSet(Catalogue& catalogue) {
+    AddOrderHeader(catalogue);
+    AddDetail(catalogue, "OE0500", "OEORDD", "O/E Order Details",
+              {1, "ORDUNIQ", Dec, 15, 0, "Order Uniquifier"}, "OE0520",
+              {"OE0520", "OE0501", "OE0503", "OE0502", "OE0508", "OE0507"});
+    const FieldRow order{1, "ORDUNIQ", Dec, 15, 0, "Order Uniquifier"};
+    const FieldRow line{2, "LINENUM", I32, 0, 0, "Line Number"};
+    catalogue.Add(WithComposes(
+        InertView("OE0501", "OEORDDB", "O/E Order Detail Bills of Material",
+                  {order, line, {3, "BOMNO", Txt, 24, 0, "Bill of Material Number"}}, "OE0500"),
+        {"OE0500"}));
+    catalogue.Add(WithComposes(
+        InertView("OE0502", "OEORDDK", "O/E Order Kit Components",
+                  {order, line, {3, "COMPNUM", I32, 0, 0, "Component Number"}}, "OE0500"),
+        {"OE0500"}));
+    catalogue.Add(
+        WithComposes(InertView("OE0507", "OEORDDL", "O/E Order Detail Lot Numbers",
+                               {order, line, {3, "LOTNUMF", Txt, 40, 0, "Lot Number"}}, "OE0500"),
+                     {"OE0500"}));
+    catalogue.Add(WithComposes(
+        InertView("OE0508", "OEORDDS", "O/E Order Detail Serial Numbers",
+                  {order, line, {3, "SERIALNUMF", Txt, 40, 0, "Serial Number"}}, "OE0500"),
+        {"OE0500"}));
+    catalogue.Add(InertView("OE0526", "OEORDQ", "O/E Order Quantities", {order, line}, "OE0520"));
+    catalogue.Add(InertView("OE0740", "OETERMO", "O/E Order Payment Schedules",
+                            {order, {2, "PAYMENT", I16, 0, 0, "Payment Number"}}, "OE0520"));
+}
+
+void AddOrderOptionalFields(Catalogue& catalogue) {
+    ViewBuilder values("OE0522", "OEORDHO", "O/E Order Optional Fields");
+    values.Fields({{1, "ORDUNIQ", Dec, 15, 0, "Order Uniquifier"}})
+        .Fields(OptionalFieldValueRows(2));
+    values.Key({"ORDUNIQ", "OPTFIELD"}).Header("OE0520").Composes({"OE0520"});
+    catalogue.Add(values.Build());
+    catalogue.Add(WithComposes(InertView("OE0503", "OEORDDO", "O/E Order Detail Optional Fields",
+                                         {{1, "ORDUNIQ", Dec, 15, 0, "Order Uniquifier"},
+                                          {2, "LINENUM", I32, 0, 0, "Line Number"},
+                                          {3, "OPTFIELD", Txt, 12, 0, "Optional Field"}},
+                                         "OE0500"),
+                               {"OE0500"}));
+
+    ViewBuilder setup("OE0470", "OEOFD", "O/E Optional Field Set-up");
+    setup.Fields({
+        {1, "LOCATION", I16, 0, 0, "Location"},
+        {2, "OPTFIELD", Txt, 12, 0, "Optional Field"},
+        {3, "FDESC", Txt, 60, 0, "Optional Field Description"},
+        {4, "DEFVAL", Txt, 60, 0, "Default Value"},
+        {5, "TYPE", I16, 0, 0, "Type"},
+        {6, "LENGTH", I16, 0, 0, "Length"},
+        {7, "DECIMALS", I16, 0, 0, "Decimals"},
+        {8, "ALLOWNULL", YN, 0, 0, "Allow Blank"},
+        {9, "VALIDATE", YN, 0, 0, "Validate"},
+        {10, "REQUIRED", YN, 0, 0, "Required"},
+        {11, "DVINDEX", I16, 0, 0, "Default Value Field Index"},
+        {12, "DVIFTEXT", Txt, 60, 0, "Default Text Value"},
+        {13, "DVIFMONEY", Dec, 15, 3, "Default Amount Value"},
+        {14, "DVIFNUM", Dec, 15, 5, "Default Number Value"},
+        {15, "DVIFLONG", I32, 0, 0, "Default Integer Value"},
+        {16, "DVIFINT", I16, 0, 0, "Default Short Integer Value"},
+        {17, "DVIFBOOL", YN, 0, 0, "Default Yes/No Value"},
+        {18, "DVIFDATE", Dat, 0, 0, "Default Date Value"},
+        {19, "DVIFTIME", Tim, 0, 0, "Default Time Value"},
+    });
+    setup.List("LOCATION", {{1, "Orders"},
+                            {2, "Order Details"},
+                            {3, "Shipments"},
+                            {4, "Shipment Details"},
+                            {5, "Invoices"},
+                            {6, "Invoice Details"}});
+    setup.Key({"LOCATION", "OPTFIELD"});
+    catalogue.Add(setup.Build());
+}
+
+void AddShipmentHeader(Catalogue& catalogue) {
+    ViewBuilder view("OE0692", "OESHIH", "O/E Shipments");
+    view.Fields({
+        {1, "SHIUNIQ", Dec, 15, 0, "Shipment Uniquifier"},
+        {2, "SHINUMBER", Txt, 22, 0, "Shipment Number"},
+        {3, "ORDNUMBER", Txt, 22, 0, "Order Number"},
+        {4, "ORDUNIQ", Dec, 15, 0, "Order Uniquifier"},
+        {5, "CUSTOMER", Txt, 12, 0, "Customer Number"},
+        {6, "CUSTGROUP", Txt, 6, 0, "Customer Group Code"},
+        {23, "SHIPTO", Txt, 6, 0, "Ship-To Location Code"},
+        {36, "PRICELIST", Txt, 6, 0, "Price List Code"},
+        {38, "TERRITORY", Txt, 6, 0, "Territory"},
+        {39, "TERMS", Txt, 6, 0, "Terms Code"},
+        {42, "PONUMBER", Txt, 22, 0, "Purchase Order Number"},
+        {44, "ORDDATE", Dat, 0, 0, "Order Date"},
+        {45, "REFERENCE", Txt, 60, 0, "Shipment Reference"},
+        {46, "SHIDATE", Dat, 0, 0, "Shipment Date"},
+        {47, "EXPDATE", Dat, 0, 0, "Expected Ship Date"},
+        {48, "SHIPVIA", Txt, 6, 0, "Ship Via Code"},
+        {49, "VIADESC", Txt, 60, 0, "Ship Via Description"},
+        {50, "FOB", Txt, 60, 0, "F.O.B. Point"},
+        {52, "INVNUMBER", Txt, 22, 0, "Invoice Number"},
+        {53, "NUMINVOICE", I16, 0, 0, "Number of Invoices"},
+        {55, "PRINTSTAT", I16, 0, 0, "Picking Slip Printed"},
+        {56, "LOCATION", Txt, 6, 0, "Default Location Code"},
+        {57, "DESC", Txt, 60, 0, "Shipment Description"},
+        {58, "COMMENT", Txt, 250, 0, "Shipment Comment"},
+        {61, "APPROVEBY", Txt, 8, 0, "Credit Approved By"},
+        {62, "SHIPTRACK", Txt, 36, 0, "Shipment Tracking Number"},
+        {65, "CURRENCY", Txt, 3, 0, "Customer Currency"},
+        {95, "TAXGROUP", Txt, 12, 0, "Tax Group"},
+        {132, "SHITOTAL", Dec, 15, 3, "Shipment Total"},
+        {137, "QTYSHIPTOT", Dec, 15, 4, "Total Quantity To Ship"},
+        {138, "MISCLINES", I32, 0, 0, "Other Lines To Ship"},
+        {400, "CUSACCTSET", Txt, 6, 0, "Customer Account Set"},
+        {402, "ENTEREDBY", Txt, 8, 0, "Entered By"},
+        {433, "SHIPALL", I16, 0, 0, "Ship All Lines"},
+        {453, "APPROVPWD", Txt, 64, 0, "Approver Password"},
+        {455, "GETORDER", I16, 0, 0, "Fill From Order"},
+        {457, "CHECKDATE", YN, 0, 0, "Check Shipment Date"},
+        {458, "INVNUMDESC", Txt, 22, 0, "Invoice Number"},
+        {477, "APPROVECMD", I16, 0, 0, "Credit Approval Command"},
+        {478, "APPROVED", YN, 0, 0, "Credit Approved"},
+    });
+    view.Fields(AddressRows(7, true)).Fields(AddressRows(24, false)).Fields(SalespersonRows(81));
+    view.List("PRINTSTAT", kPrintStatus).Mask("SHINUMBER", "%-22C").Mask("ORDNUMBER", "%-22C");
+    view.Computed(
+        {"QTYSHIPTOT", "MISCLINES", "SHIPALL", "APPROVPWD", "GETORDER", "CHECKDATE", "APPROVECMD"});
+    view.Key({"SHIUNIQ"})
+        .Key({"SHINUMBER"})
+        .Key({"CUSTOMER", "SHINUMBER"})
+        .Key({"ORDNUMBER", "SHINUMBER"});
+    view.Composes({"OE0691", "", "OE0190", "OE0745", "OE0694", "OE0704"});
+    catalogue.Add(view.Build());
+}
+
+void AddShipmentViews(Catalogue& catalogue) {
+    AddShipmentHeader(catalogue);
+    const FieldRow shipment{1, "SHIUNIQ", Dec, 15, 0, "Shipment Uniquifier"};
+    const FieldRow line{2, "LINENUM", I32, 0, 0, "Line Number"};
+    AddDetail(catalogue, "OE0691", "OESHID", "O/E Shipment Details", shipment, "OE0692",
+              {"OE0692", "", "OE0702", "OE0705", "OE0703", "OE0709", "OE0708"});
+    catalogue.Add(
+        WithComposes(InertView("OE0745", "OESHIPP", "O/E Shipment Prepayments",
+                               {shipment, {2, "PAYMENT", I16, 0, 0, "Payment Number"}}, "OE0692"),
+                     {"OE0692"}));
+    catalogue.Add(
+        WithComposes(InertView("OE0694", "OESHIHT", "O/E Shipment Taxes",
+                               {shipment, {2, "AUTHORITY", Txt, 12, 0, "Tax Authority"}}, "OE0692"),
+                     {"OE0692"}));
+    catalogue.Add(
+        WithComposes(InertView("OE0704", "OESHIHO", "O/E Shipment Optional Fields",
+                               {shipment, {2, "OPTFIELD", Txt, 12, 0, "Optional Field"}}, "OE0692"),
+                     {"OE0692"}));
+    catalogue.Add(
+        WithComposes(InertView("OE0190", "OESHIC", "O/E Shipment Comments and Instructions",
+                               {shipment, {2, "UNIQUIFIER", I32, 0, 0, "Uniquifier"}}, "OE0692"),
+                     {"OE0692", "OE0691"}));
+    catalogue.Add(WithComposes(
+        InertView("OE0702", "OESHIDB", "O/E Shipment Detail Bills of Material",
+                  {shipment, line, {3, "BOMNO", Txt, 24, 0, "Bill of Material Number"}}, "OE0691"),
+        {"OE0691"}));
+    catalogue.Add(WithComposes(
+        InertView("OE0703", "OESHIDK", "O/E Shipment Kit Components",
+                  {shipment, line, {3, "COMPNUM", I32, 0, 0, "Component Number"}}, "OE0691"),
+        {"OE0691", "OE0706", "", "OE0707"}));
+    catalogue.Add(WithComposes(
+        InertView("OE0705", "OESHIDO", "O/E Shipment Detail Optional Fields",
+                  {shipment, line, {3, "OPTFIELD", Txt, 12, 0, "Optional Field"}}, "OE0691"),
+        {"OE0691"}));
+    catalogue.Add(WithComposes(InertView("OE0706", "OESHIKS", "O/E Shipment Kit Serial Numbers",
+                                         {shipment,
+                                          line,
+                                          {3, "COMPNUM", I32, 0, 0, "Component Number"},
+                                          {4, "SERIALNUMF", Txt, 40, 0, "Serial Number"}},
+                                         "OE0703"),
+                               {"OE0703", ""}));
+    catalogue.Add(WithComposes(InertView("OE0707", "OESHIKL", "O/E Shipment Kit Lot Numbers",
+                                         {shipment,
+                                          line,
+                                          {3, "COMPNUM", I32, 0, 0, "Component Number"},
+                                          {4, "LOTNUMF", Txt, 40, 0, "Lot Number"}},
+                                         "OE0703"),
+                               {"OE0703", ""}));
+    catalogue.Add(WithComposes(
+        InertView("OE0708", "OESHIDS", "O/E Shipment Detail Serial Numbers",
+                  {shipment, line, {3, "SERIALNUMF", Txt, 40, 0, "Serial Number"}}, "OE0691"),
+        {"OE0691", ""}));
+    catalogue.Add(WithComposes(
+        InertView("OE0709", "OESHIDL", "O/E Shipment Detail Lot Numbers",
+                  {shipment, line, {3, "LOTNUMF", Txt, 40, 0, "Lot Number"}}, "OE0691"),
+        {"OE0691", ""}));
+}
+
+void AddInvoiceHeader(Catalogue& catalogue) {
+    ViewBuilder view("OE0420", "OEINVH", "O/E Invoices");
+    view.Fields({
+        {1, "INVUNIQ", Dec, 15, 0, "Invoice Uniquifier"},
+        {2, "ORDNUMBER", Txt, 22, 0, "Order Number"},
+        {3, "ORDUNIQ", Dec, 15, 0, "Order Uniquifier"},
+        {4, "CUSTOMER", Txt, 12, 0, "Customer Number"},
+        {17, "SHIPTO", Txt, 6, 0, "Ship-To Location Code"},
+        {30, "CUSTGROUP", Txt, 6, 0, "Customer Group Code"},
+        {31, "PRICELIST", Txt, 6, 0, "Price List Code"},
+        {32, "PONUMBER", Txt, 22, 0, "Purchase Order Number"},
+        {33, "TERRITORY", Txt, 6, 0, "Territory"},
+        {34, "TERMS", Txt, 6, 0, "Terms Code"},
+        {37, "REFERENCE", Txt, 60, 0, "Invoice Reference"},
+        {38, "ORDDATE", Dat, 0, 0, "Order Date"},
+        {39, "SHIPVIA", Txt, 6, 0, "Ship Via Code"},
+        {40, "VIADESC", Txt, 60, 0, "Ship Via Description"},
+        {41, "FOB", Txt, 60, 0, "F.O.B. Point"},
+        {43, "LOCATION", Txt, 6, 0, "Default Location Code"},
+        {44, "DESC", Txt, 60, 0, "Invoice Description"},
+        {45, "COMMENT", Txt, 250, 0, "Invoice Comment"},
+        {46, "SHIPDATE", Dat, 0, 0, "Shipment Date"},
+        {47, "INVDATE", Dat, 0, 0, "Invoice Date"},
+        {48, "INVFISCYR", Txt, 4, 0, "Invoice Fiscal Year"},
+        {49, "INVFISCPER", I16, 0, 0, "Invoice Fiscal Period"},
+        {65, "CURRENCY", Txt, 3, 0, "Customer Currency"},
+        {73, "INVNETWTX", Dec, 15, 3, "Invoice Total"},
+        {94, "TAXGROUP", Txt, 12, 0, "Tax Group"},
+        {188, "SHINUMBER", Txt, 22, 0, "Shipment Number"},
+        {191, "INVNUMBER", Txt, 22, 0, "Invoice Number"},
+        {230, "GETSHIPMNT", I16, 0, 0, "Fill From Shipment"},
+        {234, "SHIPTRACK", Txt, 36, 0, "Shipment Tracking Number"},
+        {238, "APPROVEBY", Txt, 8, 0, "Credit Approved By"},
+        {239, "APPROVPWD", Txt, 64, 0, "Approver Password"},
+        {246, "APPROVECMD", I16, 0, 0, "Credit Approval Command"},
+        {247, "APPROVED", YN, 0, 0, "Credit Approved"},
+        {352, "CUSACCTSET", Txt, 6, 0, "Customer Account Set"},
+        {354, "ENTEREDBY", Txt, 8, 0, "Entered By"},
+    });
+    view.Fields(AddressRows(5, true)).Fields(AddressRows(18, false)).Fields(SalespersonRows(83));
+    view.Mask("INVNUMBER", "%-22C").Computed({"GETSHIPMNT", "APPROVPWD", "APPROVECMD"});
+    view.Key({"INVUNIQ"})
+        .Key({"CUSTOMER", "INVNUMBER"})
+        .Key({"ORDNUMBER", "INVNUMBER"})
+        .Key({"SHINUMBER", "INVNUMBER"})
+        .Key({"INVDATE", "INVNUMBER"})
+        .Key({"PONUMBER", "INVNUMBER"})
+        .Key({"INVNUMBER"});
+    view.Composes({"OE0400", "", "OE0160", "OE0720", "OE0427", "OE0422"});
+    catalogue.Add(view.Build());
+}
+
+void AddInvoiceViews(Catalogue& catalogue) {
+    AddInvoiceHeader(catalogue);
+    const FieldRow invoice{1, "INVUNIQ", Dec, 15, 0, "Invoice Uniquifier"};
+    const FieldRow line{2, "LINENUM", I32, 0, 0, "Line Number"};
+    AddDetail(catalogue, "OE0400", "OEINVD", "O/E Invoice Details", invoice, "OE0420",
+              {"OE0420", "OE0401", "OE0403", "OE0402", "OE0407", "OE0406"});
+    catalogue.Add(
+        WithComposes(InertView("OE0160", "OEINVC", "O/E Invoice Comments and Instructions",
+                               {invoice, {2, "UNIQUIFIER", I32, 0, 0, "Uniquifier"}}, "OE0420"),
+                     {"OE0420"}));
+    catalogue.Add(
+        WithComposes(InertView("OE0720", "OEINVPP", "O/E Invoice Prepayments",
+                               {invoice, {2, "PAYMENT", I16, 0, 0, "Payment Number"}}, "OE0420"),
+                     {"OE0420"}));
+    catalogue.Add(
+        WithComposes(InertView("OE0427", "OEINVHO", "O/E Invoice Optional Fields",
+                               {invoice, {2, "OPTFIELD", Txt, 12, 0, "Optional Field"}}, "OE0420"),
+                     {"OE0420"}));
+    catalogue.Add(
+        WithComposes(InertView("OE0422", "OEINVSC", "O/E Invoice Payment Schedules",
+                               {invoice, {2, "PAYMENT", I16, 0, 0, "Payment Number"}}, "OE0420"),
+                     {"OE0420"}));
+    catalogue.Add(WithComposes(
+        InertView("OE0401", "OEINVDB", "O/E Invoice Detail Bills of Material",
+                  {invoice, line, {3, "BOMNO", Txt, 24, 0, "Bill of Material Number"}}, "OE0400"),
+        {"OE0400"}));
+    catalogue.Add(WithComposes(
+        InertView("OE0402", "OEINVDK", "O/E Invoice Kit Components",
+                  {invoice, line, {3, "COMPNUM", I32, 0, 0, "Component Number"}}, "OE0400"),
+        {"OE0400", "OE0404", "OE0405"}));
+    catalogue.Add(WithComposes(
+        InertView("OE0403", "OEINVDO", "O/E Invoice Detail Optional Fields",
+                  {invoice, line, {3, "OPTFIELD", Txt, 12, 0, "Optional Field"}}, "OE0400"),
+        {"OE0400"}));
+    catalogue.Add(WithComposes(InertView("OE0404", "OEINVKS", "O/E Invoice Kit Serial Numbers",
+                                         {invoice,
+                                          line,
+                                          {3, "COMPNUM", I32, 0, 0, "Component Number"},
+                                          {4, "SERIALNUMF", Txt, 40, 0, "Serial Number"}},
+                                         "OE0402"),
+                               {"OE0402"}));
+    catalogue.Add(WithComposes(InertView("OE0405", "OEINVKL", "O/E Invoice Kit Lot Numbers",
+                                         {invoice,
+                                          line,
+                                          {3, "COMPNUM", I32, 0, 0, "Component Number"},
+                                          {4, "LOTNUMF", Txt, 40, 0, "Lot Number"}},
+                                         "OE0402"),
+                               {"OE0402"}));
+    catalogue.Add(WithComposes(
+        InertView("OE0406", "OEINVDS", "O/E Invoice Detail Serial Numbers",
+                  {invoice, line, {3, "SERIALNUMF", Txt, 40, 0, "Serial Number"}}, "OE0400"),
+        {"OE0400"}));
+    catalogue.Add(
+        WithComposes(InertView("OE0407", "OEINVDL", "O/E Invoice Detail Lot Numbers",
+                               {invoice, line, {3, "LOTNUMF", Txt, 40, 0, "Lot Number"}}, "OE0400"),
+                     {"OE0400"}));
+}
+
+void AddOrderEntrySetupViews(Catalogue& catalogue) {
+    ViewBuilder messages("OE0465", "OEMSG", "O/E E-mail Messages");
+    messages.Fields({
+        {1, "MSGTYPE", I16, 0, 0, "Message Type"},
+        {2, "MSGID", Txt, 16, 0, "Message ID"},
+        {3, "DESC", Txt, 60, 0, "Description"},
+        {4, "ACTIVESW", YN, 0, 0, "Active"},
+        {5, "INACTDATE", Dat, 0, 0, "Inactive Date"},
+        {7, "SUBJECT", Txt, 60, 0, "Subject"},
+        {8, "BODY", Txt, 250, 0, "Message Body"},
+        {30, "LASTMAINT", Dat, 0, 0, "Last Maintained"},
+    });
+    messages.List("MSGTYPE", {{1, "Order Confirmation"},
+                              {2, "Invoice"},
+                              {3, "Credit/Debit Note"},
+                              {4, "Quote"},
+                              {5, "Shipment"}});
+    messages.Key({"MSGTYPE", "MSGID"});
+    catalogue.Add(messages.Build());
+
+    ViewBuilder options("OE0480", "OEOPT", "O/E Options");
+    options.Fields({
+        {1, "OPTIONID", Txt, 6, 0, "Options Key"},
+        {10, "SWPRICECHK", YN, 0, 0, "Check Prices"},
+        {62, "SWPOSTSHI", YN, 0, 0, "Post Shipments"},
+        {78, "SWMULTISHI", YN, 0, 0, "Allow Multiple Shipments"},
+        {80, "DAYENDMODE", I16, 0, 0, "Day End Processing"},
+        {90, "SHIPREFIX", Txt, 6, 0, "Shipment Number Prefix"},
+        {91, "SHINEXT", I32, 0, 0, "Next Shipment Number"},
+        {92, "INVPREFIX", Txt, 6, 0, "Invoice Number Prefix"},
+        {93, "INVNEXT", I32, 0, 0, "Next Invoice Number"},
+    });
+    options.List("DAYENDMODE", {{0, "Full"}, {1, "Costing Only"}, {2, "None"}});
+    options.Key({"OPTIONID"});
+    catalogue.Add(options.Build());
+
+    ViewBuilder shipVia("OE0760", "OESHV", "O/E Ship-Via Codes");
+    shipVia.Fields({
+        {1, "CODE", Txt, 6, 0, "Ship Via Code"},
+        {2, "NAME", Txt, 60, 0, "Ship Via Description"},
+        {3, "ADDRESS1", Txt, 60, 0, "Address 1"},
+        {4, "ADDRESS2", Txt, 60, 0, "Address 2"},
+        {5, "ADDRESS3", Txt, 60, 0, "Address 3"},
+        {6, "ADDRESS4", Txt, 60, 0, "Address 4"},
+        {7, "CITY", Txt, 30, 0, "City"},
+        {8, "STATE", Txt, 30, 0, "State/Prov."},
+        {9, "LASTMAINT", Dat, 0, 0, "Last Maintained"},
+        {10, "ZIP", Txt, 20, 0, "Zip/Postal Code"},
+        {11, "COUNTRY", Txt, 30, 0, "Country"},
+        {12, "PHONE", Txt, 30, 0, "Phone"},
+        {13, "FAX", Txt, 30, 0, "Fax"},
+        {14, "CONTACT", Txt, 60, 0, "Contact"},
+    });
+    shipVia.Key({"CODE"});
+    catalogue.Add(shipVia.Build());
+}
+
+}  // namespace
+
+void AddOrderEntryViews(Catalogue& catalogue) {
+    AddOrderSet(catalogue);
+    AddOrderOptionalFields(catalogue);
+    AddShipmentViews(catalogue);
+    AddInvoiceViews(catalogue);
+    AddOrderEntrySetupViews(catalogue);
+}
+
+}  // namespace platform::store

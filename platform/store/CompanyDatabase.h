@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/base/ErrorStack.h"
+#include "platform/store/Catalogue.h"
+#include "platform/store/Database.h"
+#include "platform/store/View.h"
+#include "platform/store/ViewRules.h"
+
+namespace platform::store {
+
+// Opens business views over one open database. Holds references only: the database, the error
+// stack, the rules and the catalogue must outlive it and every view it opened.
+class CompanyDatabase {
+public:
+    static constexpr const char* kQueryViewId = "CS0120";
+
+    CompanyDatabase(Database& db, ErrorStack& errors, const RuleRegistry* rules = nullptr,
+                    const Catalogue& catalogue = Catalogue::Instance());
+
+    // The view of `viewId` from the catalogue; "CS0120" gives the generic query view.
+    // An unknown id puts a message on the error stack and throws PlatformError(kViewError).
+    std::unique_ptr<View> OpenView(const std::string& viewId);
+    // A view from a definition that need not be in the catalogue (tests, tools). The definition
+    // must outlive the view.
+    std::unique_ptr<View> OpenView(const ViewDef& def);
+
+    Database& Db() { return db_; }
+    ErrorStack& Errors() { return errors_; }
+    const Catalogue& GetCatalogue() const { return catalogue_; }
+    ViewRules* RulesFor(const std::string& viewId) const;
+    // The query view may run one UPDATE per Browse when this is on (off by default).
+    bool AllowQueryUpdate() const { return allowQueryUpdate_; }
+    void SetAllowQueryUpdate(bool allow) { allowQueryUpdate_ = allow; }
+
+private:
+    Database& db_;
+    ErrorStack& errors_;
+    const RuleRegistry* rules_;
+    const Catalogue& catalogue_;
+    bool allowQueryUpdate_ = false;
+};
+
+// Shorthand for CompanyDatabase(db, errors, rules, catalogue).OpenView(viewId); the views it
+// opens keep no reference to the temporary CompanyDatabase.
+std::unique_ptr<View> OpenView(Database& db, const std::string& viewId, ErrorStack& errors,
+                               const Catalogue& catalogue = Catalogue::Instance(),
+                               const RuleRegistry* rules = nullptr);
+
+}  // namespace platform::store

@@ -1,0 +1,165 @@
+#include "platform/store/Database.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <utility>
+
+#include <sqlite3.h>
+
+#include "platform/base/PlatformError.h"
+
+namespace platform::store {
+
+namespace {
+
+const char* kSource = "Database";
+
+[[noreturn]] void Fail(const std::string& message) {
+    throw PlatformError(errors::kDatabase, kSource, message);
+}
+
+int OpenFlags(OpenMode mode) {
+    switch (mode) {
+        case OpenMode::ReadOnly: return SQLITE_OPEN_READONLY;
+        case OpenMode::Create: return SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        case OpenMode::ReadWrite: break;
+    }
+    return SQLITE_OPEN_READWRITE;
+}
+
+}  // namespace
+
+Database::~Database() { Close(); }
+
+Database::Database(Database&& other) noexcept
+    : db_(std::exchange(other.db_, nullptr)), path_(std::move(other.path_)), mode_(other.mode_),
+      transactionDepth_(std::exchange(other.transactionDepth_, 0)), openReads_(std::move(other.openReads_)) {}
+
+Database& Database::operator=(Database&& other) noexcept {
+    if (this != &other) {
+        Close();
+        db_ = std::exchange(other.db_, nullptr);
+        path_ = std::move(other.path_);
+        mode_ = other.mode_;
+        transactionDepth_ = std::exchange(other.transactionDepth_, 0);
+        openReads_ = std::move(other.openReads_);
+    }
+    return *this;
+}
+
+void Database::Open(const std::string& path, OpenMode mode) {
+    Close();
+    if (mode != OpenMode::Create && !std::filesystem::is_regular_file(path)) {
+        Fail("The database \"" + path + "\" does not exist.");
+    }
+    sqlite3* handle = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &handle, OpenFlags(mode) | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        std::string message = handle != nullptr ? sqlite3_errmsg(handle) : sqlite3_errstr(rc);
+        sqlite3_close(handle);
+        Fail("The database \"" + path + "\" cannot be opened: " + message);
+    }
+    db_ = handle;
+    path_ = path;
+    mode_ = mode;
+    try {
+        Configure();
+    } catch (const PlatformError& e) {
+        Close();
+        Fail("\"" + path + "\" is not a usable database: " + e.Description());
+    }
+}
+
+void Database::Configure() {
+    Check(sqlite3_extended_result_codes(db_, 1), "extended result codes");
+    Check(sqlite3_busy_timeout(db_, kBusyTimeoutMs), "busy timeout");
+    Check(sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr), "double-quoted strings");
+    Check(sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr), "double-quoted strings");
+    Check(sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr), "trusted schema");
+    Check(sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_FKEY, 1, nullptr), "foreign keys");
+    // Reading the schema proves the file is a database.
+    Exec("SELECT count(*) FROM sqlite_master");
+    if (mode_ != OpenMode::ReadOnly) Exec("PRAGMA journal_mode=WAL");
+    Exec("PRAGMA foreign_keys=ON");
+}
+
+void Database::Close() {
+    ReleaseOpenReads();
+    if (db_ != nullptr) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+    transactionDepth_ = 0;
+}
+
+sqlite3* Database::Require() const {
+    if (db_ == nullptr) Fail("The database is not open.");
+    return db_;
+}
+
+void Database::Check(int rc, const std::string& what) const {
+    if (rc == SQLITE_OK || rc == SQLITE_ROW || rc == SQLITE_DONE) return;
+    std::string message = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    Fail(what + ": " + message);
+}
+
+void Database::Exec(const std::string& sql) {
+    char* error = nullptr;
+    int rc = sqlite3_exec(Require(), sql.c_str(), nullptr, nullptr, &error);
+    if (rc != SQLITE_OK) {
+        std::string message = error != nullptr ? error : sqlite3_errstr(rc);
+        sqlite3_free(error);
+        Fail(message + " (in \"" + sql + "\")");
+    }
+}
+
+Statement Database::Prepare(const std::string& sql) {
+    sqlite3_stmt* stmt = nullptr;
+    const char* tail = nullptr;
+    int rc = sqlite3_prepare_v2(Require(), sql.c_str(), static_cast<int>(sql.size()) + 1, &stmt, &tail);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        Fail(std::string(sqlite3_errmsg(db_)) + " (in \"" + sql + "\")");
+    }
+    Statement result(db_, stmt);
+    for (const char* p = tail; p != nullptr && *p != '\0'; ++p) {
+        if (*p != ';' && *p != ' ' && *p != '\t' && *p != '\r' && *p != '\n') {
+            Fail("Only one statement may be run at a time (in \"" + sql + "\").");
+        }
+    }
+    if (stmt == nullptr) Fail("The statement is empty.");
+    return result;
+}
+
+void Database::AddOpenRead(OpenRead* read) {
+    if (std::find(openReads_.begin(), openReads_.end(), read) == openReads_.end()) openReads_.push_back(read);
+}
+
+void Database::RemoveOpenRead(OpenRead* read) {
+    openReads_.erase(std::remove(openReads_.begin(), openReads_.end(), read), openReads_.end());
+}
+
+void Database::ReleaseOpenReads() {
+    // Each Release removes itself from the list.
+    std::vector<OpenRead*> reads = openReads_;
+    for (OpenRead* read : reads) read->Release();
+}
+
+bool Database::TableExists(const std::string& table) {
+    Statement query = Prepare("SELECT 1 FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE");
+    query.Bind(1, Variant(table));
+    return query.Step();
+}
+
+std::int64_t Database::LastInsertRowId() const { return sqlite3_last_insert_rowid(Require()); }
+
+int Database::Changes() const { return sqlite3_changes(Require()); }
+
+bool Database::LastErrorIsDuplicateKey() const {
+    int code = sqlite3_extended_errcode(Require());
+    return code == SQLITE_CONSTRAINT_PRIMARYKEY || code == SQLITE_CONSTRAINT_UNIQUE;
+}
+
+bool Database::InTransaction() const { return sqlite3_get_autocommit(Require()) == 0; }
+
+}  // namespace platform::store

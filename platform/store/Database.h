@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/store/Statement.h"
+
+struct sqlite3;
+
+namespace platform::store {
+
+enum class OpenMode { ReadWrite, ReadOnly, Create };
+
+// One SQLite connection to a company or system database.
+// Open sets WAL, foreign keys on, trusted_schema off, double-quoted string literals off and a
+// busy timeout: a database another connection is writing is waited for, not reported.
+// Every failure throws PlatformError(errors::kDatabase) naming the file and SQLite's message;
+// a missing file (ReadWrite/ReadOnly) or one that is not a database fails Open.
+class Database {
+public:
+    static constexpr int kBusyTimeoutMs = 10000;
+
+    // A read that keeps its statement open between calls. Before the connection begins a
+    // write or rolls one back, every open read lets go of its statement (so a write never meets
+    // a stale read snapshot and a rollback never aborts a browse); it opens again where it was.
+    class OpenRead {
+    public:
+        virtual ~OpenRead() = default;
+        virtual void Release() = 0;
+    };
+
+    Database() = default;
+    Database(const std::string& path, OpenMode mode) { Open(path, mode); }
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+    Database(Database&& other) noexcept;
+    Database& operator=(Database&& other) noexcept;
+
+    void Open(const std::string& path, OpenMode mode);
+    void Close();
+    bool IsOpen() const { return db_ != nullptr; }
+    bool IsReadOnly() const { return mode_ == OpenMode::ReadOnly; }
+    const std::string& Path() const { return path_; }
+
+    // Runs statements without parameters (DDL, PRAGMA, several separated by ';').
+    void Exec(const std::string& sql);
+    // Exactly one statement; trailing text other than blanks and ';' is refused.
+    Statement Prepare(const std::string& sql);
+    bool TableExists(const std::string& table);
+
+    std::int64_t LastInsertRowId() const;
+    int Changes() const;
+    bool InTransaction() const;
+    // The last failure was a duplicate primary key or unique index value.
+    bool LastErrorIsDuplicateKey() const;
+    void AddOpenRead(OpenRead* read);
+    void RemoveOpenRead(OpenRead* read);
+    void ReleaseOpenReads();
+
+    // Nesting depth of open Transaction scopes (used by Transaction for savepoints).
+    int& TransactionDepth() { return transactionDepth_; }
+
+    sqlite3* Handle() const { return db_; }
+    // Throws PlatformError(kDatabase) with `what` and SQLite's message when rc is an error.
+    void Check(int rc, const std::string& what) const;
+
+private:
+    void Configure();
+    sqlite3* Require() const;
+
+    sqlite3* db_ = nullptr;
+    std::string path_;
+    OpenMode mode_ = OpenMode::ReadWrite;
+    int transactionDepth_ = 0;
+    std::vector<OpenRead*> openReads_;
+};
+
+}  // namespace platform::store

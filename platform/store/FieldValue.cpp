@@ -1,0 +1,210 @@
+#include "platform/store/FieldValue.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <limits>
+
+#include "platform/base/PlatformError.h"
+
+namespace platform::store {
+
+namespace {
+
+[[noreturn]] void Refuse(const FieldDef& field, const std::string& problem) {
+    throw PlatformError(errors::kTypeMismatch, "View",
+                        "Field " + field.name + " (" + field.description + "): " + problem);
+}
+
+bool IsNumberType(FieldType type) { return type != FieldType::Text; }
+
+// Number held by `value`; a text is accepted only when it reads as a number.
+Decimal NumberOf(const FieldDef& field, const Variant& value) {
+    if (value.Type() == VariantType::kText) {
+        auto parsed = Decimal::Parse(value.ToText());
+        if (!parsed && value.ToText().find_first_not_of(' ') == std::string::npos) return Decimal();
+        if (!parsed) Refuse(field, "\"" + value.ToText() + "\" is not a number.");
+        return *parsed;
+    }
+    try {
+        return value.ToDecimal();
+    } catch (const PlatformError&) {
+        Refuse(field, "the value is not a number.");
+    }
+}
+
+std::int64_t WholeNumber(const FieldDef& field, const Variant& value, std::int64_t low, std::int64_t high) {
+    Decimal number = NumberOf(field, value);
+    if (number.Scale() != 0) Refuse(field, number.ToString() + " is not a whole number.");
+    if (number.IntegerDigits() > 18 || number.ToInt() < low || number.ToInt() > high) {
+        Refuse(field, number.ToString() + " is out of range.");
+    }
+    return number.ToInt();
+}
+
+Variant CoerceText(const FieldDef& field, const Variant& value) {
+    std::string text = TrimRight(value.ToText());
+    if (field.size > 0 && static_cast<int>(text.size()) > field.size) {
+        Refuse(field, "\"" + text + "\" is longer than " + std::to_string(field.size) + " characters.");
+    }
+    return Variant(std::move(text));
+}
+
+Variant CoerceDecimal(const FieldDef& field, const Variant& value) {
+    Decimal number = NumberOf(field, value);
+    int size = field.size > 0 ? field.size : Decimal::kMaxDigits;
+    if (number.Scale() > field.decimals) number = number.Round(field.decimals);
+    if (!number.Fits(size, field.decimals)) Refuse(field, number.ToString() + " does not fit the field.");
+    if (number.Scale() > 0 && number.IntegerDigits() + number.Scale() > kMaxStoredDecimalDigits) {
+        Refuse(field, number.ToString() + " has more than 15 significant digits.");
+    }
+    return Variant(number);
+}
+
+Variant CoerceDate(const FieldDef& field, const Variant& value) {
+    std::int64_t date = value.Type() == VariantType::kDate ? value.ToDate() : WholeNumber(field, value, 0, 99991231);
+    if (date != kBlankDate && !IsValidDate(static_cast<Date>(date))) {
+        Refuse(field, std::to_string(date) + " is not a date.");
+    }
+    return Variant::FromDate(static_cast<Date>(date));
+}
+
+Variant CoerceTime(const FieldDef& field, const Variant& value) {
+    std::int64_t time = value.Type() == VariantType::kTime ? value.ToTime() : WholeNumber(field, value, 0, 235959);
+    if (!IsValidTime(static_cast<Time>(time))) Refuse(field, std::to_string(time) + " is not a time.");
+    return Variant::FromTime(static_cast<Time>(time));
+}
+
+}  // namespace
+
+std::string TrimRight(const std::string& text) {
+    size_t end = text.find_last_not_of(' ');
+    return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+}
+
+std::string UpperCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+Variant DefaultFieldValue(const FieldDef& field) {
+    switch (field.type) {
+        case FieldType::Text: return Variant(std::string());
+        case FieldType::Date: return Variant::FromDate(kBlankDate);
+        case FieldType::Time: return Variant::FromTime(0);
+        case FieldType::Real: return Variant(0.0);
+        case FieldType::Decimal: return Variant(Decimal());
+        case FieldType::Int16:
+        case FieldType::Bool: return Variant(std::int16_t{0});
+        case FieldType::Int32: return Variant(std::int32_t{0});
+    }
+    return Variant();
+}
+
+Variant CoerceFieldValue(const FieldDef& field, const Variant& value) {
+    if (value.IsArray() || value.IsObject()) Refuse(field, "an object cannot be put into a field.");
+    if (value.IsNull()) return DefaultFieldValue(field);
+    switch (field.type) {
+        case FieldType::Text: return CoerceText(field, value);
+        case FieldType::Date: return CoerceDate(field, value);
+        case FieldType::Time: return CoerceTime(field, value);
+        case FieldType::Real: return Variant(NumberOf(field, value).ToDouble());
+        case FieldType::Decimal: return CoerceDecimal(field, value);
+        case FieldType::Int16: return Variant(static_cast<std::int16_t>(WholeNumber(field, value, -32768, 32767)));
+        case FieldType::Int32: {
+            auto low = std::numeric_limits<std::int32_t>::min(), high = std::numeric_limits<std::int32_t>::max();
+            return Variant(static_cast<std::int32_t>(WholeNumber(field, value, low, high)));
+        }
+        case FieldType::Bool: {
+            bool on = value.Type() == VariantType::kBool ? value.ToBool() : !NumberOf(field, value).IsZero();
+            return Variant(static_cast<std::int16_t>(on ? 1 : 0));
+        }
+    }
+    return value;
+}
+
+Variant ToColumnValue(const FieldDef& field, const Variant& value) {
+    if (field.type == FieldType::Text) return Variant(TrimRight(value.ToText()));
+    return value;
+}
+
+// A stored REAL holds a decimal of at most 15 significant digits, so scaling it by its
+// field's decimals and rounding to the nearest integer gives that decimal back exactly.
+Decimal DecimalFromStored(double value, int decimals) {
+    static constexpr double kPowers[] = {1.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6};
+    int places = std::clamp(decimals, 0, Decimal::kMaxDecimals);
+    double scaled = value * kPowers[places];
+    if (!std::isfinite(scaled) || std::fabs(scaled) >= 4503599627370496.0) {  // 2^52
+        return Decimal::FromDouble(value).Round(decimals);
+    }
+    __int128 units = std::llround(scaled);
+    for (int i = places; i < Decimal::kMaxDecimals; ++i) units *= 10;
+    return Decimal::FromMillionths(units);
+}
+
+Variant TextFieldValue(std::string text) {
+    if (!text.empty() && text.back() == ' ') text = TrimRight(text);
+    return Variant(std::move(text));
+}
+
+// The usual storage class of each type is taken as it stands; anything else is checked.
+Variant FromColumnValue(const FieldDef& field, const Variant& column) {
+    if (column.IsNull()) return DefaultFieldValue(field);
+    VariantType stored = column.Type();
+    switch (field.type) {
+        case FieldType::Text:
+            if (stored == VariantType::kText) return TextFieldValue(column.ToText());
+            break;
+        case FieldType::Date:
+            if (stored == VariantType::kInt64) return Variant::FromDate(static_cast<Date>(column.ToInt64()));
+            break;
+        case FieldType::Time:
+            if (stored == VariantType::kInt64) return Variant::FromTime(static_cast<Time>(column.ToInt64()));
+            break;
+        case FieldType::Decimal:
+            if (stored == VariantType::kDouble) return Variant(DecimalFromStored(column.ToDouble(), field.decimals));
+            if (stored == VariantType::kInt64) return Variant(Decimal::FromInt(column.ToInt64()));
+            break;
+        case FieldType::Int16:
+        case FieldType::Bool:
+            if (stored == VariantType::kInt64 && column.ToInt64() >= -32768 && column.ToInt64() <= 32767) {
+                auto value = static_cast<std::int16_t>(column.ToInt64());
+                return Variant(field.type == FieldType::Bool ? static_cast<std::int16_t>(value != 0) : value);
+            }
+            break;
+        case FieldType::Int32:
+            if (stored == VariantType::kInt64 && column.ToInt64() >= std::numeric_limits<std::int32_t>::min() &&
+                column.ToInt64() <= std::numeric_limits<std::int32_t>::max()) {
+                return Variant(static_cast<std::int32_t>(column.ToInt64()));
+            }
+            break;
+        case FieldType::Real:
+            if (stored == VariantType::kDouble) return column;
+            break;
+    }
+    try {
+        return CoerceFieldValue(field, column);
+    } catch (const PlatformError&) {
+        // A row written by another program: keep what is there rather than fail the read.
+        return column;
+    }
+}
+
+int CompareFieldValues(const FieldDef& field, const Variant& a, const Variant& b) {
+    if (field.type == FieldType::Text || !IsNumberType(field.type)) {
+        std::string x = TrimRight(a.ToText()), y = TrimRight(b.ToText());
+        auto lower = [](unsigned char c) { return static_cast<char>(std::tolower(c)); };
+        std::transform(x.begin(), x.end(), x.begin(), lower);
+        std::transform(y.begin(), y.end(), y.begin(), lower);
+        return x.compare(y) < 0 ? -1 : (x == y ? 0 : 1);
+    }
+    if (field.type == FieldType::Real) {
+        double x = a.ToDouble(), y = b.ToDouble();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    Decimal x = a.ToDecimal(), y = b.ToDecimal();
+    return x < y ? -1 : (x > y ? 1 : 0);
+}
+
+}  // namespace platform::store

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "platform/base/Variant.h"
+#include "platform/store/Catalogue.h"
+
+namespace platform::store {
+
+// How a field's value is held in a record and in its column:
+//   Text     std::string, stored without trailing blanks in a TEXT COLLATE NOCASE column
+//   Date     Variant::FromDate (yyyymmdd), INTEGER          Time  Variant::FromTime (hhmmss), INTEGER
+//   Int16    std::int16_t, INTEGER                          Int32 std::int32_t, INTEGER
+//   Bool     std::int16_t 0 or 1, INTEGER
+//   Real     double, REAL
+//   Decimal  Decimal, NUMERIC: INTEGER when whole, else REAL; at most 15 significant digits,
+//            so the stored number reads back exactly and compares numerically.
+inline constexpr int kMaxStoredDecimalDigits = 15;
+
+// The field's value of a cleared record: blank text, zero, blank date and time.
+Variant DefaultFieldValue(const FieldDef& field);
+
+// Converts `value` to the field's type after the type and size checks. Throws
+// PlatformError(errors::kTypeMismatch) naming the field for text where a number belongs, a
+// value too long or too large for the field, or a date or time that does not exist.
+Variant CoerceFieldValue(const FieldDef& field, const Variant& value);
+
+// The record value as bound to its column, and a column value read back as the record value.
+Variant ToColumnValue(const FieldDef& field, const Variant& value);
+Variant FromColumnValue(const FieldDef& field, const Variant& column);
+// The value of a text field from its column's text (trailing blanks removed).
+Variant TextFieldValue(std::string text);
+
+// Text without trailing blanks.
+std::string TrimRight(const std::string& text);
+// ASCII letters in upper case, as names are compared.
+std::string UpperCase(std::string text);
+// Compares two record values of one field: texts without regard to case and trailing blanks,
+// everything else as numbers. <0, 0 or >0.
+int CompareFieldValues(const FieldDef& field, const Variant& a, const Variant& b);
+
+}  // namespace platform::store

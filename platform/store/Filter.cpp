@@ -1,0 +1,169 @@
+#include "platform/store/Filter.h"
+
+#include "platform/base/PlatformError.h"
+#include "platform/store/FieldValue.h"
+#include "platform/store/FilterLexer.h"
+#include "platform/store/Schema.h"
+
+namespace platform::store {
+
+struct Filter::Node {
+    enum class Kind { And, Or, Condition };
+    Kind kind = Kind::Condition;
+    std::vector<std::unique_ptr<Node>> children;
+    const FieldDef* field = nullptr;
+    int position = -1;
+    std::string op;
+    Variant literal;
+};
+
+namespace {
+
+using Node = Filter::Node;
+using Kind = FilterToken::Kind;
+
+[[noreturn]] void Fail(const FilterToken& token, const std::string& problem) {
+    throw PlatformError(errors::kFilterSyntax, "Filter", FilterErrorText(token.position, token.text, problem));
+}
+
+// Recursive descent over the tokens of one filter.
+class Parser {
+public:
+    Parser(std::vector<FilterToken> tokens, const ViewDef& view) : tokens_(std::move(tokens)), view_(view) {}
+
+    std::unique_ptr<Node> Run() {
+        if (Peek().kind == Kind::End) return nullptr;
+        auto root = Expression();
+        if (Peek().kind == Kind::Close) Fail(Peek(), "a closing parenthesis without its opening one.");
+        if (Peek().kind != Kind::End) Fail(Peek(), "AND or OR expected.");
+        return root;
+    }
+
+private:
+    const FilterToken& Peek() const { return tokens_[next_]; }
+    const FilterToken& Take() { return tokens_[next_ < tokens_.size() - 1 ? next_++ : next_]; }
+
+    std::unique_ptr<Node> Expression() { return Chain(Kind::Or, Node::Kind::Or, &Parser::Term); }
+    std::unique_ptr<Node> Term() { return Chain(Kind::And, Node::Kind::And, &Parser::Factor); }
+
+    std::unique_ptr<Node> Chain(Kind joiner, Node::Kind kind, std::unique_ptr<Node> (Parser::*part)()) {
+        auto first = (this->*part)();
+        if (Peek().kind != joiner) return first;
+        auto chain = std::make_unique<Node>();
+        chain->kind = kind;
+        chain->children.push_back(std::move(first));
+        while (Peek().kind == joiner) {
+            Take();
+            chain->children.push_back((this->*part)());
+        }
+        return chain;
+    }
+
+    std::unique_ptr<Node> Factor() {
+        const FilterToken& token = Take();
+        if (token.kind == Kind::Open) {
+            auto inner = Expression();
+            if (Peek().kind != Kind::Close) Fail(Peek(), "a closing parenthesis is missing.");
+            Take();
+            return inner;
+        }
+        if (token.kind != Kind::Name) Fail(token, "a field name or an opening parenthesis expected.");
+        return Condition(token);
+    }
+
+    std::unique_ptr<Node> Condition(const FilterToken& name) {
+        auto node = std::make_unique<Node>();
+        node->position = view_.PositionOf(name.text);
+        if (node->position < 0) Fail(name, "the view " + view_.viewId + " has no such field.");
+        node->field = &view_.fields[static_cast<size_t>(node->position)];
+        if (!node->field->stored) Fail(name, "a computed field cannot be filtered.");
+        const FilterToken& op = Take();
+        if (op.kind != Kind::Operator) Fail(op, "an operator (= != <> >= <= > <) expected.");
+        node->op = op.text;
+        node->literal = Literal(*node->field, Take());
+        return node;
+    }
+
+    static Variant Literal(const FieldDef& field, const FilterToken& token) {
+        if (token.kind == Kind::Text) {
+            if (field.type != FieldType::Text) Fail(token, "text where field " + field.name + " needs a number.");
+            return Variant(TrimRight(token.text));
+        }
+        if (token.kind != Kind::Number) Fail(token, "a number or a double-quoted text expected.");
+        if (field.type == FieldType::Text) return Variant(token.text);
+        auto number = Decimal::Parse(token.text);
+        if (!number) Fail(token, "the number is too large.");
+        return Variant(*number);
+    }
+
+    std::vector<FilterToken> tokens_;
+    const ViewDef& view_;
+    size_t next_ = 0;
+};
+
+void AppendSql(const Node& node, std::string& sql, std::vector<Variant>& params) {
+    if (node.kind == Node::Kind::Condition) {
+        sql += QuoteName(node.field->name) + " " + node.op + " ?";
+        params.push_back(node.literal);
+        return;
+    }
+    const char* joiner = node.kind == Node::Kind::And ? " AND " : " OR ";
+    sql += "(";
+    for (size_t i = 0; i < node.children.size(); ++i) {
+        if (i > 0) sql += joiner;
+        AppendSql(*node.children[i], sql, params);
+    }
+    sql += ")";
+}
+
+bool Holds(const std::string& op, int comparison) {
+    if (op == "=") return comparison == 0;
+    if (op == "!=") return comparison != 0;
+    if (op == ">=") return comparison >= 0;
+    if (op == "<=") return comparison <= 0;
+    if (op == ">") return comparison > 0;
+    return comparison < 0;
+}
+
+bool Evaluate(const Node& node, const std::function<Variant(int)>& value) {
+    if (node.kind == Node::Kind::Condition) {
+        return Holds(node.op, CompareFieldValues(*node.field, value(node.position), node.literal));
+    }
+    bool isAnd = node.kind == Node::Kind::And;
+    for (const auto& child : node.children) {
+        if (Evaluate(*child, value) != isAnd) return !isAnd;
+    }
+    return isAnd;
+}
+
+}  // namespace
+
+Filter::Filter() = default;
+Filter::~Filter() = default;
+Filter::Filter(Filter&&) noexcept = default;
+Filter& Filter::operator=(Filter&&) noexcept = default;
+
+Filter Filter::Parse(const std::string& text, const ViewDef& view) {
+    Filter filter;
+    filter.view_ = &view;
+    filter.root_ = Parser(TokenizeFilter(text), view).Run();
+    return filter;
+}
+
+std::string Filter::ToSql(std::vector<Variant>& params) const {
+    if (root_ == nullptr) return "1";
+    std::string sql;
+    AppendSql(*root_, sql, params);
+    return sql;
+}
+
+bool Filter::Matches(const std::function<Variant(int position)>& value) const {
+    return root_ == nullptr || Evaluate(*root_, value);
+}
+
+std::string CriteriaClause(const std::string& criteria, const ViewDef& view) {
+    if (Filter::Parse(criteria, view).IsEmpty()) return "";
+    return "(" + criteria + ")";
+}
+
+}  // namespace platform::store

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/base/Variant.h"
+#include "platform/store/Catalogue.h"
+
+namespace platform::store {
+
+// A browse filter of a view:
+//   expr   := term {OR term}          term := factor {AND factor}
+//   factor := "(" expr ")" | FIELD op literal      op := = != <> >= <= > <
+// AND/OR in any case; literals are numbers ("." as decimal point, optional leading "-") or
+// double-quoted text in which only \" is an escape. Text literals lose their trailing blanks.
+// Field names are checked against the view (stored fields only); text where a number belongs,
+// an unknown field, unbalanced parentheses or anything else out of place throws
+// PlatformError(errors::kFilterSyntax) naming the position and the word. An empty or blank
+// filter selects everything.
+class Filter {
+public:
+    struct Node;
+
+    static Filter Parse(const std::string& text, const ViewDef& view);
+
+    Filter();
+    ~Filter();
+    Filter(Filter&&) noexcept;
+    Filter& operator=(Filter&&) noexcept;
+
+    bool IsEmpty() const { return root_ == nullptr; }
+    // SQL boolean expression over the view's quoted column names with ? placeholders; the
+    // literals are appended to `params` in placeholder order. "1" for an empty filter.
+    std::string ToSql(std::vector<Variant>& params) const;
+    // Evaluates the filter on a record held in memory; `value` gives a field's value by position.
+    bool Matches(const std::function<Variant(int position)>& value) const;
+
+private:
+    const ViewDef* view_ = nullptr;
+    std::unique_ptr<Node> root_;
+};
+
+// Additional criteria typed by a user, checked to be one whole expression on their own (so they
+// cannot close a parenthesis of the filter they are added to), returned as "(" + criteria + ")".
+// Blank criteria give "". Throws PlatformError(errors::kFilterSyntax) like Filter::Parse.
+std::string CriteriaClause(const std::string& criteria, const ViewDef& view);
+
+}  // namespace platform::store

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/base/Variant.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform::store {
+
+// SQLite's storage class of a value.
+enum class StorageClass { Integer, Real, Text, Blob, Null };
+
+// One prepared SQLite statement (move-only; finalized on destruction).
+// Bound values: Empty/Null -> NULL, yes/no and integers, dates, times -> INTEGER, doubles -> REAL,
+// Decimal/Currency -> INTEGER when whole, else REAL, text -> TEXT, bytes -> BLOB.
+// Failures throw PlatformError(errors::kDatabase).
+class Statement {
+public:
+    Statement() = default;
+    Statement(sqlite3* db, sqlite3_stmt* stmt) : db_(db), stmt_(stmt) {}
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    Statement(Statement&& other) noexcept;
+    Statement& operator=(Statement&& other) noexcept;
+
+    // Parameter indexes count from 1, as SQLite numbers them.
+    void Bind(int index, const Variant& value);
+    void Bind(const std::string& name, const Variant& value);  // ":name", "@name" or "?NNN"
+    void BindAll(const std::vector<Variant>& values);          // 1..n in order
+    void ClearBindings();
+
+    // Next row: true when a row came, false when done.
+    bool Step();
+    // Runs to the end, ignoring rows.
+    void Run();
+    void Reset();
+
+    int ColumnCount() const;
+    std::string ColumnName(int index) const;
+    // Declared type of the table column behind a result column, "" for an expression.
+    std::string ColumnDeclType(int index) const;
+    // INTEGER -> Int64, REAL -> Double, TEXT -> Text, BLOB -> Bytes, NULL -> Null.
+    Variant Column(int index) const;
+    StorageClass ColumnClass(int index) const;
+    std::int64_t ColumnInt64(int index) const;
+    double ColumnDouble(int index) const;
+    std::string ColumnText(int index) const;
+    bool IsReadOnly() const;
+    std::string Sql() const;
+    bool IsValid() const { return stmt_ != nullptr; }
+    sqlite3_stmt* Handle() const { return stmt_; }
+
+private:
+    void Check(int rc, const char* what) const;
+    sqlite3_stmt* Require() const;
+
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+}  // namespace platform::store

@@ -1,0 +1,422 @@
+#include "platform/store/TableView.h"
+
+#include <algorithm>
+
+#include "platform/base/PlatformError.h"
+#include "platform/store/CompanyDatabase.h"
+#include "platform/store/FieldValue.h"
+#include "platform/store/Transaction.h"
+
+namespace platform::store {
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& viewId, const std::string& message) {
+    throw PlatformError(errors::kInvalidCall, viewId, message);
+}
+
+TableView* AsTable(View* view) { return view != nullptr ? dynamic_cast<TableView*>(&view->impl()) : nullptr; }
+
+bool SameId(const std::string& a, const std::string& b) { return !a.empty() && UpperCase(a) == UpperCase(b); }
+
+}  // namespace
+
+TableView::TableView(CompanyDatabase& company, const ViewDef& def)
+    : company_(company), def_(def), layout_(def), rules_(company.RulesFor(def.viewId)),
+      cursor_(company.Db(), layout_), pending_(layout_) {
+    if (def.readOnly && !company.Db().TableExists(def.table)) {
+        Fail(def.viewId, "The table " + def.table + " of view " + def.viewId + " does not exist.");
+    }
+    record_.resize(def.fields.size());
+    for (size_t i = 0; i < def.fields.size(); ++i) record_[i] = DefaultFieldValue(def.fields[i]);
+    original_ = record_;
+}
+
+TableView::~TableView() {
+    if (header_ != nullptr) {
+        auto& siblings = header_->details_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+    for (TableView* detail : details_) detail->header_ = nullptr;
+}
+
+std::string TableView::Title() const { return def_.description.empty() ? def_.viewId : def_.description; }
+
+Database& TableView::Db() { return company_.Db(); }
+
+Statement& TableView::Prepared(Statement& statement, const std::string& sql) {
+    if (!statement.IsValid()) statement = Db().Prepare(sql);
+    statement.Reset();
+    return statement;
+}
+
+Variant TableView::Value(int index) {
+    auto position = static_cast<size_t>(index);
+    if (!def_.fields[position].stored && rules_ != nullptr) {
+        Variant computed = rules_->ComputeField(*self, self->GetFields()[index]);
+        if (!computed.IsEmpty()) return computed;
+    }
+    return record_[position];
+}
+
+void TableView::Put(int index, const Variant& value, bool verify) {
+    auto position = static_cast<size_t>(index);
+    Variant coerced = CoerceFieldValue(def_.fields[position], value);
+    if (!verify || rules_ == nullptr) {
+        record_[position] = std::move(coerced);
+        dirty_ = true;
+        return;
+    }
+    Record before = record_;
+    bool wasDirty = dirty_;
+    record_[position] = std::move(coerced);
+    dirty_ = true;
+    try {
+        rules_->OnPut(*self, self->GetFields()[index]);
+    } catch (...) {
+        record_ = std::move(before);
+        dirty_ = wasDirty;
+        throw;
+    }
+}
+
+void TableView::SetOrder(int order) {
+    if (order < 0 || order >= std::max(1, layout_.KeyCount())) {
+        Fail(def_.viewId, Title() + " has no key order " + std::to_string(order) + ".");
+    }
+    order_ = order;
+}
+
+// ---- header and detail -------------------------------------------------------------------
+
+void TableView::Compose(const std::vector<View*>& views) {
+    composed_ = views;
+    for (View* view : views) {
+        TableView* other = AsTable(view);
+        if (other == nullptr || other == this) continue;
+        if (SameId(def_.headerView, other->def_.viewId)) LinkHeader(other);
+        if (SameId(other->def_.headerView, def_.viewId)) other->LinkHeader(this);
+    }
+}
+
+void TableView::LinkHeader(TableView* header) {
+    if (header_ == header) return;
+    if (header->layout_.KeyCount() == 0) Fail(def_.viewId, "The header view " + header->def_.viewId + " has no key.");
+    size_t segments = header->layout_.Key(0).size();
+    if (layout_.KeyCount() == 0 || layout_.Key(0).size() < segments) {
+        Fail(def_.viewId, "The key of " + def_.viewId + " does not begin with the key of " + header->def_.viewId + ".");
+    }
+    if (header_ != nullptr) {
+        auto& siblings = header_->details_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+    header_ = header;
+    header->details_.push_back(this);
+    HeaderMoved();
+}
+
+bool TableView::LinesPending() const { return header_ != nullptr && !header_->exists_; }
+
+std::vector<int> TableView::HeaderSegments() const {
+    if (header_ == nullptr) return {};
+    const std::vector<int>& key = layout_.Key(0);
+    return {key.begin(), key.begin() + static_cast<long>(header_->layout_.Key(0).size())};
+}
+
+std::vector<Variant> TableView::HeaderKeyColumns() const {
+    return layout_.Values(record_, HeaderSegments());
+}
+
+void TableView::CopyHeaderKey() {
+    if (header_ == nullptr) return;
+    const std::vector<int>& mine = layout_.Key(0);
+    const std::vector<int>& theirs = header_->layout_.Key(0);
+    for (size_t i = 0; i < theirs.size(); ++i) {
+        auto position = static_cast<size_t>(mine[i]);
+        record_[position] = CoerceFieldValue(def_.fields[position], header_->record_[static_cast<size_t>(theirs[i])]);
+    }
+}
+
+// The header changed its current record: the lines seen so far are no longer its lines.
+void TableView::HeaderMoved() {
+    cursor_.Stop();
+    pending_.Clear();
+    browsingPending_ = false;
+    exists_ = false;
+    dirty_ = false;
+    CopyHeaderKey();
+}
+
+// The key that finds the current record's row, whatever the caller puts into the key fields.
+void TableView::KeepOriginalKey() {
+    if (layout_.KeyCount() == 0) return;
+    for (int position : layout_.Key(0)) original_[static_cast<size_t>(position)] = record_[static_cast<size_t>(position)];
+}
+
+// A record was read or fetched into record_.
+void TableView::RecordArrived() {
+    exists_ = true;
+    dirty_ = false;
+    KeepOriginalKey();
+    for (TableView* detail : details_) detail->HeaderMoved();
+}
+
+// A detail line without a line number gets the next one of its header.
+void TableView::AssignLineNumber() {
+    if (header_ == nullptr) return;
+    const std::vector<int>& key = layout_.Key(0);
+    if (key.size() != HeaderSegments().size() + 1) return;
+    auto position = static_cast<size_t>(key.back());
+    const FieldDef& field = def_.fields[position];
+    bool whole = field.type == FieldType::Int16 || field.type == FieldType::Int32 || field.type == FieldType::Decimal;
+    if (!whole || record_[position].ToDecimal() != Decimal()) return;
+    Decimal highest;
+    if (LinesPending()) {
+        for (const Record& line : pending_.Lines()) highest = std::max(highest, line[position].ToDecimal());
+    } else {
+        Statement query = Db().Prepare("SELECT MAX(" + layout_.Column(key.back()) + ") FROM " + layout_.Table() +
+                                       " WHERE " + layout_.Equal(HeaderSegments()));
+        query.BindAll(HeaderKeyColumns());
+        if (query.Step() && !query.Column(0).IsNull()) highest = query.Column(0).ToDecimal();
+    }
+    record_[position] = CoerceFieldValue(field, Variant(highest + Decimal::FromInt(1)));
+}
+
+// ---- reading -----------------------------------------------------------------------------
+
+void TableView::Browse(const std::string& filter, bool ascending) {
+    Filter parsed = Filter::Parse(filter, def_);
+    lastFilter_ = filter;
+    StartBrowse(std::move(parsed), ascending, false);
+}
+
+// A browse over the pending lines of an unsaved header, or over the table.
+void TableView::StartBrowse(Filter filter, bool ascending, bool fromStart) {
+    CopyHeaderKey();
+    browsingPending_ = LinesPending();
+    if (browsingPending_) {
+        pending_.Start(filter, order_, ascending, fromStart, record_);
+        return;
+    }
+    TableCursor::Range range;
+    range.restriction = layout_.Equal(HeaderSegments());
+    range.restrictionValues = HeaderKeyColumns();
+    range.filter = std::move(filter);
+    range.order = order_;
+    range.ascending = ascending;
+    range.fromStart = fromStart;
+    if (!fromStart && layout_.KeyCount() > 0) range.startValues = layout_.Values(record_, layout_.Key(order_));
+    cursor_.Start(std::move(range));
+}
+
+bool TableView::Fetch() {
+    // Both leave the record alone when nothing comes.
+    bool found = browsingPending_ ? pending_.Next(record_) : cursor_.Next(record_);
+    if (found) RecordArrived();
+    return found;
+}
+
+bool TableView::GoTop() {
+    StartBrowse(Filter::Parse(lastFilter_, def_), true, true);
+    return Fetch();
+}
+
+bool TableView::GoBottom() {
+    StartBrowse(Filter::Parse(lastFilter_, def_), false, true);
+    return Fetch();
+}
+
+bool TableView::Read() {
+    CopyHeaderKey();
+    const std::vector<int> key = layout_.KeyCount() > 0 ? layout_.Key(order_) : std::vector<int>{};
+    if (LinesPending()) {
+        int index = pending_.Find(key, record_);
+        if (index < 0) return false;
+        record_ = pending_.Lines()[static_cast<size_t>(index)];
+        RecordArrived();
+        return true;
+    }
+    Statement query = Db().Prepare("SELECT " + layout_.SelectList() + " FROM " + layout_.Table() + " WHERE " +
+                                   layout_.Equal(HeaderSegments()) + " AND " + layout_.Equal(key) + " LIMIT 1");
+    std::vector<Variant> params = HeaderKeyColumns();
+    std::vector<Variant> keyValues = layout_.Values(record_, key);
+    params.insert(params.end(), keyValues.begin(), keyValues.end());
+    query.BindAll(params);
+    if (!query.Step()) return false;
+    layout_.Load(query, record_);
+    RecordArrived();
+    return true;
+}
+
+void TableView::RecordClear() {
+    for (size_t i = 0; i < def_.fields.size(); ++i) record_[i] = DefaultFieldValue(def_.fields[i]);
+    CopyHeaderKey();
+    exists_ = false;
+    dirty_ = false;
+    KeepOriginalKey();
+    for (TableView* detail : details_) detail->HeaderMoved();
+    if (rules_ != nullptr) rules_->OnRecordClear(*self);
+}
+
+void TableView::RecordGenerate(bool insert) {
+    RecordClear();
+    if (rules_ != nullptr) rules_->OnRecordGenerate(*self);
+    if (insert) Insert();
+}
+
+void TableView::Process() {
+    if (rules_ != nullptr) rules_->OnProcess(*self);
+}
+
+// ---- writing -----------------------------------------------------------------------------
+
+void TableView::Insert() {
+    if (def_.readOnly) Fail(def_.viewId, Title() + " is read-only.");
+    if (LinesPending()) {
+        InsertPending();
+        return;
+    }
+    InTransaction(&TableView::WriteRow);
+    for (TableView* detail : details_) {
+        detail->pending_.Clear();
+        detail->HeaderMoved();
+    }
+    exists_ = true;
+    dirty_ = false;
+    KeepOriginalKey();
+}
+
+// Runs one write in its own transaction (or savepoint); on failure the record is as before.
+void TableView::InTransaction(void (TableView::*write)()) {
+    Record before = record_;
+    try {
+        Transaction transaction(Db());
+        (this->*write)();
+        transaction.Commit();
+    } catch (...) {
+        record_ = std::move(before);
+        throw;
+    }
+}
+
+// One row and the pending lines of its details, inside the caller's transaction.
+void TableView::WriteRow() {
+    if (rules_ != nullptr) rules_->OnBeforeInsert(*self);
+    CopyHeaderKey();
+    AssignLineNumber();
+    Statement& insert = Prepared(insert_, layout_.InsertSql());
+    layout_.BindRecord(insert, record_);
+    try {
+        insert.Run();
+    } catch (const PlatformError&) {
+        if (Db().LastErrorIsDuplicateKey()) Fail(def_.viewId, Title() + ": the record already exists.");
+        throw;
+    }
+    for (TableView* detail : details_) detail->WritePendingLines();
+    if (rules_ != nullptr) rules_->OnAfterInsert(*self);
+}
+
+// Writes the lines kept in memory; the header row is already written in this transaction.
+void TableView::WritePendingLines() {
+    Record current = record_;
+    try {
+        for (const Record& line : pending_.Lines()) {
+            record_ = line;
+            WriteRow();
+        }
+    } catch (...) {
+        record_ = std::move(current);
+        throw;
+    }
+    record_ = std::move(current);
+}
+
+void TableView::InsertPending() {
+    CopyHeaderKey();
+    AssignLineNumber();
+    if (pending_.Find(layout_.Key(0), record_) >= 0) Fail(def_.viewId, Title() + ": the record already exists.");
+    pending_.Add(record_);
+    exists_ = true;
+    dirty_ = false;
+    KeepOriginalKey();
+}
+
+int TableView::PendingIndex() const {
+    int index = pending_.Find(layout_.Key(0), original_);
+    if (index < 0) Fail(def_.viewId, Title() + ": the record no longer exists.");
+    return index;
+}
+
+void TableView::Update() {
+    if (def_.readOnly) Fail(def_.viewId, Title() + " is read-only.");
+    if (!exists_) Fail(def_.viewId, Title() + ": the record was not read, so it cannot be updated.");
+    if (LinesPending()) {
+        pending_.Replace(PendingIndex(), record_);
+    } else {
+        InTransaction(&TableView::UpdateRow);
+    }
+    dirty_ = false;
+    KeepOriginalKey();
+}
+
+void TableView::UpdateRow() {
+    if (rules_ != nullptr) rules_->OnBeforeUpdate(*self);
+    Statement& update = Prepared(update_, layout_.UpdateSql());
+    layout_.BindRecord(update, record_);
+    std::vector<Variant> key = layout_.Values(original_, layout_.Key(0));
+    for (size_t i = 0; i < key.size(); ++i) update.Bind(static_cast<int>(layout_.Stored().size() + i) + 1, key[i]);
+    try {
+        update.Run();
+    } catch (const PlatformError&) {
+        if (Db().LastErrorIsDuplicateKey()) Fail(def_.viewId, Title() + ": a record with this key already exists.");
+        throw;
+    }
+    if (Db().Changes() == 0) Fail(def_.viewId, Title() + ": the record no longer exists.");
+    if (rules_ != nullptr) rules_->OnAfterUpdate(*self);
+}
+
+void TableView::Delete() {
+    if (def_.readOnly) Fail(def_.viewId, Title() + " is read-only.");
+    if (!exists_) Fail(def_.viewId, Title() + ": the record was not read, so it cannot be deleted.");
+    if (LinesPending()) {
+        pending_.Erase(PendingIndex());
+    } else {
+        InTransaction(&TableView::DeleteRow);
+    }
+    exists_ = false;
+    dirty_ = false;
+    for (TableView* detail : details_) detail->HeaderMoved();
+}
+
+void TableView::DeleteRow() {
+    if (rules_ != nullptr) rules_->OnBeforeDelete(*self);
+    Statement& remove = Prepared(delete_, layout_.DeleteSql());
+    std::vector<Variant> key = layout_.Values(original_, layout_.Key(0));
+    remove.BindAll(key);
+    remove.Run();
+    if (Db().Changes() == 0) Fail(def_.viewId, Title() + ": the record no longer exists.");
+    DeleteDetailRows(key);
+}
+
+// The lines of every detail view of this header (composed or in the catalogue) go with it.
+void TableView::DeleteDetailRows(const std::vector<Variant>& headerKey) {
+    std::vector<const ViewDef*> details;
+    for (const TableView* detail : details_) details.push_back(&detail->def_);
+    for (const ViewDef& view : company_.GetCatalogue().Views()) {
+        if (SameId(view.headerView, def_.viewId)) details.push_back(&view);
+    }
+    std::vector<std::string> done;
+    for (const ViewDef* detail : details) {
+        if (detail->readOnly || std::find(done.begin(), done.end(), UpperCase(detail->table)) != done.end()) continue;
+        done.push_back(UpperCase(detail->table));
+        if (!Db().TableExists(detail->table)) continue;
+        TableLayout lines(*detail);
+        if (lines.KeyCount() == 0 || lines.Key(0).size() < headerKey.size()) continue;
+        std::vector<int> segments(lines.Key(0).begin(), lines.Key(0).begin() + static_cast<long>(headerKey.size()));
+        Statement remove = Db().Prepare("DELETE FROM " + lines.Table() + " WHERE " + lines.Equal(segments));
+        remove.BindAll(headerKey);
+        remove.Run();
+    }
+}
+
+}  // namespace platform::store

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/base/Variant.h"
+#include "platform/store/PendingLines.h"
+#include "platform/store/Statement.h"
+#include "platform/store/TableCursor.h"
+#include "platform/store/TableLayout.h"
+#include "platform/store/ViewImpl.h"
+#include "platform/store/ViewRules.h"
+
+namespace platform::store {
+
+// A business view over one table: the current record, browse by key order under a filter,
+// read, insert, update, delete with the business rules of its view id. A detail view composed
+// with its header sees only the header's current lines; while the header is not inserted, the
+// lines stay in memory and the header's Insert writes header and lines in one transaction.
+class TableView : public View::Impl {
+public:
+    using Record = std::vector<Variant>;
+
+    TableView(CompanyDatabase& company, const ViewDef& def);
+    ~TableView() override;
+
+    const ViewDef& Def() const override { return def_; }
+    CompanyDatabase& Company() override { return company_; }
+    Variant Value(int index) override;
+    void Put(int index, const Variant& value, bool verify) override;
+    int Order() const override { return order_; }
+    void SetOrder(int order) override;
+    void Browse(const std::string& filter, bool ascending) override;
+    bool Fetch() override;
+    bool Read() override;
+    bool GoTop() override;
+    bool GoBottom() override;
+    void RecordClear() override;
+    void RecordGenerate(bool insert) override;
+    void Insert() override;
+    void Update() override;
+    void Delete() override;
+    void Process() override;
+    bool Dirty() const override { return dirty_; }
+    void Compose(const std::vector<View*>& views) override;
+
+private:
+    std::string Title() const;
+    Database& Db();
+    Statement& Prepared(Statement& statement, const std::string& sql);
+
+    // Header and detail.
+    void LinkHeader(TableView* header);
+    bool LinesPending() const;
+    std::vector<int> HeaderSegments() const;
+    std::vector<Variant> HeaderKeyColumns() const;
+    void CopyHeaderKey();
+    void HeaderMoved();
+    void RecordArrived();
+    void KeepOriginalKey();
+    void AssignLineNumber();
+
+    // Writing.
+    void InTransaction(void (TableView::*write)());
+    void WriteRow();
+    void WritePendingLines();
+    void InsertPending();
+    void UpdateRow();
+    void DeleteRow();
+    void DeleteDetailRows(const std::vector<Variant>& headerKey);
+    int PendingIndex() const;
+    void StartBrowse(Filter filter, bool ascending, bool fromStart);
+
+    CompanyDatabase& company_;
+    const ViewDef& def_;
+    TableLayout layout_;
+    ViewRules* rules_;
+    Record record_;
+    Record original_;  // key fields as read or written: they find the row
+    bool exists_ = false;
+    bool dirty_ = false;
+    int order_ = 0;
+    TableCursor cursor_;
+    PendingLines pending_;
+    bool browsingPending_ = false;
+    std::string lastFilter_;
+    TableView* header_ = nullptr;
+    std::vector<TableView*> details_;
+    Statement insert_, update_, delete_;
+};
+
+}  // namespace platform::store

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/base/ErrorStack.h"
+#include "platform/base/Variant.h"
+#include "platform/store/Catalogue.h"
+#include "platform/store/View.h"
+
+namespace platform::store {
+
+class CompanyDatabase;
+
+// What a kind of view does behind View's calls. View reports every failure (puts the message on
+// the error stack and throws errors::kViewError); an Impl simply throws. The operations a kind
+// of view lacks fail with "not supported".
+struct View::Impl {
+    virtual ~Impl() = default;
+
+    View* self = nullptr;  // the View that owns this Impl, set by View's constructor
+    // Keeps the company alive for a view opened through the free OpenView function.
+    std::shared_ptr<CompanyDatabase> keepAlive;
+
+    virtual const ViewDef& Def() const = 0;
+    virtual CompanyDatabase& Company() = 0;
+    virtual Variant Value(int index) = 0;
+    virtual void Put(int index, const Variant& value, bool verify) = 0;
+    virtual void Browse(const std::string& filter, bool ascending) = 0;
+    virtual bool Fetch() = 0;
+    virtual void RecordClear() = 0;
+
+    virtual int Order() const { return 0; }
+    virtual void SetOrder(int order);
+    virtual bool Read() { Unsupported("Read"); }
+    virtual bool GoTop() { Unsupported("GoTop"); }
+    virtual bool GoBottom() { Unsupported("GoBottom"); }
+    virtual void RecordGenerate(bool /*insert*/) { Unsupported("RecordGenerate"); }
+    virtual void Insert() { Unsupported("Insert"); }
+    virtual void Update() { Unsupported("Update"); }
+    virtual void Delete() { Unsupported("Delete"); }
+    virtual void Process() {}
+    virtual bool Dirty() const { return false; }
+    virtual void Compose(const std::vector<View*>& views) { composed_ = views; }
+    const std::vector<View*>& Composed() const { return composed_; }
+
+protected:
+    [[noreturn]] void Unsupported(const std::string& operation) const;
+
+    std::vector<View*> composed_;
+};
+
+}  // namespace platform::store

@@ -1,0 +1,83 @@
+#include "platform/ui/AccpacFieldEditControl.h"
+
+#include "platform/base/PlatformError.h"
+#include "platform/erp/FreeField.h"
+#include "platform/ui/Container.h"
+#include "platform/ui/FinderService.h"
+#include "platform/ui/TextValue.h"
+#include "platform/ui/UiServices.h"
+
+namespace platform::ui {
+
+void AccpacFieldEditControl::SetField(std::shared_ptr<AccpacField> field) {
+    field_ = std::move(field);
+    Notify("Field");
+}
+
+Variant AccpacFieldEditControl::Value() const { return field_ ? field_->Value() : ownValue_; }
+
+void AccpacFieldEditControl::SetValue(const Variant& value) {
+    if (field_)
+        field_->Put(value);
+    else
+        ownValue_ = value;
+    Notify("Value");
+}
+
+std::string AccpacFieldEditControl::DisplayValue() const {
+    const Variant value = Value();
+    if (field_ && field_->Def().presentation == store::kPresentList) {
+        const std::string text = erp::ListEntryText(field_->Def(), value);
+        if (!text.empty()) return text;
+    }
+    return value.ToText();
+}
+
+void AccpacFieldEditControl::Clear() {
+    SetValue(field_ ? BlankValue(field_->Def().type) : Variant());
+    returned_.clear();
+}
+
+void AccpacFieldEditControl::SetViewFinderButton(bool on) {
+    finderButton_ = on;
+    Notify("ViewFinderButton");
+}
+
+bool AccpacFieldEditControl::PressFinder() {
+    if (!EffectivelyVisible()) Refuse("is hidden");
+    if (!EffectivelyEnabled()) Refuse("is disabled");
+    if (!finderButton_) Refuse("has no finder button");
+    if (OnButton) OnButton(Index(), kFinderButtonEvent);
+    UiServices* services = Owner() != nullptr ? Owner()->Services() : nullptr;
+    if (services == nullptr || services->finders == nullptr) {
+        throw PlatformError(errors::kObjectMissing, Key(), "No finder service for " + Key() + ".");
+    }
+    const auto rows = finder_.List(opener_);
+    const auto chosen = services->finders->Choose(finder_, rows);
+    if (!chosen || *chosen < 0 || *chosen >= static_cast<int>(rows.size())) return false;
+    const auto& values = rows[static_cast<size_t>(*chosen)].returned;
+    if (!values.empty()) SetValue(values.back());
+    returned_ = values;
+    bool cancel = false;
+    if (OnValidate) OnValidate(cancel);
+    return true;
+}
+
+void AccpacFieldEditControl::UserEnter(const std::string& value) {
+    if (value.empty() && blankMeansEmpty_)
+        Clear();
+    else
+        SetValue(Variant(value));
+    bool cancel = false;
+    if (OnValidate) OnValidate(cancel);
+}
+
+ui::Description AccpacFieldEditControl::Describe() const {
+    ui::Description d = Control::Describe();
+    d.emplace_back("DisplayValue", DisplayValue());
+    d.emplace_back("ViewFinderButton", BoolText(finderButton_));
+    if (finderButton_) d.emplace_back("FinderViewID", finder_.ViewID);
+    return d;
+}
+
+}  // namespace platform::ui

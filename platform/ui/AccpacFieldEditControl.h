@@ -1,0 +1,91 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/ui/AccpacField.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/ViewFinder.h"
+#include "platform/ui/ViewOpener.h"
+
+namespace platform::ui {
+
+// The platform's field edit control: edits the value of its bound field (AccpacField) and
+// may offer a finder button. Pressing the finder button raises the button event (code 4),
+// then shows the finder's records through the desktop's finder service and puts the return
+// field's value of the chosen record into the control (with several return fields, the last
+// one is the control's own value; all are kept in ReturnedValues).
+class AccpacFieldEditControl : public Control {
+  public:
+    static constexpr int kFinderButtonEvent = 4;
+
+    AccpacFieldEditControl(std::string name, int index)
+        : Control("AccpacFieldEditControl", std::move(name), index) {}
+
+    const std::shared_ptr<AccpacField>& Field() const { return field_; }
+    void SetField(std::shared_ptr<AccpacField> field);
+
+    // The bound field's value (the control's own value while unbound).
+    Variant Value() const override;
+    void SetValue(const Variant& value) override;
+    // The value as shown: a list field's entry text, otherwise the value's text.
+    std::string DisplayValue() const;
+    std::string Text() const override { return DisplayValue(); }
+    void SetText(const std::string& text) override { SetValue(Variant(text)); }
+    // Puts the blank value of the field's type.
+    void Clear();
+    // Commits a pending edit (nothing is pending in this model).
+    void SaveValueToField() { Notify("Saved"); }
+
+    bool ViewFinderButton() const { return finderButton_; }
+    void SetViewFinderButton(bool on);
+    ViewFinder& Finder() { return finder_; }
+    const ViewFinder& Finder() const { return finder_; }
+    void SetViewOpener(ViewOpener opener) { opener_ = std::move(opener); }
+    const std::vector<Variant>& ReturnedValues() const { return returned_; }
+
+    // A blank entry puts the blank value of the field's type rather than an empty text.
+    bool BlankMeansEmpty() const { return blankMeansEmpty_; }
+    void SetBlankMeansEmpty(bool value) { blankMeansEmpty_ = value; }
+
+    bool UseHomeCurrency() const { return useHomeCurrency_; }
+    void SetUseHomeCurrency(bool value) { useHomeCurrency_ = value; }
+    const std::string& CurrencyCode() const { return currencyCode_; }
+    void SetCurrencyCode(const std::string& code) { currencyCode_ = code; }
+    int NumberDecimalsAfter() const { return decimalsAfter_; }
+    void SetNumberDecimalsAfter(int decimals) { decimalsAfter_ = decimals; }
+    int ControlType() const { return controlType_; }
+    void SetControlType(int type) {
+        controlType_ = type;
+        Notify("ControlType");
+    }
+    void RefreshCurrencyValue() { Notify("Value"); }
+
+    // Button event: the control's index and the event code.
+    std::function<void(int index, int eventCode)> OnButton;
+    std::function<void(bool& cancel)> OnValidate;
+
+    // What the user does when pressing the finder button; false when nothing was chosen.
+    bool PressFinder();
+
+    ui::Description Describe() const override;
+
+  protected:
+    void UserEnter(const std::string& value) override;
+
+  private:
+    std::shared_ptr<AccpacField> field_;
+    Variant ownValue_;
+    bool finderButton_ = false;
+    ViewFinder finder_;
+    ViewOpener opener_;
+    std::vector<Variant> returned_;
+    bool blankMeansEmpty_ = false;
+    bool useHomeCurrency_ = false;
+    std::string currencyCode_;
+    int decimalsAfter_ = 0;
+    int controlType_ = 0;
+};
+
+}  // namespace platform::ui

@@ -1,0 +1,166 @@
+#include "platform/ui/AccpacGrid.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "platform/base/PlatformError.h"
+#include "platform/ui/TextValue.h"
+
+namespace platform::ui {
+
+void AccpacGrid::Reset(int) {
+    columns_.clear();
+    order_.clear();
+    rows_.clear();
+    activeRow_ = -1;
+    activeColumn_ = 0;
+    editing_ = false;
+    Notify("Reset");
+}
+
+void AccpacGrid::SetColumnCount(int count) {
+    if (count < 0)
+        throw PlatformError(errors::kInvalidCall, Key(),
+                            "A column count cannot be negative (" + Key() + ").");
+    columns_.resize(static_cast<size_t>(count));
+    for (auto& row : rows_) row.resize(static_cast<size_t>(count));
+    order_.resize(static_cast<size_t>(count));
+    std::iota(order_.begin(), order_.end(), 0);
+    if (activeColumn_ >= count) activeColumn_ = 0;
+    Notify("Columns");
+}
+
+const AccpacGrid::Column& AccpacGrid::ColumnAt(int index) const {
+    if (index < 0 || index >= ColumnCount()) {
+        throw PlatformError(
+            errors::kSubscript, Key(),
+            "Column " + std::to_string(index) + " does not exist in " + Key() + ".");
+    }
+    return columns_[static_cast<size_t>(index)];
+}
+
+AccpacGrid::Column& AccpacGrid::ColumnAt(int index) {
+    return const_cast<Column&>(static_cast<const AccpacGrid&>(*this).ColumnAt(index));
+}
+
+void AccpacGrid::DefineColumn(int index, const std::string& name, int, const std::string& title,
+                              int alignment, double width, bool editable, bool) {
+    Column& column = ColumnAt(index);
+    column.name = name;
+    column.title = title;
+    column.alignment = alignment;
+    column.width = width;
+    column.editable = editable;
+    Notify("Columns");
+}
+
+void AccpacGrid::ShowColumn(int index, bool shown) {
+    ColumnAt(index).shown = shown;
+    Notify("Columns");
+}
+
+void AccpacGrid::SetColumnTitle(int index, const std::string& title) {
+    ColumnAt(index).title = title;
+    Notify("Columns");
+}
+
+int AccpacGrid::ColumnIndex(const std::string& name) const {
+    for (int i = 0; i < ColumnCount(); ++i) {
+        if (!columns_[static_cast<size_t>(i)].name.empty() &&
+            EqualsNoCase(columns_[static_cast<size_t>(i)].name, name)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void AccpacGrid::SetRowCount(int count) {
+    if (count < 0 || count > kMaxRows) {
+        throw PlatformError(
+            errors::kOverflow, Key(),
+            "A grid holds 0 to 32767 rows; " + std::to_string(count) + " asked of " + Key() + ".");
+    }
+    rows_.resize(static_cast<size_t>(count), std::vector<Cell>(columns_.size()));
+    if (activeRow_ >= count) activeRow_ = count - 1;
+    if (activeRow_ < 0 && count > 0) activeRow_ = 0;
+    Notify("Rows");
+}
+
+void AccpacGrid::CheckRow(int row) const {
+    if (row < 0 || row >= RowCount()) {
+        throw PlatformError(errors::kSubscript, Key(),
+                            "Row " + std::to_string(row) + " does not exist in " + Key() + ".");
+    }
+}
+
+const AccpacGrid::Cell& AccpacGrid::CellAt(int column, int row) const {
+    ColumnAt(column);
+    CheckRow(row);
+    return rows_[static_cast<size_t>(row)][static_cast<size_t>(column)];
+}
+
+AccpacGrid::Cell& AccpacGrid::CellAt(int column, int row) {
+    return const_cast<Cell&>(static_cast<const AccpacGrid&>(*this).CellAt(column, row));
+}
+
+const std::string& AccpacGrid::CellText(int column, int row) const {
+    return CellAt(column, row).text;
+}
+
+void AccpacGrid::SetCellText(int column, int row, const std::string& text) {
+    Cell& cell = CellAt(column, row);
+    if (cell.text == text) return;
+    cell.text = text;
+    Notify("Cell");
+}
+
+void AccpacGrid::SetActiveRow(int row) {
+    CheckRow(row);
+    activeRow_ = row;
+    editing_ = false;
+    Notify("ActiveCell");
+}
+
+void AccpacGrid::MoveToCell(int column, int row, bool edit) {
+    CellAt(column, row);
+    activeColumn_ = column;
+    activeRow_ = row;
+    editing_ = edit && ColumnAt(column).editable && !CellAt(column, row).locked;
+    Notify("ActiveCell");
+}
+
+void AccpacGrid::LockCurrentCell(bool locked) {
+    if (activeRow_ < 0) return;
+    CellAt(activeColumn_, activeRow_).locked = locked;
+    if (locked) editing_ = false;
+}
+
+bool AccpacGrid::CurrentCellLocked() const {
+    return activeRow_ >= 0 && CellAt(activeColumn_, activeRow_).locked;
+}
+
+bool AccpacGrid::CellLocked(int column, int row) const { return CellAt(column, row).locked; }
+
+int AccpacGrid::DeleteActiveRow() {
+    if (activeRow_ < 0)
+        throw PlatformError(errors::kInvalidCall, Key(), Key() + " has no active row to delete.");
+    return DeleteRow(activeRow_);
+}
+
+int AccpacGrid::DeleteRow(int row) {
+    CheckRow(row);
+    rows_.erase(rows_.begin() + row);
+    if (activeRow_ >= RowCount()) activeRow_ = RowCount() - 1;
+    editing_ = false;
+    Notify("Rows");
+    return RowCount();
+}
+
+void AccpacGrid::SetCustomCellButton(int column, int kind, PicturePtr picture) {
+    Column& target = ColumnAt(column);
+    target.buttonKind = kind;
+    target.buttonPicture = std::move(picture);
+    Notify("Columns");
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Control.h"
+#include "platform/ui/GridLayoutStore.h"
+#include "platform/ui/Picture.h"
+
+namespace platform::ui {
+
+// The platform's grid: columns from 0 with titles, widths and editability, at most 32,767
+// rows of cell texts, a cursor (active row and column) and per-cell locks. The user's column
+// order, visibility and widths are kept per user under the grid's name with "_O", "_V" and
+// "_W" (each a list of 32-bit integers) once the grid is bound to a layout store.
+class AccpacGrid : public Control {
+  public:
+    static constexpr int kMaxRows = 32767;
+
+    struct Column {
+        std::string name;
+        std::string title;
+        int alignment = 0;
+        double width = 0;
+        bool editable = false;
+        bool shown = true;
+        int buttonKind = 0;  // 0: no custom cell button
+        PicturePtr buttonPicture;
+    };
+
+    AccpacGrid(std::string name, int index) : Control("AccpacGrid", std::move(name), index) {}
+
+    // Removes every column and row (the argument is the platform's reset kind, 0).
+    void Reset(int kind);
+    int ColumnCount() const { return static_cast<int>(columns_.size()); }
+    void SetColumnCount(int count);
+    void DefineColumn(int index, const std::string& name, int reserved, const std::string& title,
+                      int alignment, double width, bool editable, bool extra);
+    void ShowColumn(int index, bool shown);
+    bool ColumnShown(int index) const { return ColumnAt(index).shown; }
+    const std::string& ColumnTitle(int index) const { return ColumnAt(index).title; }
+    void SetColumnTitle(int index, const std::string& title);
+    const Column& ColumnAt(int index) const;
+    // The column named `name` (ignoring case); -1 when none.
+    int ColumnIndex(const std::string& name) const;
+    // Column indexes in the order the user sees them.
+    const std::vector<int>& DisplayOrder() const { return order_; }
+
+    int RowCount() const { return static_cast<int>(rows_.size()); }
+    // A larger count appends empty rows, a smaller one drops rows from the end; above 32,767
+    // it fails with an overflow error.
+    void SetRowCount(int count);
+    const std::string& CellText(int column, int row) const;
+    void SetCellText(int column, int row, const std::string& text);
+
+    int ActiveRow() const { return activeRow_; }
+    void SetActiveRow(int row);
+    int ActiveColumn() const { return activeColumn_; }
+    bool Editing() const { return editing_; }
+    void MoveToCell(int column, int row, bool edit);
+    void LockCurrentCell(bool locked);
+    bool CurrentCellLocked() const;
+    bool CellLocked(int column, int row) const;
+    // Remove a row; both answer the number of rows left.
+    int DeleteActiveRow();
+    int DeleteRow(int row);
+    void SetCustomCellButton(int column, int kind, PicturePtr picture);
+
+    // Takes the user's layout store and applies the layout saved there when it fits.
+    void BindSession(std::shared_ptr<GridLayoutStore> store);
+    // Writes the column order, visibility and widths to the layout store.
+    void SaveLayout();
+
+    // What the user does; each fails with a PlatformError when the user could not do it.
+    void UserClickCell(int column, int row);
+    void UserKey(int column, int row, int keyCode, bool shift, bool ctrl, bool alt);
+    void UserEditCell(int column, int row, const std::string& text);
+    void UserClickButton(int column, int row);
+    void UserMoveColumn(int column, int toPosition);
+    void UserResizeColumn(int column, double width);
+
+    std::function<void(int column, int row)> OnCellClick;
+    std::function<void(int keyCode, int row, int column, const std::string& text, bool shift,
+                       bool ctrl, bool alt)>
+        OnKey;
+    std::function<void(int column, int row)> OnCustomButtonClick;
+    std::function<void(int column, int row)> OnCellChanged;
+
+    Description Describe() const override;
+
+  protected:
+    void UserEnter(const std::string&) override { Refuse("is set through its cells"); }
+
+  private:
+    struct Cell {
+        std::string text;
+        bool locked = false;
+    };
+    Column& ColumnAt(int index);
+    const Cell& CellAt(int column, int row) const;
+    Cell& CellAt(int column, int row);
+    void CheckRow(int row) const;
+    void CheckUser(int column, int row) const;
+    void ApplySavedLayout();
+
+    std::vector<Column> columns_;
+    std::vector<int> order_;
+    std::vector<std::vector<Cell>> rows_;
+    int activeRow_ = -1;
+    int activeColumn_ = 0;
+    bool editing_ = false;
+    std::shared_ptr<GridLayoutStore> layoutStore_;
+};
+
+}  // namespace platform::ui

@@ -1,0 +1,31 @@
+#include "platform/ui/TextBox.h"
+
+#include "platform/ui/TextValue.h"
+
+namespace platform::ui {
+
+void TextBox::SetText(const std::string& text) {
+    if (text == Text()) return;
+    Control::SetText(text);
+    if (OnChange) OnChange();
+}
+
+void TextBox::UserEnter(const std::string& value) {
+    if (locked_) Refuse("is locked");
+    const bool tooLong = maxLength_ > 0 && static_cast<int>(value.size()) > maxLength_;
+    SetText(tooLong ? value.substr(0, static_cast<size_t>(maxLength_)) : value);
+    bool cancel = false;
+    if (OnValidate) OnValidate(cancel);
+}
+
+void TextBox::SetProperty(const std::string& property, const std::string& value) {
+    const std::string key = LowerCase(property);
+    if (key == "maxlength")
+        SetMaxLength(ParseInt(value, Key() + "." + property));
+    else if (key == "locked")
+        SetLocked(ParseBool(value, Key() + "." + property));
+    else
+        Control::SetProperty(property, value);
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/ui/Control.h"
+
+namespace platform::ui {
+
+// A text box: Change follows every change of Text; the user's entry is then validated.
+class TextBox : public Control {
+  public:
+    TextBox(std::string name, int index) : Control("TextBox", std::move(name), index) {}
+
+    void SetText(const std::string& text) override;
+    Variant Value() const override { return Variant(Text()); }
+    void SetValue(const Variant& value) override { SetText(value.ToText()); }
+    int MaxLength() const { return maxLength_; }  // 0: no limit
+    void SetMaxLength(int length) { maxLength_ = length; }
+    bool Locked() const { return locked_; }
+    void SetLocked(bool locked) {
+        locked_ = locked;
+        Notify("Locked");
+    }
+
+    std::function<void()> OnChange;
+    // Raised after the user's entry; setting cancel keeps the focus in the box.
+    std::function<void(bool& cancel)> OnValidate;
+
+    void SetProperty(const std::string& property, const std::string& value) override;
+
+  protected:
+    void UserEnter(const std::string& value) override;
+
+  private:
+    int maxLength_ = 0;
+    bool locked_ = false;
+};
+
+}  // namespace platform::ui

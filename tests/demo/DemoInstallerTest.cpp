@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "demo/DemoInstaller.h"
+#include "demo/DemoOrderState.h"
+#include "demo/DemoOrders.h"
+#include "platform/base/PlatformError.h"
+#include "platform/store/Database.h"
+#include "platform/store/Statement.h"
+
+namespace demo {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::store::Database;
+using platform::store::OpenMode;
+
+constexpr int kOrders = 40;  // two rounds of the order cycle
+
+fs::path NewTempFolder() {
+    char pattern[] = "/tmp/qzdemotestXXXXXX";
+    if (mkdtemp(pattern) == nullptr) throw std::runtime_error("mkdtemp failed");
+    return pattern;
+}
+
+std::string CompanyDatabase(const fs::path& root) {
+    return (root / "SharedData" / "Company" / "SAMLTD" / "SAMLTD.db").string();
+}
+
+std::int64_t Count(Database& db, const std::string& sql, const std::string& order = "") {
+    platform::store::Statement query = db.Prepare(sql);
+    if (!order.empty()) query.Bind(1, order);
+    query.Step();
+    return query.Column(0).ToInt64();
+}
+
+// Every row of every table as text, in table and row order.
+std::string Dump(Database& db) {
+    std::string text;
+    std::vector<std::string> tables;
+    platform::store::Statement list =
+        db.Prepare("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
+    while (list.Step()) tables.push_back(list.Column(0).ToText());
+    for (const std::string& table : tables) {
+        platform::store::Statement rows =
+            db.Prepare("SELECT * FROM \"" + table + "\" ORDER BY rowid");
+        text += "#" + table + "\n";
+        while (rows.Step()) {
+            for (int i = 0; i < rows.ColumnCount(); ++i) text += rows.Column(i).ToText() + "|";
+            text += "\n";
+        }
+    }
+    return text;
+}
+
+class DemoInstallation : public testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        parent_ = NewTempFolder();
+        DemoInstaller({(parent_ / "first").string(), kOrders}).Install();
+    }
+    static void TearDownTestSuite() { fs::remove_all(parent_); }
+
+    static fs::path parent_;
+};
+fs::path DemoInstallation::parent_;
+
+TEST_F(DemoInstallation, WritesTheFoldersAndDatabases) {
+    const fs::path root = parent_ / "first";
+    for (const char* folder : {"Programs/Runtime", "Programs/QZ61A", "SharedData/COMPANY",
+                               "SharedData/Company/SAMLTD"}) {
+        EXPECT_TRUE(fs::is_directory(root / folder)) << folder;
+    }
+    EXPECT_TRUE(fs::is_regular_file(root / "SharedData" / "SYSTEM.db"));
+    EXPECT_TRUE(fs::is_regular_file(root / DemoInstaller::kMarkerFile));
+    Database company(CompanyDatabase(root), OpenMode::ReadOnly);
+    EXPECT_EQ(Count(company, "SELECT COUNT(*) FROM OEORDH"), kOrders);
+    EXPECT_GT(Count(company, "SELECT COUNT(*) FROM ARCSP"), 0);
+    EXPECT_FALSE(company.TableExists("CSAUTH"));
+    Database system((root / "SharedData" / "SYSTEM.db").string(), OpenMode::ReadOnly);
+    EXPECT_EQ(Count(system, "SELECT COUNT(*) FROM SYORG WHERE COMPANYID = 'SAMLTD'"), 1);
+}
+
+TEST_F(DemoInstallation, TwoRunsWriteTheSameCompany) {
+    DemoInstaller({(parent_ / "second").string(), kOrders}).Install();
+    Database first(CompanyDatabase(parent_ / "first"), OpenMode::ReadOnly);
+    Database second(CompanyDatabase(parent_ / "second"), OpenMode::ReadOnly);
+    EXPECT_EQ(Dump(first), Dump(second));
+}
+
+// How the loading of orders for shipping treats an order of each state.
+struct StateCase {
+    DemoOrderState state;
+    bool passesStaticFilter;  // active order, not cleared, not on hold
+    bool itemLinesToShip;
+    bool backordered;  // a line with a backordered quantity
+    bool committed;    // a line with a committed quantity
+    bool prepaid;
+};
+
+const StateCase kStates[] = {
+    {DemoOrderState::Open, true, true, false, true, false},
+    {DemoOrderState::Backordered, true, true, true, true, false},
+    {DemoOrderState::NotCommitted, true, true, true, false, false},
+    {DemoOrderState::MiscellaneousOnly, true, false, false, false, false},
+    {DemoOrderState::OtherLocation, true, true, false, true, false},
+    {DemoOrderState::MixedLocations, true, true, false, true, false},
+    {DemoOrderState::PartlyShipped, true, true, false, true, false},
+    {DemoOrderState::Prepaid, true, true, false, true, true},
+    {DemoOrderState::OnHold, false, true, false, true, false},
+    {DemoOrderState::Quote, false, true, false, true, false},
+    {DemoOrderState::Future, false, true, false, true, false},
+    {DemoOrderState::Standing, false, true, false, true, false},
+    {DemoOrderState::Complete, true, false, false, false, false},
+    {DemoOrderState::Cleared, false, false, false, false, false},
+    {DemoOrderState::NothingToShip, true, false, false, false, false},
+};
+
+const char* kStaticFilter =
+    "SELECT COUNT(*) FROM OEORDH WHERE ORDNUMBER = ?1 AND TYPE = 1 AND COMPLETE < 3 AND ONHOLD = 0";
+const char* kItemLinesToShip =
+    "SELECT COUNT(*) FROM OEORDD d JOIN OEORDH h ON h.ORDUNIQ = d.ORDUNIQ WHERE h.ORDNUMBER = ?1 "
+    "AND "
+    "d.LINETYPE = 1 AND d.COMPLETE = 0 AND ((d.QTYORDERED > 0 AND d.QTYBACKORD = 0) OR "
+    "d.QTYBACKORD > 0)";
+const char* kBackordered =
+    "SELECT COUNT(*) FROM OEORDD d JOIN OEORDH h ON h.ORDUNIQ = d.ORDUNIQ WHERE h.ORDNUMBER = ?1 "
+    "AND d.QTYBACKORD > 0";
+const char* kCommitted =
+    "SELECT COUNT(*) FROM OEORDD d JOIN OEORDH h ON h.ORDUNIQ = d.ORDUNIQ WHERE h.ORDNUMBER = ?1 "
+    "AND d.QTYCOMMIT > 0";
+const char* kMiscellaneousToShip =
+    "SELECT COUNT(*) FROM OEORDD d JOIN OEORDH h ON h.ORDUNIQ = d.ORDUNIQ WHERE h.ORDNUMBER = ?1 "
+    "AND "
+    "d.LINETYPE = 2 AND d.COMPLETE = 0";
+const char* kPrepayment =
+    "SELECT COUNT(*) FROM ARTCP p JOIN OEORDH h ON h.CUSTOMER = p.IDCUST AND h.ORDNUMBER = "
+    "p.IDORDER "
+    "WHERE h.ORDNUMBER = ?1 AND p.CODEPYMTYP = 'CA' AND p.TRANSTYPE = 57 AND p.PAYMTYPE = 4";
+const char* kLinesAtOrderLocation =
+    "SELECT COUNT(*) FROM OEORDD d JOIN OEORDH h ON h.ORDUNIQ = d.ORDUNIQ WHERE h.ORDNUMBER = ?1 "
+    "AND "
+    "d.LINETYPE = 1 AND d.LOCATION = h.LOCATION";
+const char* kLineLocations =
+    "SELECT COUNT(DISTINCT d.LOCATION) FROM OEORDD d JOIN OEORDH h ON h.ORDUNIQ = d.ORDUNIQ "
+    "WHERE h.ORDNUMBER = ?1 AND d.LINETYPE = 1";
+
+TEST_F(DemoInstallation, HoldsOrdersInEveryLoadState) {
+    Database db(CompanyDatabase(parent_ / "first"), OpenMode::ReadOnly);
+    const std::vector<DemoOrderState>& cycle = DemoOrderCycle();
+    for (const StateCase& expected : kStates) {
+        int found = 0;
+        for (int index = 0; index < kOrders; ++index) {
+            if (cycle[static_cast<size_t>(index) % cycle.size()] != expected.state) continue;
+            ++found;
+            const std::string order = DemoOrders::OrderNumber(index);
+            const std::string name = DemoOrderStateName(expected.state) + " " + order;
+            EXPECT_EQ(Count(db, kStaticFilter, order) > 0, expected.passesStaticFilter) << name;
+            EXPECT_EQ(Count(db, kItemLinesToShip, order) > 0, expected.itemLinesToShip) << name;
+            EXPECT_EQ(Count(db, kBackordered, order) > 0, expected.backordered) << name;
+            EXPECT_EQ(Count(db, kCommitted, order) > 0, expected.committed) << name;
+            EXPECT_EQ(Count(db, kPrepayment, order) > 0, expected.prepaid) << name;
+            if (expected.state == DemoOrderState::MiscellaneousOnly) {
+                EXPECT_GT(Count(db, kMiscellaneousToShip, order), 0) << name;
+            }
+            if (expected.state == DemoOrderState::OtherLocation) {
+                EXPECT_EQ(Count(db, kLinesAtOrderLocation, order), 0) << name;
+            }
+            if (expected.state == DemoOrderState::MixedLocations) {
+                EXPECT_GE(Count(db, kLineLocations, order), 2) << name;
+            }
+        }
+        EXPECT_GT(found, 0) << DemoOrderStateName(expected.state);
+    }
+}
+
+TEST(DemoInstallerTarget, RefusesAFolderThatHoldsSomethingElseAndWritesNothing) {
+    const fs::path parent = NewTempFolder();
+    const fs::path root = parent / "busy";
+    fs::create_directories(root);
+    std::ofstream(root / "notes.txt") << "keep me";
+    EXPECT_THROW(DemoInstaller({root.string(), 5}).Install(), platform::PlatformError);
+    EXPECT_TRUE(fs::is_regular_file(root / "notes.txt"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(parent), fs::directory_iterator()), 1);
+    fs::remove_all(parent);
+}
+
+TEST(DemoInstallerTarget, RefusesBadOptions) {
+    const fs::path parent = NewTempFolder();
+    EXPECT_THROW(DemoInstaller({"", 5}).Install(), platform::PlatformError);
+    EXPECT_THROW(DemoInstaller({"/", 5}).Install(), platform::PlatformError);
+    EXPECT_THROW(DemoInstaller({(parent / "x").string(), -3}).Install(), platform::PlatformError);
+    EXPECT_THROW(DemoInstaller({(parent / "x").string(), DemoInstaller::kMaxOrders + 1}).Install(),
+                 platform::PlatformError);
+    EXPECT_THROW(DemoInstaller({(parent / "missing" / "x").string(), 5}).Install(),
+                 platform::PlatformError);
+    EXPECT_TRUE(fs::is_empty(parent));
+    fs::remove_all(parent);
+}
+
+TEST(DemoInstallerTarget, ReplacesAPreviousDemoInstallation) {
+    const fs::path parent = NewTempFolder();
+    const fs::path root = parent / "demo";
+    DemoInstaller({root.string(), 3}).Install();
+    const DemoSummary summary = DemoInstaller({root.string() + "/", 1}).Install();
+    Database company(CompanyDatabase(root), OpenMode::ReadOnly);
+    EXPECT_EQ(Count(company, "SELECT COUNT(*) FROM OEORDH"), 1);
+    EXPECT_EQ(summary.orders, 1);
+    EXPECT_EQ(summary.root, root.string());
+    EXPECT_EQ(std::distance(fs::directory_iterator(parent), fs::directory_iterator()), 1);
+    fs::remove_all(parent);
+}
+
+}  // namespace
+}  // namespace demo

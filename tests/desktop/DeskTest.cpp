@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "desktop/Desk.h"
+#include "desktop/testing/TestScreenControl.h"
+#include "platform/base/PlatformError.h"
+#include "platform/os/FileSystem.h"
+
+namespace qz::desktop {
+namespace {
+
+// Signs on "ADMIN" with the password "secret" to company "SAMLTD".
+class FakeSignOn : public SignOnService {
+  public:
+    platform::erp::SignOnTicket SignOn(const std::string& companyId, const std::string& userId,
+                                       std::string_view password) override {
+        if (userId != "ADMIN" || password != "secret" || companyId != "SAMLTD") {
+            throw platform::PlatformError(70, "SignOn", "The user ID or password is not valid.");
+        }
+        signedOn = true;
+        return {"handle-not-for-output", 4711};
+    }
+    void SignOff(std::int32_t signonId) override { signedOffId = signonId; }
+
+    bool signedOn = false;
+    std::int32_t signedOffId = 0;
+};
+
+class DeskTest : public ::testing::Test {
+  protected:
+    DeskTest() : folder_(*platform::os::CreateTempFolder(platform::os::TempFolder(), "qzdesk-")) {
+        TestScreenControl::Register(controls_);
+        options_ = {folder_.string(), "SAMLTD", "ADMIN", "QZ9999", (folder_ / "run.txt").string()};
+    }
+    ~DeskTest() override { std::filesystem::remove_all(folder_); }
+
+    int Run(const std::string& script, std::string_view password = "secret") {
+        std::ofstream(options_.scriptPath) << script;
+        return Desk(controls_, signOn_, out_, err_).Run(options_, password);
+    }
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> lines;
+        std::istringstream in(out_.str());
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+    bool Printed(const std::string& text) const {
+        return out_.str().find(text) != std::string::npos;
+    }
+
+    std::filesystem::path folder_;
+    ControlRegistry controls_;
+    FakeSignOn signOn_;
+    DeskOptions options_;
+    std::ostringstream out_;
+    std::ostringstream err_;
+};
+
+TEST_F(DeskTest, PlaysAScriptAndPrintsEventsBoxesAndDumps) {
+    int code =
+        Run("set txtName World\n"
+            "set chkLoud 1\n"
+            "click cmdGreet\n"
+            "grid-set agRows Qty 1 7\n"
+            "dump agRows\n"
+            "menu mnuHelp_About\n");
+    EXPECT_EQ(code, kExitDone) << err_.str();
+    std::vector<std::string> expected = {
+        R"({"type":"event","event":"BeforeUIAppOpened"})",
+        R"({"type":"event","event":"OnUIAppOpened"})",
+        R"({"type":"event","event":"BeforeCtlClick","form":"QZ9999TestCtrl","control":"cmdGreet_Click","status":0})",
+        R"({"type":"msgbox","title":"Q/Z Test Screen","text":"HELLO, WORLD.","icon":"Information","buttons":"OK","default":"OK","answer":"OK"})",
+        R"({"type":"event","event":"AfterCtlClick","form":"QZ9999TestCtrl","control":"cmdGreet_Click"})",
+    };
+    std::vector<std::string> lines = Lines();
+    ASSERT_GE(lines.size(), expected.size() + 4);
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[i], expected[i]);
+    EXPECT_NE(lines[5].find(R"("rows":[["A1","1",""],["B2","7",""],["C3","3",""]])"),
+              std::string::npos)
+        << lines[5];
+    EXPECT_NE(lines[6].find(R"("text":"Q/Z Test Screen, for the desktop's own tests.")"),
+              std::string::npos);
+    EXPECT_EQ(lines[lines.size() - 2], R"({"type":"event","event":"BeforeUIAppClosed"})");
+    EXPECT_EQ(lines.back(), R"({"type":"event","event":"OnUIAppClosed"})");
+    EXPECT_FALSE(Printed("handle-not-for-output"));
+    EXPECT_EQ(signOn_.signedOffId, 4711);
+}
+
+TEST_F(DeskTest, AnswersTheNextBoxOrTakesItsDefault) {
+    EXPECT_EQ(Run("click cmdProcess\nanswer yes\nclick cmdProcess\ndump agRows\n"), kExitDone);
+    EXPECT_TRUE(Printed(
+        R"("text":"Process 3 rows?","icon":"Question","buttons":"YesNo","default":"No","answer":"No")"));
+    EXPECT_TRUE(Printed(R"("buttons":"YesNo","default":"No","answer":"Yes")"));
+    EXPECT_TRUE(Printed(R"("text":"Processed 3 rows.")"));
+    EXPECT_TRUE(Printed(R"("rows":[["A1","1","Done"],["B2","2","Done"],["C3","3","Done"]])"));
+}
+
+TEST_F(DeskTest, CancelIsClickedAtTheNthYield) {
+    EXPECT_EQ(Run("answer yes\ncancel-after 2\nclick cmdProcess\ndump agRows\n"), kExitDone);
+    EXPECT_TRUE(Printed(R"("rows":[["A1","1","Done"],["B2","2",""],["C3","3",""]])"));
+    EXPECT_FALSE(Printed("Processed"));
+}
+
+TEST_F(DeskTest, FileDialogsAndGridKeysFollowTheScript) {
+    EXPECT_EQ(Run("file /data/in.xlsx\nclick cmdOpen\ndump txtName\nfile\nclick cmdOpen\n"
+                  "answer yes\ngrid-key agRows 0 0 46\ndump agRows\n"),
+              kExitDone);
+    EXPECT_TRUE(Printed(R"("Text":"/data/in.xlsx")"));
+    EXPECT_TRUE(Printed(R"("rows":[["B2","2",""],["C3","3",""]])"));
+}
+
+TEST_F(DeskTest, FailedCommandsArePrintedAndTheRunGoesOn) {
+    EXPECT_EQ(Run("click cmdNowhere\nclick cmdCancel\nanswer yes\nclick cmdGreet\n"
+                  "grid-set agRows Nope 0 x\nmenu txtName\ncancel-after 5\n"),
+              kExitCommandFailed);
+    std::vector<std::string> errors;
+    for (const std::string& line : Lines()) {
+        if (line.find(R"("type":"error")") != std::string::npos) errors.push_back(line);
+    }
+    ASSERT_EQ(errors.size(), 6u) << out_.str();
+    EXPECT_NE(errors[0].find(R"("line":1,"command":"click")"), std::string::npos);
+    EXPECT_NE(errors[1].find("hidden"), std::string::npos);       // cmdCancel outside a run
+    EXPECT_NE(errors[2].find(R"("line":4)"), std::string::npos);  // yes is no button of OK
+    EXPECT_NE(errors[3].find("has no column Nope"), std::string::npos);
+    EXPECT_NE(errors[4].find("is not a menu"), std::string::npos);
+    EXPECT_NE(errors[5].find("did not yield 5 times"), std::string::npos);
+}
+
+TEST_F(DeskTest, CloseAsksFirstAndClosesOnce) {
+    EXPECT_EQ(Run("close\ndump txtName\n"), kExitDone);
+    std::vector<std::string> lines = Lines();
+    ASSERT_EQ(lines.size(), 6u) << out_.str();
+    EXPECT_EQ(lines[2], R"({"type":"close","allowed":true})");
+    EXPECT_EQ(lines[3], R"({"type":"event","event":"BeforeUIAppClosed"})");
+    EXPECT_EQ(lines[4], R"({"type":"event","event":"OnUIAppClosed"})");
+    EXPECT_NE(lines[5].find(R"("type":"dump","control":"txtName")"), std::string::npos);
+}
+
+TEST_F(DeskTest, StopsBeforeSigningOnWhenTheScriptIsMalformed) {
+    EXPECT_EQ(Run("click cmdGreet\nclik cmdGreet\n"), kExitBadScript);
+    EXPECT_NE(err_.str().find("line 2, \"clik\": is not a command"), std::string::npos)
+        << err_.str();
+    EXPECT_FALSE(signOn_.signedOn);
+    EXPECT_EQ(out_.str(), "");
+}
+
+TEST_F(DeskTest, AScreenThatCannotOpenExitsOne) {
+    EXPECT_EQ(Run("close\n", "wrong"), kExitNotOpened);
+    EXPECT_NE(err_.str().find("The user ID or password is not valid."), std::string::npos);
+    EXPECT_EQ(err_.str().find("wrong"), std::string::npos);
+    options_.uiId = "QZ6101";
+    EXPECT_EQ(Run("close\n"), kExitNotOpened);
+    EXPECT_NE(err_.str().find("no screen control is registered for the UI id QZ6101"),
+              std::string::npos);
+}
+
+TEST(DeskArgumentsTest, NeedsEveryOption) {
+    std::vector<std::string> good = {"run",   "--root", "/r",     "--company", "SAMLTD", "--user",
+                                     "ADMIN", "--ui",   "QZ9999", "--script",  "s.txt"};
+    DeskOptions options = ParseDeskArguments(good);
+    EXPECT_EQ(options.uiId, "QZ9999");
+    EXPECT_EQ(options.scriptPath, "s.txt");
+    const std::vector<std::vector<std::string>> bad = {
+        {},
+        {"start"},
+        {"run", "--root", "/r"},
+        {"run", "--root", "/r", "--company", "SAMLTD", "--user", "ADMIN", "--ui", "QZ9999",
+         "--script"},
+        {"run", "--password", "x"},
+    };
+    for (const auto& arguments : bad) {
+        EXPECT_THROW(ParseDeskArguments(arguments), UsageError);
+    }
+}
+
+}  // namespace
+}  // namespace qz::desktop

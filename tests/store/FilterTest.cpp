@@ -1,0 +1,145 @@
+#include <set>
+#include <vector>
+
+#include "platform/base/PlatformError.h"
+#include "platform/store/Filter.h"
+#include "platform/store/TableWriter.h"
+#include "store/StoreFixture.h"
+
+namespace storetest {
+namespace {
+
+class FilterTest : public StoreTest {
+protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        TableWriter writer(db_, OrderHeader());
+        writer.Insert({{"ORDUNIQ", 1}, {"ORDNUMBER", "ORD001"}, {"CUSTOMER", "1200"}, {"ORDDATE", 20240115},
+                       {"ORDTIME", 83000}, {"SALESPER1", "AB"}, {"TYPE", 1}, {"TOTAL", "10.5"}});
+        writer.Insert({{"ORDUNIQ", 2}, {"ORDNUMBER", "ORD002"}, {"CUSTOMER", "SAY \"HI\""}, {"ORDDATE", 20240201},
+                       {"ORDTIME", 120000}, {"SALESPER3", "CD"}, {"TYPE", 1}, {"ONHOLD", 1}, {"TOTAL", 200}});
+        writer.Insert({{"ORDUNIQ", 3}, {"ORDNUMBER", "ord003"}, {"CUSTOMER", "1300"}, {"ORDDATE", 20240301},
+                       {"ORDTIME", 235959}, {"SALESPER5", "AB"}, {"TYPE", 2}, {"TOTAL", "0.125"}});
+        writer.Insert({{"ORDUNIQ", 4}, {"ORDNUMBER", "ORD004"}, {"CUSTOMER", ""}, {"ORDDATE", 20231231},
+                       {"ORDTIME", 0}, {"SALESPER2", "EF"}, {"TYPE", 1}, {"TOTAL", -5}});
+        company_ = std::make_unique<CompanyDatabase>(db_, errors_);
+        view_ = company_->OpenView(OrderHeader());
+    }
+
+    // ORDUNIQ of the records the view's browse returns.
+    std::vector<int> Browsed(const std::string& filter) {
+        std::vector<int> found;
+        view_->RecordClear();
+        view_->Browse(filter, true);
+        while (view_->Fetch()) found.push_back(view_->GetFields().ByName("ORDUNIQ").Value().ToInt32());
+        return found;
+    }
+
+    // The same filter evaluated on records in memory.
+    std::vector<int> Matched(const std::string& filter) {
+        Filter parsed = Filter::Parse(filter, OrderHeader());
+        std::vector<int> found;
+        view_->RecordClear();
+        view_->Browse("", true);
+        while (view_->Fetch()) {
+            if (parsed.Matches([this](int position) { return view_->GetFields()[position].Value(); })) {
+                found.push_back(view_->GetFields().ByName("ORDUNIQ").Value().ToInt32());
+            }
+        }
+        return found;
+    }
+
+    std::unique_ptr<CompanyDatabase> company_;
+    std::unique_ptr<View> view_;
+};
+
+struct FilterCase {
+    const char* name;
+    const char* filter;
+    std::vector<int> expected;
+};
+
+TEST_F(FilterTest, SelectsTheRightRecords) {
+    const std::vector<FilterCase> cases = {
+        {"empty filter", "", {1, 2, 3, 4}},
+        {"text range with appended blanks, any case", "(ORDNUMBER>=\"ORD002 \") AND (ORDNUMBER<=\"ORD003 \")", {2, 3}},
+        {"value holding an escaped quote", "(CUSTOMER>=\"SAY \\\"HI\\\" \") AND (CUSTOMER<=\"SAY \\\"HI\\\" \")", {2}},
+        {"escaped quote cannot break out", "(CUSTOMER=\"A\\\") OR (\\\"1\\\"=\\\"1 \")", {}},
+        {"blank value with appended blank", "(CUSTOMER=\" \")", {4}},
+        {"empty literal without parentheses", "CUSTOMER=\"\"", {4}},
+        {"yyyymmdd range", "(ORDDATE>=20240101) AND (ORDDATE<=20240229)", {1, 2}},
+        {"blank date bound", "(ORDDATE>=00000000) AND (ORDDATE<=20231231)", {4}},
+        {"hhmmss range", "(ORDTIME>=120000) AND (ORDTIME<=235959)", {2, 3}},
+        {"salesperson equal group",
+         "((SALESPER1=\"AB \") OR (SALESPER2=\"AB \") OR (SALESPER3=\"AB \") OR (SALESPER4=\"AB \") OR "
+         "(SALESPER5=\"AB \"))",
+         {1, 3}},
+        {"salesperson range group",
+         "(((SALESPER1>=\"A \") AND (SALESPER1<=\"C \")) OR ((SALESPER2>=\"A \") AND (SALESPER2<=\"C \")) OR "
+         "((SALESPER3>=\"A \") AND (SALESPER3<=\"C \")) OR ((SALESPER4>=\"A \") AND (SALESPER4<=\"C \")) OR "
+         "((SALESPER5>=\"A \") AND (SALESPER5<=\"C \")))",
+         {1, 3}},
+        {"nested, lower-case and/or", "(TYPE=1) and ((ONHOLD=0) or (TOTAL>100))", {1, 2, 4}},
+        {"<> operator", "(TYPE<>1)", {3}},
+        {"!= operator", "(TYPE!=2)", {1, 2, 4}},
+        {"decimal literal", "(TOTAL>0.1) AND (TOTAL<1)", {3}},
+        {"negative literal", "(TOTAL<-1)", {4}},
+        {"clause without parentheses", "TYPE=1 AND ONHOLD=1", {2}},
+        {"static filter shape", "(TYPE=1) AND (TYPE<3) AND (ONHOLD=0)", {1, 4}},
+        {"trailing blank after the filter", "(ORDDATE<=20240101) ", {4}},
+        {"OR binds looser than AND", "TYPE=2 OR TYPE=1 AND ONHOLD=1", {2, 3}},
+    };
+    for (const FilterCase& c : cases) {
+        EXPECT_EQ(Browsed(c.filter), c.expected) << c.name << ": " << c.filter;
+        EXPECT_EQ(Matched(c.filter), c.expected) << c.name << " (in memory): " << c.filter;
+    }
+}
+
+struct BadFilterCase {
+    const char* name;
+    const char* filter;
+    const char* messagePart;
+};
+
+TEST_F(FilterTest, RefusesBadFilters) {
+    const std::vector<BadFilterCase> cases = {
+        {"missing closing parenthesis", "(ORDNUMBER=\"A \"", "closing parenthesis is missing"},
+        {"extra closing parenthesis", "(ORDNUMBER=\"A \"))", "without its opening"},
+        {"unknown field", "(NOSUCH=1)", "NOSUCH"},
+        {"text for a number", "(ORDDATE=\"20240101\")", "needs a number"},
+        {"value ending in a lone backslash", "(CUSTOMER=\"A\\\")", "no closing double quote"},
+        {"unknown joiner", "(TYPE=1) XOR (TYPE=2)", "AND or OR expected"},
+        {"missing literal", "(TYPE=)", "number or a double-quoted text expected"},
+        {"number glued to a word", "(TYPE=1e3)", "not a number"},
+        {"computed field", "(LINES=1)", "computed"},
+        {"single-quoted text", "(CUSTOMER='A')", "unexpected character"},
+        {"dangling AND", "(TYPE=1) AND", "field name or an opening parenthesis"},
+    };
+    for (const BadFilterCase& c : cases) {
+        try {
+            Filter::Parse(c.filter, OrderHeader());
+            ADD_FAILURE() << c.name << ": accepted " << c.filter;
+        } catch (const PlatformError& e) {
+            EXPECT_EQ(e.Number(), errors::kFilterSyntax) << c.name;
+            EXPECT_NE(e.Description().find(c.messagePart), std::string::npos) << c.name << ": " << e.Description();
+            EXPECT_NE(e.Description().find("position"), std::string::npos) << c.name;
+        }
+    }
+}
+
+TEST_F(FilterTest, BadFilterFailsBrowseWithMessageOnStack) {
+    EXPECT_THROW(view_->Browse("(NOSUCH=1)", true), PlatformError);
+    ASSERT_EQ(errors_.Count(), 1);
+    EXPECT_NE(errors_.Text(0).find("NOSUCH"), std::string::npos);
+}
+
+TEST_F(FilterTest, CriteriaStayOneSubExpression) {
+    EXPECT_EQ(CriteriaClause("TYPE=1 OR TYPE=2", OrderHeader()), "(TYPE=1 OR TYPE=2)");
+    EXPECT_EQ(CriteriaClause("  ", OrderHeader()), "");
+    // Closing the surrounding parenthesis would widen the selection.
+    EXPECT_THROW(CriteriaClause("TYPE=1) OR (TYPE=2", OrderHeader()), PlatformError);
+    EXPECT_THROW(CriteriaClause("TYPE=1) OR (1", OrderHeader()), PlatformError);
+}
+
+}  // namespace
+}  // namespace storetest

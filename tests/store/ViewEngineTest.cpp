@@ -1,0 +1,333 @@
+#include <string>
+#include <vector>
+
+#include "platform/base/PlatformError.h"
+#include "platform/store/TableWriter.h"
+#include "platform/store/ViewRules.h"
+#include "store/StoreFixture.h"
+
+namespace storetest {
+namespace {
+
+// Rules of the test orders: a number for every new order, a dependent field, refusals.
+class OrderRules : public ViewRules {
+public:
+    void OnPut(View& view, Field& field) override {
+        if (field.Name() == "CUSTOMER" && field.Value().ToText() == "REFUSED") {
+            view.GetFields().ByName("SALESPER1").PutWithoutVerification("CHANGED");
+            Refuse("Customer REFUSED is on hold.");
+        }
+        if (field.Name() == "CUSTOMER") view.GetFields().ByName("SALESPER1").PutWithoutVerification("REP1");
+    }
+    void OnBeforeInsert(View& view) override {
+        Field& id = view.GetFields().ByName("ORDUNIQ");
+        if (id.Value().ToInt32() == 0) id.PutWithoutVerification(++lastNumber);
+    }
+    void OnRecordGenerate(View& view) override { view.GetFields().ByName("ORDNUMBER").PutWithoutVerification("GEN"); }
+    void OnBeforeDelete(View& view) override {
+        if (view.GetFields().ByName("ONHOLD").Value().ToInt32() != 0) Refuse("An order on hold cannot be deleted.");
+    }
+    Variant ComputeField(View& view, const Field& field) override {
+        if (field.Name() != "LINES") return {};
+        return Variant(view.GetFields().ByName("ORDUNIQ").Value().ToInt32() * 10);
+    }
+    int lastNumber = 100;
+};
+
+class LineRules : public ViewRules {
+public:
+    void OnBeforeInsert(View& view) override {
+        if (view.GetFields().ByName("ITEM").Value().ToText() == "BAD") Refuse("Item BAD does not exist.");
+    }
+};
+
+class ViewEngineTest : public StoreTest {
+protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        rules_.Register("TT0520", orderRules_);
+        rules_.Register("tt0500", std::make_shared<LineRules>());
+        company_ = std::make_unique<CompanyDatabase>(db_, errors_, &rules_);
+        orders_ = company_->OpenView(OrderHeader());
+        lines_ = company_->OpenView(OrderDetail());
+        orders_->Compose({lines_.get()});
+    }
+
+    void AddOrders(const std::vector<std::pair<std::string, std::string>>& numberAndCustomer) {
+        TableWriter writer(db_, OrderHeader());
+        int id = 0;
+        for (const auto& [number, customer] : numberAndCustomer) {
+            writer.Insert({{"ORDUNIQ", ++id}, {"ORDNUMBER", number}, {"CUSTOMER", customer}});
+        }
+    }
+
+    Field& F(View& view, const char* name) { return view.GetFields().ByName(name); }
+
+    std::vector<std::string> BrowseTexts(View& view, const char* field, const std::string& filter, bool ascending) {
+        std::vector<std::string> texts;
+        view.Browse(filter, ascending);
+        while (view.Fetch()) texts.push_back(F(view, field).Value().ToText());
+        return texts;
+    }
+
+    std::int64_t Count(const std::string& sql) {
+        Statement query = db_.Prepare(sql);
+        return query.Step() ? query.Column(0).ToInt64() : -1;
+    }
+
+    RuleRegistry rules_;
+    std::shared_ptr<OrderRules> orderRules_ = std::make_shared<OrderRules>();
+    std::unique_ptr<CompanyDatabase> company_;
+    std::unique_ptr<View> orders_;
+    std::unique_ptr<View> lines_;
+};
+
+TEST_F(ViewEngineTest, BrowseStartsAtTheCurrentKeyOfTheCurrentOrder) {
+    AddOrders({{"A", "900"}, {"B", "100"}, {"C", "500"}, {"D", "100"}, {"E", "300"}});
+    orders_->SetOrder(1);
+    orders_->RecordClear();
+    F(*orders_, "ORDNUMBER").PutWithoutVerification("c");
+    EXPECT_EQ(BrowseTexts(*orders_, "ORDNUMBER", "", true), (std::vector<std::string>{"C", "D", "E"}));
+    F(*orders_, "ORDNUMBER").PutWithoutVerification("C");
+    EXPECT_EQ(BrowseTexts(*orders_, "ORDNUMBER", "", false), (std::vector<std::string>{"C", "B", "A"}));
+
+    orders_->SetOrder(2);
+    orders_->RecordClear();
+    EXPECT_EQ(BrowseTexts(*orders_, "ORDNUMBER", "", true), (std::vector<std::string>{"B", "D", "E", "C", "A"}));
+    EXPECT_EQ(orders_->Order(), 2);
+    EXPECT_THROW(orders_->SetOrder(3), PlatformError);
+}
+
+TEST_F(ViewEngineTest, ReadFindsByCurrentKeyIgnoringCase) {
+    AddOrders({{"ORD-1", "A"}, {"ORD-2", "B"}});
+    orders_->SetOrder(1);
+    orders_->RecordClear();
+    F(*orders_, "ORDNUMBER").PutWithoutVerification("ord-2   ");
+    ASSERT_TRUE(orders_->Read());
+    EXPECT_EQ(F(*orders_, "ORDUNIQ").Value().ToInt32(), 2);
+    EXPECT_EQ(F(*orders_, "CUSTOMER").Value().ToText(), "B");
+    EXPECT_FALSE(orders_->Dirty());
+    EXPECT_EQ(F(*orders_, "LINES").Value().ToInt32(), 20);  // computed by the rules
+
+    F(*orders_, "ORDNUMBER").PutWithoutVerification("ORD-9");
+    EXPECT_FALSE(orders_->Read());
+    EXPECT_EQ(F(*orders_, "CUSTOMER").Value().ToText(), "B");
+}
+
+TEST_F(ViewEngineTest, InsertUpdateDelete) {
+    orders_->RecordClear();
+    F(*orders_, "ORDNUMBER").Put("N1");
+    F(*orders_, "CUSTOMER").Put("1200");
+    EXPECT_TRUE(orders_->Dirty());
+    EXPECT_EQ(F(*orders_, "SALESPER1").Value().ToText(), "REP1");  // filled by the rules
+    orders_->Insert();
+    EXPECT_FALSE(orders_->Dirty());
+    EXPECT_EQ(F(*orders_, "ORDUNIQ").Value().ToInt32(), 101);
+
+    F(*orders_, "TOTAL").Put("12345678901.125");
+    orders_->Update();
+    EXPECT_EQ(Count("SELECT count(*) FROM TTORDH WHERE TOTAL > 12345678901.12 AND TOTAL < 12345678901.13"), 1);
+
+    orders_->RecordClear();
+    F(*orders_, "ORDUNIQ").PutWithoutVerification(101);
+    ASSERT_TRUE(orders_->Read());
+    EXPECT_EQ(F(*orders_, "TOTAL").Value(), Variant(*Decimal::Parse("12345678901.125")));
+
+    F(*orders_, "ONHOLD").Put(true);
+    orders_->Update();
+    EXPECT_THROW(orders_->Delete(), PlatformError);  // the rules refuse
+    EXPECT_EQ(Count("SELECT count(*) FROM TTORDH"), 1);
+    F(*orders_, "ONHOLD").Put(false);
+    orders_->Update();
+    orders_->Delete();
+    EXPECT_EQ(Count("SELECT count(*) FROM TTORDH"), 0);
+    EXPECT_THROW(orders_->Update(), PlatformError);  // not read
+}
+
+TEST_F(ViewEngineTest, RecordGenerateInsertsWhenAsked) {
+    orders_->RecordGenerate(false);
+    EXPECT_EQ(F(*orders_, "ORDNUMBER").Value().ToText(), "GEN");
+    EXPECT_EQ(Count("SELECT count(*) FROM TTORDH"), 0);
+    orders_->RecordGenerate(true);
+    EXPECT_EQ(Count("SELECT count(*) FROM TTORDH WHERE ORDNUMBER = 'GEN' AND ORDUNIQ = 101"), 1);
+}
+
+TEST_F(ViewEngineTest, DuplicateInsertFailsWithMessage) {
+    AddOrders({{"A", "1"}});
+    orders_->RecordClear();
+    F(*orders_, "ORDUNIQ").PutWithoutVerification(1);
+    errors_.Clear();
+    EXPECT_THROW(orders_->Insert(), PlatformError);
+    ASSERT_EQ(errors_.Count(), 1);
+    EXPECT_NE(errors_.Text(0).find("already exists"), std::string::npos) << errors_.Text(0);
+    EXPECT_EQ(Count("SELECT count(*) FROM TTORDH"), 1);
+}
+
+struct BadPut {
+    const char* field;
+    Variant value;
+    const char* messagePart;
+};
+
+TEST_F(ViewEngineTest, BadValuesAreRefusedAndChangeNothing) {
+    const std::vector<BadPut> cases = {
+        {"CUSTOMER", Variant("1234567890123"), "longer than 12"},
+        {"TYPE", Variant("abc"), "not a number"},
+        {"TYPE", Variant(40000), "out of range"},
+        {"ORDDATE", Variant(20240230), "not a date"},
+        {"ORDTIME", Variant(246000), "out of range"},
+        {"TOTAL", Variant("12345678901234567"), "does not fit"},
+        {"TOTAL", Variant("1234567890123.125"), "15 significant digits"},
+    };
+    orders_->RecordClear();
+    F(*orders_, "CUSTOMER").PutWithoutVerification("KEEP");
+    for (const BadPut& c : cases) {
+        errors_.Clear();
+        Variant before = F(*orders_, c.field).Value();
+        EXPECT_THROW(F(*orders_, c.field).PutWithoutVerification(c.value), PlatformError) << c.field;
+        ASSERT_EQ(errors_.Count(), 1) << c.field;
+        EXPECT_NE(errors_.Text(0).find(c.messagePart), std::string::npos) << errors_.Text(0);
+        EXPECT_NE(errors_.Text(0).find(c.field), std::string::npos) << errors_.Text(0);
+        EXPECT_EQ(F(*orders_, c.field).Value(), before) << c.field;
+    }
+    // Trailing blanks do not count towards the size.
+    F(*orders_, "CUSTOMER").PutWithoutVerification("123456789012    ");
+    EXPECT_EQ(F(*orders_, "CUSTOMER").Value().ToText(), "123456789012");
+}
+
+TEST_F(ViewEngineTest, RefusedVerifiedPutRestoresTheRecord) {
+    orders_->RecordClear();
+    F(*orders_, "CUSTOMER").Put("GOOD");
+    errors_.Clear();
+    EXPECT_THROW(F(*orders_, "CUSTOMER").Put("REFUSED"), PlatformError);
+    EXPECT_EQ(F(*orders_, "CUSTOMER").Value().ToText(), "GOOD");
+    EXPECT_EQ(F(*orders_, "SALESPER1").Value().ToText(), "REP1");
+    ASSERT_EQ(errors_.Count(), 1);
+    EXPECT_EQ(errors_.Text(0), "Customer REFUSED is on hold.");
+}
+
+TEST_F(ViewEngineTest, HeaderAndLinesAreWrittenInOneTransaction) {
+    orders_->RecordClear();
+    F(*orders_, "ORDNUMBER").Put("NEW");
+    for (const char* item : {"A1", "B2", "C3"}) {
+        lines_->RecordClear();
+        F(*lines_, "ITEM").Put(item);
+        F(*lines_, "QTY").Put("2.5");
+        lines_->Insert();
+    }
+    EXPECT_EQ(Count("SELECT count(*) FROM TTORDD"), 0);  // kept in memory
+    lines_->RecordClear();
+    EXPECT_EQ(BrowseTexts(*lines_, "ITEM", "(QTY>1)", true), (std::vector<std::string>{"A1", "B2", "C3"}));
+
+    orders_->Insert();
+    EXPECT_EQ(Count("SELECT count(*) FROM TTORDH WHERE ORDUNIQ = 101"), 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM TTORDD WHERE ORDUNIQ = 101"), 3);
+    EXPECT_EQ(Count("SELECT max(LINENUM) FROM TTORDD WHERE ORDUNIQ = 101"), 3);
+
+    // Lines of another order stay out of this order's browse.
+    InsertRow(db_, OrderDetail(), {{"ORDUNIQ", 7}, {"LINENUM", 1}, {"ITEM", "OTHER"}});
+    lines_->RecordClear();
+    EXPECT_EQ(BrowseTexts(*lines_, "ITEM", "", true), (std::vector<std::string>{"A1", "B2", "C3"}));
+
+    // A line added to a saved order is written at once.
+    lines_->RecordClear();
+    F(*lines_, "ITEM").Put("D4");
+    lines_->Insert();
+    EXPECT_EQ(Count("SELECT LINENUM FROM TTORDD WHERE ITEM = 'D4'"), 4);
+
+    orders_->Delete();
+    EXPECT_EQ(Count("SELECT count(*) FROM TTORDD WHERE ORDUNIQ = 101"), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM TTORDD"), 1);
+}
+
+TEST_F(ViewEngineTest, FailingLineRollsBackHeaderAndLines) {
+    orders_->RecordClear();
+    F(*orders_, "ORDNUMBER").Put("NEW");
+    for (const char* item : {"A1", "BAD", "C3"}) {
+        lines_->RecordClear();
+        F(*lines_, "ITEM").Put(item);
+        lines_->Insert();
+    }
+    errors_.Clear();
+    EXPECT_THROW(orders_->Insert(), PlatformError);
+    ASSERT_EQ(errors_.Count(), 1);
+    EXPECT_EQ(errors_.Text(0), "Item BAD does not exist.");
+    EXPECT_EQ(Count("SELECT count(*) FROM TTORDH"), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM TTORDD"), 0);
+    EXPECT_EQ(F(*orders_, "ORDUNIQ").Value().ToInt32(), 0);  // the number was given back
+    EXPECT_FALSE(db_.InTransaction());
+
+    // Nothing is lost: mend the bad line and insert again.
+    lines_->RecordClear();
+    F(*lines_, "ITEM").PutWithoutVerification("BAD");
+    lines_->SetOrder(1);
+    lines_->Browse("ITEM=\"BAD\"", true);
+    ASSERT_TRUE(lines_->Fetch());
+    F(*lines_, "ITEM").Put("B2");
+    lines_->Update();
+    orders_->Insert();
+    EXPECT_EQ(Count("SELECT count(*) FROM TTORDD"), 3);
+}
+
+TEST_F(ViewEngineTest, BrowseSurvivesWritesAcrossBatches) {
+    TableWriter writer(db_, OrderHeader());
+    for (int i = 1; i <= 600; ++i) writer.Insert({{"ORDUNIQ", i}, {"ORDNUMBER", "N" + std::to_string(i)}});
+    orders_->RecordClear();
+    orders_->Browse("(TOTAL=0)", true);
+    int seen = 0;
+    while (orders_->Fetch()) {
+        F(*orders_, "TOTAL").Put(1);
+        orders_->Update();
+        ++seen;
+    }
+    EXPECT_EQ(seen, 600);
+    EXPECT_EQ(Count("SELECT count(*) FROM TTORDH WHERE TOTAL = 1"), 600);
+}
+
+TEST_F(ViewEngineTest, OpenBrowseLetsOtherWritersAndRollbacksThrough) {
+    AddOrders({{"A", ""}, {"B", ""}, {"C", ""}, {"D", ""}});
+    Database other(path_, OpenMode::ReadWrite);
+    orders_->SetOrder(1);
+    orders_->RecordClear();
+    orders_->Browse("", true);
+    std::vector<std::string> seen;
+    while (orders_->Fetch()) {
+        std::string number = F(*orders_, "ORDNUMBER").Value().ToText();
+        seen.push_back(number);
+        if (number == "A") InsertRow(other, OrderHeader(), {{"ORDUNIQ", 50}, {"ORDNUMBER", "BB"}});
+        // A write after another connection's commit must not meet an old read snapshot.
+        F(*orders_, "TOTAL").Put(7);
+        orders_->Update();
+        if (number == "B") {
+            // A failing insert rolls back while the browse is open; the browse goes on.
+            auto more = company_->OpenView(OrderHeader());
+            more->RecordClear();
+            F(*more, "ORDUNIQ").PutWithoutVerification(1);
+            EXPECT_THROW(more->Insert(), PlatformError);
+        }
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"A", "B", "BB", "C", "D"}));
+    EXPECT_EQ(Count("SELECT count(*) FROM TTORDH WHERE TOTAL = 7"), 5);
+}
+
+TEST_F(ViewEngineTest, GoTopAndGoBottom) {
+    AddOrders({{"A", ""}, {"B", ""}, {"C", ""}});
+    orders_->SetOrder(1);
+    orders_->Browse("", true);
+    ASSERT_TRUE(orders_->GoBottom());
+    EXPECT_EQ(F(*orders_, "ORDNUMBER").Value().ToText(), "C");
+    ASSERT_TRUE(orders_->GoTop());
+    EXPECT_EQ(F(*orders_, "ORDNUMBER").Value().ToText(), "A");
+}
+
+TEST_F(ViewEngineTest, UnknownViewAndFieldFailClearly) {
+    EXPECT_THROW(company_->OpenView("XX9999"), PlatformError);
+    EXPECT_NE(errors_.Text(errors_.Count() - 1).find("XX9999"), std::string::npos);
+    EXPECT_THROW(orders_->GetFields().ByName("NOPE"), PlatformError);
+    EXPECT_EQ(orders_->GetFields().FindName("nope"), nullptr);
+    EXPECT_EQ(orders_->GetFields().ByNumber(3).Name(), "CUSTOMER");
+    EXPECT_EQ(orders_->GetFields()[1].Name(), "ORDNUMBER");
+}
+
+}  // namespace
+}  // namespace storetest
