@@ -1,7 +1,6 @@
 #include "deliverables/DeliverableRegistry.h"
 
 #include <algorithm>
-#include <cctype>
 #include <functional>
 #include <utility>
 
@@ -15,6 +14,7 @@
 #include "deliverables/AccpacQZ6108/AccpacQZ6108UICtrl.h"
 #include "deliverables/AccpacQZ6109/AccpacQZ6109UICtrl.h"
 #include "platform/base/PlatformError.h"
+#include "platform/os/TextCase.h"
 
 namespace qz {
 
@@ -36,11 +36,6 @@ const std::vector<std::pair<std::string, Factory>>& Factories() {
     return factories;
 }
 
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
-
 }  // namespace
 
 const std::vector<std::string>& DeliverableUiIds() {
@@ -54,7 +49,7 @@ const std::vector<std::string>& DeliverableUiIds() {
 
 std::unique_ptr<ScreenControl> CreateControlByUiId(const std::string& uiId, ScreenServices services) {
     const auto it = std::find_if(Factories().begin(), Factories().end(),
-                                 [&](const auto& entry) { return entry.first == Upper(uiId); });
+                                 [&](const auto& entry) { return platform::os::EqualsNoCase(entry.first, uiId); });
     if (it == Factories().end()) return nullptr;
     std::unique_ptr<ScreenControl> control = it->second(std::move(services));
     if (!platform::GuardedStep(uiId, [&] { control->Initialize(); })) return nullptr;

@@ -49,7 +49,7 @@ DeskOptions ParseDeskArguments(const std::vector<std::string>& arguments) {
     return options;
 }
 
-int Desk::Run(const DeskOptions& options, std::string_view password) {
+int Desk::Run(const DeskOptions& options, const PasswordSource& password) {
     std::optional<std::string> script = platform::os::ReadWholeFile(options.scriptPath);
     if (!script) {
         err_ << "qzdesk: the script " << options.scriptPath << " cannot be read\n";
@@ -66,9 +66,14 @@ int Desk::Run(const DeskOptions& options, std::string_view password) {
         err_ << "qzdesk: no screen control is registered for the UI id " << options.uiId << "\n";
         return kExitNotOpened;
     }
+    std::optional<std::string> secret = password();
+    if (!secret) {
+        err_ << "qzdesk: no password: set QZ_PASSWORD or run from a terminal\n";
+        return kExitNotOpened;
+    }
     platform::erp::SignOnTicket ticket;
     try {
-        ticket = signOn_.SignOn(options.company, options.user, password);
+        ticket = signOn_.SignOn(options.company, options.user, *secret);
     } catch (...) {
         err_ << "qzdesk: sign-on failed: " << platform::CurrentError("qzdesk").Description()
              << "\n";
@@ -91,14 +96,21 @@ int Desk::Host(const DeskOptions& options, const std::string& objectHandle, std:
     control->SetObjectHandle(objectHandle);
     control->SetServerName(options.root);
     control->SetSessionID(signonId);
-    control->Show();
+    platform::PlatformError failure;
+    if (!platform::GuardedStep(
+            "qzdesk", [&] { control->Show(); }, &failure)) {
+        err_ << "qzdesk: the screen " << options.uiId << " failed: " << failure.Description()
+             << "\n";
+    }
     services.Loop().RunUntilIdle();
     if (!control->UIAppIsOpen()) {
         err_ << "qzdesk: the screen " << options.uiId << " did not open\n";
         return kExitNotOpened;
     }
     int failures = ScriptDriver(*control, services, out_).Run(commands);
-    if (control->UIAppIsOpen()) control->CloseUIApp();
+    if (control->UIAppIsOpen()) {
+        platform::GuardedStep("qzdesk", [&] { control->CloseUIApp(); });
+    }
     services.Loop().RunUntilIdle();
     return failures > 0 ? kExitCommandFailed : kExitDone;
 }

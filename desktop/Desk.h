@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -46,8 +48,11 @@ class Desk {
          std::ostream& err)
         : controls_(controls), signOn_(signOn), out_(out), err_(err) {}
 
-    // The password is used for the sign-on only.
-    int Run(const DeskOptions& options, std::string_view password);
+    // Asked for the sign-on password once the script has been checked; nullopt when there is
+    // none. The password is used for the sign-on only.
+    using PasswordSource = std::function<std::optional<std::string>()>;
+
+    int Run(const DeskOptions& options, const PasswordSource& password);
 
   private:
     int Host(const DeskOptions& options, const std::string& objectHandle, std::int32_t signonId,

@@ -6,6 +6,10 @@ namespace qz::desktop {
 
 namespace {
 
+// Characters with a short escape, and the letter that follows the backslash for each.
+constexpr std::string_view kEscaped = "\"\\\b\f\n\r\t";
+constexpr std::string_view kEscapeLetters = "\"\\bfnrt";
+
 // Length of the well-formed UTF-8 sequence at text[i]; 0 when the byte starts none.
 std::size_t SequenceLength(std::string_view text, std::size_t i) {
     auto byte = static_cast<unsigned char>(text[i]);
@@ -37,36 +41,16 @@ std::string JsonLine::Quote(std::string_view text) {
             i += length - 1;
             continue;
         }
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\b':
-                out += "\\b";
-                break;
-            case '\f':
-                out += "\\f";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char buffer[8];
-                    std::snprintf(buffer, sizeof buffer, "\\u%04x", static_cast<unsigned>(c));
-                    out += buffer;
-                } else {
-                    out += c;
-                }
+        std::size_t escape = kEscaped.find(c);
+        if (escape != std::string_view::npos) {
+            out += '\\';
+            out += kEscapeLetters[escape];
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char buffer[8];
+            std::snprintf(buffer, sizeof buffer, "\\u%04x", static_cast<unsigned>(c));
+            out += buffer;
+        } else {
+            out += c;
         }
     }
     return out + "\"";

@@ -10,38 +10,19 @@ namespace {
 using platform::ui::MsgButtons;
 using platform::ui::MsgIcon;
 
+// Icons are numbered 0, 16, 32, 48 and 64; button sets 0 to 5.
 const char* IconName(MsgIcon icon) {
-    switch (icon) {
-        case MsgIcon::Critical:
-            return "Critical";
-        case MsgIcon::Question:
-            return "Question";
-        case MsgIcon::Exclamation:
-            return "Exclamation";
-        case MsgIcon::Information:
-            return "Information";
-        case MsgIcon::None:
-            break;
-    }
-    return "None";
+    static constexpr const char* kNames[] = {"None", "Critical", "Question", "Exclamation",
+                                             "Information"};
+    int index = static_cast<int>(icon) / 16;
+    return index >= 0 && index < 5 ? kNames[index] : "None";
 }
 
 const char* ButtonsName(MsgButtons buttons) {
-    switch (buttons) {
-        case MsgButtons::OKCancel:
-            return "OKCancel";
-        case MsgButtons::AbortRetryIgnore:
-            return "AbortRetryIgnore";
-        case MsgButtons::YesNoCancel:
-            return "YesNoCancel";
-        case MsgButtons::YesNo:
-            return "YesNo";
-        case MsgButtons::RetryCancel:
-            return "RetryCancel";
-        case MsgButtons::OK:
-            break;
-    }
-    return "OK";
+    static constexpr const char* kNames[] = {"OK",          "OKCancel", "AbortRetryIgnore",
+                                             "YesNoCancel", "YesNo",    "RetryCancel"};
+    int index = static_cast<int>(buttons);
+    return index >= 0 && index < 6 ? kNames[index] : "OK";
 }
 
 JsonLine Box(const platform::ui::MessageBoxRequest& request) {

@@ -6,6 +6,9 @@
 
 #include "frame/ScreenConstants.h"
 #include "platform/base/PlatformError.h"
+#include "platform/os/TextCase.h"
+#include "support/GlobalsFormat.h"
+#include "support/GlobalsText.h"
 
 namespace qz {
 
@@ -16,42 +19,8 @@ constexpr int kCompanyDatabase = 1;
 constexpr int kReadWrite = 0;
 constexpr int kReadOnly = 1;
 
-// Each "%s" of pattern in turn replaced by the next value.
-std::string FillPlaceholders(const std::string& pattern, const std::vector<std::string>& values) {
-    std::string out;
-    size_t next = 0;
-    for (size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern.compare(i, 2, "%s") == 0 && next < values.size()) {
-            out += values[next++];
-            ++i;
-        } else {
-            out += pattern[i];
-        }
-    }
-    return out;
-}
-
-std::string DoubleBackslashes(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        out += c;
-        if (c == '\\') out += '\\';
-    }
-    return out;
-}
-
-std::string Trim(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 int CompareNoCase(const std::string& a, const std::string& b) {
-    const auto lower = [](std::string s) {
-        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-        return s;
-    };
-    return lower(a).compare(lower(b));
+    return platform::os::AsciiUpper(a).compare(platform::os::AsciiUpper(b));
 }
 
 }  // namespace
@@ -166,8 +135,8 @@ std::string AccpacConnection::BuildNumber() const {
         if (value.empty() || !resApp_) return;
         const auto parts = SplitOnAny(value, ". ");
         if (parts.size() < 5) return;
-        result = FillPlaceholders(resApp_->LoadString(22080),
-                                  {DoubleBackslashes(parts[2]), DoubleBackslashes(parts[4])});
+        result = Globals::FormatString(resApp_->LoadString(22080), Globals::EscapeBackslashes(parts[2]),
+                                       Globals::EscapeBackslashes(parts[4]));
     });
     return result;
 }
@@ -182,15 +151,14 @@ std::string AccpacConnection::SystemManagerVersion() const {
                                         static_cast<char>('A' + version->c);
         const std::string update = GetProductUpdate();
         const std::string desktop = LoadDesktopString(3509 + session_->LevelCode());
-        std::vector<std::string> values = {versionText, desktop, resApp_->LoadString(22703),
-                                           std::to_string(version->d)};
+        Globals::VariantList values = {versionText, desktop, resApp_->LoadString(22703), std::to_string(version->d)};
         if (update.empty()) {
-            result = FillPlaceholders("(%s) (%s) (%s %s)", values);
+            result = Globals::FormatString("(%s) (%s) (%s %s)", values);
             return;
         }
-        values.push_back(resApp_->LoadString(22705));
-        values.push_back(update);
-        result = FillPlaceholders("(%s) (%s) (%s %s) (%s %s)", values);
+        values.emplace_back(resApp_->LoadString(22705));
+        values.emplace_back(update);
+        result = Globals::FormatString("(%s) (%s) (%s %s) (%s %s)", values);
     });
     return result;
 }
@@ -205,7 +173,7 @@ bool AccpacConnection::SupportsIncreasedPasswordComplexity() const {
 std::string AccpacConnection::GetProductUpdate() const {
     std::string update;
     platform::GuardedStep("AccpacConnection", [&] {
-        update = Trim(services_.installation->PlatformIniValue("General", "ProductUpdate"));
+        update = std::string(platform::os::TrimBlanks(services_.installation->PlatformIniValue("General", "ProductUpdate")));
     });
     return update;
 }

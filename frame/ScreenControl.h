@@ -118,6 +118,9 @@ public:
     void RaiseUIAppClosed();
     // Lets the message loop run once, then answers the cancel flag.
     bool CheckCancel();
+    // Lets the message loop run once. Screen code that yields anywhere else (moving a grid's
+    // active row, say) yields through here, so that a close request waits for the run.
+    void YieldToMessageLoop();
     void ClearFieldControls();
     void ReleaseDBLinks();
     // The screen's session wrapper, created on first reference.
@@ -186,7 +189,6 @@ private:
         return false;
     }
     void StdErrorHandler(const platform::PlatformError& failure, ErrorForm form);
-    void ShowSessionErrors();
     platform::ui::MsgResult ShowBox(const std::string& text, const std::string& title, platform::ui::MsgIcon icon,
                                     bool helpButton = false, long helpContext = 0, const std::string& helpFile = {});
     void Notify(const std::string& propertyName);
@@ -209,7 +211,6 @@ private:
     void BuildWrapperCollections();
     void AddToWrapperCollections(platform::ui::Control& child);
     std::string ChooseLanguage() const;
-    bool TryLoadResources(const std::string& language);
     bool ReloadResourcesForSession();
     void OpenOnSession();
     void FailOpening(const platform::PlatformError& failure, bool links, bool dataSources, bool right);
@@ -241,10 +242,8 @@ private:
     }
     void ReleaseSessionObjects();
     void ReleaseResources();
-    void FinishHide();
     bool DeferCloseDuringYield(bool hide);
     void RunPendingClose();
-    void YieldToMessageLoop();
     // Layout, help and customisation steps; the frame keeps them empty until those land.
     void SetHelpFile() {}
     void ApplyCustomization() {}

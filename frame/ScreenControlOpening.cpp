@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/sdk/ACCPACSystemManager.h"
+
 namespace qz {
 
 namespace ui = platform::ui;
@@ -105,6 +107,8 @@ void ScreenControl::OpenOnSession() {
     platform::GuardedStep(constants_.className, [&] {
         ApplyResourceLayout();
         RestoreSavedSize();
+        platform::sdk::ACCPACSystemManager::ApplyTemplateFont(resTmpl_ ? resTmpl_->Platform() : nullptr, surface_,
+                                                              false);
     });
     bool failed = true;
     platform::GuardedStep(constants_.className, [&] { failed = OpenScreen(); });

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <utility>
 
+#include "platform/os/TextCase.h"
+
 #include "platform/ui/Frame.h"
 #include "platform/ui/Label.h"
 
@@ -28,10 +30,7 @@ const char* const kCaptionedMenus[] = {
     "popmnuTopLevel", "popmnuFile", "popmnuFile_Customize", "popmnuFile_Close", "popmnuHelp",
     "popmnuHelp_Contents", "popmnuHelp_About", "APP_Close_Button"};
 
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
+std::string Upper(const std::string& text) { return platform::os::AsciiUpper(text); }
 
 platform::PlatformError MissingModule(const std::string& name) {
     return platform::PlatformError(platform::errors::kInvalidCall, name, "Invalid procedure call or argument");

@@ -29,7 +29,8 @@ FieldRef FieldRef::Free(std::shared_ptr<platform::erp::FreeField> field) {
 namespace {
 
 [[noreturn]] void FailUnset() {
-    throw platform::PlatformError(platform::errors::kObjectMissing, "FieldRef", "The field is not set.");
+    throw platform::PlatformError(platform::errors::kObjectMissing, "FieldRef",
+                                  "The field is not set.");
 }
 
 }  // namespace
@@ -63,7 +64,8 @@ namespace {
 // The largest decimal of `size` digits with `decimals` of them after the point.
 platform::Decimal LargestDecimal(int size, int decimals) {
     const int places = std::min(decimals, platform::Decimal::kMaxDecimals);
-    const int whole = std::max(0, std::min(size - decimals, platform::Decimal::kMaxDigits - places));
+    const int whole =
+        std::max(0, std::min(size - decimals, platform::Decimal::kMaxDigits - places));
     std::string digits = whole > 0 ? std::string(static_cast<size_t>(whole), '9') : "0";
     if (places > 0) digits += "." + std::string(static_cast<size_t>(places), '9');
     return platform::Decimal::Parse(digits).value_or(platform::Decimal());
@@ -73,28 +75,42 @@ platform::Decimal LargestDecimal(int size, int decimals) {
 
 Variant FieldMinValue(const platform::store::FieldDef& def) {
     switch (def.type) {
-    case FieldType::Text: return Variant(std::string());
-    case FieldType::Date: return Variant::FromDate(platform::kBlankDate);
-    case FieldType::Time: return Variant::FromTime(0);
-    case FieldType::Real:
-    case FieldType::Decimal: return Variant(-LargestDecimal(def.size, def.decimals));
-    case FieldType::Int16: return Variant(std::numeric_limits<std::int16_t>::min());
-    case FieldType::Int32: return Variant(std::numeric_limits<std::int32_t>::min());
-    case FieldType::Bool: return Variant(false);
+        case FieldType::Text:
+            return Variant(std::string());
+        case FieldType::Date:
+            return Variant::FromDate(platform::kBlankDate);
+        case FieldType::Time:
+            return Variant::FromTime(0);
+        case FieldType::Real:
+        case FieldType::Decimal:
+            return Variant(-LargestDecimal(def.size, def.decimals));
+        case FieldType::Int16:
+            return Variant(std::numeric_limits<std::int16_t>::min());
+        case FieldType::Int32:
+            return Variant(std::numeric_limits<std::int32_t>::min());
+        case FieldType::Bool:
+            return Variant(false);
     }
     return {};
 }
 
 Variant FieldMaxValue(const platform::store::FieldDef& def) {
     switch (def.type) {
-    case FieldType::Text: return Variant(std::string(static_cast<size_t>(std::max(def.size, 0)), 'Z'));
-    case FieldType::Date: return Variant::FromDate(platform::MakeDate(9999, 12, 31));
-    case FieldType::Time: return Variant::FromTime(platform::MakeTime(23, 59, 59));
-    case FieldType::Real:
-    case FieldType::Decimal: return Variant(LargestDecimal(def.size, def.decimals));
-    case FieldType::Int16: return Variant(std::numeric_limits<std::int16_t>::max());
-    case FieldType::Int32: return Variant(std::numeric_limits<std::int32_t>::max());
-    case FieldType::Bool: return Variant(true);
+        case FieldType::Text:
+            return Variant(std::string(static_cast<size_t>(std::max(def.size, 0)), 'Z'));
+        case FieldType::Date:
+            return Variant::FromDate(platform::MakeDate(9999, 12, 31));
+        case FieldType::Time:
+            return Variant::FromTime(platform::MakeTime(23, 59, 59));
+        case FieldType::Real:
+        case FieldType::Decimal:
+            return Variant(LargestDecimal(def.size, def.decimals));
+        case FieldType::Int16:
+            return Variant(std::numeric_limits<std::int16_t>::max());
+        case FieldType::Int32:
+            return Variant(std::numeric_limits<std::int32_t>::max());
+        case FieldType::Bool:
+            return Variant(true);
     }
     return {};
 }

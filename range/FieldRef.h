@@ -19,7 +19,7 @@ namespace qz {
 // position, so the data source may reopen its view) or a free-standing field. An unset
 // reference fails every read with PlatformError(errors::kObjectMissing).
 class FieldRef {
-public:
+  public:
     FieldRef() = default;
     static FieldRef OfDataSource(platform::ui::AccpacDataSource& dataSource, int index);
     static FieldRef Free(std::shared_ptr<platform::erp::FreeField> field);
@@ -45,7 +45,7 @@ public:
     platform::Variant MinValue() const;
     platform::Variant MaxValue() const;
 
-private:
+  private:
     platform::ui::AccpacDataSource* dataSource_ = nullptr;
     int index_ = -1;
     std::shared_ptr<platform::erp::FreeField> free_;

@@ -11,7 +11,7 @@ namespace qz {
 // One selectable field of the range engine: what the Select-By combos show, the field the
 // range is on, its defaults and its finder.
 class RangeField : public platform::Object {
-public:
+  public:
     std::string Description;
     std::string ViewID;
     std::string defvalue;
@@ -43,7 +43,7 @@ public:
     bool sellist() const { return sellist_; }
     void Setsellist(bool value);
 
-private:
+  private:
     std::string name_;
     bool optfield_ = false;
     bool allowall_ = false;

@@ -21,7 +21,8 @@ namespace RangeFieldFinder {
 
 // Applies the record of the range field's view and order to the control's finder; returns the
 // record applied, or "" after switching the control's finder button off.
-std::string SetupFinder(RangeModule& rm, platform::ui::AccpacFieldEditControl& afec, RangeField& rangeField);
+std::string SetupFinder(RangeModule& rm, platform::ui::AccpacFieldEditControl& afec,
+                        RangeField& rangeField);
 // An empty value stays empty, a list becomes its numbers, anything else one number.
 std::vector<int> ToFieldIDs(const platform::Variant& value);
 // Whether the range field's ledger works with several currencies; false when the company

@@ -48,11 +48,14 @@ RangeModule::~RangeModule() {
     rowsSelected_.reset();
 }
 
-void RangeModule::Initialize(AccpacConnection* connection, platform::sdk::ACCPACControls* appControls,
+void RangeModule::Initialize(AccpacConnection* connection,
+                             platform::sdk::ACCPACControls* appControls,
                              const std::string& sLogFilePrefix, const std::string& sLogFileSuffix) {
     conAccpac_ = connection;
     mAppControls_ = appControls;
-    logFile_ = services_.log != nullptr ? services_.log->getLogFileName(sLogFilePrefix, sLogFileSuffix) : std::string();
+    logFile_ = services_.log != nullptr
+                   ? services_.log->getLogFileName(sLogFilePrefix, sLogFileSuffix)
+                   : std::string();
     fields_.clear();
     displayFields_.clear();
     nameIndex_.clear();
@@ -116,8 +119,8 @@ std::shared_ptr<RangeField> RangeModule::field(int index) const {
 
 void RangeModule::Setfield(int index, std::shared_ptr<RangeField> rangeField) {
     if (index < 1 || index > Fields()) {
-        throw PlatformError(platform::errors::kSubscript, "RangeModule", "There is no range field " +
-                                                                             std::to_string(index) + ".");
+        throw PlatformError(platform::errors::kSubscript, "RangeModule",
+                            "There is no range field " + std::to_string(index) + ".");
     }
     fields_[static_cast<size_t>(index - 1)] = rangeField;
     IndexRangeField(rangeField, index);
@@ -126,7 +129,8 @@ void RangeModule::Setfield(int index, std::shared_ptr<RangeField> rangeField) {
 void RangeModule::SetDisplayFields(int count) {
     const auto old = displayFields_.size();
     displayFields_.resize(static_cast<size_t>(std::max(count, 0)));
-    for (size_t i = old; i < displayFields_.size(); ++i) displayFields_[i] = std::make_shared<qz::DisplayField>();
+    for (size_t i = old; i < displayFields_.size(); ++i)
+        displayFields_[i] = std::make_shared<qz::DisplayField>();
 }
 
 std::shared_ptr<qz::DisplayField> RangeModule::DisplayField(int index) const {
@@ -136,13 +140,14 @@ std::shared_ptr<qz::DisplayField> RangeModule::DisplayField(int index) const {
 
 void RangeModule::SetDisplayField(int index, std::shared_ptr<qz::DisplayField> column) {
     if (index < 1 || index > DisplayFields() || !column) {
-        throw PlatformError(platform::errors::kSubscript, "RangeModule", "There is no grid column " +
-                                                                             std::to_string(index) + ".");
+        throw PlatformError(platform::errors::kSubscript, "RangeModule",
+                            "There is no grid column " + std::to_string(index) + ".");
     }
     if (column->Description.empty()) {
         column->Description = column->Name;
         if (ds != nullptr && ds->Active()) {
-            if (auto* found = ds->Fields().FindName(column->Name)) column->Description = found->Description();
+            if (auto* found = ds->Fields().FindName(column->Name))
+                column->Description = found->Description();
         }
     }
     displayFields_[static_cast<size_t>(index - 1)] = std::move(column);
@@ -156,21 +161,25 @@ void RangeModule::SetSelections(int count) {
 }
 
 std::string RangeModule::PreSelectedName(int row) const {
-    return row >= 0 && static_cast<size_t>(row) < preSelectedNames_.size() ? preSelectedNames_[static_cast<size_t>(row)]
-                                                                           : std::string();
+    return row >= 0 && static_cast<size_t>(row) < preSelectedNames_.size()
+               ? preSelectedNames_[static_cast<size_t>(row)]
+               : std::string();
 }
 
 void RangeModule::SetPreSelectedName(int row, const std::string& name) {
-    if (row >= 0 && static_cast<size_t>(row) < preSelectedNames_.size()) preSelectedNames_[static_cast<size_t>(row)] = name;
+    if (row >= 0 && static_cast<size_t>(row) < preSelectedNames_.size())
+        preSelectedNames_[static_cast<size_t>(row)] = name;
 }
 
 std::string RangeModule::SelectedName(int row) const {
-    return row >= 0 && static_cast<size_t>(row) < selectedNames_.size() ? selectedNames_[static_cast<size_t>(row)]
-                                                                        : std::string();
+    return row >= 0 && static_cast<size_t>(row) < selectedNames_.size()
+               ? selectedNames_[static_cast<size_t>(row)]
+               : std::string();
 }
 
 void RangeModule::SetSelectedName(int row, const std::string& name) {
-    if (row >= 0 && static_cast<size_t>(row) < selectedNames_.size()) selectedNames_[static_cast<size_t>(row)] = name;
+    if (row >= 0 && static_cast<size_t>(row) < selectedNames_.size())
+        selectedNames_[static_cast<size_t>(row)] = name;
 }
 
 void RangeModule::ResetLists() {
@@ -198,8 +207,10 @@ int RangeModule::FieldIndexByDescription(const std::string& description) const {
     return found == descriptionIndex_.end() ? 0 : found->second;
 }
 
-std::shared_ptr<RangeField> RangeModule::CreateRangeField(FieldRef dsField, const std::string& viewId,
-                                                          std::int16_t order, const std::string& description) {
+std::shared_ptr<RangeField> RangeModule::CreateRangeField(FieldRef dsField,
+                                                          const std::string& viewId,
+                                                          std::int16_t order,
+                                                          const std::string& description) {
     SetFields(Fields() + 1);
     const int index = Fields();
     auto created = field(index);
@@ -211,13 +222,15 @@ std::shared_ptr<RangeField> RangeModule::CreateRangeField(FieldRef dsField, cons
     return created;
 }
 
-void RangeModule::CreateRangeFields(const Dictionary& d, const std::vector<std::string>& aExcluded) {
+void RangeModule::CreateRangeFields(const Dictionary& d,
+                                    const std::vector<std::string>& aExcluded) {
     std::set<std::string> excluded;
     for (const auto& name : aExcluded) excluded.insert(platform::os::AsciiUpper(name));
     for (int i = 0; i < d.Count(); ++i) {
         auto record = JSON::Parse(d.ItemAt(i).ToText()).As<Dictionary>();
         if (!record) continue;
-        if (excluded.count(platform::os::AsciiUpper(RangeRecord::Text(*record, "Name"))) != 0) continue;
+        if (excluded.count(platform::os::AsciiUpper(RangeRecord::Text(*record, "Name"))) != 0)
+            continue;
         bool handled = false;
         if (OnFieldRange) OnFieldRange(*this, *record, handled);
         if (RangeRecord::Number(*record, "IDX") >= 0 && !handled) {
@@ -232,7 +245,8 @@ void RangeModule::CreateRangeFields(const Dictionary& d, const std::vector<std::
 
 void RangeModule::CreateViewRangeField(const Dictionary& record) {
     const int idx = RangeRecord::Number(record, "IDX");
-    const std::string description = record.Exists("IDS") ? ResApp(RangeRecord::Number(record, "IDS")) : std::string();
+    const std::string description =
+        record.Exists("IDS") ? ResApp(RangeRecord::Number(record, "IDS")) : std::string();
     std::shared_ptr<RangeField> created;
     platform::GuardedStep("RangeModule", [&] {
         if (ds == nullptr || ds->Field(idx).Def().filler) return;
@@ -283,7 +297,8 @@ std::shared_ptr<RangeField> RangeModule::CreateSalespeopleField() {
 }
 
 std::shared_ptr<RangeField> RangeModule::CreateLineCompleteField() {
-    auto field = NewFreeField(FieldType::Int16, 2, OrderEntryLineComplete(), ResApp(RangeTexts::kLineComplete));
+    auto field = NewFreeField(FieldType::Int16, 2, OrderEntryLineComplete(),
+                              ResApp(RangeTexts::kLineComplete));
     field->SetValue(Variant(std::int16_t{0}));
     auto created = CreateRangeField(FieldRef::Free(field), {}, 0, {});
     field->SetPresentation(platform::store::kPresentList);
@@ -296,17 +311,21 @@ void RangeModule::ReadOptionalFields(const std::string& filter) {
     if (dsOpt == nullptr || dsApplOpt == nullptr || dsCSOPTFD == nullptr) return;
     if (conAccpac_ == nullptr || !conAccpac_->OptionalFieldsLicensed()) return;
     PlatformError failure;
-    const bool done = platform::GuardedStep("RangeModule", [&] {
-        std::map<std::string, int> counts = CountOptionalDescriptions(filter);
-        std::map<std::string, int> used;
-        dsApplOpt->RecordClear();
-        dsApplOpt->Browse(filter, true);
-        while (dsApplOpt->Fetch()) {
-            std::string description = RangeRecord::OptionalFieldDescription(*dsApplOpt);
-            if (counts[description] > 1) description += " " + std::to_string(++used[description]);
-            CreateOptionalRangeField(description);
-        }
-    }, &failure);
+    const bool done = platform::GuardedStep(
+        "RangeModule",
+        [&] {
+            std::map<std::string, int> counts = CountOptionalDescriptions(filter);
+            std::map<std::string, int> used;
+            dsApplOpt->RecordClear();
+            dsApplOpt->Browse(filter, true);
+            while (dsApplOpt->Fetch()) {
+                std::string description = RangeRecord::OptionalFieldDescription(*dsApplOpt);
+                if (counts[description] > 1)
+                    description += " " + std::to_string(++used[description]);
+                CreateOptionalRangeField(description);
+            }
+        },
+        &failure);
     if (!done) {
         ShowErrorBox(failure.Description());
         ClearSessionErrors();
@@ -319,7 +338,8 @@ std::map<std::string, int> RangeModule::CountOptionalDescriptions(const std::str
     dsApplOpt->Browse(filter, true);
     while (dsApplOpt->Fetch()) {
         const std::string description = RangeRecord::OptionalFieldDescription(*dsApplOpt);
-        if (counts.count(description) == 0) counts[description] = FieldByDescription(description) ? 1 : 0;
+        if (counts.count(description) == 0)
+            counts[description] = FieldByDescription(description) ? 1 : 0;
         ++counts[description];
     }
     return counts;
@@ -331,9 +351,11 @@ void RangeModule::CreateOptionalRangeField(const std::string& description) {
     auto created = field(index);
     const std::string optionalField = dsApplOpt->Field("OPTFIELD").Value().ToText();
     created->SetName(optionalField);
-    created->dsField = FieldRef::OfDataSource(*dsApplOpt, dsApplOpt->Field("DVINDEX").Value().ToInt32());
+    created->dsField =
+        FieldRef::OfDataSource(*dsApplOpt, dsApplOpt->Field("DVINDEX").Value().ToInt32());
     created->Description = description;
-    created->defvalue = std::string(platform::os::TrimBlanks(dsApplOpt->Field("DEFVAL").Value().ToText()));
+    created->defvalue =
+        std::string(platform::os::TrimBlanks(dsApplOpt->Field("DEFVAL").Value().ToText()));
     created->Setoptfield(true);
     created->order = 1;
     created->ViewID = "CS0012";
@@ -341,17 +363,20 @@ void RangeModule::CreateOptionalRangeField(const std::string& description) {
     created->Length = dsApplOpt->Field("LENGTH").Value().ToInt16();
     if (created->dsField.Type() == FieldType::Text) {
         created->minvalue = Variant(std::string());
-        created->maxvalue = Variant(std::string(static_cast<size_t>(std::max<int>(created->Length, 0)), 'Z'));
+        created->maxvalue =
+            Variant(std::string(static_cast<size_t>(std::max<int>(created->Length, 0)), 'Z'));
     } else {
         created->minvalue = created->dsField.MinValue();
         created->maxvalue = created->dsField.MaxValue();
-        created->showto = dsApplOpt->Field("TYPE").Value().ToInt32() != static_cast<int>(FieldType::Bool);
+        created->showto =
+            dsApplOpt->Field("TYPE").Value().ToInt32() != static_cast<int>(FieldType::Bool);
     }
     IndexRangeField(created, index);
 }
 
-int RangeModule::CreateDisplayField(FieldRef dsField, const std::string& description, int width, int alignment,
-                                    bool editable, const std::string& name, int numberDecimalsAfter, bool visible) {
+int RangeModule::CreateDisplayField(FieldRef dsField, const std::string& description, int width,
+                                    int alignment, bool editable, const std::string& name,
+                                    int numberDecimalsAfter, bool visible) {
     SetDisplayFields(DisplayFields() + 1);
     auto& column = *displayFields_.back();
     column.Name = name.empty() ? dsField.Name() : name;
@@ -360,8 +385,8 @@ int RangeModule::CreateDisplayField(FieldRef dsField, const std::string& descrip
     column.Alignment = alignment;
     column.editable = editable;
     column.DefaultValue = dsField.Value();
-    column.NumberDecimalsAfter = static_cast<std::int16_t>(numberDecimalsAfter < 0 ? dsField.Precision()
-                                                                                   : numberDecimalsAfter);
+    column.NumberDecimalsAfter = static_cast<std::int16_t>(
+        numberDecimalsAfter < 0 ? dsField.Precision() : numberDecimalsAfter);
     column.Visible = visible;
     column.dsField = std::move(dsField);
     return DisplayFields();
@@ -447,7 +472,8 @@ void RangeModule::ShowErrorBox(const std::string& text) const {
 }
 
 void RangeModule::DoEvents() const {
-    if (services_.ui != nullptr && services_.ui->messageLoop != nullptr) services_.ui->messageLoop->DoEvents();
+    if (services_.ui != nullptr && services_.ui->messageLoop != nullptr)
+        services_.ui->messageLoop->DoEvents();
 }
 
 }  // namespace qz

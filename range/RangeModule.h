@@ -17,7 +17,8 @@
 
 namespace platform::erp {
 class DatabaseLink;
-}
+class FreeField;
+}  // namespace platform::erp
 namespace platform::sdk {
 class ACCPACControls;
 }
@@ -48,7 +49,7 @@ class AccpacConnection;
 // SetupGrid; GetDefaults. The screen forwards its combo clicks and focus to cboClick and
 // cboGotFocus. Controls lent to the engine must outlive it. Runs on the UI thread only.
 class RangeModule {
-public:
+  public:
     using ComboArray = std::vector<platform::ui::ComboBox*>;
     using EditArray = std::vector<platform::ui::AccpacFieldEditControl*>;
 
@@ -80,8 +81,10 @@ public:
 
     // Events raised to the screen.
     std::function<void(RangeModule&, Dictionary& record, bool& bHandled)> OnFieldRange;
-    std::function<void(RangeModule&, std::int16_t& index, std::string& sClause, bool& bHandled)> OnFieldFilter;
-    std::function<void(RangeModule&, std::int16_t& index, platform::ui::AccpacFieldEditControl& afec, bool& bHandled)>
+    std::function<void(RangeModule&, std::int16_t& index, std::string& sClause, bool& bHandled)>
+        OnFieldFilter;
+    std::function<void(RangeModule&, std::int16_t& index,
+                       platform::ui::AccpacFieldEditControl& afec, bool& bHandled)>
         OnFieldFinder;
     std::function<void(RangeModule&, std::int16_t& iCol, std::int16_t& iRow)> OnFormatCell;
 
@@ -115,13 +118,15 @@ public:
     // The index of the field registered under the description; 0 when none.
     int FieldIndexByDescription(const std::string& description) const;
 
-    std::shared_ptr<RangeField> CreateRangeField(FieldRef dsField, const std::string& viewId, std::int16_t order,
+    std::shared_ptr<RangeField> CreateRangeField(FieldRef dsField, const std::string& viewId,
+                                                 std::int16_t order,
                                                  const std::string& description);
     // aExcluded: names (any case) not to offer.
     void CreateRangeFields(const Dictionary& d, const std::vector<std::string>& aExcluded = {});
     void ReadOptionalFields(const std::string& filter);
-    int CreateDisplayField(FieldRef dsField, const std::string& description, int width, int alignment, bool editable,
-                           const std::string& name, int numberDecimalsAfter, bool visible);
+    int CreateDisplayField(FieldRef dsField, const std::string& description, int width,
+                           int alignment, bool editable, const std::string& name,
+                           int numberDecimalsAfter, bool visible);
 
     std::int32_t RecordsIncluded() const { return recordsIncluded_; }
     void RecordsIncluded(std::int32_t count);
@@ -148,12 +153,13 @@ public:
     void SetDateFieldRange(const std::string& sName, int monthsPrior);
     static void SetDate(platform::ui::AccpacFieldEditControl& afe, const std::string& sValue);
     static void SetTime(platform::ui::AccpacFieldEditControl& afe, const std::string& sValue);
-    static void SetControlValue(platform::ui::AccpacFieldEditControl& afe, const std::string& value);
+    static void SetControlValue(platform::ui::AccpacFieldEditControl& afe,
+                                const std::string& value);
     void SetFieldValue(platform::ui::AccpacFieldEditControl& afe, const std::string& keyword);
     void GetFieldValue(platform::ui::AccpacFieldEditControl& afe, const std::string& keyword);
     // The screen's finder preparation for optional fields (button event code 4).
-    static void PrepareOptionalFieldFinder(platform::ui::AccpacFieldEditControl& control, const RangeField* rangeField,
-                                           int eventCode);
+    static void PrepareOptionalFieldFinder(platform::ui::AccpacFieldEditControl& control,
+                                           const RangeField* rangeField, int eventCode);
 
     // ---- Browse filter and additional criteria ----
     // Fails (PlatformError kFilterSyntax, message on the error stack) when the additional
@@ -243,7 +249,7 @@ public:
     // An application text; empty without resources.
     std::string ResApp(long number) const;
 
-private:
+  private:
     // Core helpers.
     void IndexRangeField(const std::shared_ptr<RangeField>& rangeField, int index);
     void CreateViewRangeField(const Dictionary& record);
@@ -265,7 +271,9 @@ private:
     bool IsNoneEntry(const std::string& text) const;
     std::shared_ptr<RangeField> RowField(int index) const;
     void FillComboList(platform::ui::ComboBox& combo, int index, int changedRow);
-    std::int32_t OptionalValueFieldIndex(platform::store::FieldType type, int length, int precision);
+    void OfferAllEntry(platform::erp::FreeField& field) const;
+    std::int32_t OptionalValueFieldIndex(platform::store::FieldType type, int length,
+                                         int precision);
 
     // Filter helpers.
     std::string SalespeopleClause(int index, const RangeField& rangeField);

@@ -33,16 +33,24 @@ namespace {
 constexpr const char* kSharedCriteriaView = "CS0100";
 
 // A text value between double quotes, its quotes escaped.
-std::string Quoted(const Variant& value) { return "\"" + Globals::QuoteFilterValue(value.ToText()) + "\""; }
+std::string Quoted(const Variant& value) {
+    return "\"" + Globals::QuoteFilterValue(value.ToText()) + "\"";
+}
 
 std::string Between(const std::string& name, const std::string& from, const std::string& to) {
     return "(" + name + ">=" + from + ") AND (" + name + "<=" + to + ")";
 }
 
-std::string Equals(const std::string& name, const std::string& value) { return "(" + name + "=" + value + ")"; }
+std::string Equals(const std::string& name, const std::string& value) {
+    return "(" + name + "=" + value + ")";
+}
 
-std::string DateText(const AccpacFieldEditControl& control) { return Globals::DateControlToYYYYMMDD(control); }
-std::string TimeText(const AccpacFieldEditControl& control) { return Globals::TimeControlToHHMMSS(control); }
+std::string DateText(const AccpacFieldEditControl& control) {
+    return Globals::DateControlToYYYYMMDD(control);
+}
+std::string TimeText(const AccpacFieldEditControl& control) {
+    return Globals::TimeControlToHHMMSS(control);
+}
 
 void Append(std::string& filter, const std::string& clause) {
     if (clause.empty()) return;
@@ -56,29 +64,36 @@ void Append(std::string& filter, const std::string& clause) {
 // values as 1 and 0.
 std::string RangeModule::FilterNumber(const Variant& value) {
     switch (value.Type()) {
-    case VariantType::kBool: return value.ToBool() ? "1" : "0";
-    case VariantType::kInt16:
-    case VariantType::kInt32:
-    case VariantType::kInt64: return std::to_string(value.ToInt64());
-    case VariantType::kDouble:
-    case VariantType::kDecimal:
-    case VariantType::kCurrency: return value.ToDecimal().ToString();
-    case VariantType::kEmpty: return "0";
-    default: return value.ToText();
+        case VariantType::kBool:
+            return value.ToBool() ? "1" : "0";
+        case VariantType::kInt16:
+        case VariantType::kInt32:
+        case VariantType::kInt64:
+            return std::to_string(value.ToInt64());
+        case VariantType::kDouble:
+        case VariantType::kDecimal:
+        case VariantType::kCurrency:
+            return value.ToDecimal().ToString();
+        case VariantType::kEmpty:
+            return "0";
+        default:
+            return value.ToText();
     }
 }
 
 std::string RangeModule::FilterClause(int index) {
     const auto rangeField = RowField(index);
     if (!rangeField) return {};
-    if (EqualsNoCase(rangeField->Name(), SalespeopleFieldName())) return SalespeopleClause(index, *rangeField);
+    if (EqualsNoCase(rangeField->Name(), SalespeopleFieldName()))
+        return SalespeopleClause(index, *rangeField);
     if (rangeField->allowall()) {
         if (static_cast<size_t>(index) >= afeFrom.size()) return {};
         const auto& from = *afeFrom[static_cast<size_t>(index)];
         if (from.DisplayValue() == ResApp(RangeTexts::kAll)) return {};
         return Equals(rangeField->Name(), FilterNumber(from.Value()));
     }
-    return rangeField->showto ? RangeClause(index, *rangeField) : SingleValueClause(index, *rangeField);
+    return rangeField->showto ? RangeClause(index, *rangeField)
+                              : SingleValueClause(index, *rangeField);
 }
 
 std::string RangeModule::SalespeopleClause(int index, const RangeField& rangeField) {
@@ -89,7 +104,8 @@ std::string RangeModule::SalespeopleClause(int index, const RangeField& rangeFie
     const std::string fromText = from.Value().ToText();
     const std::string toText = to.Value().ToText();
     const int size = from.Field() ? from.Field()->Def().size : 0;
-    if (fromText.empty() && toText == std::string(static_cast<size_t>(std::max(size, 0)), 'Z')) return {};
+    if (fromText.empty() && toText == std::string(static_cast<size_t>(std::max(size, 0)), 'Z'))
+        return {};
     const std::string prefix = SalespersonFieldPrefix();
     std::string parts;
     for (int i = 1; i <= 5; ++i) {
@@ -98,8 +114,8 @@ std::string RangeModule::SalespeopleClause(int index, const RangeField& rangeFie
         if (!rangeField.showto || toText == fromText) {
             parts += Globals::FormatStringEscaped("(%s=%s)", name, Quoted(from.Value()));
         } else {
-            parts += Globals::FormatStringEscaped("((%s>=%s) AND (%s<=%s))", name, Quoted(from.Value()), name,
-                                                  Quoted(to.Value()));
+            parts += Globals::FormatStringEscaped("((%s>=%s) AND (%s<=%s))", name,
+                                                  Quoted(from.Value()), name, Quoted(to.Value()));
         }
     }
     return "(" + parts + ")";
@@ -112,10 +128,14 @@ std::string RangeModule::RangeClause(int index, const RangeField& rangeField) {
     const auto& to = *afeTo[row];
     const std::string& name = rangeField.Name();
     switch (rangeField.dsField.Type()) {
-    case FieldType::Text: return Between(name, Quoted(from.Value()), Quoted(to.Value()));
-    case FieldType::Date: return Between(name, DateText(from), DateText(to));
-    case FieldType::Time: return Between(name, TimeText(from), TimeText(to));
-    default: return Between(name, FilterNumber(from.Value()), FilterNumber(to.Value()));
+        case FieldType::Text:
+            return Between(name, Quoted(from.Value()), Quoted(to.Value()));
+        case FieldType::Date:
+            return Between(name, DateText(from), DateText(to));
+        case FieldType::Time:
+            return Between(name, TimeText(from), TimeText(to));
+        default:
+            return Between(name, FilterNumber(from.Value()), FilterNumber(to.Value()));
     }
 }
 
@@ -125,13 +145,17 @@ std::string RangeModule::SingleValueClause(int index, const RangeField& rangeFie
     const auto& from = *afeFrom[row];
     const std::string& name = rangeField.Name();
     switch (rangeField.dsField.Type()) {
-    case FieldType::Text: return Equals(name, Quoted(from.Value()));
-    case FieldType::Date: return Equals(name, DateText(from));
-    case FieldType::Time: return Equals(name, TimeText(from));
-    case FieldType::Bool:
-        if (rangeField.dsField.IsFree()) return Equals(name, from.Value().ToBool() ? "1" : "0");
-        return Equals(name, FilterNumber(from.Value()));
-    default: return Equals(name, FilterNumber(from.Value()));
+        case FieldType::Text:
+            return Equals(name, Quoted(from.Value()));
+        case FieldType::Date:
+            return Equals(name, DateText(from));
+        case FieldType::Time:
+            return Equals(name, TimeText(from));
+        case FieldType::Bool:
+            if (rangeField.dsField.IsFree()) return Equals(name, from.Value().ToBool() ? "1" : "0");
+            return Equals(name, FilterNumber(from.Value()));
+        default:
+            return Equals(name, FilterNumber(from.Value()));
     }
 }
 
@@ -150,7 +174,8 @@ std::string RangeModule::BrowseFilter(const std::string& sRotoID) {
         if (rangeField && !handled) {
             const auto* source = rangeField->dsField.DataSource();
             if (source != nullptr) {
-                const bool ownView = EqualsNoCase(source->ViewID(), target) && !rangeField->sellist();
+                const bool ownView =
+                    EqualsNoCase(source->ViewID(), target) && !rangeField->sellist();
                 clause = ownView ? FilterClause(static_cast<int>(row)) : std::string();
             } else {
                 clause = FilterClause(static_cast<int>(row));
@@ -175,7 +200,8 @@ const platform::store::ViewDef* RangeModule::RangeViewDef() const {
 // they cannot close the parenthesis they are put in and widen the selection.
 std::string RangeModule::CriteriaForFilter(const std::string& criteria) {
     const auto* view = RangeViewDef();
-    std::string failure = "the view " + (ds != nullptr ? ds->ViewID() : std::string()) + " is not known";
+    std::string failure =
+        "the view " + (ds != nullptr ? ds->ViewID() : std::string()) + " is not known";
     if (view != nullptr) {
         try {
             return platform::store::CriteriaClause(criteria, *view);
@@ -184,21 +210,24 @@ std::string RangeModule::CriteriaForFilter(const std::string& criteria) {
         }
     }
     const std::string message = "The additional criteria \"" + criteria +
-                                "\" cannot be used: " + failure + ". Change or clear them under Additional Criteria.";
+                                "\" cannot be used: " + failure +
+                                ". Change or clear them under Additional Criteria.";
     if (conAccpac_ != nullptr && conAccpac_->Session()) conAccpac_->PutError(message);
     throw PlatformError(platform::errors::kFilterSyntax, "RangeModule", message);
 }
 
 bool RangeModule::FilterByOptionalField(const std::string& sOptionalFilter) {
-    if (conAccpac_ == nullptr || !conAccpac_->OptionalFieldsLicensed() || dsOpt == nullptr) return true;
+    if (conAccpac_ == nullptr || !conAccpac_->OptionalFieldsLicensed() || dsOpt == nullptr)
+        return true;
     for (size_t row = 0; row < cbo.size(); ++row) {
         const std::string text = cbo[row]->Text();
         if (IsNoneEntry(text)) continue;
         const auto rangeField = FieldByDescription(text);
         if (!rangeField || !rangeField->optfield()) continue;
         const std::string valueClause = OptionalValueClause(static_cast<int>(row), *rangeField);
-        const std::string recordFilter =
-            sOptionalFilter.empty() ? rangeField->Filter : sOptionalFilter + " AND " + rangeField->Filter;
+        const std::string recordFilter = sOptionalFilter.empty()
+                                             ? rangeField->Filter
+                                             : sOptionalFilter + " AND " + rangeField->Filter;
         dsOpt->RecordClear();
         dsOpt->Browse(recordFilter + " AND " + valueClause, true);
         if (!dsOpt->Fetch()) return false;
@@ -213,14 +242,20 @@ std::string RangeModule::OptionalValueClause(int index, const RangeField& rangeF
     const auto& to = *afeTo[row];
     const FieldType type = rangeField.dsField.Type();
     switch (type) {
-    case FieldType::Text: return Between("VALUE", Quoted(from.Value()), Quoted(to.Value()));
-    case FieldType::Date: return Between("VALUE", "\"" + DateText(from) + "\"", "\"" + DateText(to) + "\"");
-    case FieldType::Time: return Between("VALUE", "\"" + TimeText(from) + "\"", "\"" + TimeText(to) + "\"");
-    default: break;
+        case FieldType::Text:
+            return Between("VALUE", Quoted(from.Value()), Quoted(to.Value()));
+        case FieldType::Date:
+            return Between("VALUE", "\"" + DateText(from) + "\"", "\"" + DateText(to) + "\"");
+        case FieldType::Time:
+            return Between("VALUE", "\"" + TimeText(from) + "\"", "\"" + TimeText(to) + "\"");
+        default:
+            break;
     }
-    const int valueField = OptionalValueFieldIndex(type, rangeField.Length, rangeField.dsField.Precision());
+    const int valueField =
+        OptionalValueFieldIndex(type, rangeField.Length, rangeField.dsField.Precision());
     const std::string name = dsCSOPTFD->Field(valueField).Name();
-    if (rangeField.showto) return Between(name, FilterNumber(from.Value()), FilterNumber(to.Value()));
+    if (rangeField.showto)
+        return Between(name, FilterNumber(from.Value()), FilterNumber(to.Value()));
     return Equals(name, FilterNumber(from.Value()));
 }
 
@@ -259,7 +294,9 @@ std::string RangeModule::OptionalCriteriaKeyWord() const {
 }
 
 void RangeModule::EditCriteria() {
-    auto* session = conAccpac_ != nullptr && conAccpac_->Session() ? conAccpac_->Session()->Platform() : nullptr;
+    auto* session = conAccpac_ != nullptr && conAccpac_->Session()
+                        ? conAccpac_->Session()->Platform()
+                        : nullptr;
     if (session == nullptr || ds == nullptr) return;
     platform::erp::CriteriaObject criteria;
     criteria.SetSession(session->shared_from_this());
@@ -271,8 +308,10 @@ void RangeModule::EditCriteria() {
     }
     criteria.SetCriteriaText(Criteria());
     criteria.EditCriteria();
-    if (EqualsNoCase(criteria.ViewID(), kSharedCriteriaView) || services_.settings == nullptr) return;
-    SetCriteria(services_.settings->GetProperty(Globals::FormatString("%s_FILTER", criteria.ViewID()), {}));
+    if (EqualsNoCase(criteria.ViewID(), kSharedCriteriaView) || services_.settings == nullptr)
+        return;
+    SetCriteria(
+        services_.settings->GetProperty(Globals::FormatString("%s_FILTER", criteria.ViewID()), {}));
 }
 
 bool RangeModule::CriteriaClick() {
@@ -305,7 +344,8 @@ bool RangeModule::IsInvertedRange(int index, const RangeField& rangeField) const
     if (type == FieldType::Time) return TimeText(from) > TimeText(to);
     Variant low = from.Value();
     Variant high = to.Value();
-    if (rangeField.dsField.PresentationType() == platform::store::kPresentList && from.Field() && to.Field()) {
+    if (rangeField.dsField.PresentationType() == platform::store::kPresentList && from.Field() &&
+        to.Field()) {
         low = RangeValues::ListValue(from.Field()->Def(), from.DisplayValue());
         high = RangeValues::ListValue(to.Field()->Def(), to.DisplayValue());
     }
@@ -323,7 +363,9 @@ bool RangeModule::RangesValid() {
         if (!rangeField || rangeField->allowall() || !rangeField->showto) continue;
         if (!afeFrom[row]->Visible() || !afeTo[row]->Visible()) continue;
         if (!IsInvertedRange(static_cast<int>(row), *rangeField)) continue;
-        if (conAccpac_ != nullptr) conAccpac_->PutError(Globals::FormatStringEscaped(ResApp(RangeTexts::kInvertedRange), text, text));
+        if (conAccpac_ != nullptr)
+            conAccpac_->PutError(
+                Globals::FormatStringEscaped(ResApp(RangeTexts::kInvertedRange), text, text));
         ++failed;
     }
     if (failed > 0 && conAccpac_ != nullptr) conAccpac_->ShowErrors();
@@ -336,7 +378,8 @@ std::string RangeModule::SalespeopleText() const {
     std::string text;
     const bool read = platform::GuardedStep("RangeModule", [&] {
         for (int i = 1; i <= 5; ++i) {
-            const std::string code(platform::os::TrimBlanks(ds->Field(prefix + std::to_string(i)).Value().ToText()));
+            const std::string code(
+                platform::os::TrimBlanks(ds->Field(prefix + std::to_string(i)).Value().ToText()));
             if (code.empty()) continue;
             if (!text.empty()) text += ", ";
             text += code;

@@ -30,14 +30,19 @@ namespace {
 
 Variant BlankOf(FieldType type, const Variant& current) {
     switch (type) {
-    case FieldType::Text: return Variant(std::string());
-    case FieldType::Date: return Variant::FromDate(platform::kBlankDate);
-    case FieldType::Time: return Variant::FromTime(0);
-    case FieldType::Bool: return Variant(false);
-    case FieldType::Real:
-    case FieldType::Decimal:
-    case FieldType::Int16:
-    case FieldType::Int32: return Variant(std::int32_t{0});
+        case FieldType::Text:
+            return Variant(std::string());
+        case FieldType::Date:
+            return Variant::FromDate(platform::kBlankDate);
+        case FieldType::Time:
+            return Variant::FromTime(0);
+        case FieldType::Bool:
+            return Variant(false);
+        case FieldType::Real:
+        case FieldType::Decimal:
+        case FieldType::Int16:
+        case FieldType::Int32:
+            return Variant(std::int32_t{0});
     }
     return current;
 }
@@ -45,7 +50,9 @@ Variant BlankOf(FieldType type, const Variant& current) {
 }  // namespace
 
 void RangeModule::RequireGrid() const {
-    if (ag == nullptr) throw PlatformError(platform::errors::kObjectMissing, "RangeModule", "The range engine has no grid.");
+    if (ag == nullptr)
+        throw PlatformError(platform::errors::kObjectMissing, "RangeModule",
+                            "The range engine has no grid.");
 }
 
 void RangeModule::SetupGrid() {
@@ -59,7 +66,8 @@ void RangeModule::SetupGrid() {
     for (int i = 1; i <= DisplayFields(); ++i) {
         step([&] {
             const auto& column = *DisplayField(i);
-            ag->DefineColumn(i, column.Name, -1, column.Description, column.Alignment, column.width, column.editable, false);
+            ag->DefineColumn(i, column.Name, -1, column.Description, column.Alignment, column.width,
+                             column.editable, false);
             ag->ShowColumn(i, column.Visible);
         });
     }
@@ -68,15 +76,20 @@ void RangeModule::SetupGrid() {
     step([&] { SetColumnTitle(kColumnRow, ResApp(RangeTexts::kRowColumn)); });
     step([&] { DiscardUnfitColumnOrder(); });
     step([&] {
-        auto* session = conAccpac_ != nullptr && conAccpac_->Session() ? conAccpac_->Session()->Platform() : nullptr;
-        if (session != nullptr) ag->BindSession(std::make_shared<platform::ui::SessionGridLayoutStore>(*session));
+        auto* session = conAccpac_ != nullptr && conAccpac_->Session()
+                            ? conAccpac_->Session()->Platform()
+                            : nullptr;
+        if (session != nullptr)
+            ag->BindSession(std::make_shared<platform::ui::SessionGridLayoutStore>(*session));
     });
 }
 
 // A saved column order must number every column of the grid once.
 void RangeModule::DiscardUnfitColumnOrder() {
     platform::Bytes saved;
-    if (services_.settings == nullptr || !services_.settings->GetPropertyArray(ag->Name() + "_O", saved)) return;
+    if (services_.settings == nullptr ||
+        !services_.settings->GetPropertyArray(ag->Name() + "_O", saved))
+        return;
     const auto order = Globals::BytesToLongs(saved).ToArray();
     const int count = order ? static_cast<int>(order->items.size()) : 0;
     int zeros = 0;
@@ -101,8 +114,9 @@ void RangeModule::ClearGrid() {
 int RangeModule::InsertRow() {
     RequireGrid();
     if (RowsCount() >= kMaxRows) {
-        throw PlatformError(platform::errors::kOverflow, "RangeModule",
-                            Globals::FormatString(ResApp(RangeTexts::kRowLimit), RowsCount(), Description()));
+        throw PlatformError(
+            platform::errors::kOverflow, "RangeModule",
+            Globals::FormatString(ResApp(RangeTexts::kRowLimit), RowsCount(), Description()));
     }
     ag->SetRowCount(RowsCount() + 1);
     const int row = LastRow();
@@ -118,12 +132,14 @@ int RangeModule::InsertRow() {
 void RangeModule::SetRowCells(int iRow) {
     DisplayField(kColumnRow)->dsField.SetValue(Variant(static_cast<std::int16_t>(iRow + 1)));
     DisplayField(kColumnInclude)->dsField.SetValue(Variant(false));
-    for (int i = 1; i <= DisplayFields(); ++i) FormatCellData(i, iRow, DisplayField(i)->dsField.Value());
+    for (int i = 1; i <= DisplayFields(); ++i)
+        FormatCellData(i, iRow, DisplayField(i)->dsField.Value());
 }
 
 void RangeModule::FormatCellData(int iCol, int iRow, const Variant& value) {
     const auto& column = *DisplayField(iCol);
-    const Variant put = value.IsEmpty() ? BlankOf(column.dsField.Type(), column.dsField.Value()) : value;
+    const Variant put =
+        value.IsEmpty() ? BlankOf(column.dsField.Type(), column.dsField.Value()) : value;
     if (column.dsField.IsFree() || !(column.dsField.Value() == put)) column.dsField.SetValue(put);
     SetCellData(iCol, iRow, CellText(column));
     auto col = static_cast<std::int16_t>(iCol);
@@ -135,11 +151,16 @@ void RangeModule::FormatCellData(int iCol, int iRow, const Variant& value) {
 // current record, list fields as their entry texts, everything else as the field shows it.
 std::string RangeModule::CellText(const qz::DisplayField& column) const {
     const auto& def = column.dsField.Def();
-    if (def.type != FieldType::Decimal && EqualsNoCase(column.Name, SalespeopleFieldName())) return SalespeopleText();
-    if (def.presentation == platform::store::kPresentList) return RangeValues::ListText(def, column.dsField.Value());
+    if (def.type != FieldType::Decimal && EqualsNoCase(column.Name, SalespeopleFieldName()))
+        return SalespeopleText();
+    if (def.presentation == platform::store::kPresentList)
+        return RangeValues::ListText(def, column.dsField.Value());
     platform::erp::FieldFormatter formatter(platform::erp::Locale::Default());
     formatter.Attach(def, column.dsField.Value());
     if (def.type == FieldType::Decimal) formatter.SetDecimals(column.NumberDecimalsAfter);
+    if (def.type == FieldType::Int16 || def.type == FieldType::Int32) {
+        formatter.SetOption(platform::erp::FieldFormatter::kPlainNumber, true);
+    }
     return formatter.FormattedText();
 }
 
@@ -151,7 +172,9 @@ void RangeModule::SetCellData(int iCol, int iRow, const std::string& sData) {
     if (ag != nullptr) ag->SetCellText(iCol, iRow, sData);
 }
 
-bool RangeModule::IsYes(const std::string& text) const { return EqualsNoCase(text, ResApp(RangeTexts::kYes)); }
+bool RangeModule::IsYes(const std::string& text) const {
+    return EqualsNoCase(text, ResApp(RangeTexts::kYes));
+}
 
 bool RangeModule::Included(int iRow) const { return IsYes(GetCellData(kColumnInclude, iRow)); }
 
@@ -207,7 +230,8 @@ const DictionaryPtr& RangeModule::RowsSelected() {
     if (!rowsSelected_) ResetRowsSelected();
     if (sortPending_ && rowsSelected_->Count() > 1) {
         std::vector<std::int16_t> rows;
-        for (int i = 0; i < rowsSelected_->Count(); ++i) rows.push_back(rowsSelected_->KeyAt(i).ToInt16());
+        for (int i = 0; i < rowsSelected_->Count(); ++i)
+            rows.push_back(rowsSelected_->KeyAt(i).ToInt16());
         std::sort(rows.begin(), rows.end());
         auto sorted = std::make_shared<Dictionary>();
         for (auto row : rows) sorted->Add(Variant(row), Variant(row));
@@ -239,9 +263,10 @@ void RangeModule::ForgetDeletedRow(int iRow) {
 
 std::string RangeModule::DisplayRecordsIncluded() {
     if (ag == nullptr) return {};
-    const std::string text = RowsCount() > 0 ? Globals::FormatString(ResApp(RangeTexts::kRecordsIncluded),
-                                                                     recordsIncluded_, Description())
-                                             : std::string();
+    const std::string text = RowsCount() > 0
+                                 ? Globals::FormatString(ResApp(RangeTexts::kRecordsIncluded),
+                                                         recordsIncluded_, Description())
+                                 : std::string();
     return SetRecordsIncluded(text);
 }
 
@@ -278,7 +303,9 @@ void RangeModule::SetActiveCell(int iCol, int iRow, bool bEditable) {
 
 std::int32_t RangeModule::RowNumber(int iRow) const {
     const std::string text(platform::os::TrimBlanks(GetCellData(kColumnRow, iRow)));
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 9) return -1;
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos ||
+        text.size() > 9)
+        return -1;
     return std::stoi(text);
 }
 
@@ -297,8 +324,10 @@ void RangeModule::ShowColumn(int iCol, bool bShow) {
     if (ag != nullptr) ag->ShowColumn(iCol, bShow);
 }
 
-void RangeModule::SetCustomButton(int iCol, std::int32_t iType, const platform::ui::PicturePtr& uPic) {
-    if (ag != nullptr) platform::GuardedStep("RangeModule", [&] { ag->SetCustomCellButton(iCol, iType, uPic); });
+void RangeModule::SetCustomButton(int iCol, std::int32_t iType,
+                                  const platform::ui::PicturePtr& uPic) {
+    if (ag != nullptr)
+        platform::GuardedStep("RangeModule", [&] { ag->SetCustomCellButton(iCol, iType, uPic); });
 }
 
 void RangeModule::LockCurrentCell(bool bLocked) {

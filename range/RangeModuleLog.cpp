@@ -31,11 +31,13 @@ void RangeModule::LogAppend(std::int16_t iLogLevel, const std::string& sMessage)
 
 void RangeModule::LogHeader(std::int16_t iLogLevel) {
     errorsReported_ = 0;
-    LogAppend(iLogLevel, Globals::FormatStringEscaped(ResApp(RangeTexts::kTitleLine), ScreenName(conAccpac_)));
+    LogAppend(iLogLevel,
+              Globals::FormatStringEscaped(ResApp(RangeTexts::kTitleLine), ScreenName(conAccpac_)));
     LogAppend(iLogLevel, conAccpac_ != nullptr ? conAccpac_->BuildNumber() : std::string());
     LogAppend(iLogLevel, {});
     std::string user;
-    if (conAccpac_ != nullptr && conAccpac_->Session() && conAccpac_->Session()->Platform() != nullptr) {
+    if (conAccpac_ != nullptr && conAccpac_->Session() &&
+        conAccpac_->Session()->Platform() != nullptr) {
         user = conAccpac_->Session()->Platform()->UserID();
     }
     LogAppend(iLogLevel, Globals::FormatStringEscaped(ResApp(RangeTexts::kUserLine), user));
@@ -53,7 +55,9 @@ void RangeModule::LogRanges(std::int16_t iLogLevel, const std::string& sTitle) {
     }
     if (written == 0) LogAppend(rangeLevel, ResApp(RangeTexts::kAll));
     const std::string criteria = Criteria();
-    if (!criteria.empty()) LogAppend(iLogLevel, Globals::FormatStringEscaped(ResApp(RangeTexts::kCriteriaLine), criteria));
+    if (!criteria.empty())
+        LogAppend(iLogLevel,
+                  Globals::FormatStringEscaped(ResApp(RangeTexts::kCriteriaLine), criteria));
     LogAppend(iLogLevel, {});
 }
 
@@ -61,10 +65,12 @@ std::string RangeModule::RangeLine(int index) const {
     const auto row = static_cast<size_t>(index);
     std::string line = cbo[row]->Text() + " ";
     if (row < afeFrom.size()) {
-        line += Globals::FormatStringEscaped("%s [%s]", ResApp(RangeTexts::kFrom), LogValue(*afeFrom[row]));
+        line += Globals::FormatStringEscaped("%s [%s]", ResApp(RangeTexts::kFrom),
+                                             LogValue(*afeFrom[row]));
     }
     if (row < afeTo.size() && afeTo[row]->Visible()) {
-        line += Globals::FormatStringEscaped(" %s [%s]", ResApp(RangeTexts::kTo), LogValue(*afeTo[row]));
+        line += Globals::FormatStringEscaped(" %s [%s]", ResApp(RangeTexts::kTo),
+                                             LogValue(*afeTo[row]));
     }
     return line;
 }
@@ -74,18 +80,20 @@ std::string RangeModule::LogValue(const platform::ui::AccpacFieldEditControl& co
     const auto& def = control.Field()->Def();
     const bool listed = def.presentation == platform::store::kPresentList;
     switch (def.type) {
-    case FieldType::Decimal: {
-        platform::erp::FieldFormatter formatter(platform::erp::Locale::Default());
-        formatter.Attach(def, control.Value());
-        formatter.SetDecimals(def.decimals);
-        return formatter.FormattedText();
-    }
-    case FieldType::Int16:
-    case FieldType::Int32: return listed ? control.DisplayValue() : Globals::DefaultText(control.Value());
-    case FieldType::Bool:
-        if (listed) return control.DisplayValue();
-        return ResApp(control.Value().ToBool() ? RangeTexts::kTrue : RangeTexts::kFalse);
-    default: return Globals::DefaultText(control.Value());
+        case FieldType::Decimal: {
+            platform::erp::FieldFormatter formatter(platform::erp::Locale::Default());
+            formatter.Attach(def, control.Value());
+            formatter.SetDecimals(def.decimals);
+            return formatter.FormattedText();
+        }
+        case FieldType::Int16:
+        case FieldType::Int32:
+            return listed ? control.DisplayValue() : Globals::DefaultText(control.Value());
+        case FieldType::Bool:
+            if (listed) return control.DisplayValue();
+            return ResApp(control.Value().ToBool() ? RangeTexts::kTrue : RangeTexts::kFalse);
+        default:
+            return Globals::DefaultText(control.Value());
     }
 }
 
@@ -105,7 +113,8 @@ void RangeModule::LogErrors(std::int16_t iLevel) {
 
 std::string RangeModule::LogFooter(std::int16_t iLogLevel, bool bCanceled) {
     const std::string footer = Globals::FormatStringEscaped(
-        ResApp(bCanceled ? RangeTexts::kRunCancelled : RangeTexts::kRunCompleted), ScreenName(conAccpac_));
+        ResApp(bCanceled ? RangeTexts::kRunCancelled : RangeTexts::kRunCompleted),
+        ScreenName(conAccpac_));
     LogAppend(iLogLevel, {});
     LogAppend(iLogLevel, footer);
     LogAppend(iLogLevel, std::string(kLineWidth, '='));

@@ -40,14 +40,22 @@ std::string Trimmed(const std::string& text) { return std::string(platform::os::
 // field names it.
 std::int32_t ValueFieldOfType(FieldType type) {
     switch (type) {
-    case FieldType::Text: return 10;
-    case FieldType::Decimal: return 11;
-    case FieldType::Real: return 12;
-    case FieldType::Int32: return 13;
-    case FieldType::Int16: return 14;
-    case FieldType::Bool: return 15;
-    case FieldType::Date: return 16;
-    case FieldType::Time: return 17;
+        case FieldType::Text:
+            return 10;
+        case FieldType::Decimal:
+            return 11;
+        case FieldType::Real:
+            return 12;
+        case FieldType::Int32:
+            return 13;
+        case FieldType::Int16:
+            return 14;
+        case FieldType::Bool:
+            return 15;
+        case FieldType::Date:
+            return 16;
+        case FieldType::Time:
+            return 17;
     }
     return 10;
 }
@@ -72,7 +80,8 @@ bool RangeModule::IsNoneEntry(const std::string& text) const {
 }
 
 std::shared_ptr<RangeField> RangeModule::RowField(int index) const {
-    if (index < 0 || static_cast<size_t>(index) >= cbo.size() || cbo[static_cast<size_t>(index)] == nullptr) {
+    if (index < 0 || static_cast<size_t>(index) >= cbo.size() ||
+        cbo[static_cast<size_t>(index)] == nullptr) {
         return nullptr;
     }
     return FieldByDescription(cbo[static_cast<size_t>(index)]->Text());
@@ -85,7 +94,8 @@ void RangeModule::SetComboBoxes() {
         combo->Clear();
         combo->AddItem(field(1)->Description);
         const auto& list = RangeList();
-        for (int k = 0; k < list->Count(); ++k) combo->AddItem(list->ItemAt(k).As<RangeField>()->Description);
+        for (int k = 0; k < list->Count(); ++k)
+            combo->AddItem(list->ItemAt(k).As<RangeField>()->Description);
         combo->SetTag(kTagTrue);
         combo->SetListIndex(0);
     }
@@ -100,7 +110,8 @@ void RangeModule::HideControlArray(const EditArray& controls) {
 }
 
 void RangeModule::cboGotFocus(int index) {
-    if (index >= 0 && static_cast<size_t>(index) < cbo.size()) cbo[static_cast<size_t>(index)]->SetTag(kTagFalse);
+    if (index >= 0 && static_cast<size_t>(index) < cbo.size())
+        cbo[static_cast<size_t>(index)]->SetTag(kTagFalse);
 }
 
 void RangeModule::cboClick(int index) {
@@ -116,14 +127,16 @@ void RangeModule::cboClick(int index) {
             ClearGrid();
         }
         const std::string previous = PreSelectedName(index);
-        if (!EqualsNoCase(SelectedName(index), previous) && !EqualsNoCase(combo.List(0), previous) &&
-            !previous.empty()) {
+        if (!EqualsNoCase(SelectedName(index), previous) &&
+            !EqualsNoCase(combo.List(0), previous) && !previous.empty()) {
             RefreshComboLists(index);
         }
         RemoveSelectionFromOthers(index);
     } else if (combo.ListIndex() == 0) {
-        if (static_cast<size_t>(index) < afeFrom.size()) SetControlVisible(*afeFrom[static_cast<size_t>(index)], false);
-        if (static_cast<size_t>(index) < afeTo.size()) SetControlVisible(*afeTo[static_cast<size_t>(index)], false);
+        if (static_cast<size_t>(index) < afeFrom.size())
+            SetControlVisible(*afeFrom[static_cast<size_t>(index)], false);
+        if (static_cast<size_t>(index) < afeTo.size())
+            SetControlVisible(*afeTo[static_cast<size_t>(index)], false);
         RefreshComboLists(index);
         ClearGrid();
     }
@@ -151,7 +164,8 @@ void RangeModule::FillComboList(platform::ui::ComboBox& combo, int row, int chan
         const auto rangeField = list->ItemAt(n).As<RangeField>();
         if (rangeField->Name().empty()) continue;
         const bool shownHere = EqualsNoCase(rangeField->Description, SelectedName(row));
-        if (IsFieldUnselected(k) || shownHere || EqualsNoCase(rangeField->Description, SelectedName(changedRow))) {
+        if (IsFieldUnselected(k) || shownHere ||
+            EqualsNoCase(rangeField->Description, SelectedName(changedRow))) {
             combo.AddItem(rangeField->Description);
         }
         if (shownHere) pos = combo.ListCount() - 1;
@@ -190,17 +204,19 @@ void RangeModule::SetupFields(int index) {
     if (afeFrom.empty() || !rangeField) return;
     const auto row = static_cast<size_t>(index);
     if (row < afeFrom.size()) {
-        SetupRangeControl(*afeFrom[row], *rangeField, RangeValues::Text(rangeField->minvalue), rangeField->allowall());
+        SetupRangeControl(*afeFrom[row], *rangeField, RangeValues::Text(rangeField->minvalue),
+                          rangeField->allowall());
         SetControlVisible(*afeFrom[row], true);
     }
     if (row < afeTo.size()) {
-        SetupRangeControl(*afeTo[row], *rangeField, RangeValues::Text(rangeField->maxvalue), rangeField->allowall());
+        SetupRangeControl(*afeTo[row], *rangeField, RangeValues::Text(rangeField->maxvalue),
+                          rangeField->allowall());
         SetControlVisible(*afeTo[row], rangeField->showto);
     }
 }
 
-void RangeModule::SetupRangeControl(AccpacFieldEditControl& afec, RangeField& rangeField, const std::string& text,
-                                    bool allowall) {
+void RangeModule::SetupRangeControl(AccpacFieldEditControl& afec, RangeField& rangeField,
+                                    const std::string& text, bool allowall) {
     if (EqualsNoCase(rangeField.Name(), "NONE")) return;
     afec.Clear();
     afec.SetViewFinderButton(rangeField.bFinder);
@@ -214,10 +230,11 @@ void RangeModule::SetupRangeControl(AccpacFieldEditControl& afec, RangeField& ra
     } else {
         if (afec.ViewFinderButton()) afec.Finder().InitKeyType = kPlainKeyType;
         controlField->CopyDefinition(rangeField.dsField.Def());
-        if (allowall) controlField->AppendListEntry(-1, ResApp(RangeTexts::kAll));
+        if (allowall) OfferAllEntry(*controlField);
     }
     controlField->SetOption(kFreeFieldOption);
-    const Variant initial = allowall ? Variant(std::int32_t{-1}) : DefaultValueFor(*controlField, text);
+    const Variant initial =
+        allowall ? Variant(std::int32_t{-1}) : DefaultValueFor(*controlField, text);
     platform::GuardedStep("RangeModule", [&] { controlField->SetValue(initial); });
     afec.SetField(std::make_shared<platform::ui::FreeFieldBinding>(controlField));
     if (afec.ViewFinderButton()) {
@@ -239,6 +256,20 @@ void RangeModule::SetupRangeControl(AccpacFieldEditControl& afec, RangeField& ra
 
 // The optional-field values view names, for a type, length and number of decimals, the field
 // that holds values of that type. Control set-up and filter both ask with the field's length.
+// The "all" entry (-1) after the field's own entries. A yes/no field becomes a list of No, Yes
+// and all, so that it can hold -1 (a yes/no field keeps only 0 and 1).
+void RangeModule::OfferAllEntry(FreeField& field) const {
+    if (field.Type() == FieldType::Bool) {
+        field.SetType(FieldType::Int16);
+        if (field.Def().list.empty()) {
+            field.AppendListEntry(0, ResApp(RangeTexts::kNo));
+            field.AppendListEntry(1, ResApp(RangeTexts::kYes));
+        }
+    }
+    field.SetPresentation(platform::store::kPresentList);
+    field.AppendListEntry(-1, ResApp(RangeTexts::kAll));
+}
+
 std::int32_t RangeModule::OptionalValueFieldIndex(FieldType type, int length, int precision) {
     dsCSOPTFD->Field(5).PutWithoutVerification(Variant(static_cast<std::int16_t>(type)));
     dsCSOPTFD->Field(6).PutWithoutVerification(Variant(static_cast<std::int16_t>(length)));
@@ -262,9 +293,10 @@ void RangeModule::FieldFinder(int index, AccpacFieldEditControl& afec) {
     }
 }
 
-void RangeModule::PrepareOptionalFieldFinder(AccpacFieldEditControl& control, const RangeField* rangeField,
-                                             int eventCode) {
-    if (eventCode != AccpacFieldEditControl::kFinderButtonEvent || rangeField == nullptr || !rangeField->optfield()) {
+void RangeModule::PrepareOptionalFieldFinder(AccpacFieldEditControl& control,
+                                             const RangeField* rangeField, int eventCode) {
+    if (eventCode != AccpacFieldEditControl::kFinderButtonEvent || rangeField == nullptr ||
+        !rangeField->optfield()) {
         return;
     }
     control.Finder().InitKeyType = kOptionalKeyType;
@@ -276,7 +308,8 @@ void RangeModule::SetDateFieldRange(const std::string& sName, int monthsPrior) {
     if (!rangeField || conAccpac_ == nullptr || !conAccpac_->Session()) return;
     const auto* session = conAccpac_->Session()->Platform();
     if (session == nullptr) return;
-    rangeField->maxvalue = Variant::FromDate(platform::AddMonths(session->SessionDate(), -monthsPrior));
+    rangeField->maxvalue =
+        Variant::FromDate(platform::AddMonths(session->SessionDate(), -monthsPrior));
     rangeField->bFinder = false;
 }
 

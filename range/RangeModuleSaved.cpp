@@ -52,7 +52,8 @@ int RangeModule::CBOIndex(const platform::ui::ComboBox& combo, const std::string
 }
 
 int RangeModule::SavedNumber(const std::string& keyword) {
-    return services_.settings != nullptr ? WholeNumber(services_.settings->GetProperty(keyword, {})) : 0;
+    return services_.settings != nullptr ? WholeNumber(services_.settings->GetProperty(keyword, {}))
+                                         : 0;
 }
 
 void RangeModule::GetDefaults() {
@@ -60,7 +61,8 @@ void RangeModule::GetDefaults() {
         int next = 0;
         int unknown = 0;
         for (size_t saved = 0; saved < cbo.size(); ++saved) {
-            const std::string text = services_.settings->GetProperty(PropertyKeyWord(kSelected, static_cast<int>(saved)), {});
+            const std::string text = services_.settings->GetProperty(
+                PropertyKeyWord(kSelected, static_cast<int>(saved)), {});
             if (text.empty()) continue;
             const int entry = CBOIndex(*cbo[saved], text);
             if (entry >= 0 && static_cast<size_t>(next) < cbo.size()) {
@@ -73,10 +75,12 @@ void RangeModule::GetDefaults() {
                     RestoreRow(static_cast<int>(saved), next);
                 });
                 ++next;
-            } else if (!FieldByDescription(text) && conAccpac_ != nullptr && conAccpac_->Session()) {
-                conAccpac_->PutWarning(Globals::FormatString(
-                    "The saved selection \"%s\" of row %s names no field of this screen any more; the row was left out.",
-                    text, static_cast<std::int32_t>(saved + 1)));
+            } else if (!FieldByDescription(text) && conAccpac_ != nullptr &&
+                       conAccpac_->Session()) {
+                conAccpac_->PutWarning(
+                    Globals::FormatString("The saved selection \"%s\" of row %s names no field of "
+                                          "this screen any more; the row was left out.",
+                                          text, static_cast<std::int32_t>(saved + 1)));
                 ++unknown;
             }
         }
@@ -119,7 +123,8 @@ void RangeModule::ClearDefaults() {
 }
 
 void RangeModule::ResetDefaults() {
-    if (ag != nullptr && services_.settings != nullptr) services_.settings->ClearGridProperties(ag->Name());
+    if (ag != nullptr && services_.settings != nullptr)
+        services_.settings->ClearGridProperties(ag->Name());
     ClearDefaults();
     for (size_t j = 0; j < cbo.size(); ++j) {
         cbo[j]->SetTag("True");
@@ -146,14 +151,16 @@ void RangeModule::BuildRangeList() {
     rangeList_ = std::make_shared<Dictionary>();
     if (!bUserDefinedRangeFields) {
         for (int i = 2; i <= Fields(); ++i) {
-            if (field(i)->defaultrange) rangeList_->Add(Variant(static_cast<std::int16_t>(i)), Variant(field(i)));
+            if (field(i)->defaultrange)
+                rangeList_->Add(Variant(static_cast<std::int16_t>(i)), Variant(field(i)));
         }
         return;
     }
     int count = SavedNumber(SettingKeyWord(kListCount));
     if (count == 0) count = SaveDefaultRangeList();
     for (int k = 0; k < count; ++k) {
-        const std::string description = services_.settings->GetProperty(PropertyKeyWord(kListField, k), {});
+        const std::string description =
+            services_.settings->GetProperty(PropertyKeyWord(kListField, k), {});
         const int index = FieldIndexByDescription(description);
         const Variant key(static_cast<std::int16_t>(index));
         if (index >= 2 && !rangeList_->Exists(key)) rangeList_->Add(key, Variant(field(index)));
@@ -177,7 +184,8 @@ void RangeModule::ClearRangeList() {
     if (services_.settings == nullptr) return;
     const int count = SavedNumber(SettingKeyWord(kListCount));
     services_.settings->ClearProperty(SettingKeyWord(kListCount));
-    for (int k = 0; k < count; ++k) services_.settings->ClearProperty(PropertyKeyWord(kListField, k));
+    for (int k = 0; k < count; ++k)
+        services_.settings->ClearProperty(PropertyKeyWord(kListField, k));
 }
 
 void RangeModule::RangeFieldSettingsClick() {

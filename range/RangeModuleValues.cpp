@@ -24,11 +24,13 @@ void PutControlValue(AccpacFieldEditControl& afe, const Variant& value) {
 }  // namespace
 
 void RangeModule::SetDate(AccpacFieldEditControl& afe, const std::string& sValue) {
-    platform::GuardedStep("RangeModule", [&] { PutControlValue(afe, RangeValues::ParseDate(sValue)); });
+    platform::GuardedStep("RangeModule",
+                          [&] { PutControlValue(afe, RangeValues::ParseDate(sValue)); });
 }
 
 void RangeModule::SetTime(AccpacFieldEditControl& afe, const std::string& sValue) {
-    platform::GuardedStep("RangeModule", [&] { PutControlValue(afe, RangeValues::ParseTime(sValue)); });
+    platform::GuardedStep("RangeModule",
+                          [&] { PutControlValue(afe, RangeValues::ParseTime(sValue)); });
 }
 
 void RangeModule::SetControlValue(AccpacFieldEditControl& afe, const std::string& value) {
@@ -38,16 +40,19 @@ void RangeModule::SetControlValue(AccpacFieldEditControl& afe, const std::string
         SetDate(afe, value);
     } else if (def.type == FieldType::Time) {
         SetTime(afe, value);
-    } else if (def.presentation == platform::store::kPresentPlain || def.presentation == platform::store::kPresentMask) {
+    } else if (def.presentation == platform::store::kPresentPlain ||
+               def.presentation == platform::store::kPresentMask) {
         platform::GuardedStep("RangeModule", [&] { afe.SetValue(Variant(value)); });
     } else if (def.presentation == platform::store::kPresentList) {
-        platform::GuardedStep("RangeModule", [&] { afe.Field()->Put(RangeValues::ListValue(def, value)); });
+        platform::GuardedStep("RangeModule",
+                              [&] { afe.Field()->Put(RangeValues::ListValue(def, value)); });
     }
 }
 
 void RangeModule::SetFieldValue(AccpacFieldEditControl& afe, const std::string& keyword) {
     if (services_.settings == nullptr) return;
-    platform::GuardedStep("RangeModule", [&] { SetControlValue(afe, services_.settings->GetProperty(keyword, {})); });
+    platform::GuardedStep(
+        "RangeModule", [&] { SetControlValue(afe, services_.settings->GetProperty(keyword, {})); });
 }
 
 void RangeModule::GetFieldValue(AccpacFieldEditControl& afe, const std::string& keyword) {

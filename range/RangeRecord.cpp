@@ -2,7 +2,6 @@
 
 #include "platform/base/PlatformError.h"
 #include "platform/ui/AccpacDataSource.h"
-#include "support/Collection.h"
 
 namespace qz::RangeRecord {
 
@@ -24,20 +23,6 @@ bool Flag(const Dictionary& record, const std::string& key) {
     bool flag = false;
     platform::GuardedStep("RangeRecord", [&] { flag = record.Item(Variant(key)).ToBool(); });
     return flag;
-}
-
-std::vector<int> Numbers(const Dictionary& record, const std::string& key) {
-    std::vector<int> numbers;
-    const Variant value = record.Item(Variant(key));
-    if (value.IsEmpty()) return numbers;
-    if (auto list = value.As<Collection>()) {
-        for (int i = 1; i <= list->Count(); ++i) numbers.push_back(list->Item(i).ToInt32());
-    } else if (value.IsArray()) {
-        for (const auto& item : value.ToArray()->items) numbers.push_back(item.ToInt32());
-    } else {
-        numbers.push_back(value.ToInt32());
-    }
-    return numbers;
 }
 
 std::string OptionalFieldDescription(const platform::ui::AccpacDataSource& setup) {

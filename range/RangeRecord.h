@@ -16,8 +16,6 @@ namespace qz::RangeRecord {
 std::string Text(const Dictionary& record, const std::string& key);
 int Number(const Dictionary& record, const std::string& key);
 bool Flag(const Dictionary& record, const std::string& key);
-// The field numbers of a list member (one number, or a list of numbers); empty when absent.
-std::vector<int> Numbers(const Dictionary& record, const std::string& key);
 
 // The description of the optional-field set-up record a data source holds: its FDESC, or its
 // OPTFIELD when FDESC is empty.

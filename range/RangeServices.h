@@ -14,7 +14,7 @@ namespace qz {
 // The per-user saved properties the range engine reads and writes (the session wrapper's
 // property store). A missing store reads as the default and ignores writes.
 class RangeSettings {
-public:
+  public:
     virtual ~RangeSettings() = default;
     // The saved text, trailing blanks removed; sDefault when nothing is saved.
     virtual std::string GetProperty(const std::string& keyword, const std::string& sDefault) = 0;
@@ -32,13 +32,14 @@ public:
 
 // The run log files of the opened screen: their names and the lines appended to them.
 class RangeLog {
-public:
+  public:
     virtual ~RangeLog() = default;
     // prefix, the computer's date as yyyymmdd, suffix, ".log".
     virtual std::string getLogFileName(const std::string& sPrefix, const std::string& sSuffix) = 0;
     // Appends one line (date and time, a blank, four blanks per level, the entry); a line that
     // cannot be written is lost without a message.
-    virtual void WriteLog(std::int16_t iLevel, const std::string& sLogFile, const std::string& sLogEntry) = 0;
+    virtual void WriteLog(std::int16_t iLevel, const std::string& sLogFile,
+                          const std::string& sLogEntry) = 0;
 };
 
 // What a range engine is given by its screen; none is owned and any may be missing.

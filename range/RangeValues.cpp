@@ -30,8 +30,9 @@ Variant ParseDate(const std::string& raw) {
     const std::string text(platform::os::TrimBlanks(raw));
     if (text.empty()) return {};
     if (text.size() == 8 && AllDigits(text)) {
-        const platform::Date date = platform::MakeDate(std::stoi(text.substr(0, 4)), std::stoi(text.substr(4, 2)),
-                                                       std::stoi(text.substr(6, 2)));
+        const platform::Date date =
+            platform::MakeDate(std::stoi(text.substr(0, 4)), std::stoi(text.substr(4, 2)),
+                               std::stoi(text.substr(6, 2)));
         return date == platform::kBlankDate ? Variant() : Variant::FromDate(date);
     }
     const auto date = platform::erp::Locale::Default().ParseDate(text);
@@ -41,10 +42,11 @@ Variant ParseDate(const std::string& raw) {
 
 Variant ParseTime(const std::string& raw) {
     std::string text(platform::os::TrimBlanks(raw));
-    if (text.size() == 8 && text[2] == ':' && text[5] == ':') text = text.substr(0, 2) + text.substr(3, 2) + text.substr(6, 2);
+    if (text.size() == 8 && text[2] == ':' && text[5] == ':')
+        text = text.substr(0, 2) + text.substr(3, 2) + text.substr(6, 2);
     if (text.size() != 6 || !AllDigits(text)) return {};
-    const platform::Time time =
-        platform::MakeTime(std::stoi(text.substr(0, 2)), std::stoi(text.substr(2, 2)), std::stoi(text.substr(4, 2)));
+    const platform::Time time = platform::MakeTime(
+        std::stoi(text.substr(0, 2)), std::stoi(text.substr(2, 2)), std::stoi(text.substr(4, 2)));
     return time < 0 ? Variant() : Variant::FromTime(time);
 }
 
@@ -59,7 +61,8 @@ Variant ListValue(const platform::store::FieldDef& def, const std::string& text)
 std::string ListText(const platform::store::FieldDef& def, const Variant& value) {
     std::int64_t current = 0;
     try {
-        current = value.Type() == platform::VariantType::kBool ? (value.ToBool() ? 1 : 0) : value.ToInt64();
+        current = value.Type() == platform::VariantType::kBool ? (value.ToBool() ? 1 : 0)
+                                                               : value.ToInt64();
     } catch (...) {
         return {};
     }

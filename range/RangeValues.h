@@ -11,7 +11,8 @@ namespace qz::RangeValues {
 
 // The value as the user reads it ("" for an empty value).
 std::string Text(const platform::Variant& value);
-// A date from "MM/DD/YYYY" or "yyyymmdd"; an empty text or one that is no date gives an empty value.
+// A date from "MM/DD/YYYY" or "yyyymmdd"; an empty text or one that is no date gives an empty
+// value.
 platform::Variant ParseDate(const std::string& text);
 // A time from "HH:MM:SS" or "hhmmss"; an empty text or one that is no time gives an empty value.
 platform::Variant ParseTime(const std::string& text);

@@ -16,7 +16,8 @@ std::string WithoutTrailingBlanks(std::string text) {
 
 }  // namespace
 
-std::unique_ptr<platform::erp::PropertyStore> SessionRangeSettings::Store(const std::string& keyword) const {
+std::unique_ptr<platform::erp::PropertyStore> SessionRangeSettings::Store(
+    const std::string& keyword) const {
     const auto& session = connection_->Session();
     platform::erp::Session* platformSession = session ? session->Platform() : nullptr;
     if (platformSession == nullptr) return nullptr;
@@ -24,7 +25,8 @@ std::unique_ptr<platform::erp::PropertyStore> SessionRangeSettings::Store(const 
     return platformSession->GetPropertyStore(program, program, keyword);
 }
 
-std::string SessionRangeSettings::GetProperty(const std::string& keyword, const std::string& sDefault) {
+std::string SessionRangeSettings::GetProperty(const std::string& keyword,
+                                              const std::string& sDefault) {
     if (keyword.empty()) return sDefault;
     auto store = Store(keyword);
     if (!store) return sDefault;
@@ -48,7 +50,9 @@ bool SessionRangeSettings::GetPropertyArray(const std::string& keyword, platform
     auto store = Store(keyword);
     if (!store) return false;
     platform::Variant buffer(std::string(255, ' '));
-    if (store->Get(buffer, platform::erp::PropertyStore::kBytes) != platform::erp::PropertyStore::kFound) return false;
+    if (store->Get(buffer, platform::erp::PropertyStore::kBytes) !=
+        platform::erp::PropertyStore::kFound)
+        return false;
     aSetting = buffer.ToBytes();
     return true;
 }

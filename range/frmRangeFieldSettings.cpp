@@ -111,12 +111,17 @@ void frmRangeFieldSettings::Setrm(RangeModule* engine) {
 void frmRangeFieldSettings::SetCaptions() {
     AccpacConnection* connection = rm_->conAccpac();
     if (connection == nullptr || !connection->ResTmpl()) {
-        ShowBox("frmRangeFieldSettings: conAccpac.ResTmpl is set to nothing in conAccpac. Cannot load language translations.");
+        ShowBox(
+            "frmRangeFieldSettings: conAccpac.ResTmpl is set to nothing in conAccpac. Cannot load "
+            "language translations.");
     } else {
-        platform::sdk::ACCPACSystemManager::ApplyTemplateFont(connection->ResTmpl()->Platform(), *this, true);
+        platform::sdk::ACCPACSystemManager::ApplyTemplateFont(connection->ResTmpl()->Platform(),
+                                                              *this, true);
     }
     if (connection == nullptr || !connection->ResApp()) {
-        ShowBox("frmRangeFieldSettings: conAccpac.ResApp is set to nothing in conAccpac. Cannot load language translations.");
+        ShowBox(
+            "frmRangeFieldSettings: conAccpac.ResApp is set to nothing in conAccpac. Cannot load "
+            "language translations.");
     } else {
         cmdSave.SetCaption(AppText(RangeTexts::kSaveCaption));
         cmdCancel.SetCaption(AppText(RangeTexts::kCancelCaption));
@@ -128,11 +133,15 @@ void frmRangeFieldSettings::SetCaptions() {
         cmdDown.SetCaption(AppText(RangeTexts::kDownCaption));
     }
     if (connection == nullptr || !connection->ResUI()) {
-        ShowBox("frmRangeFieldSettings: conAccpac.ResUI is set to nothing in conAccpac. Cannot load language translations.");
+        ShowBox(
+            "frmRangeFieldSettings: conAccpac.ResUI is set to nothing in conAccpac. Cannot load "
+            "language translations.");
     }
 }
 
-void frmRangeFieldSettings::SetdApplRangeFields(DictionaryPtr fields) { applRangeFields_ = std::move(fields); }
+void frmRangeFieldSettings::SetdApplRangeFields(DictionaryPtr fields) {
+    applRangeFields_ = std::move(fields);
+}
 
 void frmRangeFieldSettings::Form_Activate() {
     if (activated_) return;
@@ -141,7 +150,8 @@ void frmRangeFieldSettings::Form_Activate() {
     if (rm_ != nullptr && rm_->conAccpac() != nullptr) {
         AccpacConnection& connection = *rm_->conAccpac();
         if (connection.Session()) company = connection.Session()->CompanyID();
-        if (connection.ResUI()) screenName = connection.ResUI()->LoadString(RangeTexts::kScreenName);
+        if (connection.ResUI())
+            screenName = connection.ResUI()->LoadString(RangeTexts::kScreenName);
     }
     SetCaption(company + " - " + screenName + " " + AppText(RangeTexts::kFieldSettingsTitle));
     FillLists();
@@ -160,7 +170,8 @@ void frmRangeFieldSettings::FillLists() {
         const auto rangeField = dUserDefinedRangeFields->ItemAt(k).As<RangeField>();
         for (int position = 0; rangeField && position < applRangeFields_->Count(); ++position) {
             if (applRangeFields_->ItemAt(position).As<RangeField>() != rangeField) continue;
-            if (!included[static_cast<size_t>(position)]) PutEntry(lstInclude, {rangeField->Description, position});
+            if (!included[static_cast<size_t>(position)])
+                PutEntry(lstInclude, {rangeField->Description, position});
             included[static_cast<size_t>(position)] = true;
         }
     }
@@ -174,7 +185,8 @@ void frmRangeFieldSettings::FillLists() {
 }
 
 void frmRangeFieldSettings::AnnouncePopup() {
-    if (rm_ == nullptr || rm_->conAccpac() == nullptr || rm_->conAccpac()->UserControl() == nullptr) return;
+    if (rm_ == nullptr || rm_->conAccpac() == nullptr || rm_->conAccpac()->UserControl() == nullptr)
+        return;
     platform::GuardedStep("frmRangeFieldSettings", [&] {
         platform::sdk::ACCPACDSControls dataSources;
         platform::sdk::ACCPACControls controls;
@@ -183,7 +195,8 @@ void frmRangeFieldSettings::AnnouncePopup() {
         }
         std::string caption = Caption();
         platform::ui::PicturePtr icon = Icon();
-        rm_->conAccpac()->UserControl()->FireOnPopupOpened(Name(), dataSources, controls, caption, icon);
+        rm_->conAccpac()->UserControl()->FireOnPopupOpened(Name(), dataSources, controls, caption,
+                                                           icon);
         SetCaption(caption);
         SetIcon(icon);
     });
@@ -207,8 +220,9 @@ void frmRangeFieldSettings::cmdNone_Click() {
     lstExclude.Clear();
     for (const auto& entry : formerlyIncluded) PutEntry(lstExclude, entry);
     for (int position = 0; position < applRangeFields_->Count(); ++position) {
-        const bool listed = std::any_of(formerlyIncluded.begin(), formerlyIncluded.end(),
-                                        [position](const Entry& entry) { return entry.data == position; });
+        const bool listed =
+            std::any_of(formerlyIncluded.begin(), formerlyIncluded.end(),
+                        [position](const Entry& entry) { return entry.data == position; });
         if (!listed) PutEntry(lstExclude, {applRangeFields_->KeyAt(position).ToText(), position});
     }
     SelectFirst(lstExclude);
@@ -221,7 +235,8 @@ void frmRangeFieldSettings::cmdUp_Click() {
 
 void frmRangeFieldSettings::cmdDown_Click() {
     const int index = lstInclude.ListIndex();
-    if (index >= 0 && index < lstInclude.ListCount() - 1) SwapWithNeighbour(lstInclude, index, index + 1);
+    if (index >= 0 && index < lstInclude.ListCount() - 1)
+        SwapWithNeighbour(lstInclude, index, index + 1);
 }
 
 void frmRangeFieldSettings::cmdSave_Click() {
@@ -236,7 +251,8 @@ void frmRangeFieldSettings::cmdSave_Click() {
     dUserDefinedRangeFields->RemoveAll();
     for (int k = 0; k < lstInclude.ListCount(); ++k) {
         const int position = static_cast<int>(lstInclude.ItemData(k));
-        dUserDefinedRangeFields->Add(Variant(static_cast<std::int32_t>(k)), applRangeFields_->ItemAt(position));
+        dUserDefinedRangeFields->Add(Variant(static_cast<std::int32_t>(k)),
+                                     applRangeFields_->ItemAt(position));
     }
     Close(kSaved);
 }
@@ -254,6 +270,8 @@ void frmRangeFieldSettings::ShowBox(const std::string& text) {
     services->messageBoxes->Show(box);
 }
 
-std::string frmRangeFieldSettings::AppText(long number) const { return rm_ != nullptr ? rm_->ResApp(number) : std::string(); }
+std::string frmRangeFieldSettings::AppText(long number) const {
+    return rm_ != nullptr ? rm_->ResApp(number) : std::string();
+}
 
 }  // namespace qz

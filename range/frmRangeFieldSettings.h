@@ -20,7 +20,7 @@ class RangeModule;
 // place (keys 0, 1, ...) and sets ReturnCode 1; Cancel or the control box set 2. Modal; hidden,
 // not unloaded, when it closes.
 class frmRangeFieldSettings : public platform::ui::Form {
-public:
+  public:
     static constexpr std::int32_t kSaved = 1;
     static constexpr std::int32_t kCancelled = 2;
 
@@ -47,7 +47,7 @@ public:
     platform::ui::CommandButton& cmdSave;
     platform::ui::CommandButton& cmdCancel;
 
-private:
+  private:
     void WireEvents();
     void SetCaptions();
     void Form_Activate();

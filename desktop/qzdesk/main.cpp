@@ -23,11 +23,6 @@ int main(int argc, char** argv) {
         std::cerr << "qzdesk: " << error.what() << "\n" << DeskUsage() << "\n";
         return kExitBadScript;
     }
-    std::optional<std::string> password = ReadPassword("Password for " + options.user + ": ");
-    if (!password) {
-        std::cerr << "qzdesk: no password: set QZ_PASSWORD or run from a terminal\n";
-        return kExitNotOpened;
-    }
     ControlRegistry controls;
     TestScreenControl::Register(controls);
     ScreenControlHost::RegisterScreens(controls, [](const DeskContext& context) {
@@ -35,5 +30,7 @@ int main(int argc, char** argv) {
     });
     platform::os::SystemClock clock;
     ErpSignOn signOn(options.root, clock);
-    return Desk(controls, signOn, std::cout, std::cerr).Run(options, *password);
+    return Desk(controls, signOn, std::cout, std::cerr).Run(options, [&options] {
+        return ReadPassword("Password for " + options.user + ": ");
+    });
 }

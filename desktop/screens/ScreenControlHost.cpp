@@ -9,6 +9,8 @@ ScreenControlHost::ScreenControlHost(std::unique_ptr<qz::ScreenControl> control,
                                      ContainerEvents& events)
     : relay_(events), control_(std::move(control)) {
     control_->SetEventSink(&relay_);
+    // A new control gets its default properties before the container shows it.
+    platform::GuardedStep("qzdesk", [this] { control_->InitProperties(); });
 }
 
 ScreenControlHost::~ScreenControlHost() {

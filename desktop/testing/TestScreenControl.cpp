@@ -105,13 +105,9 @@ void TestScreenControl::Command(const std::string& handler, F&& body) {
 
 MsgResult TestScreenControl::Box(const std::string& text, MsgButtons buttons, MsgIcon icon,
                                  int defaultButton) {
-    platform::ui::MessageBoxRequest request;
-    request.text = text;
-    request.title = kTitle;
-    request.buttons = buttons;
-    request.icon = icon;
-    request.defaultButton = defaultButton;
-    return context_.ui->messageBoxes->Show(request);
+    long style = static_cast<long>(buttons) + static_cast<long>(icon) + (defaultButton - 1) * 256L;
+    return context_.ui->messageBoxes->Show(
+        platform::ui::MessageBoxRequest::FromStyle(text, style, kTitle));
 }
 
 void TestScreenControl::Show() {

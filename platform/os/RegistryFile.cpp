@@ -44,35 +44,22 @@ std::string Hex2(unsigned value) {
     return buffer;
 }
 
+// Characters with a short escape in quoted texts, and the letter after the backslash for each.
+constexpr std::string_view kEscaped("\\\"\0\n\r\t", 6);
+constexpr std::string_view kEscapeLetters = "\\\"0nrt";
+
 std::string Quote(std::string_view text) {
     std::string out = "\"";
     for (char c : text) {
         auto byte = static_cast<unsigned char>(c);
-        switch (c) {
-            case '\\':
-                out += "\\\\";
-                break;
-            case '"':
-                out += "\\\"";
-                break;
-            case '\0':
-                out += "\\0";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (byte < 0x20 || byte == 0x7f) {
-                    out += "\\x" + Hex2(byte);
-                } else {
-                    out += c;
-                }
+        std::size_t escape = kEscaped.find(c);
+        if (escape != std::string_view::npos) {
+            out += '\\';
+            out += kEscapeLetters[escape];
+        } else if (byte < 0x20 || byte == 0x7f) {
+            out += "\\x" + Hex2(byte);
+        } else {
+            out += c;
         }
     }
     return out + "\"";

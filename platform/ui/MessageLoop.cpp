@@ -10,6 +10,7 @@ void MessageLoop::PostAfterYields(int yields, Action action) {
 
 void MessageLoop::DoEvents() {
     ++yields_;
+    if (yieldHook_) yieldHook_();
     std::vector<Action> due;
     auto keep = queue_.begin();
     for (auto& entry : queue_) {

@@ -28,6 +28,9 @@ class MessageLoop {
     long Yields() const { return yields_; }
     const std::vector<PlatformError>& Failures() const { return failures_; }
     void ClearFailures() { failures_.clear(); }
+    // Runs at the start of every DoEvents, before the posted work (a desktop with an event
+    // loop of its own lets it run there).
+    void SetYieldHook(Action hook) { yieldHook_ = std::move(hook); }
 
   private:
     struct Entry {
@@ -37,6 +40,7 @@ class MessageLoop {
     std::vector<Entry> queue_;
     long yields_ = 0;
     std::vector<PlatformError> failures_;
+    Action yieldHook_;
 };
 
 }  // namespace platform::ui

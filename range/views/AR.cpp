@@ -4,7 +4,9 @@
 
 namespace qz::AR {
 
-bool IsMultiCurrency(AccpacConnection& connection) { return OptionValue(connection, "AR0001", 6).ToBool(); }
+bool IsMultiCurrency(AccpacConnection& connection) {
+    return OptionValue(connection, "AR0001", 6).ToBool();
+}
 
 bool UsesRetainage(AccpacConnection& connection) {
     return OptionValue(connection, "AR0002", 62).ToDecimal() > platform::Decimal();

@@ -15,8 +15,8 @@ constexpr int kCurrencyField = 32;
 constexpr int kNationalAccountField = 4;
 }  // namespace
 
-void SetupCustomerFinder(platform::ui::AccpacFieldEditControl& control, int viewOrder, bool multiCurrency,
-                         bool nationalAccounts, bool optionalFields) {
+void SetupCustomerFinder(platform::ui::AccpacFieldEditControl& control, int viewOrder,
+                         bool multiCurrency, bool nationalAccounts, bool optionalFields) {
     const ViewCatalogue::FinderLists lists{
         Join({{1, 14, 5, 8, 3, 4, 35, 32, 2}, Span(15, 22), {24, 25, 129, 23, 141, 142, 128}}),
         Join({{1, 14, 2, 3, 4, 32, 2}, Span(15, 22), {24, 25, 129, 23, 141, 142, 128}}),

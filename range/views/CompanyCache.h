@@ -13,7 +13,7 @@ class AccpacConnection;
 // company id (and user id) it was read for.
 template <typename T>
 class CompanyCache {
-public:
+  public:
     // The kept answer for the key, or the one `read` gives, which is then kept.
     template <typename Read>
     T Get(const std::string& key, Read&& read) {
@@ -25,7 +25,7 @@ public:
     }
     void Clear() { answers_.clear(); }
 
-private:
+  private:
     std::map<std::string, T> answers_;
 };
 

@@ -11,7 +11,9 @@ namespace qz::IC {
 
 namespace {
 
-platform::erp::DatabaseLink* Link(const std::shared_ptr<DBLink>& link) { return link ? link->Platform() : nullptr; }
+platform::erp::DatabaseLink* Link(const std::shared_ptr<DBLink>& link) {
+    return link ? link->Platform() : nullptr;
+}
 
 }  // namespace
 
@@ -21,7 +23,8 @@ std::string ActiveVersion(AccpacConnection& connection) {
         auto* link = Link(connection.CompanyDBLinkRO());
         if (link == nullptr) return std::string();
         for (const auto& application : link->ActiveApplications()) {
-            if (platform::os::EqualsNoCase(application.code, "IC") && application.active) return application.version;
+            if (platform::os::EqualsNoCase(application.code, "IC") && application.active)
+                return application.version;
         }
         return std::string();
     });

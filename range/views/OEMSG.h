@@ -11,6 +11,7 @@ namespace qz::OEMSG {
 
 // A finder on the active messages of one message type, starting at the control's value;
 // order 0 lists them.
-void SetupMessageFinder(platform::ui::AccpacFieldEditControl& control, int viewOrder, std::int16_t msgType);
+void SetupMessageFinder(platform::ui::AccpacFieldEditControl& control, int viewOrder,
+                        std::int16_t msgType);
 
 }  // namespace qz::OEMSG

@@ -9,7 +9,8 @@ namespace qz {
 platform::Variant OptionValue(AccpacConnection& connection, const std::string& viewId, int field) {
     auto link = connection.CompanyDBLinkRW();
     if (!link || link->Platform() == nullptr) {
-        throw platform::PlatformError(platform::errors::kObjectMissing, "OptionValue", "The company is not open.");
+        throw platform::PlatformError(platform::errors::kObjectMissing, "OptionValue",
+                                      "The company is not open.");
     }
     return link->Platform()->ParamGet(viewId, {field}).at(0);
 }

@@ -14,10 +14,12 @@ std::string Bool(bool value) { return value ? "true" : "false"; }
 
 std::string RangeFieldRecord(const RangeFieldRow& row) {
     const std::string view = row.finderView;
-    std::string record = "{'Name':'" + std::string(row.name) + "','IDX':" + std::to_string(row.idx) +
-                         ",'bFinder':" + Bool(!view.empty()) + ",'viewid':'" + view + "','allowall':" +
-                         Bool(row.allowall) + ",'showto':" + Bool(row.showto) + ",'optfield':false,'order':" +
-                         std::to_string(row.order) + ",'sellist':false,'defaultrange':true";
+    std::string record = "{'Name':'" + std::string(row.name) +
+                         "','IDX':" + std::to_string(row.idx) +
+                         ",'bFinder':" + Bool(!view.empty()) + ",'viewid':'" + view +
+                         "','allowall':" + Bool(row.allowall) + ",'showto':" + Bool(row.showto) +
+                         ",'optfield':false,'order':" + std::to_string(row.order) +
+                         ",'sellist':false,'defaultrange':true";
     if (row.ids != 0) record += ",'IDS':" + std::to_string(row.ids);
     return record + "}";
 }
@@ -34,7 +36,8 @@ DictionaryPtr BuildCatalogue(const std::vector<RangeFieldRow>& rows) {
 DictionaryPtr AddressFieldSet(int first, int last) {
     auto set = std::make_shared<Dictionary>();
     for (int field = first; field <= last; ++field) {
-        set->Add(platform::Variant(static_cast<std::int32_t>(field)), platform::Variant(static_cast<std::int32_t>(field)));
+        set->Add(platform::Variant(static_cast<std::int32_t>(field)),
+                 platform::Variant(static_cast<std::int32_t>(field)));
     }
     return set;
 }
@@ -51,8 +54,8 @@ std::vector<int> Join(const std::vector<std::vector<int>>& parts) {
     return joined;
 }
 
-void SetupFinder(platform::ui::AccpacFieldEditControl& control, const std::string& viewId, int viewOrder,
-                 int routineOrder, const FinderLists& lists, int keyType) {
+void SetupFinder(platform::ui::AccpacFieldEditControl& control, const std::string& viewId,
+                 int viewOrder, int routineOrder, const FinderLists& lists, int keyType) {
     auto& finder = control.Finder();
     finder.ViewID = viewId;
     finder.ViewOrder = viewOrder;

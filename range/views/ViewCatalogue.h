@@ -44,7 +44,7 @@ struct FinderLists {
 
 // The common finder steps: view, view order and key type; then, when viewOrder is the
 // routine's order, the lists; otherwise all three lists cleared.
-void SetupFinder(platform::ui::AccpacFieldEditControl& control, const std::string& viewId, int viewOrder,
-                 int routineOrder, const FinderLists& lists, int keyType = 1);
+void SetupFinder(platform::ui::AccpacFieldEditControl& control, const std::string& viewId,
+                 int viewOrder, int routineOrder, const FinderLists& lists, int keyType = 1);
 
 }  // namespace qz::ViewCatalogue

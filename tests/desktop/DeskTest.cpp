@@ -37,9 +37,12 @@ class DeskTest : public ::testing::Test {
     }
     ~DeskTest() override { std::filesystem::remove_all(folder_); }
 
-    int Run(const std::string& script, std::string_view password = "secret") {
+    int Run(const std::string& script, std::optional<std::string> password = "secret") {
         std::ofstream(options_.scriptPath) << script;
-        return Desk(controls_, signOn_, out_, err_).Run(options_, password);
+        return Desk(controls_, signOn_, out_, err_).Run(options_, [&] {
+            ++passwordAsked_;
+            return password;
+        });
     }
     std::vector<std::string> Lines() const {
         std::vector<std::string> lines;
@@ -57,6 +60,7 @@ class DeskTest : public ::testing::Test {
     DeskOptions options_;
     std::ostringstream out_;
     std::ostringstream err_;
+    int passwordAsked_ = 0;
 };
 
 TEST_F(DeskTest, PlaysAScriptAndPrintsEventsBoxesAndDumps) {
@@ -144,6 +148,7 @@ TEST_F(DeskTest, StopsBeforeSigningOnWhenTheScriptIsMalformed) {
     EXPECT_NE(err_.str().find("line 2, \"clik\": is not a command"), std::string::npos)
         << err_.str();
     EXPECT_FALSE(signOn_.signedOn);
+    EXPECT_EQ(passwordAsked_, 0);
     EXPECT_EQ(out_.str(), "");
 }
 
@@ -151,6 +156,8 @@ TEST_F(DeskTest, AScreenThatCannotOpenExitsOne) {
     EXPECT_EQ(Run("close\n", "wrong"), kExitNotOpened);
     EXPECT_NE(err_.str().find("The user ID or password is not valid."), std::string::npos);
     EXPECT_EQ(err_.str().find("wrong"), std::string::npos);
+    EXPECT_EQ(Run("close\n", std::nullopt), kExitNotOpened);
+    EXPECT_NE(err_.str().find("no password"), std::string::npos);
     options_.uiId = "QZ6101";
     EXPECT_EQ(Run("close\n"), kExitNotOpened);
     EXPECT_NE(err_.str().find("no screen control is registered for the UI id QZ6101"),

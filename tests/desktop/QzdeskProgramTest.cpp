@@ -88,7 +88,8 @@ class QzdeskProgramTest : public ::testing::Test {
 };
 
 TEST_F(QzdeskProgramTest, SignsOnAndPlaysTheScript) {
-    EXPECT_EQ(Run("set txtName Desk\nclick cmdGreet\nclose\n", "Sesame-1"), 0) << Output("err.txt") << Output("out.txt");
+    EXPECT_EQ(Run("set txtName Desk\nclick cmdGreet\nclose\n", "Sesame-1"), 0)
+        << Output("err.txt") << Output("out.txt");
     std::string out = Output("out.txt");
     EXPECT_NE(out.find(R"({"type":"event","event":"OnUIAppOpened"})"), std::string::npos);
     EXPECT_NE(out.find(R"("text":"Hello, Desk.")"), std::string::npos) << out;

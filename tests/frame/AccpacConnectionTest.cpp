@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Values, BuildNumberTest,
                          ::testing::Values(BuildCase{"", ""}, BuildCase{"6.1.0.25", ""},
                                            BuildCase{"6.1.250 2024.3", "Build 250 (3)"},
                                            BuildCase{"6..250.x.7", "Build 250 (7)"},
-                                           BuildCase{"6.1.a\\b.x.7", "Build a\\\\b (7)"}));
+                                           BuildCase{"6.1.a\\b.x.7", "Build a\\b (7)"}));
 
 TEST_F(AccpacConnectionTest, SystemManagerVersionHasFourGroupsWithoutAProductUpdate) {
     SignOn();

@@ -180,6 +180,17 @@ const CloseDuringRun kCloseDuringRun[] = {
 INSTANTIATE_TEST_SUITE_P(Runs, CloseDuringRunTest, ::testing::ValuesIn(kCloseDuringRun),
                          [](const auto& row) { return std::string(row.param.name); });
 
+TEST_F(ScreenClosingTest, ACloseArrivingWhileOpeningWaitsUntilTheOpeningEnds) {
+    fakes.loop.Post([&] { screen->CloseUIApp(); });
+    screen->Show();
+    EXPECT_EQ(events.Lifecycle(), (Lifecycle{"BeforeUIAppOpened", "OnUIAppOpened"}));
+    EXPECT_EQ(fakes.Session().closeCount, 0);
+    fakes.loop.RunUntilIdle();
+    EXPECT_EQ(events.Lifecycle(),
+              (Lifecycle{"BeforeUIAppOpened", "OnUIAppOpened", "BeforeUIAppClosed", "OnUIAppClosed"}));
+    EXPECT_FALSE(screen->UIAppIsOpen());
+}
+
 TEST_F(ScreenClosingTest, AQueryCloseDuringARunOnlyRequestsCancel) {
     Open();
     bool answer = true;

@@ -68,11 +68,13 @@ TEST_F(RangeTest, RecordsReadAsTheirKeysSay) {
     qz::Dictionary records;
     const std::vector<std::string> texts = {
         "{'Name':'SHIPVIA','IDX':45,'bFinder':false,'viewid':'OE0760','showto':true,'order':0}",
-        "{'Name':'ONHOLD','IDX':52,'bFinder':false,'viewid':'','allowall':true,'showto':false,'order':0,"
+        "{'Name':'ONHOLD','IDX':52,'bFinder':false,'viewid':'','allowall':true,'showto':false,'"
+        "order':0,"
         "'defaultrange':true}",
         "{'Name':'NOSUCH','IDX':9999,'bFinder':true,'viewid':'','showto':true,'order':0}",
     };
-    for (const auto& text : texts) records.Add(platform::Variant(records.Count()), platform::Variant(text));
+    for (const auto& text : texts)
+        records.Add(platform::Variant(records.Count()), platform::Variant(text));
     screen.rm.CreateRangeFields(records);
     const auto shipVia = screen.rm.FieldByName("SHIPVIA");
     ASSERT_TRUE(shipVia);
@@ -82,10 +84,10 @@ TEST_F(RangeTest, RecordsReadAsTheirKeysSay) {
     ASSERT_TRUE(onHold);
     EXPECT_EQ(onHold->minvalue.ToInt32(), -1);
     EXPECT_FALSE(onHold->showto);
-    EXPECT_EQ(screen.rm.Fields(), 3 + 1) << "NONE, two view fields and the optional field";
+    EXPECT_EQ(screen.rm.Fields(), 3) << "NONE and two view fields";
     EXPECT_EQ(screen.connection.Session()->Errors().Count(), 0) << "the bad IDX leaves no message";
     const auto& list = screen.rm.RangeList();
-    ASSERT_EQ(list->Count(), 2);
+    ASSERT_EQ(list->Count(), 1) << "SHIPVIA has no defaultrange";
     EXPECT_EQ(list->ItemAt(0).As<qz::RangeField>()->Name(), "ONHOLD");
 }
 

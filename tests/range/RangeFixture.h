@@ -1,5 +1,6 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -11,8 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "demo/DemoInstaller.h"
 #include "demo/SystemSeed.h"
 #include "frame/AccpacConnection.h"
@@ -21,6 +20,8 @@
 #include "platform/erp/Installation.h"
 #include "platform/erp/SessionServices.h"
 #include "platform/erp/SignOnRegistry.h"
+#include "platform/erp/SystemSetup.h"
+#include "platform/erp/SystemTables.h"
 #include "platform/sdk/ACCPACControls.h"
 #include "platform/ui/AccpacDataSource.h"
 #include "platform/ui/AccpacFieldEditControl.h"
@@ -43,7 +44,7 @@ inline constexpr int kDemoOrders = 12;
 inline constexpr platform::Date kSessionDate = 20260831;
 
 class TempFolder {
-public:
+  public:
     TempFolder() {
         std::string pattern = (fs::temp_directory_path() / "qzrangeXXXXXX").string();
         path_ = mkdtemp(pattern.data());
@@ -56,20 +57,20 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
     const std::string& Path() const { return path_; }
 
-private:
+  private:
     std::string path_;
 };
 
 // The demo installation is written once per test program (password hashing is slow) and
 // copied for each test.
 class DemoTemplate {
-public:
+  public:
     static const std::string& Root() {
         static DemoTemplate instance;
         return instance.root_;
     }
 
-private:
+  private:
     DemoTemplate() : root_(folder_.Path() + "/demo") {
         demo::DemoInstaller({root_, kDemoOrders}).Install();
     }
@@ -80,7 +81,7 @@ private:
 // Application texts with placeholders where the engine fills values; any other number reads
 // "T<number>".
 class Texts : public qz::StringResource {
-public:
+  public:
     explicit Texts(std::map<long, std::string> texts) : texts_(std::move(texts)) {}
     std::string LoadString(long number) const override {
         const auto found = texts_.find(number);
@@ -88,42 +89,61 @@ public:
     }
     platform::ui::PicturePtr LoadPicture(long) const override { return nullptr; }
 
-private:
+  private:
     std::map<long, std::string> texts_;
 };
 
 inline std::shared_ptr<Texts> AppTexts() {
-    return std::make_shared<Texts>(std::map<long, std::string>{
-        {20000, "False"}, {20001, "Include"}, {20002, "No"}, {20003, "(None)"}, {20004, "Row"},
-        {20005, "True"}, {20006, "Yes"}, {22045, "(All)"}, {22198, "From"}, {22213, "Ship"},
-        {22572, "To"}, {22155, "Requested Date"}, {22708, "Field Settings"}, {22709, "Salespersons"},
-        {26008, "Additional criteria: %s"}, {26011, "%s: From must not be greater than To (%s)."},
-        {26015, "%s was cancelled."}, {26046, "%s has finished."}, {26086, "Errors were logged."},
-        {26138, "The grid holds %s rows; no more %s can be added."}, {26210, "User: %s"},
-        {26249, "%s %s included"}, {26255, "%s run"}, {26297, "Choose at least one field."}});
+    return std::make_shared<Texts>(
+        std::map<long, std::string>{{20000, "False"},
+                                    {20001, "Include"},
+                                    {20002, "No"},
+                                    {20003, "(None)"},
+                                    {20004, "Row"},
+                                    {20005, "True"},
+                                    {20006, "Yes"},
+                                    {22045, "(All)"},
+                                    {22198, "From"},
+                                    {22213, "Ship"},
+                                    {22572, "To"},
+                                    {22155, "Requested Date"},
+                                    {22708, "Field Settings"},
+                                    {22709, "Salespersons"},
+                                    {26008, "Additional criteria: %s"},
+                                    {26011, "%s: From must not be greater than To (%s)."},
+                                    {26015, "%s was cancelled."},
+                                    {26046, "%s has finished."},
+                                    {26086, "Errors were logged."},
+                                    {26138, "The grid holds %s rows; no more %s can be added."},
+                                    {26210, "User: %s"},
+                                    {26249, "%s %s included"},
+                                    {26255, "%s run"},
+                                    {26297, "Choose at least one field."}});
 }
 
 // The run log as lines kept in memory and appended to a file of the test's folder.
 class MemoryLog : public qz::RangeLog {
-public:
+  public:
     explicit MemoryLog(std::string folder) : folder_(std::move(folder)) {}
     std::string getLogFileName(const std::string& prefix, const std::string& suffix) override {
         return prefix + "20261217" + suffix + ".log";
     }
     void WriteLog(std::int16_t level, const std::string& file, const std::string& entry) override {
-        const std::string line = std::string(static_cast<size_t>(level > 0 ? level * 4 : 0), ' ') + entry;
+        const std::string line =
+            std::string(static_cast<size_t>(level > 0 ? level * 4 : 0), ' ') + entry;
         lines.emplace_back(level, entry);
-        std::ofstream(folder_ + "/" + file, std::ios::app) << "2026-12-17 10:00:00 " << line << "\r\n";
+        std::ofstream(folder_ + "/" + file, std::ios::app)
+            << "2026-12-17 10:00:00 " << line << "\r\n";
     }
     std::vector<std::pair<int, std::string>> lines;
 
-private:
+  private:
     std::string folder_;
 };
 
 // The platform's criteria dialog, answering from a queue.
 class ScriptedCriteria : public platform::erp::CriteriaEditor {
-public:
+  public:
     std::optional<std::string> Edit(const std::string&, const std::string&) override {
         if (answers.empty()) return std::nullopt;
         auto answer = answers.front();
@@ -136,16 +156,17 @@ public:
 // The small test screen: three Select-By rows over the demo orders, a grid with the order
 // number, customer and total, the records label and the Additional Criteria button.
 class RangeScreen {
-public:
+  public:
     static constexpr int kRows = 3;
 
-    explicit RangeScreen(const std::string& root, const std::string& user = "ADMIN")
+    explicit RangeScreen(const std::string& root, const std::string& user = "ADMIN",
+                         const std::string& company = demo::DemoInstaller::kCompanyId)
         : services_(qz::MakeErpScreenServices(root, ui.Services(), MakeSessionServices())),
           connection(services_),
           settings(connection),
           log(root),
           form("frmRangeTest") {
-        SignOn(root, user);
+        SignOn(root, user, company);
         BuildControls();
     }
 
@@ -155,16 +176,17 @@ public:
         return services;
     }
 
-    void SignOn(const std::string& root, const std::string& user) {
+    void SignOn(const std::string& root, const std::string& user, const std::string& company) {
         platform::erp::SignOnRegistry registry{platform::erp::Installation(root)};
-        auto ticket = registry.SignOn(demo::DemoInstaller::kCompanyId, user, demo::DemoPassword(), kSessionDate);
+        auto ticket = registry.SignOn(company, user, demo::DemoPassword(), kSessionDate);
         auto manager = services_.sessionManagers->Create("Accpac.SessionMgr");
         manager->SetAppID("QZ");
         manager->SetAppVersion("61A");
         manager->SetProgramName("QZ6101");
         connection.SetSession(manager->CreateSession(ticket.objectHandle, ticket.signonId));
         connection.SetResApp(AppTexts());
-        connection.SetResUI(std::make_shared<Texts>(std::map<long, std::string>{{101, "Ship Orders"}}));
+        connection.SetResUI(
+            std::make_shared<Texts>(std::map<long, std::string>{{101, "Ship Orders"}}));
     }
 
     void BuildControls() {
@@ -218,9 +240,12 @@ public:
         rm.afeTo = to;
         if (before) before(rm);
         rm.CreateRangeFields(*qz::OEORDH::OrderRangeFields());
-        rm.CreateDisplayField(qz::FieldRef::OfDataSource(*orders, 2), {}, 120, 0, false, {}, -1, true);
-        rm.CreateDisplayField(qz::FieldRef::OfDataSource(*orders, 3), {}, 100, 0, false, {}, -1, true);
-        rm.CreateDisplayField(qz::FieldRef::OfDataSource(*orders, 155), {}, 100, 1, false, {}, 2, true);
+        rm.CreateDisplayField(qz::FieldRef::OfDataSource(*orders, 2), {}, 120, 0, false, {}, -1,
+                              true);
+        rm.CreateDisplayField(qz::FieldRef::OfDataSource(*orders, 3), {}, 100, 0, false, {}, -1,
+                              true);
+        rm.CreateDisplayField(qz::FieldRef::OfDataSource(*orders, 155), {}, 100, 1, false, {}, 2,
+                              true);
         rm.SetComboBoxes();
         rm.SetupGrid();
     }
@@ -258,7 +283,8 @@ public:
 
     std::vector<std::string> Column(int column) const {
         std::vector<std::string> cells;
-        for (int row = 0; row < grid->RowCount(); ++row) cells.push_back(grid->CellText(column, row));
+        for (int row = 0; row < grid->RowCount(); ++row)
+            cells.push_back(grid->CellText(column, row));
         return cells;
     }
 
@@ -278,10 +304,10 @@ public:
     platform::ui::HeadlessServices ui;
     ScriptedCriteria criteria;
 
-private:
+  private:
     qz::ScreenServices services_;
 
-public:
+  public:
     qz::AccpacConnection connection;
     qz::SessionRangeSettings settings;
     MemoryLog log;
@@ -300,10 +326,40 @@ public:
     qz::RangeModule rm{qz::RangeServices{&settings, &log, ui.Services()}};
 };
 
-// A fresh copy of the demo installation and a screen opened on it.
+// Changes the demo company's list of active applications: `code` active (or left out).
+inline void SetApplication(const std::string& root, const std::string& code, bool active,
+                           const std::string& company = demo::DemoInstaller::kCompanyId) {
+    platform::erp::Installation installation(root);
+    auto db = platform::erp::OpenSystemDatabase(installation);
+    auto applications = platform::erp::ReadActiveApplications(db, company);
+    std::erase_if(applications,
+                  [&](const platform::erp::ActiveApplication& a) { return a.code == code; });
+    if (active) applications.push_back({code, "61A", code, true});
+    platform::erp::SetActiveApplications(db, company, applications);
+}
+
+// A second company: a copy of the demo company's database under another id, with the same
+// users and applications.
+inline void CopyCompany(const std::string& root, const std::string& company) {
+    platform::erp::Installation installation(root);
+    fs::create_directories(installation.CompanyFolder(company));
+    fs::copy_file(installation.CompanyDatabasePath(demo::DemoInstaller::kCompanyId),
+                  installation.CompanyDatabasePath(company));
+    auto db = platform::erp::OpenSystemDatabase(installation);
+    platform::erp::SaveOrganization(db, {company, "Other Company", true, false, "USD"});
+    platform::erp::SetActiveApplications(
+        db, company, platform::erp::ReadActiveApplications(db, demo::DemoInstaller::kCompanyId));
+    platform::erp::AssignProfile(db, "ADMIN", company, "CS", "ADMIN");
+}
+
+// A fresh copy of the demo installation, with the optional-field module, and a screen opened
+// on it.
 class RangeTest : public ::testing::Test {
-protected:
-    RangeTest() { fs::copy(DemoTemplate::Root(), folder_.Path(), fs::copy_options::recursive); }
+  protected:
+    RangeTest() {
+        fs::copy(DemoTemplate::Root(), folder_.Path(), fs::copy_options::recursive);
+        SetApplication(folder_.Path(), "OB", true);
+    }
 
     RangeScreen& Screen() {
         if (!screen_) screen_ = std::make_unique<RangeScreen>(folder_.Path());

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "RandomTexts.h"
 #include "platform/base/PlatformError.h"
 #include "platform/base/Variant.h"
 #include "support/GlobalsFormat.h"
@@ -56,6 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"TextOverflow", "%5s", {"abcdefg"}, "#####"},
         FormatCase{"LeftAlignedNeverCut", "%-3s", {"abcdefg"}, "abcdefg"},
         FormatCase{"ZeroFill", "%05d", {42}, "00042"},
+        FormatCase{"MinusThenZeroIsLeftAligned", "%-05d", {42}, "42   "},
+        FormatCase{"LiteralPercentDropsBetween", "a%-%b", {1, 2}, "a%b"},
         FormatCase{"ZeroFillNegativeOverflows", "%05d", {-42}, "#####"},
         FormatCase{"HexLower", "%x", {255}, "ff"}, FormatCase{"HexUpper", "%X", {255}, "FF"},
         FormatCase{"HexZeroFill", "%08x", {255}, "000000ff"},
@@ -133,6 +136,26 @@ TEST(FormatStringErrors, UnrecognizedPatternQuotesThreeCharacters) {
         FAIL();
     } catch (const PlatformError& e) {
         EXPECT_EQ(e.Description(), "Unrecognized pattern %lx in a %lx b");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Random formats either give a text or fail with a PlatformError, never anything else.
+TEST(FormatStringErrors, RandomFormatsFailOnlyWithPlatformErrors) {
+    int round = 0;
+    for (const std::string& text : RandomTexts("%-+0 #123.lLdsxXfeg\\nab", 777, 2000, 12)) {
+        VariantList args(static_cast<std::size_t>(round++ % 3), Variant(3.25));
+        for (BuildKind build : {BuildKind::Delivered, BuildKind::Development}) {
+            try {
+                FormatStringAs(build, text, args);
+            } catch (const PlatformError&) {
+            } catch (...) {
+                ADD_FAILURE() << text;
+            }
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "RandomTexts.h"
 #include "platform/base/PlatformError.h"
 #include "platform/base/Variant.h"
 #include "support/Collection.h"
@@ -210,6 +211,18 @@ TEST(StringBuilder, InsertsAndFinds) {
     EXPECT_EQ(b.Find("d"), 0);  // the spare capacity is never matched
     b.AppendNL("!");
     EXPECT_EQ(b.toString(), "Hello, Worl!\r\n");
+}
+
+}  // namespace
+
+namespace {
+
+// Texts made of the reader's own characters in random order never make it throw or hang.
+TEST(JsonReader, RandomTextsNeverThrow) {
+    for (const std::string& text :
+         RandomTexts("{}[]():,'\"\\/*tfnrue0123456789.+-Eu aZ\n", 12345, 2000, 40)) {
+        EXPECT_NO_THROW(qz::JSON::Parse(text)) << text;
+    }
 }
 
 }  // namespace

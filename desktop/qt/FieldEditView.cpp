@@ -1,0 +1,47 @@
+// The view of the field edit control: its value in a line edit, the finder button beside it.
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QToolButton>
+
+#include "desktop/qt/KindViews.h"
+#include "desktop/qt/QtText.h"
+#include "platform/ui/AccpacFieldEditControl.h"
+
+namespace qz::desktop::qt {
+
+ViewPtr MakeFieldEditView(platform::ui::AccpacFieldEditControl& model, QWidget* parent,
+                          UserActions& actions) {
+    auto* box = new QWidget(parent);
+    auto* layout = new QHBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(1);
+    auto* edit = new QLineEdit(box);
+    edit->setObjectName("value");
+    auto* finder = new QToolButton(box);
+    finder->setObjectName("finder");
+    finder->setIcon(box->style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    finder->setToolTip("Finder");
+    layout->addWidget(edit, 1);
+    layout->addWidget(finder);
+    auto show = [&model, edit] {
+        const QSignalBlocker quiet(edit);
+        edit->setText(ToQString(model.DisplayValue()));
+    };
+    QObject::connect(edit, &QLineEdit::editingFinished, [&model, &actions, edit, show] {
+        const std::string text = ToStdString(edit->text());
+        if (text != model.DisplayValue()) actions.Run([&model, &text] { model.Enter(text); });
+        show();
+    });
+    QObject::connect(finder, &QToolButton::clicked, [&model, &actions, show] {
+        actions.Run([&model] { model.PressFinder(); });
+        show();
+    });
+    return std::make_unique<ControlView>(model, box, [&model, finder, show](const std::string& p) {
+        if (p.empty() || p == "Value" || p == "Field" || p == "Text" || p == "Saved") show();
+        if (p.empty() || p == "ViewFinderButton") finder->setVisible(model.ViewFinderButton());
+    });
+}
+
+}  // namespace qz::desktop::qt

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QAbstractTableModel>
+
+#include "desktop/qt/UserActions.h"
+#include "platform/ui/AccpacGrid.h"
+
+namespace qz::desktop::qt {
+
+// The grid's cells as a Qt table model. Table columns follow the grid's display order; an
+// edit goes to the grid as the user's edit of that cell.
+class GridTableModel : public QAbstractTableModel {
+  public:
+    GridTableModel(platform::ui::AccpacGrid& grid, UserActions& actions, QObject* parent);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+    // The grid's column shown at a table column, and the other way round (-1 when none).
+    int GridColumn(int tableColumn) const;
+    int TableColumn(int gridColumn) const;
+    // Rows or columns changed: everything is read again.
+    void Reload();
+    // Cell texts or locks changed.
+    void CellsChanged();
+
+  private:
+    platform::ui::AccpacGrid& grid_;
+    UserActions& actions_;
+};
+
+}  // namespace qz::desktop::qt

@@ -1,0 +1,142 @@
+#include "desktop/qt/GridView.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include "desktop/qt/QtText.h"
+
+namespace qz::desktop::qt {
+
+namespace {
+
+constexpr int kF1Code = 112;
+
+// A table that passes the keys it is given to a callback before handling them.
+class KeyedTable : public QTableView {
+  public:
+    KeyedTable(QWidget* parent, std::function<void(QKeyEvent&)> onKey)
+        : QTableView(parent), onKey_(std::move(onKey)) {}
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        onKey_(*event);
+        QTableView::keyPressEvent(event);
+    }
+
+  private:
+    std::function<void(QKeyEvent&)> onKey_;
+};
+
+}  // namespace
+
+GridView::GridView(platform::ui::AccpacGrid& grid, QWidget* parent, UserActions& actions)
+    : ControlView(grid, new KeyedTable(parent, [this](QKeyEvent& event) { OnKey(event); })),
+      grid_(grid),
+      actions_(actions),
+      table_(static_cast<QTableView*>(Widget())),
+      model_(new GridTableModel(grid, actions, table_)) {
+    table_->setModel(model_);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed |
+                            QAbstractItemView::SelectedClicked);
+    table_->horizontalHeader()->setSectionsMovable(true);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
+    Connect();
+}
+
+int GridView::KeyCode(int qtKey) {
+    switch (qtKey) {
+        case Qt::Key_Delete:
+            return 46;
+        case Qt::Key_Insert:
+            return 45;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return 13;
+        case Qt::Key_Escape:
+            return 27;
+        default:
+            break;
+    }
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return kF1Code + (qtKey - Qt::Key_F1);
+    return 0;
+}
+
+void GridView::Connect() {
+    QObject::connect(table_, &QTableView::clicked, [this](const QModelIndex& index) {
+        const int column = model_->GridColumn(index.column());
+        const int row = index.row();
+        actions_.Run([this, column, row] { grid_.UserClickCell(column, row); });
+    });
+    QObject::connect(table_, &QTableView::doubleClicked, [this](const QModelIndex& index) {
+        const int column = model_->GridColumn(index.column());
+        const int row = index.row();
+        if (column < 0 || grid_.ColumnAt(column).buttonKind == 0) return;
+        actions_.Run([this, column, row] { grid_.UserClickButton(column, row); });
+    });
+    QHeaderView* header = table_->horizontalHeader();
+    QObject::connect(header, &QHeaderView::sectionResized, [this](int section, int, int size) {
+        if (updating_) return;
+        const int column = model_->GridColumn(section);
+        actions_.Run([this, column, size] { grid_.UserResizeColumn(column, ToTwips(size)); });
+    });
+    QObject::connect(header, &QHeaderView::sectionMoved, [this](int, int from, int to) {
+        if (updating_) return;
+        // The grid decides the order; the header is put back once it has.
+        QTimer::singleShot(0, table_, [this, from, to] { OnColumnMoved(from, to); });
+    });
+}
+
+void GridView::OnKey(QKeyEvent& event) {
+    const int code = KeyCode(event.key());
+    if (code == 0) return;
+    const QModelIndex current = table_->currentIndex();
+    const int column = current.isValid() ? model_->GridColumn(current.column()) : 0;
+    const int row = current.isValid() ? current.row() : grid_.ActiveRow();
+    const auto modifiers = event.modifiers();
+    actions_.Run([&] {
+        grid_.UserKey(column, row, code, modifiers.testFlag(Qt::ShiftModifier),
+                      modifiers.testFlag(Qt::ControlModifier), modifiers.testFlag(Qt::AltModifier));
+    });
+}
+
+void GridView::OnColumnMoved(int fromPosition, int toPosition) {
+    const int column = model_->GridColumn(fromPosition);
+    if (!actions_.Run([&] { grid_.UserMoveColumn(column, toPosition); })) ApplyColumns();
+}
+
+void GridView::UpdateContent(const std::string& property) {
+    if (property.empty() || property == "Reset" || property == "Rows" || property == "Columns") {
+        model_->Reload();
+        ApplyColumns();
+        ShowActiveCell();
+    } else if (property == "Cell") {
+        model_->CellsChanged();
+    } else if (property == "ActiveCell") {
+        ShowActiveCell();
+    }
+}
+
+void GridView::ApplyColumns() {
+    updating_ = true;
+    QHeaderView* header = table_->horizontalHeader();
+    for (int position = 0; position < grid_.ColumnCount(); ++position) {
+        if (header->visualIndex(position) != position) {
+            header->moveSection(header->visualIndex(position), position);
+        }
+        const auto& column = grid_.ColumnAt(model_->GridColumn(position));
+        table_->setColumnHidden(position, !column.shown);
+        table_->setColumnWidth(position, ToPixels(column.width));
+    }
+    updating_ = false;
+}
+
+void GridView::ShowActiveCell() {
+    const int row = grid_.ActiveRow();
+    const int column = model_->TableColumn(grid_.ActiveColumn());
+    if (row < 0 || row >= grid_.RowCount() || column < 0) return;
+    table_->setCurrentIndex(model_->index(row, column));
+}
+
+}  // namespace qz::desktop::qt

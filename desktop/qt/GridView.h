@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include <QTableView>
+
+#include "desktop/qt/ControlView.h"
+#include "desktop/qt/GridTableModel.h"
+#include "desktop/qt/UserActions.h"
+#include "platform/ui/AccpacGrid.h"
+
+class QKeyEvent;
+
+namespace qz::desktop::qt {
+
+// The view of an AccpacGrid: a table over the grid's cells. A click on a cell, an edit, the
+// keys the grid hears (Delete, Insert, Enter, Escape, F1 to F12), a double click on a cell with
+// a cell button, and the user's moving and sizing of columns go to the grid as the user's.
+class GridView : public ControlView {
+  public:
+    GridView(platform::ui::AccpacGrid& grid, QWidget* parent, UserActions& actions);
+
+    QTableView* Table() const { return table_; }
+    GridTableModel* TableModel() const { return model_; }
+    // The grid's key code for a key, 0 for one the grid does not hear.
+    static int KeyCode(int qtKey);
+
+  protected:
+    void UpdateContent(const std::string& property) override;
+
+  private:
+    void Connect();
+    void OnKey(QKeyEvent& event);
+    void OnColumnMoved(int fromPosition, int toPosition);
+    void ApplyColumns();
+    void ShowActiveCell();
+
+    platform::ui::AccpacGrid& grid_;
+    UserActions& actions_;
+    QTableView* table_;
+    GridTableModel* model_;
+    bool updating_ = false;
+};
+
+}  // namespace qz::desktop::qt

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <QWidget>
+
+#include "desktop/qt/ControlView.h"
+#include "desktop/qt/UserActions.h"
+#include "platform/ui/Container.h"
+
+namespace qz::desktop::qt {
+
+// Mirrors a form or user control of the widget model in a widget: one view per child control
+// (placed in the view of the control it sits in), kept up to date through the container's
+// observer, with the user's doing going back to the model through `actions`. The renderer is
+// the container's only observer while it lives; it must go before the container does.
+class Renderer {
+  public:
+    Renderer(platform::ui::Container& container, QWidget& surface, UserActions& actions);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    platform::ui::Container& Model() const { return container_; }
+    QWidget& Surface() const { return surface_; }
+    // The widget of a control; nullptr for a control without one.
+    QWidget* WidgetOf(const platform::ui::Control& control) const;
+    ControlView* ViewOf(const platform::ui::Control& control) const;
+
+    // A property of the container itself changed ("Caption", "Size", "Visible", ...).
+    std::function<void(const std::string& property)> onSelfChanged;
+    // A menu entry came, went or changed.
+    std::function<void()> onMenusChanged;
+
+  private:
+    void Add(platform::ui::Control& control);
+    void Changed(platform::ui::Control& control, const std::string& property);
+    void Remove(platform::ui::Control& control);
+    void Reparent(platform::ui::Control& control);
+    void SelfChanged(const std::string& property);
+    QWidget* ParentFor(const platform::ui::Control& control) const;
+
+    platform::ui::Container& container_;
+    QWidget& surface_;
+    UserActions& actions_;
+    std::map<const platform::ui::Control*, ViewPtr> views_;
+    // Views of removed controls; their widgets go with the next event loop pass.
+    std::vector<ViewPtr> retired_;
+};
+
+}  // namespace qz::desktop::qt

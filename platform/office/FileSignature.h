@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace platform::office {
+
+enum class FileKind { kZip, kCompoundFile, kOther };
+
+// The kind of container a file is, from its first bytes. Throws WorkbookError (file not
+// found) when the file cannot be opened.
+FileKind SniffFileKind(const std::string& path);
+
+// True when a compound file holds an encrypted Office Open XML package (the streams
+// "EncryptionInfo" and "EncryptedPackage" that a password-protected .xlsx is made of).
+// Reads at most maxBytes of the file.
+bool HoldsEncryptedPackage(const std::string& path, std::uint64_t maxBytes);
+
+}  // namespace platform::office

@@ -1,0 +1,262 @@
+#include "screens/shiporders/ShipOrdersScreen.h"
+
+#include "platform/erp/FreeField.h"
+#include "platform/store/View.h"
+#include "platform/ui/AccpacDataSource.h"
+#include "platform/ui/AccpacFieldEditControl.h"
+#include "platform/ui/AccpacGrid.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/OptionButton.h"
+#include "platform/ui/TextBox.h"
+#include "support/GlobalsFormat.h"
+
+namespace qz {
+
+namespace ui = platform::ui;
+
+namespace {
+
+constexpr int kSelectByRows = 7;
+
+// Controls the screen disables while it works, and enables again afterwards.
+const char* const kFormControls[] = {"mnuFile", "mnuHelp", "cmdFieldSettings", "cmdLoad", "frmRange"};
+const char* const kOptionControls[] = {"cboLocation", "afecLocation", "afecShipmentDate", "afecInvoiceDate"};
+const char* const kGridButtons[] = {"cmdSelectAll", "cmdSelectNone", "cmdInvoiceAll", "cmdInvoiceNone",
+                                    "cmdProcess", "cmdOEForms"};
+
+}  // namespace
+
+ShipOrdersScreen::ShipOrdersScreen(ScreenConstants constants, ScreenServices services)
+    : ScreenControl(std::move(constants), std::move(services)) {}
+
+ShipOrdersScreen::~ShipOrdersScreen() = default;
+
+void ShipOrdersScreen::InitializeControlsHook() {
+    AddRangeControls();
+    AddOptionControls();
+    AddRunControls();
+    AddDataSources();
+    WireHandlers();
+}
+
+void ShipOrdersScreen::AddRangeControls() {
+    auto& frame = Surface().Add<ui::Frame>("frmRange");
+    frame.SetCaption("Order Range");
+    for (int i = 0; i < kSelectByRows; ++i) {
+        cboItem_.push_back(&Surface().Add<ui::ComboBox>("cboItem", i, &frame));
+        cboItem_.back()->SetStyle(ui::ComboBox::kDropdownList);
+        afeItemFrom_.push_back(&Surface().Add<ui::AccpacFieldEditControl>("afeItemFrom", i, &frame));
+        afeItemTo_.push_back(&Surface().Add<ui::AccpacFieldEditControl>("afeItemTo", i, &frame));
+    }
+    for (const char* label : {"lblSelectBy", "lblSelectFrom", "lblSelectTo"}) Surface().Add<ui::Label>(label, -1, &frame);
+    cboLocation_ = &Surface().Add<ui::ComboBox>("cboLocation", -1, &frame);
+    cboLocation_->SetStyle(ui::ComboBox::kDropdownList);
+    afecLocation_ = &Surface().Add<ui::AccpacFieldEditControl>("afecLocation", -1, &frame);
+    Surface().Add<ui::CommandButton>("cmdCriteria", -1, &frame);
+    Surface().Add<ui::CommandButton>("cmdFieldSettings", -1, &frame);
+    Surface().Add<ui::CommandButton>("cmdLoad", -1, &frame);
+}
+
+void ShipOrdersScreen::AddOptionControls() {
+    ui::Control* frame = Surface().Find("frmRange");
+    optAllItems_ = &Surface().Add<ui::OptionButton>("optAllItems", -1, frame);
+    optSepecificItems_ = &Surface().Add<ui::OptionButton>("optSepecificItems", -1, frame);
+    optAllItems_->SetValue(platform::Variant(true));
+    Surface().Add<ui::AccpacFieldEditControl>("afecItemZoom", -1, frame).SetVisible(false);
+    chkPrepaid_ = &Surface().Add<ui::CheckBox>("chkOnlyShipOrdersThatHaveBeenPrepaid", -1, frame);
+    lblQuantities_ = &Surface().Add<ui::Label>("lblOrderDetailQuantities", -1, frame);
+    cboQuantities_ = &Surface().Add<ui::ComboBox>("cboOrderDetailQuantities", -1, frame);
+    cboQuantities_->SetStyle(ui::ComboBox::kDropdownList);
+    afecShipmentDate_ = &Surface().Add<ui::AccpacFieldEditControl>("afecShipmentDate");
+    afecInvoiceDate_ = &Surface().Add<ui::AccpacFieldEditControl>("afecInvoiceDate");
+    afecApprovedBy_ = &Surface().Add<ui::AccpacFieldEditControl>("afecApprovedBy");
+    Surface().Add<ui::Label>("lblPassword");
+    txtPassword_ = &Surface().Add<ui::TextBox>("txtPassword");
+}
+
+void ShipOrdersScreen::AddRunControls() {
+    agOrders_ = &Surface().Add<ui::AccpacGrid>("agOrders");
+    agOrders_->SetTag("TTTT");
+    for (const char* button : {"cmdSelectAll", "cmdSelectNone", "cmdInvoiceAll", "cmdInvoiceNone", "cmdProcess",
+                               "cmdOpenLog", "cmdOEForms"}) {
+        auto& added = Surface().Add<ui::CommandButton>(button);
+        added.SetTag("FFFT");
+        added.SetEnabled(std::string(button) == "cmdOpenLog");
+    }
+    lblRecordsSelected_ = &Surface().Add<ui::Label>("lblRecordsSelected");
+    auto* file = dynamic_cast<ui::Menu*>(Surface().Find("mnuFile"));
+    Surface().Add<ui::Menu>("mnuFile_ResetDefaults", -1, nullptr, file);
+    auto* popupFile = dynamic_cast<ui::Menu*>(Surface().Find("popmnuFile"));
+    Surface().Add<ui::Menu>("popmnuFile_ResetDefaults", -1, nullptr, popupFile);
+}
+
+ui::AccpacDataSource& ShipOrdersScreen::AddSource(const std::string& name, const std::string& viewId,
+                                                  const std::string& tag) {
+    auto& source = Surface().Add<ui::AccpacDataSource>(name);
+    source.SetViewID(viewId);
+    source.SetTag(tag);
+    return source;
+}
+
+void ShipOrdersScreen::AddDataSources() {
+    adsOEORDHro_ = &AddSource("adsOEORDHro", "OE0520", "ICITEM_");
+    adsOEORDDro_ = &AddSource("adsOEORDDro", "OE0500", "");
+    adsOEORDDro_->SetParentDataSource(adsOEORDHro_);
+    adsOEORDHOro_ = &AddSource("adsOEORDHOro", "OE0522", "ICICTEMO_");
+    adsOEORDHOro_->SetParentDataSource(adsOEORDHro_);
+    adsICITEM_ = &AddSource("adsICITEM", "IC0310", "ICITEM_");
+    adsICLOC_ = &AddSource("adsICLOC", "IC0370", "ICLOC_");
+    adsCSOPTFD_ = &AddSource("adsCSOPTFD", "CS0012", "CSOPTFD_");
+    adsOEOFD_ = &AddSource("adsOEOFD", "OE0470", "ICOFD_");
+    adsOESHIH_ = &AddSource("adsOESHIH", "OE0692", "OESHIH_");
+    adsOEINVH_ = &AddSource("adsOEINVH", "OE0420", "OEINVH_");
+}
+
+void ShipOrdersScreen::WireHandlers() {
+    const auto on = [this](const std::string& name, void (ShipOrdersScreen::*handler)()) {
+        Surface().Get(name).OnClick = [this, handler] { (this->*handler)(); };
+    };
+    on("cmdLoad", &ShipOrdersScreen::cmdLoad_Click);
+    on("cmdProcess", &ShipOrdersScreen::cmdProcess_Click);
+    on("cmdSelectAll", &ShipOrdersScreen::cmdSelectAll_Click);
+    on("cmdSelectNone", &ShipOrdersScreen::cmdSelectNone_Click);
+    on("cmdInvoiceAll", &ShipOrdersScreen::cmdInvoiceAll_Click);
+    on("cmdInvoiceNone", &ShipOrdersScreen::cmdInvoiceNone_Click);
+    on("mnuFile_ResetDefaults", &ShipOrdersScreen::mnuFile_ResetDefaults_Click);
+    on("popmnuFile_ResetDefaults", &ShipOrdersScreen::mnuFile_ResetDefaults_Click);
+    cboLocation_->OnClick = [this] { cboLocation_Click(); };
+    for (int i = 0; i < kSelectByRows; ++i) {
+        cboItem_[static_cast<size_t>(i)]->OnClick = [this, i] {
+            if (applOE_) applOE_->cboClick(i);
+        };
+    }
+    Surface().Get("cmdCriteria").OnClick = [this] {
+        if (applOE_) applOE_->CriteriaClick();
+    };
+    agOrders_->OnCellClick = [this](int column, int row) { GridCellClick(column, row); };
+    agOrders_->OnKey = [this](int keyCode, int row, int column, const std::string&, bool shift, bool ctrl, bool alt) {
+        GridKey(keyCode, row, column, shift, ctrl, alt);
+    };
+}
+
+void ShipOrdersScreen::cboLocation_Click() {
+    SetVisibleFlag("afecLocation", cboLocation_->ListIndex() == 1);
+}
+
+void ShipOrdersScreen::SetCaptions() {
+    const auto caption = [this](const std::string& key, long number) {
+        platform::GuardedStep(Constants().className, [&] { Surface().GetByKey(key).SetCaption(App(number)); });
+    };
+    caption("cmdOpenLog", 22286);
+    caption("frmRange", 22331);
+    caption("lblSelectBy", 22503);
+    caption("lblSelectFrom", 22198);
+    caption("lblSelectTo", 22572);
+    caption("cmdCriteria", 22034);
+    caption("cmdLoad", 21011);
+    caption("cmdSelectAll", 22482);
+    caption("cmdSelectNone", 22501);
+    caption("cmdInvoiceAll", 22233);
+    caption("cmdInvoiceNone", 22239);
+    caption("cmdProcess", 21021);
+    caption("cmdCancel", 21002);
+    caption("cmdOEForms", 22310);
+    caption("cmdFieldSettings", 21038);
+    caption("optAllItems", 22047);
+    caption("optSepecificItems", 22544);
+    caption("chkOnlyShipOrdersThatHaveBeenPrepaid", 22841);
+    caption("lblOrderDetailQuantities", 22524);
+    caption("mnuFile_ResetDefaults", 22459);
+    caption("popmnuFile_ResetDefaults", 22459);
+    platform::GuardedStep(Constants().className, [&] {
+        cboQuantities_->Clear();
+        for (long number : {22050L, 22427L, 22428L, 22048L}) cboQuantities_->AddItem(App(number));
+    });
+}
+
+void ShipOrdersScreen::SetScreenMenuHelpIDs() {}
+
+void ShipOrdersScreen::SetVisibleFlag(const std::string& key, bool visible) {
+    platform::GuardedStep(Constants().className, [&] {
+        if (auto wrapper = AppControl(key)) {
+            wrapper->SetTmplVisibleFlag(visible);
+        } else {
+            Surface().GetByKey(key).SetVisible(visible);
+        }
+    });
+}
+
+bool ShipOrdersScreen::VisibleFlag(const std::string& key) const {
+    if (auto wrapper = AppControl(key)) return wrapper->TmplVisibleFlag();
+    const ui::Control* control = Child(key);
+    return control != nullptr && control->Visible();
+}
+
+void ShipOrdersScreen::SetEnabledFlag(const std::string& key, bool enabled) {
+    platform::GuardedStep(Constants().className, [&] {
+        if (auto wrapper = AppControl(key)) {
+            wrapper->SetTmplEnabledFlag(enabled);
+        } else {
+            Surface().GetByKey(key).SetEnabled(enabled);
+        }
+    });
+}
+
+void ShipOrdersScreen::DisableForProcessing() {
+    SetRunActive(true);
+    firstInvoice_.clear();
+    lastInvoice_.clear();
+    for (const char* key : kFormControls) SetEnabledFlag(key, false);
+    SetEnabledFlag("agOrders", false);
+    for (const char* key : kOptionControls) SetEnabledFlag(key, false);
+    for (const char* key : {"cmdSelectAll", "cmdSelectNone", "cmdInvoiceAll", "cmdInvoiceNone"}) SetEnabledFlag(key, false);
+    for (const char* key : {"cmdProcess", "cmdOEForms", "APP_Close_Button"}) SetVisibleFlag(key, false);
+    SetEnabledFlag("cmdOpenLog", false);
+    RefreshControl();
+}
+
+void ShipOrdersScreen::EnableAfterProcessing() {
+    for (const char* key : kFormControls) SetEnabledFlag(key, true);
+    const bool rows = applOE_ != nullptr && applOE_->RowsCount() > 0;
+    SetEnabledFlag("agOrders", rows);
+    for (const char* key : kOptionControls) SetEnabledFlag(key, true);
+    if (applOE_) platform::GuardedStep(Constants().className, [&] { applOE_->DisplayRecordsIncluded(); });
+    for (const char* key : kGridButtons) SetEnabledFlag(key, rows);
+    for (const char* key : {"APP_Close_Button", "cmdProcess", "cmdOEForms"}) SetVisibleFlag(key, true);
+    SetRunActive(false);
+    SetEnabledFlag("cmdOpenLog", true);
+    RefreshControl();
+}
+
+std::string ShipOrdersScreen::App(long number) const {
+    const auto& res = ResApp();
+    return res ? res->LoadString(number) : std::string();
+}
+
+std::string ShipOrdersScreen::UI(long number) const {
+    const auto& res = ResUI();
+    return res ? res->LoadString(number) : std::string();
+}
+
+void ShipOrdersScreen::PutErrorAndShow(const std::string& text) {
+    Connection().PutError(text);
+    Connection().ShowErrors();
+}
+
+bool ShipOrdersScreen::BeforeClick(const std::string& handler) {
+    std::int32_t status = 0;
+    FireBeforeCtlClick(Constants().className, handler, status);
+    return status != 1;
+}
+
+std::string ShipOrdersScreen::OrderColumnDescription() const {
+    if (!applOE_ || colOrder_ <= 0) return {};
+    return applOE_->DisplayField(colOrder_)->Description;
+}
+
+}  // namespace qz

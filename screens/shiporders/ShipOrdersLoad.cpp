@@ -1,0 +1,161 @@
+#include "screens/shiporders/ShipOrdersScreen.h"
+
+#include "platform/erp/DatabaseLink.h"
+#include "platform/erp/FreeField.h"
+#include "platform/os/TextCase.h"
+#include "platform/store/View.h"
+#include "platform/ui/AccpacDataSource.h"
+#include "platform/ui/AccpacFieldEditControl.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/OptionButton.h"
+#include "support/GlobalsFormat.h"
+#include "support/GlobalsText.h"
+
+namespace qz {
+
+using platform::Variant;
+
+namespace {
+
+constexpr int kLineItem = 1;
+constexpr int kLineMiscellaneous = 2;
+
+}  // namespace
+
+void ShipOrdersScreen::cmdLoad_Click() {
+    if (!BeforeClick("cmdLoad_Click")) {
+        Connection().ClearErrors();
+        return;
+    }
+    const std::string& cls = Constants().className;
+    bool valid = false;
+    platform::GuardedStep(cls, [&] { valid = applOE_ && applOE_->RangesValid() && ValidateLocation(); });
+    if (valid) {
+        platform::GuardedStep(cls, [&] { DisableForProcessing(); });
+        platform::GuardedStep(cls, [&] { LoadOrders(); });
+        platform::GuardedStep(cls, [&] { EnableAfterProcessing(); });
+    }
+    FireAfterCtlClick(cls, "cmdLoad_Click");
+}
+
+void ShipOrdersScreen::LoadOrders() {
+    SaveSettings();
+    imported_ = false;
+    applOE_->ClearGrid();
+    adsOEORDHro_->RecordClear();
+    adsOEORDHro_->SetOrder(1);
+    applOE_->PutMinKey();
+    adsOEORDHro_->Browse(applOE_->BrowseFilter(), true);
+    auto& orderNumber = adsOEORDHro_->Fields()[2];
+    const std::string description = OrderColumnDescription();
+    while (!CheckCancel() && adsOEORDHro_->Fetch()) {
+        applOE_->SetRecordsIncluded(Globals::FormatString(App(26127), description, orderNumber.Value().ToText()));
+        if (!IsPrepaid() || !applOE_->FilterByOptionalField({}) || !HasLinesToShip()) continue;
+        invoiceField_->SetValue(Variant(std::int16_t{0}));
+        applOE_->InsertRow();
+        if (applOE_->RowsCount() == RangeModule::kMaxRows) {
+            applOE_->DisplayRecordsIncluded();
+            applOE_->SetActiveRow(RangeModule::FirstRow());
+            Connection().PutMessage(Globals::FormatString(App(26138), applOE_->RowsCount(), applOE_->Description()));
+            Connection().ShowErrors();
+            RequestCancel();
+        }
+    }
+    applOE_->SetActiveRow(RangeModule::FirstRow());
+}
+
+bool ShipOrdersScreen::IsPrepaid() {
+    if (chkPrepaid_->State() != 1) return true;
+    auto& fields = adsOEORDHro_->Fields();
+    return PrepaymentExists(4, fields[3].Value().ToText(), fields[2].Value().ToText());
+}
+
+bool ShipOrdersScreen::PrepaymentExists(std::int16_t paymentType, const std::string& customer,
+                                        const std::string& orderNumber) {
+    std::string query;
+    if (!platform::GuardedStep(Constants().className,
+                               [&] { query = BuildPrepaymentQuery(paymentType, customer, orderNumber); })) {
+        return false;
+    }
+    return FirstQueryValue(query).has_value();
+}
+
+// The values go into the text as they stand (quotes doubled), never through the formatter's
+// escape pass, so a backslash in a customer or order number stays a backslash.
+std::string ShipOrdersScreen::BuildPrepaymentQuery(std::int16_t paymentType, const std::string& customer,
+                                                   const std::string& orderNumber) {
+    if (!prepaymentKeys_) prepaymentKeys_ = Connection().CompanyDBLinkRO()->ViewOpener()("AR0044");
+    const auto& def = prepaymentKeys_->Def();
+    auto& fields = prepaymentKeys_->GetFields();
+    std::string keyColumns;
+    for (const std::string& segment : def.keys.at(0).segments) {
+        if (!keyColumns.empty()) keyColumns += ",";
+        keyColumns += Globals::BracketName(segment);
+    }
+    const auto column = [&](int number) { return Globals::BracketName(fields[number].Name()); };
+    return "SELECT " + keyColumns + " FROM " + Globals::BracketName("ARTCP") + " WHERE " + column(1) + "='CA' AND " +
+           column(5) + "='" + Globals::EscapeSqlQuotes(customer) + "' AND " + column(8) + "=57 AND " + column(19) +
+           "=" + std::to_string(paymentType) + " AND " + column(18) + "='" + Globals::EscapeSqlQuotes(orderNumber) +
+           "' ORDER BY " + keyColumns;
+}
+
+std::string ShipOrdersScreen::LinesFilter() const {
+    std::string filter = Globals::FormatStringEscaped(
+        "(LINETYPE=%s) AND (COMPLETE=0) AND (((QTYORDERED>0) AND (QTYBACKORD=0)) OR (QTYBACKORD>0))", kLineItem);
+    const int quantities = cboQuantities_->ListIndex();
+    if (quantities == 1) filter += " AND (QTYBACKORD>0)";
+    if (quantities == 2) filter += " AND (QTYCOMMIT>0)";
+    if (cboLocation_->ListIndex() == 1) {
+        filter += Globals::FormatStringEscaped(
+            " AND (LOCATION=%s)", "\"" + Globals::QuoteFilterValue(afecLocation_->Value().ToText()) + "\"");
+    }
+    return filter;
+}
+
+bool ShipOrdersScreen::ItemListed(const std::string& itemNumber) const {
+    return itemList_ && itemList_->Exists(Variant(itemNumber));
+}
+
+bool ShipOrdersScreen::HasLinesToShip() {
+    adsOEORDDro_->RecordClear();
+    adsOEORDDro_->Browse(LinesFilter(), true);
+    if (optSepecificItems_->Value().ToBool()) {
+        while (adsOEORDDro_->Fetch() && !CheckCancel()) {
+            if (ItemListed(adsOEORDDro_->Fields()[4].Value().ToText())) return true;
+        }
+        return false;
+    }
+    adsOEORDDro_->RecordClear();
+    if (adsOEORDDro_->Fetch()) return true;
+    if (cboLocation_->ListIndex() == 1) return false;
+    adsOEORDDro_->RecordClear();
+    adsOEORDDro_->Browse(Globals::FormatStringEscaped("(LINETYPE=%s) AND (COMPLETE=0)", kLineMiscellaneous), true);
+    return adsOEORDDro_->Fetch();
+}
+
+bool ShipOrdersScreen::ValidateLocation() {
+    if (cboLocation_->ListIndex() != 1) return true;
+    const std::string code = afecLocation_->Value().ToText();
+    if (code.empty()) {
+        PutErrorAndShow(Globals::FormatString(App(26222), adsICLOC_->Fields()[1].Description()));
+        return false;
+    }
+    adsICLOC_->Fields()[1].PutWithoutVerification(Variant(code));
+    if (adsICLOC_->Read()) return true;
+    PutErrorAndShow(Globals::FormatString(App(26223), afecLocation_->Caption(), code));
+    return false;
+}
+
+std::optional<std::string> ShipOrdersScreen::FirstQueryValue(const std::string& sql) {
+    std::optional<std::string> value;
+    const bool ran = platform::GuardedStep(Constants().className, [&] {
+        auto query = Connection().CompanyDBLinkRO()->ViewOpener()("CS0120");
+        query->Browse(sql, true);
+        if (query->GetFields().Count() > 0 && query->Fetch()) value = query->GetFields()[0].Value().ToText();
+    });
+    if (!ran) Connection().ClearErrors();
+    return value;
+}
+
+}  // namespace qz

@@ -1,0 +1,197 @@
+#include "screens/shiporders/ShipOrdersScreen.h"
+
+#include <algorithm>
+
+#include "platform/erp/DatabaseLink.h"
+#include "platform/erp/Installation.h"
+#include "platform/erp/Session.h"
+#include "platform/os/SystemClock.h"
+#include "platform/store/View.h"
+#include "platform/ui/AccpacDataSource.h"
+#include "platform/ui/TextBox.h"
+#include "support/GlobalsApps.h"
+#include "support/GlobalsFormat.h"
+
+namespace qz {
+
+namespace ui = platform::ui;
+using platform::store::View;
+
+namespace {
+
+// A view set: its members in opening order and, per member, the views it is composed with
+// ("" is an empty place in the list).
+struct ViewSetMember {
+    const char* viewId;
+    std::vector<std::string> composedWith;
+};
+
+const std::vector<ViewSetMember> kShipmentSet = {
+    {"OE0692", {"OE0691", "", "OE0190", "OE0745", "OE0694", "OE0704"}},
+    {"OE0691", {"OE0692", "", "OE0702", "OE0705", "OE0703", "OE0709", "OE0708"}},
+    {"OE0745", {"OE0692"}},
+    {"OE0190", {"OE0692", "OE0691"}},
+    {"OE0694", {"OE0692"}},
+    {"OE0704", {"OE0692"}},
+    {"OE0708", {"OE0691", ""}},
+    {"OE0709", {"OE0691", ""}},
+    {"OE0702", {"OE0691"}},
+    {"OE0703", {"OE0691", "OE0706", "", "OE0707"}},
+    {"OE0706", {"OE0703", ""}},
+    {"OE0707", {"OE0703", ""}},
+    {"OE0705", {"OE0691"}},
+};
+
+const std::vector<ViewSetMember> kInvoiceSet = {
+    {"OE0420", {"OE0400", "", "OE0160", "OE0720", "OE0427", "OE0422"}},
+    {"OE0400", {"OE0420", "OE0401", "OE0403", "OE0402", "OE0407", "OE0406"}},
+    {"OE0720", {"OE0420"}},
+    {"OE0160", {"OE0420"}},
+    {"OE0427", {"OE0420"}},
+    {"OE0422", {"OE0420"}},
+    {"OE0406", {"OE0400"}},
+    {"OE0407", {"OE0400"}},
+    {"OE0401", {"OE0400"}},
+    {"OE0402", {"OE0400", "OE0404", "OE0405"}},
+    {"OE0404", {"OE0402"}},
+    {"OE0405", {"OE0402"}},
+    {"OE0403", {"OE0400"}},
+};
+
+// Opens every member of the set on the link and composes them as the set says.
+std::vector<std::unique_ptr<View>> OpenSet(const ui::ViewOpener& open, const std::vector<ViewSetMember>& members) {
+    std::vector<std::unique_ptr<View>> views;
+    for (const auto& member : members) views.push_back(open(member.viewId));
+    const auto find = [&](const std::string& id) -> View* {
+        for (size_t i = 0; i < members.size(); ++i)
+            if (id == members[i].viewId) return views[i].get();
+        return nullptr;
+    };
+    for (size_t i = 0; i < members.size(); ++i) {
+        std::vector<View*> composed;
+        for (const auto& id : members[i].composedWith) composed.push_back(id.empty() ? nullptr : find(id));
+        views[i]->Compose(composed);
+    }
+    return views;
+}
+
+// The run log folder: Company, the company id and the product family's name under the shared
+// data folder. A path separator in the product name is no folder level of its own.
+std::string LogFolder(const platform::erp::Session& session, std::string productName) {
+    std::replace(productName.begin(), productName.end(), '/', '-');
+    std::replace(productName.begin(), productName.end(), '\\', '-');
+    if (productName.empty()) productName = "QZ";
+    using platform::erp::JoinPath;
+    return JoinPath(JoinPath(JoinPath(session.SharedDataFolder(), "Company"), session.CompanyID()), productName);
+}
+
+}  // namespace
+
+void ShipOrdersScreen::OpenDataSources() {
+    try {
+        BindDataSource(*adsCSOPTFD_, false);
+        BindOrderSources();
+        BindShipmentSource();
+        BindDataSource(*adsOEOFD_, false);
+        OpenShipmentViews();
+        BindDataSource(*adsOEINVH_, false);
+        GrantViewRights(*adsOEINVH_);
+        mayInvoice_ = Globals::CanChangeView(*adsOEINVH_);
+        if (mayInvoice_) OpenInvoiceViews();
+    } catch (...) {
+        const platform::PlatformError failure = platform::CurrentError(Constants().className);
+        platform::GuardedStep(Constants().className, [&] { ClearScreenHook(); });
+        platform::GuardedStep(Constants().className, [&] { CloseDataSources(); });
+        throw failure;
+    }
+}
+
+void ShipOrdersScreen::BindOrderSources() {
+    BindDataSource(*adsOEORDHro_, false);
+    adsOEORDHro_->Compose({&adsOEORDDro_->View(), &adsOEORDHOro_->View()});
+    adsOEORDDro_->Compose({&adsOEORDHro_->View()});
+    adsOEORDHOro_->Compose({&adsOEORDHro_->View()});
+    BindDataSource(*adsICITEM_, false);
+    BindDataSource(*adsICLOC_, false);
+}
+
+void ShipOrdersScreen::BindShipmentSource() {
+    BindDataSource(*adsOESHIH_, false);
+    GrantViewRights(*adsOESHIH_);
+    if (Globals::CanChangeView(*adsOESHIH_)) return;
+    Connection().PutError(Globals::FormatString(App(26238), UI(101)));
+    const auto& errors = Connection().Session()->Errors();
+    const std::string source = errors.Count() > 0 ? errors.Text(errors.Count() - 1) : Constants().className;
+    throw platform::PlatformError(1, source, App(26238));
+}
+
+// The platform's data source reports the user's rights on its view once bound; where it
+// reports none, the rights follow the user's access: full for an administrator or a holder of
+// the screen's own resource, inquiry otherwise.
+void ShipOrdersScreen::GrantViewRights(ui::AccpacDataSource& source) {
+    if (source.Security() != 0) return;
+    auto link = Connection().CompanyDBLinkRW();
+    bool full = AdminRight();
+    if (!full && Constants().securityResource) full = link->AccessRight(*Constants().securityResource);
+    source.SetSecurity(full ? 7 : 1);
+}
+
+void ShipOrdersScreen::OpenShipmentViews() {
+    const ui::ViewOpener open = Connection().CompanyDBLinkRW()->ViewOpener();
+    orderView_ = open("OE0520");
+    shipmentViews_ = OpenSet(open, kShipmentSet);
+}
+
+void ShipOrdersScreen::OpenInvoiceViews() {
+    invoiceViews_ = OpenSet(Connection().CompanyDBLinkRW()->ViewOpener(), kInvoiceSet);
+}
+
+bool ShipOrdersScreen::InitScreen() {
+    bool ready = false;
+    try {
+        auto link = Connection().CompanyDBLinkRW();
+        if (link->Platform() == nullptr || !Globals::IsAppActive(*link->Platform(), "OE", std::string("56A"))) {
+            PutErrorAndShow(App(26135));
+            return false;
+        }
+        platform::erp::Session* session = Connection().Session()->Platform();
+        if (session != nullptr) {
+            runLog_ = std::make_unique<RunLogFile>(LogFolder(*session, Connection().ProductName()),
+                                                   std::make_shared<platform::os::SystemClock>());
+        }
+        settings_ = std::make_unique<SessionRangeSettings>(Connection());
+        txtPassword_->SetMaxLength(64);
+        SetVisibleFlag("lblPassword", IsSecurityEnabled());
+        SetVisibleFlag("txtPassword", IsSecurityEnabled());
+        InitRangeModule();
+        RefreshScreen();
+        LoadDefaults();
+        ready = true;
+    } catch (...) {
+        Connection().ClearErrors();
+        Connection().PutError(platform::CurrentError(Constants().className).Description());
+        Connection().ShowErrors();
+    }
+    return ready;
+}
+
+void ShipOrdersScreen::CloseDataSources() {
+    for (ui::AccpacDataSource* source : {adsCSOPTFD_, adsOEORDHro_, adsOEORDDro_, adsOEORDHOro_, adsICITEM_,
+                                         adsICLOC_, adsOESHIH_, adsOEINVH_}) {
+        if (source != nullptr) platform::GuardedStep(Constants().className, [&] { source->SetActive(false); });
+    }
+    orderView_.reset();
+    shipmentViews_.clear();
+    invoiceViews_.clear();
+    prepaymentKeys_.reset();
+}
+
+void ShipOrdersScreen::ReleaseScreenObjects() {
+    applOE_.reset();
+    itemList_.reset();
+    runLog_.reset();
+    settings_.reset();
+    securityEnabled_.reset();
+}
+
+}  // namespace qz

@@ -1,0 +1,130 @@
+#include "screens/shiporders/ShipOrdersScreen.h"
+
+#include "platform/store/View.h"
+#include "platform/ui/AccpacFieldEditControl.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/OptionButton.h"
+#include "platform/ui/UiServices.h"
+#include "support/GlobalsFormat.h"
+
+namespace qz {
+
+using platform::Variant;
+
+void ShipOrdersScreen::cmdProcess_Click() {
+    const std::string& cls = Constants().className;
+    if (!BeforeClick("cmdProcess_Click")) {
+        Connection().ClearErrors();
+        return;
+    }
+    if (!applOE_ || applOE_->RecordsIncluded() <= 0) {
+        PutErrorAndShow(App(26159));
+        return;
+    }
+    bool go = false;
+    platform::GuardedStep(cls, [&] {
+        if (!ValidateLocation()) return;
+        platform::ui::MessageBoxRequest question;
+        question.text = App(26077);
+        question.title = UI(101);
+        question.icon = platform::ui::MsgIcon::Question;
+        question.buttons = platform::ui::MsgButtons::YesNo;
+        question.defaultButton = 2;
+        if (Services().ui == nullptr || Services().ui->messageBoxes == nullptr ||
+            Services().ui->messageBoxes->Show(question) != platform::ui::MsgResult::Yes) {
+            return;
+        }
+        go = ValidateApproval();
+    });
+    if (!go) return;
+    platform::GuardedStep(cls, [&] { DisableForProcessing(); });
+    platform::GuardedStep(cls, [&] { ProcessOrders(); });
+    platform::GuardedStep(cls, [&] { EnableAfterProcessing(); });
+    FireAfterCtlClick(cls, "cmdProcess_Click");
+}
+
+void ShipOrdersScreen::ProcessOrders() {
+    std::string kept;
+    try {
+        SaveSettings();
+        WriteLogHeader(0);
+        kept = lblRecordsSelected_->Caption();
+        const DictionaryPtr selected = applOE_->RowsSelected();
+        std::vector<int> rows;
+        for (int i = 0; i < selected->Count(); ++i) rows.push_back(selected->KeyAt(i).ToInt32());
+        for (int row : rows) {
+            if (CheckCancel()) return;
+            RunProcessRow(row);
+        }
+        applOE_->SetRecordsIncluded(kept);
+        // Every ticked row was worked through: the run finished, whatever was asked meanwhile.
+        ShowLogFooter(0, false);
+        if (!imported_) cmdLoad_Click();
+    } catch (...) {
+        const platform::PlatformError failure = platform::CurrentError(Constants().className);
+        applOE_->SetRecordsIncluded(kept);
+        applOE_->LogAppend(0, Globals::FormatString(UI(1010), failure.Description()));
+        ShowLogFooter(0, false);
+    }
+}
+
+bool ShipOrdersScreen::RunProcessRow(int row) {
+    applOE_->SetActiveCell(RangeModule::ColumnInclude(), row, false);
+    if (!applOE_->Included(row)) return false;
+    bool inserted = false;
+    if (!ShipOrder(0, static_cast<std::int16_t>(row), &inserted)) return false;
+    applOE_->SetIncluded(RangeModule::ColumnInclude(), row, false);
+    applOE_->SetIncluded(colInvoice_, row, false);
+    // An order with nothing to ship keeps the shipment number it had.
+    if (inserted) {
+        applOE_->SetCellData(colShipment_, row, shipmentViews_.at(0)->GetFields()[2].Value().ToText());
+    }
+    return true;
+}
+
+void ShipOrdersScreen::ShowLogFooter(std::int16_t level, bool cancelled) {
+    const std::string summary = applOE_->LogFooter(level, cancelled);
+    Connection().PutMessage(summary);
+    Connection().ShowErrors();
+}
+
+void ShipOrdersScreen::WriteLogHeader(std::int16_t level) {
+    applOE_->LogHeader(level);
+    applOE_->LogRanges(level, Surface().Get("frmRange").Caption());
+    if (cboLocation_->ListIndex() == 1) {
+        applOE_->LogAppend(level, Globals::FormatStringEscaped("%s: %s", cboLocation_->Text(),
+                                                               afecLocation_->Value().ToText()));
+    } else {
+        applOE_->LogAppend(level, cboLocation_->Text());
+    }
+    if (mayInvoice_) {
+        applOE_->LogAppend(level, Globals::FormatStringEscaped("%s: %s", afecInvoiceDate_->Caption(),
+                                                               afecInvoiceDate_->Text()));
+    }
+    applOE_->LogAppend(level, {});
+    if (!optSepecificItems_->Value().ToBool()) {
+        applOE_->LogAppend(level, optAllItems_->Caption());
+    } else {
+        applOE_->LogAppend(level, UI(shipAllItems_ ? 1014 : 1015));
+        applOE_->LogAppend(level, optSepecificItems_->Caption());
+        const auto itemLevel = static_cast<std::int16_t>(level + 1);
+        for (int i = 0; itemList_ && i < itemList_->Count(); ++i) {
+            applOE_->LogAppend(itemLevel, Globals::FormatStringEscaped("%s: %s", itemList_->KeyAt(i).ToText(),
+                                                                       itemList_->ItemAt(i).ToText()));
+        }
+    }
+    LogCheckBox(level, *chkPrepaid_);
+    applOE_->LogAppend(level, Globals::FormatStringEscaped("%s: %s", lblQuantities_->Caption(), cboQuantities_->Text()));
+    applOE_->LogAppend(level, {});
+}
+
+void ShipOrdersScreen::LogCheckBox(std::int16_t level, platform::ui::CheckBox& box) {
+    if (!VisibleFlag(box.Key())) return;
+    applOE_->LogAppend(level, box.Caption() + ": " + (box.State() == 1 ? YesText() : NoText()));
+}
+
+}  // namespace qz

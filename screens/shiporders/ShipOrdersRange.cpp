@@ -1,0 +1,238 @@
+#include "screens/shiporders/ShipOrdersScreen.h"
+
+#include "platform/erp/FreeField.h"
+#include "platform/erp/Session.h"
+#include "platform/os/TextCase.h"
+#include "platform/store/View.h"
+#include "platform/ui/AccpacDataSource.h"
+#include "platform/ui/AccpacFieldEditControl.h"
+#include "platform/ui/AccpacGrid.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/FreeFieldBinding.h"
+#include "platform/ui/Label.h"
+#include "range/views/AR.h"
+#include "range/views/OEORDH.h"
+#include "support/GlobalsApps.h"
+#include "support/GlobalsFields.h"
+#include "support/GlobalsFormat.h"
+
+namespace qz {
+
+namespace ui = platform::ui;
+using platform::Variant;
+using platform::erp::FreeField;
+
+namespace {
+
+// The grid columns after the engine's own: OE0520 field, caption (an application text; 0 for
+// the field's own description), width, alignment.
+struct ColumnSpec {
+    int field;
+    long caption;
+    int width;
+    int alignment;
+};
+
+const ColumnSpec kColumns[] = {
+    {2, 0, 111, 0},   {40, 0, 67, 0},    {53, 0, 121, 0},   {3, 0, 104, 0},   {5, 0, 100, 0},
+    {262, 0, 153, 0}, {47, 0, 115, 0},   {65, 22141, 60, 0}, {155, 0, 72, 1},  {32, 0, 131, 0},
+    {41, 0, 112, 0},  {17, 0, 125, 0},   {33, 0, 54, 0},    {264, 0, 146, 0}, {18, 0, 146, 0},
+    {19, 0, 146, 0},  {20, 0, 146, 0},   {21, 0, 146, 0},   {22, 0, 146, 0},  {23, 0, 74, 0},
+    {24, 0, 129, 0},  {25, 0, 133, 0},   {26, 0, 90, 0},    {27, 0, 126, 0},  {28, 0, 111, 0},
+    {254, 0, 104, 0}, {29, 0, 94, 0},    {255, 0, 126, 0},  {256, 0, 111, 0}, {257, 0, 146, 0},
+    {4, 0, 129, 0},   {394, 0, 121, 0},  {78, 22699, 101, 0}, {55, 22702, 104, 0}, {90, 0, 102, 0},
+    {34, 0, 114, 0},
+};
+
+constexpr int kFieldPrintStatus = 55;
+constexpr int kFieldAmount = 155;
+constexpr int kFieldCurrency = 65;
+
+// A free-standing field shaped after a view field, option 6.
+std::shared_ptr<FreeField> FieldShapedAfter(const platform::store::FieldDef& def) {
+    auto field = std::make_shared<FreeField>();
+    field->CopyDefinition(def);
+    field->SetOption(6);
+    return field;
+}
+
+}  // namespace
+
+void ShipOrdersScreen::InitRangeModule() {
+    applOE_ = std::make_unique<RangeModule>(RangeServices{settings_.get(), runLog_.get(), Services().ui});
+    applOE_->Initialize(&Connection(), UIAppControls().get(), "ShipOrders", "");
+    applOE_->AppID = "OE";
+    applOE_->AppName = App(22324);
+    applOE_->ds = adsOEORDHro_;
+    applOE_->dsOpt = adsOEORDHOro_;
+    applOE_->dsCSOPTFD = adsCSOPTFD_;
+    applOE_->dsApplOpt = adsOEOFD_;
+    applOE_->lblRecordsIncluded = lblRecordsSelected_;
+    applOE_->cmdCriteria = Child("cmdCriteria");
+    applOE_->OptionalFieldLocation = 1;
+    applOE_->OnFieldRange = [this](RangeModule& engine, Dictionary& record, bool& handled) {
+        ApplOE_FieldRange(engine, record, handled);
+    };
+    applOE_->OnFieldFilter = [this](RangeModule& engine, std::int16_t& index, std::string& clause, bool& handled) {
+        ApplOE_FieldFilter(engine, index, clause, handled);
+    };
+    applOE_->OnFormatCell = [this](RangeModule& engine, std::int16_t& column, std::int16_t& row) {
+        ApplOE_FormatCell(engine, column, row);
+    };
+    auto& fields = adsOEORDHro_->Fields();
+    applOE_->StaticFilter = Globals::FormatString("(%s=%s) AND (%s<%s) AND (%s=0)", fields[39].Name(), 1,
+                                                  fields[129].Name(), 3, fields[52].Name());
+    applOE_->bUserDefinedRangeFields = true;
+    CreateRangeAndColumns();
+}
+
+void ShipOrdersScreen::CreateRangeAndColumns() {
+    auto link = Connection().CompanyDBLinkRW();
+    if (link->Platform() == nullptr || !Globals::IsAppActive(*link->Platform(), "OE")) return;
+    applOE_->ag = agOrders_;
+    applOE_->SetSelections(static_cast<int>(cboItem_.size()));
+    applOE_->cbo = cboItem_;
+    applOE_->afeFrom = afeItemFrom_;
+    applOE_->afeTo = afeItemTo_;
+    auto& fields = adsOEORDHro_->Fields();
+    applOE_->CreateRangeFields(*OEORDH::OrderRangeFields(), {fields[39].Name(), fields[129].Name(), fields[52].Name()});
+    applOE_->SetDateFieldRange(fields[40].Name(), GetMonthsPrior());
+    applOE_->SetDateFieldRange(fields[41].Name(), GetMonthsPrior());
+    CreateGridColumns();
+    CreateDateAndLocationFields();
+}
+
+void ShipOrdersScreen::CreateInvoiceField() {
+    invoiceField_ = std::make_shared<FreeField>();
+    invoiceField_->Create(platform::store::FieldType::Int16, 6);
+    invoiceField_->SetSize(2);
+    invoiceField_->SetName("INVOICE");
+    invoiceField_->SetDescription(App(22231));
+    invoiceField_->SetPresentation(platform::store::kPresentList);
+    invoiceField_->ClearList();
+    invoiceField_->AppendListEntry(1, YesText());
+    invoiceField_->AppendListEntry(0, NoText());
+    invoiceField_->SetValue(Variant(std::int16_t{0}));
+}
+
+void ShipOrdersScreen::CreateGridColumns() {
+    CreateInvoiceField();
+    colInvoice_ = applOE_->CreateDisplayField(FieldRef::Free(invoiceField_), {}, 50, 0, false, {}, -1, true);
+    applOE_->DisplayField(colInvoice_)->DefaultValue = Variant(std::int16_t{0});
+    for (const ColumnSpec& spec : kColumns) {
+        const std::string name = spec.field == 78 ? RangeModule::SalespeopleFieldName() : std::string();
+        const int column = applOE_->CreateDisplayField(FieldRef::OfDataSource(*adsOEORDHro_, spec.field),
+                                                       spec.caption != 0 ? App(spec.caption) : std::string(),
+                                                       spec.width, spec.alignment, false, name, -1, true);
+        switch (spec.field) {
+            case 2: colOrder_ = column; break;
+            case 262: colShipment_ = column; break;
+            case 47: colInvoiceNumber_ = column; break;
+            case kFieldCurrency: colCurrency_ = column; break;
+            case kFieldAmount: colAmount_ = column; break;
+            case 19: colAddress_ = column; break;
+            case 254: colEmail1_ = column; break;
+            case 257: colEmail2_ = column; break;
+            case kFieldPrintStatus: colPrinted_ = column; break;
+            default: break;
+        }
+    }
+}
+
+void ShipOrdersScreen::CreateDateAndLocationFields() {
+    const platform::Date today = Connection().Session()->Platform() != nullptr
+                                     ? Connection().Session()->Platform()->SessionDate()
+                                     : platform::Date{0};
+    auto& orderFields = adsOEORDHro_->Fields();
+    for (ui::AccpacFieldEditControl* control : {afecShipmentDate_, afecInvoiceDate_}) {
+        auto field = FieldShapedAfter(orderFields[40].Def());
+        field->SetValue(Variant::FromDate(today));
+        control->SetField(std::make_shared<ui::FreeFieldBinding>(field));
+    }
+    afecShipmentDate_->SetCaption(shipmentViews_.empty() ? std::string()
+                                                         : shipmentViews_[0]->GetFields()[46].Description());
+    afecInvoiceDate_->SetCaption(adsOEINVH_->Fields()[47].Description());
+    afecApprovedBy_->SetField(std::make_shared<ui::FreeFieldBinding>(FieldShapedAfter(adsOEINVH_->Fields()[238].Def())));
+    afecApprovedBy_->SetCaption(App(22135));
+    cboLocation_->Clear();
+    cboLocation_->AddItem(App(22049));
+    cboLocation_->AddItem(App(22545));
+    afecLocation_->SetField(std::make_shared<ui::FreeFieldBinding>(FieldShapedAfter(orderFields[51].Def())));
+    afecLocation_->SetCaption(adsICLOC_->Fields()[1].Description());
+}
+
+void ShipOrdersScreen::SetupGrid() {
+    const auto step = [this](auto&& work) { platform::GuardedStep(Constants().className, work); };
+    step([&] { applOE_->SetupGrid(); });
+    step([&] { applOE_->SetColumnTitle(RangeModule::ColumnInclude(), App(22524)); });
+    step([&] {
+        for (int column : {colOrder_, colShipment_}) applOE_->SetCustomButton(column, 3, nullptr);
+        for (int column : {colAddress_, colEmail1_, colEmail2_}) applOE_->SetCustomButton(column, 2, nullptr);
+    });
+    step([&] { applOE_->ShowColumn(colCurrency_, AR::IsMultiCurrency(Connection())); });
+    step([&] {
+        for (const char* key : {"afecInvoiceDate", "cmdInvoiceAll", "cmdInvoiceNone"}) SetVisibleFlag(key, mayInvoice_);
+        applOE_->ShowColumn(colInvoice_, mayInvoice_);
+    });
+}
+
+void ShipOrdersScreen::RefreshScreen() {
+    platform::GuardedStep(Constants().className, [&] { applOE_->SetComboBoxes(); });
+    SetupGrid();
+    EnableAfterProcessing();
+}
+
+void ShipOrdersScreen::ApplOE_FieldRange(RangeModule& engine, Dictionary& record, bool& handled) {
+    const std::string name = record.Item(Variant("Name")).ToText();
+    const bool printed = platform::os::EqualsNoCase(name, "PRINTSTAT");
+    if (!printed && !platform::os::EqualsNoCase(name, "ORDERCONF")) return;
+    auto field = FieldShapedAfter(engine.ds->Fields()[kFieldPrintStatus].Def());
+    if (!printed) field->SetName("ORDERCONF");
+    field->SetDescription(App(printed ? 22702 : 22711));
+    field->SetPresentation(platform::store::kPresentList);
+    field->ClearList();
+    field->AppendListEntry(0, App(22695));
+    field->AppendListEntry(1, App(22694));
+    field->SetValue(Variant(std::int16_t{0}));
+    auto rangeField = engine.CreateRangeField(FieldRef::Free(field), {}, 0, {});
+    rangeField->showto = record.Item(Variant("showto")).ToBool();
+    rangeField->bFinder = record.Item(Variant("bFinder")).ToBool();
+    handled = true;
+}
+
+void ShipOrdersScreen::ApplOE_FieldFilter(RangeModule& engine, std::int16_t& index, std::string& clause,
+                                          bool& handled) {
+    auto rangeField = engine.FieldByDescription(engine.cbo[static_cast<size_t>(index)]->Text());
+    if (!rangeField) return;
+    const std::string name = rangeField->dsField.Name();
+    const std::string from = engine.afeFrom[static_cast<size_t>(index)]->Value().ToText();
+    if (from != "0" && from != "1") return;
+    const bool yes = from == "1";
+    if (platform::os::EqualsNoCase(name, "PRINTSTAT")) {
+        clause = std::string("(") + "PRINTSTAT" + (yes ? "=" : "!=") + "3" + ")";
+    } else if (platform::os::EqualsNoCase(name, "ORDERCONF")) {
+        clause = yes ? "((PRINTSTAT=2) OR (PRINTSTAT=3))" : "((PRINTSTAT!=2) AND (PRINTSTAT!=3))";
+    } else {
+        return;
+    }
+    handled = true;
+}
+
+void ShipOrdersScreen::ApplOE_FormatCell(RangeModule& engine, std::int16_t& column, std::int16_t& row) {
+    if (column == colAmount_) {
+        auto& fields = engine.ds->Fields();
+        auto link = Connection().CompanyDBLinkRW();
+        if (link->Platform() == nullptr) return;
+        engine.SetCellData(column, row,
+                           Globals::FormatAmount(fields[kFieldAmount], *link->Platform(),
+                                                 fields[kFieldCurrency].Value().ToText()));
+    } else if (column == colPrinted_) {
+        engine.SetCellData(column, row, PrintedStatusText());
+    }
+}
+
+std::string ShipOrdersScreen::PrintedStatusText() {
+    return App(adsOEORDHro_->Fields()[kFieldPrintStatus].Value().ToInt32() == 3 ? 22694 : 22695);
+}
+
+}  // namespace qz

@@ -1,0 +1,228 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frame/ScreenControl.h"
+#include "range/RangeModule.h"
+#include "range/SessionRangeSettings.h"
+#include "screens/shiporders/RunLogFile.h"
+#include "support/Dictionary.h"
+
+namespace platform::erp {
+class FreeField;
+}
+namespace platform::store {
+class View;
+}
+namespace platform::ui {
+class AccpacDataSource;
+class AccpacFieldEditControl;
+class AccpacGrid;
+class CheckBox;
+class ComboBox;
+class Label;
+class OptionButton;
+class TextBox;
+}  // namespace platform::ui
+
+namespace qz {
+
+// The Ship Orders screen: lists the open orders that can be shipped, ships every ticked order
+// through the shipment view set and, when asked, invoices it through the invoice view set,
+// writing the run log. The deliverable's control class derives from it; all work runs on the
+// user-interface thread and yields to the message loop once per order.
+class ShipOrdersScreen : public ScreenControl {
+public:
+    ShipOrdersScreen(ScreenConstants constants, ScreenServices services);
+    ~ShipOrdersScreen() override;
+
+    // Handlers of the screen's buttons (also reached by clicking the controls).
+    void cmdLoad_Click();
+    void cmdProcess_Click();
+    void cmdSelectAll_Click();
+    void cmdSelectNone_Click();
+    void cmdInvoiceAll_Click();
+    void cmdInvoiceNone_Click();
+    void mnuFile_ResetDefaults_Click();
+
+    // Load.
+    void LoadOrders();
+    bool IsPrepaid();
+    bool PrepaymentExists(std::int16_t paymentType, const std::string& customer, const std::string& orderNumber);
+    std::string BuildPrepaymentQuery(std::int16_t paymentType, const std::string& customer,
+                                     const std::string& orderNumber);
+    bool HasLinesToShip();
+    bool ValidateLocation();
+
+    // Shipping and invoicing of one grid row. ShipOrder answers whether the order is done;
+    // shipmentInserted tells whether a shipment was written for it.
+    bool ShipOrder(std::int16_t level, std::int16_t row, bool* shipmentInserted = nullptr);
+    bool ApplyShipCommand();
+    void SetShipQuantities();
+    std::string QuantityToShip();
+    bool LineLocationMatches();
+    bool InvoiceShipment(std::int16_t level, const std::string& shipmentNumber);
+
+    // Credit approval.
+    bool IsSecurityEnabled();
+    std::string ApproverPassword();
+    bool ValidateApproval();
+    bool HasCreditApprovalRight();
+
+    // Process run.
+    void ProcessOrders();
+    void WriteLogHeader(std::int16_t level);
+    void LogCheckBox(std::int16_t level, platform::ui::CheckBox& box);
+
+    // Grid.
+    void SetAllIncluded(bool include);
+    void GridCellClick(int column, int row);
+    void GridKey(int keyCode, int row, int column, bool shift, bool ctrl, bool alt);
+    std::string PrintedStatusText();
+
+    // Saved options.
+    void LoadDefaults();
+    void SaveSettings();
+    int GetMonthsPrior();
+    bool IsPostMode();
+
+    void DisableForProcessing();
+    void EnableAfterProcessing();
+
+    RangeModule* ApplOE() const { return applOE_.get(); }
+    const DictionaryPtr& ItemList() const { return itemList_; }
+    bool ShipAllItems() const { return shipAllItems_; }
+    const std::string& FirstInvoiceNumber() const { return firstInvoice_; }
+    const std::string& LastInvoiceNumber() const { return lastInvoice_; }
+    bool MayInvoice() const { return mayInvoice_; }
+    // Grid column numbers of the roles the handlers use.
+    int InvoiceColumn() const { return colInvoice_; }
+    int OrderColumn() const { return colOrder_; }
+    int ShipmentColumn() const { return colShipment_; }
+    int InvoiceNumberColumn() const { return colInvoiceNumber_; }
+
+protected:
+    void InitializeControlsHook() override;
+    void OpenDataSources() override;
+    bool InitScreen() override;
+    void CloseDataSources() override;
+    void SetCaptions() override;
+    void ReleaseScreenObjects() override;
+    void SetScreenMenuHelpIDs() override;
+
+private:
+    // Controls.
+    void AddRangeControls();
+    void AddOptionControls();
+    void AddRunControls();
+    void AddDataSources();
+    void WireHandlers();
+    platform::ui::AccpacDataSource& AddSource(const std::string& name, const std::string& viewId,
+                                              const std::string& tag);
+    void SetVisibleFlag(const std::string& key, bool visible);
+    void SetEnabledFlag(const std::string& key, bool enabled);
+    bool VisibleFlag(const std::string& key) const;
+    void cboLocation_Click();
+
+    // Opening.
+    void BindOrderSources();
+    void BindShipmentSource();
+    void GrantViewRights(platform::ui::AccpacDataSource& source);
+    void OpenShipmentViews();
+    void OpenInvoiceViews();
+    void OpenViewSet(std::vector<std::unique_ptr<platform::store::View>>& set, const std::vector<std::string>& ids,
+                     const std::vector<std::vector<int>>& compositions);
+    void SetPostMode(std::vector<std::unique_ptr<platform::store::View>>& set);
+    void InitRangeModule();
+    void CreateRangeAndColumns();
+    void CreateGridColumns();
+    void CreateInvoiceField();
+    void CreateDateAndLocationFields();
+    void SetupGrid();
+    void RefreshScreen();
+    void ApplOE_FieldRange(RangeModule& engine, Dictionary& record, bool& handled);
+    void ApplOE_FieldFilter(RangeModule& engine, std::int16_t& index, std::string& clause, bool& handled);
+    void ApplOE_FormatCell(RangeModule& engine, std::int16_t& column, std::int16_t& row);
+
+    // Load and shipping helpers.
+    std::string LinesFilter() const;
+    bool ItemListed(const std::string& itemNumber) const;
+    bool LineListed(platform::store::View& line);
+    void WriteResultLine(std::int16_t level, int row, const std::string& order, bool wantInvoice);
+    void TakeInvoiceNumber(const std::string& number);
+    bool RunProcessRow(int row);
+    void ShowLogFooter(std::int16_t level, bool cancelled);
+
+    // Texts and messages.
+    std::string App(long number) const;
+    std::string UI(long number) const;
+    std::string YesText() const { return App(20006); }
+    std::string NoText() const { return App(20002); }
+    void PutErrorAndShow(const std::string& text);
+    std::string OrderColumnDescription() const;
+    bool BeforeClick(const std::string& handler);
+    // The first column of the first row of a query on the company database; none when the
+    // query fails (its messages are dropped) or finds nothing.
+    std::optional<std::string> FirstQueryValue(const std::string& sql);
+
+    // Controls (owned by the surface).
+    std::vector<platform::ui::ComboBox*> cboItem_;
+    std::vector<platform::ui::AccpacFieldEditControl*> afeItemFrom_;
+    std::vector<platform::ui::AccpacFieldEditControl*> afeItemTo_;
+    platform::ui::ComboBox* cboLocation_ = nullptr;
+    platform::ui::AccpacFieldEditControl* afecLocation_ = nullptr;
+    platform::ui::OptionButton* optAllItems_ = nullptr;
+    platform::ui::OptionButton* optSepecificItems_ = nullptr;
+    platform::ui::CheckBox* chkPrepaid_ = nullptr;
+    platform::ui::ComboBox* cboQuantities_ = nullptr;
+    platform::ui::Label* lblQuantities_ = nullptr;
+    platform::ui::AccpacFieldEditControl* afecShipmentDate_ = nullptr;
+    platform::ui::AccpacFieldEditControl* afecInvoiceDate_ = nullptr;
+    platform::ui::AccpacFieldEditControl* afecApprovedBy_ = nullptr;
+    platform::ui::TextBox* txtPassword_ = nullptr;
+    platform::ui::AccpacGrid* agOrders_ = nullptr;
+    platform::ui::Label* lblRecordsSelected_ = nullptr;
+    platform::ui::AccpacDataSource* adsOEORDHro_ = nullptr;
+    platform::ui::AccpacDataSource* adsOEORDDro_ = nullptr;
+    platform::ui::AccpacDataSource* adsOEORDHOro_ = nullptr;
+    platform::ui::AccpacDataSource* adsICITEM_ = nullptr;
+    platform::ui::AccpacDataSource* adsICLOC_ = nullptr;
+    platform::ui::AccpacDataSource* adsCSOPTFD_ = nullptr;
+    platform::ui::AccpacDataSource* adsOEOFD_ = nullptr;
+    platform::ui::AccpacDataSource* adsOESHIH_ = nullptr;
+    platform::ui::AccpacDataSource* adsOEINVH_ = nullptr;
+
+    // Views held from OpenDataSources to CloseDataSources.
+    std::unique_ptr<platform::store::View> orderView_;
+    std::vector<std::unique_ptr<platform::store::View>> shipmentViews_;
+    std::vector<std::unique_ptr<platform::store::View>> invoiceViews_;
+    std::unique_ptr<platform::store::View> prepaymentKeys_;
+
+    std::unique_ptr<SessionRangeSettings> settings_;
+    std::unique_ptr<RunLogFile> runLog_;
+    std::unique_ptr<RangeModule> applOE_;
+    std::shared_ptr<platform::erp::FreeField> invoiceField_;
+    DictionaryPtr itemList_;
+    bool shipAllItems_ = true;
+    bool mayInvoice_ = false;
+    bool imported_ = false;
+    std::optional<bool> securityEnabled_;
+    std::string firstInvoice_;
+    std::string lastInvoice_;
+    int colInvoice_ = 0;
+    int colOrder_ = 0;
+    int colShipment_ = 0;
+    int colInvoiceNumber_ = 0;
+    int colCurrency_ = 0;
+    int colAmount_ = 0;
+    int colPrinted_ = 0;
+    int colAddress_ = 0;
+    int colEmail1_ = 0;
+    int colEmail2_ = 0;
+};
+
+}  // namespace qz

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "RangeFixture.h"
+#include "range/RangeFieldFinder.h"
+
+namespace rangetest {
+namespace {
+
+using qz::RangeField;
+using qz::RangeFieldFinder::SetupFinder;
+
+bool Has(const std::vector<int>& list, int field) {
+    return std::find(list.begin(), list.end(), field) != list.end();
+}
+
+class FinderTest : public RangeTest {
+  protected:
+    FinderTest() {
+        Screen().Open([](qz::RangeModule& rm) { rm.StaticFilter = "(TYPE=1)"; });
+    }
+    platform::ui::AccpacFieldEditControl& Control() {
+        auto& control = *Screen().from[0];
+        control.SetViewFinderButton(true);
+        control.Finder() = platform::ui::ViewFinder();
+        return control;
+    }
+    std::string Setup(RangeField& field) { return SetupFinder(Screen().rm, Control(), field); }
+    static RangeField Field(const std::string& view, int order) {
+        RangeField field;
+        field.ViewID = view;
+        field.order = static_cast<std::int16_t>(order);
+        return field;
+    }
+};
+
+TEST_F(FinderTest, OrderFinderAtItsOrder) {
+    auto field = Field("OE0520", 1);
+    EXPECT_FALSE(Setup(field).empty());
+    const auto& finder = Screen().from[0]->Finder();
+    EXPECT_EQ(finder.ViewID, "OE0520");
+    EXPECT_EQ(finder.ViewOrder, 1);
+    EXPECT_EQ(finder.DisplayFieldIDs.size(), 46u);
+    EXPECT_TRUE(finder.SearchFieldIDs.empty());
+    EXPECT_EQ(finder.ReturnFieldIDs, std::vector<int>{2});
+    EXPECT_EQ(finder.Filter, "(TYPE=1)") << "the screen's own view takes the static filter";
+    EXPECT_TRUE(Screen().from[0]->ViewFinderButton());
+}
+
+TEST_F(FinderTest, NoRecordSwitchesTheButtonOff) {
+    for (auto field : {Field("OE0520", 0), Field("XX0001", 0), Field("AR0028", 0)}) {
+        SCOPED_TRACE(field.ViewID);
+        EXPECT_EQ(Setup(field), "");
+        EXPECT_FALSE(Screen().from[0]->ViewFinderButton());
+    }
+}
+
+TEST_F(FinderTest, FieldsOfModulesThatAreOffAreDropped) {
+    auto customer = Field("AR0024", 0);
+    Setup(customer);
+    const auto& finder = Screen().from[0]->Finder();
+    EXPECT_FALSE(Has(finder.DisplayFieldIDs, 32)) << "the demo company has one currency";
+    EXPECT_FALSE(Has(finder.DisplayFieldIDs, 4)) << "no national accounts";
+    EXPECT_FALSE(Has(finder.SearchFieldIDs, 32));
+    EXPECT_EQ(finder.DisplayFieldIDs.size(), 22u);
+    EXPECT_EQ(finder.OPTValuesView(), "AR0400");
+    auto receipt = Field("PO0420", 1);
+    Setup(receipt);
+    EXPECT_FALSE(Has(Screen().from[0]->Finder().DisplayFieldIDs, 268)) << "PM is not active";
+    auto account = Field("GL0008", 0);
+    Setup(account);
+    EXPECT_EQ(Screen().from[0]->Finder().ViewID, "GL0008");
+}
+
+TEST_F(FinderTest, TaxGroupsOfTheScreensLedger) {
+    auto tax = Field("TX0003", 0);
+    Setup(tax);
+    EXPECT_EQ(tax.Filter, "(TTYPE=1)");
+    EXPECT_EQ(Screen().from[0]->Finder().Filter, "(TTYPE=1)");
+    auto kept = Field("TX0003", 0);
+    kept.Filter = "(TTYPE=2)";
+    Setup(kept);
+    EXPECT_EQ(kept.Filter, "(TTYPE=2)");
+}
+
+TEST_F(FinderTest, OptionalFieldValues) {
+    auto field = Field("CS0012", 0);
+    field.optidx = 12;
+    Setup(field);
+    const auto& finder = Screen().from[0]->Finder();
+    EXPECT_EQ(finder.ViewID, "CS0012");
+    EXPECT_EQ(finder.ViewOrder, 1);
+    EXPECT_EQ(finder.InitKeyType, 3);
+    EXPECT_EQ(finder.DisplayFieldIDs, (std::vector<int>{12, 4}));
+    EXPECT_EQ(finder.SearchFieldIDs, std::vector<int>{4});
+    EXPECT_EQ(finder.ReturnFieldIDs, std::vector<int>{12});
+}
+
+TEST_F(RangeTest, ItemsAndLocationsFallBackToPurchasing) {
+    SetApplication(folder_.Path(), "IC", false);
+    RangeScreen screen(folder_.Path());
+    screen.Open();
+    for (const char* view : {"IC0310", "PO0124"}) {
+        RangeField field;
+        field.ViewID = view;
+        field.order = 0;
+        screen.from[0]->SetViewFinderButton(true);
+        SetupFinder(screen.rm, *screen.from[0], field);
+        EXPECT_EQ(screen.from[0]->Finder().ViewID, "PO0124") << view;
+        EXPECT_EQ(screen.from[0]->Finder().ReturnFieldIDs, std::vector<int>{7});
+    }
+}
+
+}  // namespace
+}  // namespace rangetest

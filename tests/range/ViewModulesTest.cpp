@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "RangeFixture.h"
+#include "platform/ui/AccpacFieldEditControl.h"
+#include "range/views/AR.h"
+#include "range/views/ARCUS.h"
+#include "range/views/IC.h"
+#include "range/views/ICITEM.h"
+#include "range/views/OEINVH.h"
+#include "range/views/OEMSG.h"
+#include "range/views/OEORDH.h"
+
+namespace rangetest {
+namespace {
+
+TEST(ViewCatalogues, AreBuiltOnceInTableOrder) {
+    const auto& orders = qz::OEORDH::OrderRangeFields();
+    EXPECT_EQ(orders.get(), qz::OEORDH::OrderRangeFields().get());
+    ASSERT_EQ(orders->Count(), 27);
+    EXPECT_EQ(orders->KeyAt(26).ToInt32(), 26);
+    EXPECT_EQ(
+        orders->ItemAt(16).ToText(),
+        "{'Name':'REQUESDATE','IDX':416,'bFinder':false,'viewid':'','allowall':false,'showto':true,"
+        "'optfield':false,'order':0,'sellist':false,'defaultrange':true,'IDS':22155}");
+    EXPECT_EQ(qz::ICITEM::ItemRangeFields()->Count(), 7);
+    EXPECT_EQ(qz::OEINVH::InvoiceRangeFields()->Count(), 22);
+    EXPECT_EQ(qz::OEORDH::AddressFieldIndexes()->Count(), 8);
+}
+
+TEST(ViewFinders, ListsOnlyAtTheirOrder) {
+    platform::ui::AccpacFieldEditControl control("afe", -1);
+    qz::OEORDH::SetupOrderFinder(control, 1);
+    EXPECT_EQ(control.Finder().DisplayFieldIDs.size(), 46u);
+    EXPECT_EQ(control.Finder().ReturnFieldIDs, std::vector<int>{2});
+    qz::OEORDH::SetupOrderFinder(control, 0);
+    EXPECT_TRUE(control.Finder().DisplayFieldIDs.empty());
+    EXPECT_TRUE(control.Finder().ReturnFieldIDs.empty());
+
+    qz::ARCUS::SetupCustomerFinder(control, 0, false, false, false);
+    const auto& display = control.Finder().DisplayFieldIDs;
+    EXPECT_EQ(display.size(), 22u);
+    EXPECT_EQ(std::count(display.begin(), display.end(), 32), 0);
+    EXPECT_EQ(std::count(control.Finder().SearchFieldIDs.begin(),
+                         control.Finder().SearchFieldIDs.end(), 4),
+              0);
+
+    control.SetValue(platform::Variant("WELCOME"));
+    qz::OEMSG::SetupMessageFinder(control, 0, 2);
+    EXPECT_EQ(control.Finder().Filter, "(MSGTYPE=2) AND (ACTIVESW=1)");
+    EXPECT_EQ(control.Finder().InitKeyType, 3);
+    EXPECT_EQ(control.Finder().InitKeyValue.at(1).ToText(), "WELCOME");
+}
+
+TEST_F(RangeTest, OptionReadersAndCompanyKeyedAnswers) {
+    CopyCompany(folder_.Path(), "OTHER");
+    SetApplication(folder_.Path(), "IC", false, "OTHER");
+    auto& sample = Screen();
+    RangeScreen other(folder_.Path(), "ADMIN", "OTHER");
+    EXPECT_EQ(qz::IC::ActiveVersion(sample.connection), "61A");
+    EXPECT_EQ(qz::IC::ActiveVersion(other.connection), "") << "each company keeps its own answer";
+    EXPECT_EQ(qz::IC::ActiveVersion(sample.connection), "61A");
+    EXPECT_EQ(qz::IC::QuantityDecimals(sample.connection), 0);
+    EXPECT_FALSE(qz::AR::IsMultiCurrency(sample.connection));
+    EXPECT_FALSE(qz::IC::HasCostRight(sample.connection));
+
+    platform::ui::AccpacFieldEditControl control("afe", -1);
+    qz::ICITEM::SetupItemFinder(control, 0, other.connection.CompanyDBLinkRW()->Platform());
+    EXPECT_EQ(control.Finder().ViewID, "PO0124");
+    qz::ICITEM::SetupItemFinder(control, 0, sample.connection.CompanyDBLinkRW()->Platform());
+    EXPECT_EQ(control.Finder().ViewID, "IC0310");
+}
+
+}  // namespace
+}  // namespace rangetest
