@@ -10,6 +10,7 @@
 #include "demo/DemoOrders.h"
 #include "demo/DemoTables.h"
 #include "demo/SplitMix64.h"
+#include "demo/DemoSettings.h"
 #include "demo/SystemSeed.h"
 #include "platform/base/PlatformError.h"
 #include "platform/erp/Installation.h"
@@ -96,6 +97,7 @@ DemoSummary DemoInstaller::WriteInto(const std::string& folder) {
           staged.SharedDataFolder() + "/COMPANY", staged.CompanyFolder(kCompanyId)}) {
         fs::create_directories(sub);
     }
+    CreateDemoSettingsFiles(folder, root_.string());
     DemoSummary summary;
     summary.orders = options_.scale;
     summary.companyRows = WriteCompany(staged.CompanyDatabasePath(kCompanyId));

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "frame/PasswordComplexity.h"
 #include "frame/ScreenConstants.h"
 #include "platform/base/PlatformError.h"
 #include "platform/os/TextCase.h"
@@ -18,10 +19,6 @@ constexpr int kSystemDatabase = 0;
 constexpr int kCompanyDatabase = 1;
 constexpr int kReadWrite = 0;
 constexpr int kReadOnly = 1;
-
-int CompareNoCase(const std::string& a, const std::string& b) {
-    return platform::os::AsciiUpper(a).compare(platform::os::AsciiUpper(b));
-}
 
 }  // namespace
 
@@ -56,27 +53,27 @@ std::shared_ptr<qz::SessionManager> AccpacConnection::SessionMgr() {
     return sessionMgr_;
 }
 
-std::shared_ptr<DBLink> AccpacConnection::OpenCompanyLink(std::shared_ptr<DBLink>& held, int flags) {
+std::shared_ptr<DatabaseLinkService> AccpacConnection::OpenCompanyLink(std::shared_ptr<DatabaseLinkService>& held, int flags) {
     if (!session_) return nullptr;
     if (!held) held = session_->OpenDBLink(kCompanyDatabase, flags);
     return held;
 }
 
-std::shared_ptr<DBLink> AccpacConnection::CompanyDBLinkRW() { return OpenCompanyLink(companyDBLinkRW_, kReadWrite); }
+std::shared_ptr<DatabaseLinkService> AccpacConnection::CompanyDBLinkRW() { return OpenCompanyLink(companyDBLinkRW_, kReadWrite); }
 
-std::shared_ptr<DBLink> AccpacConnection::CompanyDBLinkRO() { return OpenCompanyLink(companyDBLinkRO_, kReadOnly); }
+std::shared_ptr<DatabaseLinkService> AccpacConnection::CompanyDBLinkRO() { return OpenCompanyLink(companyDBLinkRO_, kReadOnly); }
 
-void AccpacConnection::SetCompanyDBLinkRW(std::shared_ptr<DBLink> link) {
+void AccpacConnection::SetCompanyDBLinkRW(std::shared_ptr<DatabaseLinkService> link) {
     if (companyDBLinkRW_ && companyDBLinkRW_ != link) companyDBLinkRW_->Close();
     companyDBLinkRW_ = std::move(link);
 }
 
-void AccpacConnection::SetCompanyDBLinkRO(std::shared_ptr<DBLink> link) {
+void AccpacConnection::SetCompanyDBLinkRO(std::shared_ptr<DatabaseLinkService> link) {
     if (companyDBLinkRO_ && companyDBLinkRO_ != link) companyDBLinkRO_->Close();
     companyDBLinkRO_ = std::move(link);
 }
 
-std::shared_ptr<DBLink> AccpacConnection::OpenSystemLink(std::shared_ptr<DBLink>& held, int flags) {
+std::shared_ptr<DatabaseLinkService> AccpacConnection::OpenSystemLink(std::shared_ptr<DatabaseLinkService>& held, int flags) {
     if (!session_) return nullptr;
     if (!held) {
         platform::GuardedStep("AccpacConnection", [&] { held = session_->OpenDBLink(kSystemDatabase, flags); });
@@ -84,9 +81,9 @@ std::shared_ptr<DBLink> AccpacConnection::OpenSystemLink(std::shared_ptr<DBLink>
     return held;
 }
 
-std::shared_ptr<DBLink> AccpacConnection::SystemDBLinkRW() { return OpenSystemLink(systemDBLinkRW_, kReadWrite); }
+std::shared_ptr<DatabaseLinkService> AccpacConnection::SystemDBLinkRW() { return OpenSystemLink(systemDBLinkRW_, kReadWrite); }
 
-std::shared_ptr<DBLink> AccpacConnection::SystemDBLinkRO() { return OpenSystemLink(systemDBLinkRO_, kReadOnly); }
+std::shared_ptr<DatabaseLinkService> AccpacConnection::SystemDBLinkRO() { return OpenSystemLink(systemDBLinkRO_, kReadOnly); }
 
 qz::Session& AccpacConnection::SessionOrFail(const std::shared_ptr<qz::Session>& given) const {
     const auto& session = given ? given : session_;
@@ -166,8 +163,7 @@ std::string AccpacConnection::SystemManagerVersion() const {
 bool AccpacConnection::SupportsIncreasedPasswordComplexity() const {
     if (!session_) return false;
     const SystemVersion version = session_->GetSystemVersion();
-    if (version.major > 6) return true;
-    return version.major == 6 && version.minor == 9 && CompareNoCase(GetProductUpdate(), "2") >= 0;
+    return IncreasedPasswordComplexity(version.major, version.minor, GetProductUpdate());
 }
 
 std::string AccpacConnection::GetProductUpdate() const {

@@ -38,7 +38,7 @@ private:
     erp::ResourceModule module_;
 };
 
-class ErpLink : public DBLink {
+class ErpLink : public DatabaseLinkService {
 public:
     explicit ErpLink(std::shared_ptr<erp::DatabaseLink> link) : link_(std::move(link)) {}
     void Close() override { link_->Close(); }
@@ -72,7 +72,7 @@ public:
     std::string ProgramName() const override { return session_->ProgramName(); }
     std::string ServerName() const override { return session_->ServerName(); }
     platform::ErrorStack& Errors() override { return session_->Errors(); }
-    std::shared_ptr<DBLink> OpenDBLink(int database, int flags) override {
+    std::shared_ptr<DatabaseLinkService> OpenDBLink(int database, int flags) override {
         return std::make_shared<ErpLink>(std::shared_ptr<erp::DatabaseLink>(session_->OpenDBLink(database, flags)));
     }
     long ModuleTest(const std::string& code, const std::string& second) override {
@@ -83,6 +83,7 @@ public:
         return SystemVersion{version.major, version.minor, version.third};
     }
     int LevelCode() override { return session_->LevelCode(); }
+    std::string SharedDataFolder() const override { return session_->SharedDataFolder(); }
     erp::Session* Platform() override { return session_.get(); }
 
 private:
@@ -180,6 +181,7 @@ public:
         if (value.type != platform::os::REG_SZ && value.type != platform::os::REG_EXPAND_SZ) return std::nullopt;
         return value.Text();
     }
+    platform::os::Registry* Platform() override { return &registry_; }
 
 private:
     platform::os::Registry registry_;

@@ -1,5 +1,6 @@
 #include "frame/ScreenControl.h"
 
+#include "frame/clsTabManager.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageBoxService.h"
@@ -12,11 +13,6 @@ namespace {
 
 constexpr long kNoClientSite = 398;
 
-const char* const kStandardMenus[] = {
-    "mnuFile", "mnuFile_Customize", "mnuFile_s2", "mnuFile_Close", "mnuHelp", "mnuHelp_Contents",
-    "mnuHelp_About", "popmnuTopLevel", "popmnuFile", "popmnuFile_Customize", "popmnuFile_s2",
-    "popmnuFile_Close", "popmnuHelp", "popmnuHelp_Contents", "popmnuHelp_About"};
-
 }  // namespace
 
 ScreenControl::ScreenControl(ScreenConstants constants, ScreenServices services)
@@ -28,9 +24,10 @@ ScreenControl::ScreenControl(ScreenConstants constants, ScreenServices services)
 ScreenControl::~ScreenControl() = default;
 
 void ScreenControl::AddStandardChildren() {
-    for (const char* name : kStandardMenus) surface_.Add<ui::Menu>(name);
+    AddStandardMenus();
     surface_.Add<ui::CommandButton>("cmdCancel").OnClick = [this] { RequestCancel(); };
     surface_.Add<ui::CommandButton>("APP_Close_Button");
+    WireStandardCommands();
 }
 
 ui::Control* ScreenControl::Child(const std::string& key) const {
@@ -84,6 +81,7 @@ void ScreenControl::Initialize() {
 }
 
 void ScreenControl::SetMenuHelpIDs() {
+    SetStandardMenuHelpIDs();
     Guarded(ErrorForm::Silent, [&] { SetScreenMenuHelpIDs(); });
 }
 

@@ -12,11 +12,14 @@
 #include "frame/ScreenServices.h"
 #include "platform/base/PlatformError.h"
 #include "platform/sdk/ACCPACCustCtls.h"
+#include "platform/sdk/ACCPACLayoutManager.h"
 #include "platform/ui/AccpacDataSource.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/UserControl.h"
 
 namespace qz {
+
+class clsTabManager;
 
 // The frame of every screen control: its state, the opening sequence that signs the screen on,
 // checks the user's right and lets the screen initialise itself, the closed-UI display, the
@@ -123,6 +126,27 @@ public:
     void YieldToMessageLoop();
     void ClearFieldControls();
     void ReleaseDBLinks();
+
+    // Layout: the container's resize event; a pending edit is saved first.
+    void Resize();
+    void CommitActiveControl();
+    // A Tag of exactly four characters, each T or F in either case.
+    static bool IsLayoutTag(const std::string& tag);
+    bool LayoutBuilt() const { return layoutBuilt_; }
+    const platform::sdk::LayoutTable& LayoutTable() const { return layoutTable_; }
+    // Menus: the container's ShowMenus, the right click and the context-menu key.
+    void ShowMenus();
+    void MouseDown(int button, float x, float y);
+    void KeyUp(int keyCode);
+    // The Customize box (administrators only) and the profile it leaves.
+    void Customize();
+    const std::string& WorkingProfile() const { return workingProfile_; }
+    void HideImportMenus();
+    // The help file of the open screen; empty while it is closed.
+    const std::string& HelpFile() const { return helpFile_; }
+    // Shift+Tab into the control lands on its last field.
+    void GotFocus();
+    void LostFocus();
     // The screen's session wrapper, created on first reference.
     AccpacConnection& Connection();
     bool HasConnection() const { return connection_ != nullptr; }
@@ -176,6 +200,8 @@ protected:
     virtual void AfterSessionOpenedHook() {}
     virtual void AfterScreenOpenedHook() {}
     virtual void ClearScreenHook() {}
+    // File > Import of a screen that imports; runs only for a user who holds the import right.
+    virtual void ImportHook() {}
 
 private:
     enum class ErrorForm { Silent, SessionNoBox, SessionBox };
@@ -244,14 +270,34 @@ private:
     void ReleaseResources();
     bool DeferCloseDuringYield(bool hide);
     void RunPendingClose();
-    // Layout, help and customisation steps; the frame keeps them empty until those land.
-    void SetHelpFile() {}
-    void ApplyCustomization() {}
-    void InitLayout() {}
-    void ClearLayoutTable() {}
-    void ApplyResourceLayout() {}
-    void RestoreSavedSize() {}
-    void SaveWindowSize() {}
+    // Layout and saved window size.
+    void InitLayout();
+    void ClearLayoutTable();
+    void ApplyResourceLayout();
+    void RestoreSavedSize();
+    void SaveWindowSize();
+    void AppendLayoutEntry(platform::ui::Control& child);
+    void ForceSize(float width, float height);
+    // The saved inner size under the keyword when it exceeds current; a smaller one is deleted.
+    float SavedDimension(const char* keyword, float current);
+    void StoreDimension(const char* keyword, float minimum, float current);
+    // Menus, help and customisation.
+    void AddStandardMenus();
+    void WireStandardCommands();
+    void SetStandardMenuHelpIDs();
+    void SetHelpFile();
+    void ApplyCustomization();
+    void CloseCommand();
+    void CustomizeCommand();
+    void PrintSetupCommand();
+    void ImportCommand();
+    void HelpContentsCommand();
+    void HomePageCommand();
+    void AboutCommand();
+    void CreateTabManager();
+    // User mode with the screen open: when the popup and the screen commands act.
+    bool CommandsActive() const { return userMode_ && uiAppIsOpen_; }
+    void PopupMenuAt(float x, float y);
 
     ScreenConstants constants_;
     ScreenServices services_;
@@ -273,7 +319,7 @@ private:
 
     std::shared_ptr<SessionManager> sessionMgr_;
     std::shared_ptr<Session> session_;
-    std::shared_ptr<DBLink> companyLinkRW_;
+    std::shared_ptr<DatabaseLinkService> companyLinkRW_;
     std::unique_ptr<AccpacConnection> connection_;
 
     std::shared_ptr<StringResource> resApp_;
@@ -296,6 +342,10 @@ private:
     platform::ui::PicturePtr uiIcon_;
     float minimumWidth_ = 0;
     float minimumHeight_ = 0;
+    platform::sdk::LayoutTable layoutTable_;
+    bool layoutBuilt_ = false;
+    std::string helpFile_;
+    std::unique_ptr<clsTabManager> tabManager_;
     std::string objectHandle_;
     std::string objectKey_;
     std::string serverName_;

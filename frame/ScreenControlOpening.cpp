@@ -43,6 +43,7 @@ void ScreenControl::Show() {
         return;
     }
     InitLayout();
+    CreateTabManager();
     Raise([](ScreenEvents& e) { e.BeforeUIAppOpened(); });
     platform::GuardedStep(constants_.className, [&] { OpenUIApp(); });
 }

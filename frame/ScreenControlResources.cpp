@@ -23,12 +23,15 @@ const std::string kTwoLineBreaks = std::string(kCrLf) + kCrLf;
 const std::pair<const char*, long> kMenuCaptions[] = {
     {"mnuFile", 1003}, {"mnuFile_Customize", 1006}, {"mnuFile_Close", 1009}, {"mnuHelp", 1010},
     {"mnuHelp_About", 1013}, {"popmnuTopLevel", 1014}, {"popmnuFile", 1015}, {"popmnuFile_Customize", 1018},
-    {"popmnuFile_Close", 1021}, {"popmnuHelp", 1022}, {"popmnuHelp_About", 1025}};
+    {"popmnuFile_Close", 1021}, {"popmnuHelp", 1022}, {"popmnuHelp_About", 1025},
+    {"mnuFile_PrintSetup", 1004}, {"mnuFile_Import", 1007}, {"mnuHelp_Contents", 1011},
+    {"popmnuFile_PrintSetup", 1016}, {"popmnuFile_Import", 1019}, {"popmnuHelp_Contents", 1023}};
 
 const char* const kCaptionedMenus[] = {
     "mnuFile", "mnuFile_Customize", "mnuFile_Close", "mnuHelp", "mnuHelp_Contents", "mnuHelp_About",
     "popmnuTopLevel", "popmnuFile", "popmnuFile_Customize", "popmnuFile_Close", "popmnuHelp",
-    "popmnuHelp_Contents", "popmnuHelp_About", "APP_Close_Button"};
+    "popmnuHelp_Contents", "popmnuHelp_About", "APP_Close_Button", "mnuFile_PrintSetup", "mnuFile_Import",
+    "mnuHelp_Web", "popmnuFile_PrintSetup", "popmnuFile_Import", "popmnuHelp_Web"};
 
 std::string Upper(const std::string& text) { return platform::os::AsciiUpper(text); }
 
@@ -116,6 +119,9 @@ void ScreenControl::LoadResourceTexts() {
     texts_.LoadFrom(*resUI_, *resTmpl_);
     for (const auto& [name, number] : kMenuCaptions) {
         Guarded(ErrorForm::Silent, [&] { surface_.Get(name).SetCaption(resTmpl_->LoadString(number)); });
+    }
+    for (const char* web : {"mnuHelp_Web", "popmnuHelp_Web"}) {
+        Guarded(ErrorForm::Silent, [&] { surface_.Get(web).SetCaption(resApp_->LoadString(22212)); });
     }
     Guarded(ErrorForm::Silent, [&] { closedFrame_->SetCaption(texts_.uiName); });
     Guarded(ErrorForm::Silent, [&] {

@@ -15,7 +15,7 @@ namespace qz {
 using ControlCollection = platform::sdk::ACCPACControls;
 using DSControlCollection = platform::sdk::ACCPACDSControls;
 // The control's database links under their keys.
-class DBLinkCollection : public platform::sdk::KeyedCollection<std::shared_ptr<DBLink>> {
+class DBLinkCollection : public platform::sdk::KeyedCollection<std::shared_ptr<DatabaseLinkService>> {
 public:
     DBLinkCollection() : KeyedCollection("ACCPACDBLinks") {}
 };

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "frame/DesktopServices.h"
 #include "platform/base/ErrorStack.h"
 #include "platform/base/Variant.h"
 #include "platform/erp/DatabaseLink.h"
@@ -17,6 +18,9 @@ namespace platform::erp {
 class ResourceModule;
 class Session;
 }  // namespace platform::erp
+namespace platform::os {
+class Registry;
+}
 
 // The platform operations the screen frame and the session wrapper call, gathered in one place
 // so that the frame is written once against them: the desktop binds them to the platform layers,
@@ -35,9 +39,9 @@ public:
 };
 
 // A database link of a session. Every call may throw platform::PlatformError.
-class DBLink {
+class DatabaseLinkService {
 public:
-    virtual ~DBLink() = default;
+    virtual ~DatabaseLinkService() = default;
     virtual void Close() = 0;
     // True when the signed-on user holds the access right (resource id passed as given).
     virtual bool AccessRight(const std::string& resourceId) = 0;
@@ -69,11 +73,13 @@ public:
     virtual std::string ServerName() const = 0;
     virtual platform::ErrorStack& Errors() = 0;
     // database 0 system, 1 company; flags 0 read/write, 1 read-only.
-    virtual std::shared_ptr<DBLink> OpenDBLink(int database, int flags) = 0;
+    virtual std::shared_ptr<DatabaseLinkService> OpenDBLink(int database, int flags) = 0;
     // 0 when the platform module with that code is present.
     virtual long ModuleTest(const std::string& code, const std::string& second) = 0;
     virtual SystemVersion GetSystemVersion() = 0;
     virtual int LevelCode() = 0;
+    // The platform's shared-data folder; empty when the session does not know it.
+    virtual std::string SharedDataFolder() const { return {}; }
     // The platform's session behind it; none for a stand-in.
     virtual platform::erp::Session* Platform() { return nullptr; }
 };
@@ -121,6 +127,8 @@ public:
     virtual ~UserRegistry() = default;
     virtual std::optional<std::string> CurrentUserString(const std::string& key,
                                                          const std::string& valueName) = 0;
+    // The platform's registry behind it; none for a stand-in.
+    virtual platform::os::Registry* Platform() { return nullptr; }
 };
 
 struct ProgramVersion {
@@ -150,6 +158,9 @@ struct ScreenServices {
     std::shared_ptr<ErrorDisplay> errorDisplay;
     std::shared_ptr<UserRegistry> registry;
     std::shared_ptr<InstallationReader> installation;
+    // Shell, window system, saved properties and the other desktop facilities; none when the
+    // host offers none (the layout, menus and web commands then do nothing).
+    std::shared_ptr<DesktopServices> desktop;
 };
 
 }  // namespace qz

@@ -5,7 +5,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   libsqlite3-dev sqlite3 libsodium-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libpugixml-dev libzip-dev libxlsxwriter-dev
+  libpugixml-dev libzip-dev libxlsxwriter-dev libfreexl-dev
   qt6-base-dev
 )
 missing=()

@@ -4,30 +4,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/base/Utf8.h"
 #include "platform/base/Decimal.h"
 
 namespace qz::JsonText {
 namespace {
 
+using platform::AppendUtf8;
 using platform::Variant;
-
-void AppendUtf8(std::string& out, unsigned code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
 
 bool IsEncodedHighSurrogate(const std::string& out, std::size_t at) {
     return at + 3 <= out.size() && static_cast<unsigned char>(out[at]) == 0xED &&

@@ -37,7 +37,6 @@ void ControlView::Update(const std::string& property) {
     if (all || property == "BackColor" || property == "ForeColor" || property == "BackStyle") {
         UpdateColours();
     }
-    if (all || property == "TabIndex") widget_->setProperty("qzTabIndex", model_.TabIndex());
     UpdateContent(property);
 }
 

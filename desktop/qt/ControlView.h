@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <QPointer>
@@ -45,5 +46,7 @@ class ControlView {
     QPointer<QWidget> widget_;
     ContentUpdate content_;
 };
+
+using ViewPtr = std::unique_ptr<ControlView>;
 
 }  // namespace qz::desktop::qt

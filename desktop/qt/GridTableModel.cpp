@@ -1,5 +1,7 @@
 #include "desktop/qt/GridTableModel.h"
 
+#include <utility>
+
 #include "desktop/qt/QtText.h"
 
 namespace qz::desktop::qt {
@@ -53,7 +55,7 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
         return ToQString(grid_.CellText(column, index.row()));
     }
     if (role == Qt::TextAlignmentRole) {
-        return QVariant::fromValue(ColumnAlignment(grid_.ColumnAt(column).alignment));
+        return QVariant::fromValue(ColumnAlignment(std::as_const(grid_).ColumnAt(column).alignment));
     }
     return {};
 }
@@ -69,7 +71,7 @@ Qt::ItemFlags GridTableModel::flags(const QModelIndex& index) const {
     const int column = GridColumn(index.column());
     if (!index.isValid() || column < 0 || index.row() >= grid_.RowCount()) return Qt::NoItemFlags;
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (grid_.ColumnAt(column).editable && !grid_.CellLocked(column, index.row())) {
+    if (std::as_const(grid_).ColumnAt(column).editable && !grid_.CellLocked(column, index.row())) {
         flags |= Qt::ItemIsEditable;
     }
     return flags;

@@ -1,5 +1,8 @@
 #include "desktop/qt/GridView.h"
 
+#include <cmath>
+#include <utility>
+
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QTimer>
@@ -72,14 +75,14 @@ void GridView::Connect() {
     QObject::connect(table_, &QTableView::doubleClicked, [this](const QModelIndex& index) {
         const int column = model_->GridColumn(index.column());
         const int row = index.row();
-        if (column < 0 || grid_.ColumnAt(column).buttonKind == 0) return;
+        if (column < 0 || std::as_const(grid_).ColumnAt(column).buttonKind == 0) return;
         actions_.Run([this, column, row] { grid_.UserClickButton(column, row); });
     });
     QHeaderView* header = table_->horizontalHeader();
     QObject::connect(header, &QHeaderView::sectionResized, [this](int section, int, int size) {
         if (updating_) return;
         const int column = model_->GridColumn(section);
-        actions_.Run([this, column, size] { grid_.UserResizeColumn(column, ToTwips(size)); });
+        actions_.Run([this, column, size] { grid_.UserResizeColumn(column, size); });
     });
     QObject::connect(header, &QHeaderView::sectionMoved, [this](int, int from, int to) {
         if (updating_) return;
@@ -125,9 +128,9 @@ void GridView::ApplyColumns() {
         if (header->visualIndex(position) != position) {
             header->moveSection(header->visualIndex(position), position);
         }
-        const auto& column = grid_.ColumnAt(model_->GridColumn(position));
+        const auto& column = std::as_const(grid_).ColumnAt(model_->GridColumn(position));
         table_->setColumnHidden(position, !column.shown);
-        table_->setColumnWidth(position, ToPixels(column.width));
+        table_->setColumnWidth(position, static_cast<int>(std::lround(column.width)));
     }
     updating_ = false;
 }

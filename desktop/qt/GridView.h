@@ -16,6 +16,7 @@ namespace qz::desktop::qt {
 // The view of an AccpacGrid: a table over the grid's cells. A click on a cell, an edit, the
 // keys the grid hears (Delete, Insert, Enter, Escape, F1 to F12), a double click on a cell with
 // a cell button, and the user's moving and sizing of columns go to the grid as the user's.
+// Column widths are pixels, the platform grid's unit.
 class GridView : public ControlView {
   public:
     GridView(platform::ui::AccpacGrid& grid, QWidget* parent, UserActions& actions);

@@ -40,6 +40,10 @@ ViewPtr MakeTextBoxView(platform::ui::TextBox& model, QWidget* parent, UserActio
     return std::make_unique<ControlView>(model, edit, [&model, edit, show](const std::string& p) {
         if (p.empty() || p == "Text" || p == "Value") show();
         if (p.empty() || p == "Locked") edit->setReadOnly(model.Locked());
+        if (p.empty() || p == "PasswordChar") {
+            edit->setEchoMode(model.PasswordChar().empty() ? QLineEdit::Normal
+                                                           : QLineEdit::Password);
+        }
         if (p.empty()) edit->setMaxLength(model.MaxLength() > 0 ? model.MaxLength() : 32767);
     });
 }

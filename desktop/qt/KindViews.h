@@ -35,7 +35,6 @@ class AccpacFieldEditControl;
 // (a refused entry puts the old value back).
 namespace qz::desktop::qt {
 
-using ViewPtr = std::unique_ptr<ControlView>;
 
 // "&Save" as a label shows it: single ampersands go, "&&" is one.
 QString CaptionText(const std::string& caption);

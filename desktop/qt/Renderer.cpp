@@ -1,5 +1,7 @@
 #include "desktop/qt/Renderer.h"
 
+#include <algorithm>
+
 #include "desktop/qt/ViewFactory.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/UserControl.h"
@@ -11,6 +13,7 @@ Renderer::Renderer(platform::ui::Container& container, QWidget& surface, UserAct
     for (platform::ui::Control* control : container_.Controls()) Add(*control);
     // A control may sit in one made after it: place everything once all views exist.
     for (platform::ui::Control* control : container_.Controls()) Reparent(*control);
+    ApplyTabOrder();
     container_.SetObserver([this](platform::ui::Control& control, const std::string& property) {
         Changed(control, property);
     });
@@ -76,12 +79,28 @@ void Renderer::Changed(platform::ui::Control& control, const std::string& proper
     } else if (ControlView* view = ViewOf(control)) {
         view->Update(property);
     }
-    if (property == "Tab" || property == "Visible") {
+    if (property == "TabIndex" || property == "Added") ApplyTabOrder();
+    if (property == "Tab") {
         for (platform::ui::Control* child : container_.ChildrenOf(&control)) {
             if (ControlView* inner = ViewOf(*child)) inner->UpdateVisible();
         }
     }
     if (menu && onMenusChanged) onMenusChanged();
+}
+
+void Renderer::ApplyTabOrder() {
+    std::vector<std::pair<int, QWidget*>> order;
+    for (platform::ui::Control* control : container_.Controls()) {
+        QWidget* widget = WidgetOf(*control);
+        if (widget != nullptr && widget->focusPolicy() != Qt::NoFocus) {
+            order.emplace_back(control->TabIndex(), widget);
+        }
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(order[i - 1].second, order[i].second);
+    }
 }
 
 void Renderer::SelfChanged(const std::string& property) {

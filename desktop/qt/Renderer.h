@@ -41,6 +41,8 @@ class Renderer {
     void Remove(platform::ui::Control& control);
     void Reparent(platform::ui::Control& control);
     void SelfChanged(const std::string& property);
+    // Tab moves the focus through the controls in TabIndex order.
+    void ApplyTabOrder();
     QWidget* ParentFor(const platform::ui::Control& control) const;
 
     platform::ui::Container& container_;

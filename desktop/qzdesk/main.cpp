@@ -12,7 +12,11 @@
 #include "desktop/screens/ScreenControlHost.h"
 #include "desktop/testing/TestScreenControl.h"
 #include "frame/ErpScreenServices.h"
+#include "platform/business/BusinessRules.h"
+#include "platform/erp/Installation.h"
 #include "platform/os/SystemClock.h"
+#include "platform/store/ViewRules.h"
+#include "screens/shiporders/CreditApproverCheck.h"
 
 int main(int argc, char** argv) {
     using namespace qz::desktop;
@@ -25,8 +29,12 @@ int main(int argc, char** argv) {
     }
     ControlRegistry controls;
     TestScreenControl::Register(controls);
-    ScreenControlHost::RegisterScreens(controls, [](const DeskContext& context) {
-        return qz::MakeErpScreenServices(context.root, context.ui);
+    // The views of the signed-on company run the business rules, with its credit approver check.
+    platform::store::RuleRegistry rules;
+    platform::business::RegisterBusinessRules(
+        rules, {qz::MakeCreditApproverCheck(platform::erp::Installation(options.root), options.company)});
+    ScreenControlHost::RegisterScreens(controls, [&rules](const DeskContext& context) {
+        return qz::MakeErpScreenServices(context.root, context.ui, {}, &rules);
     });
     platform::os::SystemClock clock;
     ErpSignOn signOn(options.root, clock);

@@ -24,7 +24,9 @@ std::optional<Decimal> ExactDecimal(std::string_view text) {
 CellValue CellValue::FromText(std::string text) { return CellValue(Storage(std::move(text))); }
 CellValue CellValue::FromDecimal(const Decimal& number) { return CellValue(Storage(number)); }
 CellValue CellValue::FromDouble(double number) { return CellValue(Storage(number)); }
-CellValue CellValue::FromDate(Date date, Time time) { return CellValue(Storage(CellDate{date, time})); }
+CellValue CellValue::FromDate(Date date, Time time) {
+    return CellValue(Storage(CellDate{date, time}));
+}
 CellValue CellValue::FromTime(Time time) { return CellValue(Storage(CellDate{kBlankDate, time})); }
 CellValue CellValue::FromBool(bool value) { return CellValue(Storage(value)); }
 
@@ -34,7 +36,8 @@ std::optional<CellValue> CellValue::NumberFromText(std::string_view text) {
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     double number = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
     if (auto exact = ExactDecimal(text)) return FromDecimal(*exact);
     return NumberFromDouble(number);
 }
@@ -42,10 +45,11 @@ std::optional<CellValue> CellValue::NumberFromText(std::string_view text) {
 std::optional<CellValue> CellValue::NumberFromDouble(double number) {
     if (!std::isfinite(number)) return std::nullopt;
     char buffer[40];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, number,
-                                      std::chars_format::general, 15);
+    auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::general, 15);
     if (error == std::errc()) {
-        if (auto exact = ExactDecimal(std::string_view(buffer, static_cast<std::size_t>(end - buffer)))) {
+        if (auto exact =
+                ExactDecimal(std::string_view(buffer, static_cast<std::size_t>(end - buffer)))) {
             return FromDecimal(*exact);
         }
     }
@@ -59,14 +63,19 @@ double CellValue::AsDouble() const {
 
 Variant CellValue::ToVariant() const {
     switch (GetKind()) {
-        case Kind::kEmpty: return Variant::Null();
-        case Kind::kText: return Variant(AsText());
-        case Kind::kDecimal: return Variant(AsDecimal());
-        case Kind::kDouble: return Variant(AsDouble());
+        case Kind::kEmpty:
+            return Variant::Null();
+        case Kind::kText:
+            return Variant(AsText());
+        case Kind::kDecimal:
+            return Variant(AsDecimal());
+        case Kind::kDouble:
+            return Variant(AsDouble());
         case Kind::kDate:
             return AsDate().date == kBlankDate ? Variant::FromTime(AsDate().time)
                                                : Variant::FromDate(AsDate().date);
-        case Kind::kBool: return Variant(AsBool());
+        case Kind::kBool:
+            return Variant(AsBool());
     }
     return Variant::Null();
 }

@@ -20,7 +20,7 @@ struct CellDate {
 
 // The value of one workbook cell: empty, text, number (exact Decimal or double), date or bool.
 class CellValue {
-public:
+  public:
     enum class Kind { kEmpty, kText, kDecimal, kDouble, kDate, kBool };
 
     CellValue() = default;
@@ -54,7 +54,7 @@ public:
 
     friend bool operator==(const CellValue&, const CellValue&) = default;
 
-private:
+  private:
     using Storage = std::variant<std::monostate, std::string, Decimal, double, CellDate, bool>;
     explicit CellValue(Storage value) : value_(std::move(value)) {}
 

@@ -26,7 +26,8 @@ std::string FirstSectionLetters(std::string_view code, bool* elapsed) {
             std::size_t close = code.find(']', i + 1);
             if (close == std::string_view::npos) break;
             std::string_view inside = code.substr(i + 1, close - i - 1);
-            if (!inside.empty() && inside.find_first_not_of("hHmMsS") == std::string_view::npos) *elapsed = true;
+            if (!inside.empty() && inside.find_first_not_of("hHmMsS") == std::string_view::npos)
+                *elapsed = true;
             i = close;
         } else {
             kept.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
@@ -62,6 +63,16 @@ std::optional<CellDate> SerialToCellDate(double serial, bool system1904) {
     Date date = SerialToDate(base + days);
     if (!IsValidDate(date)) return std::nullopt;
     return CellDate{date, time};
+}
+
+double CellDateToSerial(const CellDate& value) {
+    double fraction = static_cast<double>((value.time / 10000) * 3600 +
+                                          (value.time / 100 % 100) * 60 + value.time % 100) /
+                      static_cast<double>(kSecondsPerDay);
+    if (value.date == kBlankDate) return fraction;
+    const Date firstOfMarch1900 = MakeDate(1900, 3, 1);
+    std::int64_t base = DateToSerial(MakeDate(1899, 12, value.date < firstOfMarch1900 ? 31 : 30));
+    return static_cast<double>(DateToSerial(value.date) - base) + fraction;
 }
 
 }  // namespace platform::office

@@ -20,4 +20,7 @@ bool IsDateFormatCode(std::string_view code);
 // is a time of day alone. nullopt for a negative serial or one past 9999-12-31.
 std::optional<CellDate> SerialToCellDate(double serial, bool system1904);
 
+// The serial day number of a cell date in the 1900 date system (the inverse of the above).
+double CellDateToSerial(const CellDate& value);
+
 }  // namespace platform::office

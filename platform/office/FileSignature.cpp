@@ -1,6 +1,7 @@
 #include "platform/office/FileSignature.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <string_view>
 
@@ -38,7 +39,8 @@ FileKind SniffFileKind(const std::string& path) {
     char head[8] = {};
     file.read(head, sizeof head);
     std::string_view start(head, static_cast<std::size_t>(file.gcount()));
-    if (start.starts_with(kZipLocalHeader) || start.starts_with(kZipEmptyArchive)) return FileKind::kZip;
+    if (start.starts_with(kZipLocalHeader) || start.starts_with(kZipEmptyArchive))
+        return FileKind::kZip;
     if (start == kCompoundFileHeader) return FileKind::kCompoundFile;
     return FileKind::kOther;
 }
@@ -54,6 +56,21 @@ bool HoldsEncryptedPackage(const std::string& path, std::uint64_t maxBytes) {
     bytes.resize(static_cast<std::size_t>(file.gcount()));
     return bytes.find(Utf16Name("EncryptionInfo")) != std::string::npos &&
            bytes.find(Utf16Name("EncryptedPackage")) != std::string::npos;
+}
+
+void RequireWorkbookContainer(const std::string& path, FileKind expected,
+                              const WorkbookLimits& limits) {
+    FileKind kind = SniffFileKind(path);
+    if (kind == FileKind::kCompoundFile && HoldsEncryptedPackage(path, limits.maxFileBytes)) {
+        throw WorkbookError::ForFile(WorkbookProblem::kEncrypted, path);
+    }
+    if (kind != expected) throw WorkbookError::ForFile(WorkbookProblem::kNotAWorkbook, path);
+    std::error_code error;
+    auto size = std::filesystem::file_size(path, error);
+    if (!error && size > limits.maxFileBytes) {
+        throw WorkbookError::ForFile(WorkbookProblem::kTooLarge, path,
+                                     std::to_string(size) + " bytes");
+    }
 }
 
 }  // namespace platform::office

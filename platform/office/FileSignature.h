@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/office/WorkbookLimits.h"
+
 namespace platform::office {
 
 enum class FileKind { kZip, kCompoundFile, kOther };
@@ -15,5 +17,11 @@ FileKind SniffFileKind(const std::string& path);
 // "EncryptionInfo" and "EncryptedPackage" that a password-protected .xlsx is made of).
 // Reads at most maxBytes of the file.
 bool HoldsEncryptedPackage(const std::string& path, std::uint64_t maxBytes);
+
+// Checks that the file is a container of the expected kind within the size limit. Throws
+// WorkbookError: file not found; encrypted (a compound file holding an encrypted package);
+// not a workbook (another kind of file); too large.
+void RequireWorkbookContainer(const std::string& path, FileKind expected,
+                              const WorkbookLimits& limits);
 
 }  // namespace platform::office

@@ -16,7 +16,9 @@ void Workbook::CheckNewName(const std::string& name, std::optional<std::size_t> 
     }
 }
 
-Worksheet& Workbook::AddSheet(std::string name) { return InsertSheet(sheets_.size(), std::move(name)); }
+Worksheet& Workbook::AddSheet(std::string name) {
+    return InsertSheet(sheets_.size(), std::move(name));
+}
 
 Worksheet& Workbook::InsertSheet(std::size_t index, std::string name) {
     CheckNewName(name, std::nullopt);

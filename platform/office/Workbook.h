@@ -14,7 +14,7 @@ namespace platform::office {
 // A workbook: its sheets in tab order, each with a name no other sheet has (names compare
 // without letter case). References to sheets stay valid while sheets are added or renamed.
 class Workbook {
-public:
+  public:
     Workbook() = default;
     Workbook(Workbook&&) = default;
     Workbook& operator=(Workbook&&) = default;
@@ -36,7 +36,7 @@ public:
     const Worksheet* FindSheet(std::string_view name) const;
     std::vector<std::string> SheetNames() const;
 
-private:
+  private:
     void CheckNewName(const std::string& name, std::optional<std::size_t> renamed) const;
 
     std::vector<std::unique_ptr<Worksheet>> sheets_;

@@ -5,46 +5,51 @@
 namespace platform::office {
 namespace {
 
-long NumberOf(WorkbookProblem problem) {
-    switch (problem) {
-        case WorkbookProblem::kFileNotFound: return errors::kWorkbookFileNotFound;
-        case WorkbookProblem::kNotAWorkbook: return errors::kNotAWorkbook;
-        case WorkbookProblem::kEncrypted: return errors::kWorkbookEncrypted;
-        case WorkbookProblem::kCorrupt: return errors::kWorkbookCorrupt;
-        case WorkbookProblem::kTooLarge: return errors::kWorkbookTooLarge;
-        case WorkbookProblem::kTableNotFound: return errors::kWorkbookTableNotFound;
-        case WorkbookProblem::kBadQuery: return errors::kWorkbookBadQuery;
-        case WorkbookProblem::kWriteFailed: return errors::kWorkbookWriteFailed;
-    }
-    return errors::kWorkbookCorrupt;
-}
+// Error number and the text around the quoted path, for each problem.
+struct ProblemText {
+    WorkbookProblem problem;
+    long number;
+    const char* before;
+    const char* after;
+};
 
-std::string FileText(WorkbookProblem problem, const std::string& path) {
-    const std::string quoted = "'" + path + "'";
-    switch (problem) {
-        case WorkbookProblem::kFileNotFound: return "The workbook " + quoted + " cannot be opened";
-        case WorkbookProblem::kNotAWorkbook: return "The file " + quoted + " is not a workbook";
-        case WorkbookProblem::kEncrypted:
-            return "The workbook " + quoted + " is protected by a password; save it without one and try again";
-        case WorkbookProblem::kCorrupt: return "The workbook " + quoted + " is damaged and cannot be read";
-        case WorkbookProblem::kTooLarge: return "The workbook " + quoted + " is too large to be read";
-        case WorkbookProblem::kTableNotFound: return "The workbook " + quoted + " has no such sheet";
-        case WorkbookProblem::kBadQuery: return "The request on the workbook " + quoted + " cannot be answered";
-        case WorkbookProblem::kWriteFailed: return "The workbook " + quoted + " cannot be written";
+constexpr ProblemText kProblemTexts[] = {
+    {WorkbookProblem::kFileNotFound, errors::kWorkbookFileNotFound, "The workbook ",
+     " cannot be opened"},
+    {WorkbookProblem::kNotAWorkbook, errors::kNotAWorkbook, "The file ", " is not a workbook"},
+    {WorkbookProblem::kEncrypted, errors::kWorkbookEncrypted, "The workbook ",
+     " is protected by a password; save it without one and try again"},
+    {WorkbookProblem::kCorrupt, errors::kWorkbookCorrupt, "The workbook ",
+     " is damaged and cannot be read"},
+    {WorkbookProblem::kTooLarge, errors::kWorkbookTooLarge, "The workbook ",
+     " is too large to be read"},
+    {WorkbookProblem::kTableNotFound, errors::kWorkbookTableNotFound, "The workbook ",
+     " has no such sheet"},
+    {WorkbookProblem::kBadQuery, errors::kWorkbookBadQuery, "The request on the workbook ",
+     " cannot be answered"},
+    {WorkbookProblem::kWriteFailed, errors::kWorkbookWriteFailed, "The workbook ",
+     " cannot be written"},
+};
+
+const ProblemText& TextOf(WorkbookProblem problem) {
+    for (const auto& entry : kProblemTexts) {
+        if (entry.problem == problem) return entry;
     }
-    return quoted;
+    return kProblemTexts[3];
 }
 
 }  // namespace
 
 WorkbookError WorkbookError::ForFile(WorkbookProblem problem, const std::string& path,
                                      const std::string& detail) {
-    std::string text = FileText(problem, path);
+    const ProblemText& entry = TextOf(problem);
+    std::string text = entry.before + ("'" + path + "'") + entry.after;
     if (!detail.empty()) text += " (" + detail + ")";
     return WorkbookError(problem, text + ".");
 }
 
 WorkbookError::WorkbookError(WorkbookProblem problem, std::string description)
-    : PlatformError(NumberOf(problem), "Workbook", std::move(description)), problem_(problem) {}
+    : PlatformError(TextOf(problem).number, "Workbook", std::move(description)),
+      problem_(problem) {}
 
 }  // namespace platform::office

@@ -8,20 +8,20 @@ namespace platform::office {
 
 // Why a workbook could not be read, written or queried.
 enum class WorkbookProblem {
-    kFileNotFound,    // no file at the path, or it cannot be opened
-    kNotAWorkbook,    // neither an .xlsx package nor an .xls compound file
-    kEncrypted,       // protected by a password
-    kCorrupt,         // a workbook, but damaged or missing a part
-    kTooLarge,        // past the reader's limits of size, entries or compression ratio
-    kTableNotFound,   // no sheet of the requested name
-    kBadQuery,        // the request is not one the provider answers
-    kWriteFailed,     // the workbook could not be written
+    kFileNotFound,   // no file at the path, or it cannot be opened
+    kNotAWorkbook,   // neither an .xlsx package nor an .xls compound file
+    kEncrypted,      // protected by a password
+    kCorrupt,        // a workbook, but damaged or missing a part
+    kTooLarge,       // past the reader's limits of size, entries or compression ratio
+    kTableNotFound,  // no sheet of the requested name
+    kBadQuery,       // the request is not one the provider answers
+    kWriteFailed,    // the workbook could not be written
 };
 
 // A failure of the workbook reader, writer or import provider. Number() is one of the
 // office error numbers below; Description() is the text shown to the user.
 class WorkbookError : public PlatformError {
-public:
+  public:
     WorkbookError(WorkbookProblem problem, std::string description);
     // The provider's text for a problem of the workbook file at path, with detail (what
     // exactly is wrong) in brackets when given.
@@ -30,7 +30,7 @@ public:
 
     WorkbookProblem Problem() const { return problem_; }
 
-private:
+  private:
     WorkbookProblem problem_;
 };
 

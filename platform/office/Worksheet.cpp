@@ -27,7 +27,9 @@ Cell& Worksheet::At(int row, int column) {
     return at->second;
 }
 
-void Worksheet::SetValue(int row, int column, CellValue value) { At(row, column).value = std::move(value); }
+void Worksheet::SetValue(int row, int column, CellValue value) {
+    At(row, column).value = std::move(value);
+}
 
 void Worksheet::SetFormat(int row, int column, CellFormat format) {
     At(row, column).format = std::move(format);

@@ -28,7 +28,7 @@ struct Cell {
 // One sheet of a workbook: cells addressed by row and column, both counted from 1, kept
 // sparse. A cell exists once a value or a format was set on it.
 class Worksheet {
-public:
+  public:
     static constexpr int kMaxRows = 1048576;
     static constexpr int kMaxColumns = 16384;
 
@@ -57,7 +57,7 @@ public:
     // Every row that holds a cell, by row number.
     const std::map<int, Row>& Rows() const { return rows_; }
 
-private:
+  private:
     friend class Workbook;  // renames sheets
     Cell& At(int row, int column);
 

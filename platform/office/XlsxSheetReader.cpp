@@ -19,7 +19,8 @@ bool IsElement(pugi::xml_node node, std::string_view localName) {
 std::optional<int> ParseNumber(std::string_view text) {
     int number = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
     return number;
 }
 
@@ -41,15 +42,17 @@ std::optional<CellValue> IsoDateValue(std::string_view text) {
 
 }  // namespace
 
-std::optional<XlsxSheetReader::Position> XlsxSheetReader::ParseReference(std::string_view reference) {
+std::optional<XlsxSheetReader::Position> XlsxSheetReader::ParseReference(
+    std::string_view reference) {
     std::size_t letters = 0;
     int column = 0;
-    while (letters < reference.size() && letters < 3 && reference[letters] >= 'A' && reference[letters] <= 'Z') {
+    while (letters < reference.size() && letters < 3 && reference[letters] >= 'A' &&
+           reference[letters] <= 'Z') {
         column = column * 26 + (reference[letters] - 'A' + 1);
         ++letters;
     }
     auto row = ParseNumber(reference.substr(letters));
-    if (letters == 0 || !row || reference[letters] == '+' || *row < 1 || *row > Worksheet::kMaxRows ||
+    if (letters == 0 || !row || *row < 1 || *row > Worksheet::kMaxRows ||
         column > Worksheet::kMaxColumns) {
         return std::nullopt;
     }
@@ -82,7 +85,9 @@ void XlsxSheetReader::ReadRow(pugi::xml_node row, int rowNumber, Worksheet& shee
         std::string reference = XmlPart::Attribute(cell, "r").as_string();
         if (!reference.empty()) {
             auto position = ParseReference(reference);
-            if (!position) Damaged("sheet '" + sheet.Name() + "' has the bad cell reference '" + reference + "'");
+            if (!position)
+                Damaged("sheet '" + sheet.Name() + "' has the bad cell reference '" + reference +
+                        "'");
             cellRow = position->row;
             column = position->column;
         } else if (++column > Worksheet::kMaxColumns) {
@@ -91,8 +96,9 @@ void XlsxSheetReader::ReadRow(pugi::xml_node row, int rowNumber, Worksheet& shee
         CellValue value = ValueOf(cell, reference);
         if (value.IsEmpty()) continue;
         if (++*cellCount_ > parts_.limits.maxCells) {
-            throw WorkbookError::ForFile(WorkbookProblem::kTooLarge, parts_.path,
-                                         "more than " + std::to_string(parts_.limits.maxCells) + " cells");
+            throw WorkbookError::ForFile(
+                WorkbookProblem::kTooLarge, parts_.path,
+                "more than " + std::to_string(parts_.limits.maxCells) + " cells");
         }
         sheet.SetValue(cellRow, column, std::move(value));
     }
@@ -106,13 +112,15 @@ CellValue XlsxSheetReader::ValueOf(pugi::xml_node cell, const std::string& refer
     const char* text = valueNode.child_value();
     if (type == "s") {
         auto index = ParseNumber(text);
-        if (!index || *index < 0 || static_cast<std::size_t>(*index) >= parts_.sharedStrings.size()) {
+        if (!index || *index < 0 ||
+            static_cast<std::size_t>(*index) >= parts_.sharedStrings.size()) {
             Damaged("cell " + reference + " names a missing shared string");
         }
         return CellValue::FromText(parts_.sharedStrings[static_cast<std::size_t>(*index)]);
     }
     if (type == "str") return CellValue::FromText(DecodeXmlEscapes(text));
-    if (type == "b") return CellValue::FromBool(std::strcmp(text, "1") == 0 || std::strcmp(text, "true") == 0);
+    if (type == "b")
+        return CellValue::FromBool(std::strcmp(text, "1") == 0 || std::strcmp(text, "true") == 0);
     if (type == "d") {
         auto date = IsoDateValue(text);
         if (!date) Damaged("cell " + reference + " holds no date");
@@ -122,7 +130,8 @@ CellValue XlsxSheetReader::ValueOf(pugi::xml_node cell, const std::string& refer
     return NumberValue(text, XmlPart::Attribute(cell, "s").as_int(0), reference);
 }
 
-CellValue XlsxSheetReader::NumberValue(const char* text, int style, const std::string& reference) const {
+CellValue XlsxSheetReader::NumberValue(const char* text, int style,
+                                       const std::string& reference) const {
     auto number = CellValue::NumberFromText(text);
     if (!number) Damaged("cell " + reference + " holds no number");
     bool dateStyle = style >= 0 && static_cast<std::size_t>(style) < parts_.dateStyles.size() &&

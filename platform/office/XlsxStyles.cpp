@@ -11,7 +11,8 @@ namespace {
 
 std::map<int, std::string> CustomFormatCodes(pugi::xml_node stylesRoot) {
     std::map<int, std::string> codes;
-    for (pugi::xml_node format : XmlPart::Children(XmlPart::Child(stylesRoot, "numFmts"), "numFmt")) {
+    for (pugi::xml_node format :
+         XmlPart::Children(XmlPart::Child(stylesRoot, "numFmts"), "numFmt")) {
         codes[XmlPart::Attribute(format, "numFmtId").as_int(-1)] =
             XmlPart::Attribute(format, "formatCode").as_string();
     }
@@ -26,7 +27,8 @@ std::vector<bool> DateCellFormats(pugi::xml_node stylesRoot) {
     for (pugi::xml_node format : XmlPart::Children(XmlPart::Child(stylesRoot, "cellXfs"), "xf")) {
         int id = XmlPart::Attribute(format, "numFmtId").as_int(0);
         auto code = custom.find(id);
-        dates.push_back(code != custom.end() ? IsDateFormatCode(code->second) : IsBuiltInDateFormat(id));
+        dates.push_back(code != custom.end() ? IsDateFormatCode(code->second)
+                                             : IsBuiltInDateFormat(id));
     }
     return dates;
 }

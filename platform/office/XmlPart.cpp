@@ -7,7 +7,8 @@ namespace platform::office {
 XmlPart::XmlPart(std::string text, const std::string& partName, const std::string& workbookPath)
     : text_(std::move(text)) {
     const unsigned options = pugi::parse_default | pugi::parse_ws_pcdata_single;
-    pugi::xml_parse_result result = document_.load_buffer_inplace(text_.data(), text_.size(), options);
+    pugi::xml_parse_result result =
+        document_.load_buffer_inplace(text_.data(), text_.size(), options);
     if (!result || !document_.document_element()) {
         throw WorkbookError::ForFile(WorkbookProblem::kCorrupt, workbookPath,
                                      partName + ": " + result.description());
@@ -22,7 +23,8 @@ std::string_view XmlPart::LocalName(const char* name) {
 
 pugi::xml_node XmlPart::Child(pugi::xml_node parent, std::string_view localName) {
     for (pugi::xml_node child : parent.children()) {
-        if (child.type() == pugi::node_element && LocalName(child.name()) == localName) return child;
+        if (child.type() == pugi::node_element && LocalName(child.name()) == localName)
+            return child;
     }
     return {};
 }

@@ -1,10 +1,9 @@
 #pragma once
 
+#include <pugixml.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <pugixml.hpp>
 
 namespace platform::office {
 
@@ -12,7 +11,7 @@ namespace platform::office {
 // whatever namespace prefix the writing program chose ("sheet", "x:sheet"). No DTD is
 // processed and no entity but the predefined ones is expanded.
 class XmlPart {
-public:
+  public:
     // Throws WorkbookError (damaged) naming the part when the text is not well-formed XML.
     XmlPart(std::string text, const std::string& partName, const std::string& workbookPath);
     XmlPart(const XmlPart&) = delete;
@@ -27,7 +26,7 @@ public:
     // The attribute's local name with a namespace prefix ("r:id"), for relationship ids.
     static pugi::xml_attribute PrefixedAttribute(pugi::xml_node node, std::string_view localName);
 
-private:
+  private:
     std::string text_;
     pugi::xml_document document_;
 };

@@ -10,9 +10,12 @@ namespace {
 WorkbookProblem ProblemOfOpenError(int code) {
     switch (code) {
         case ZIP_ER_NOENT:
-        case ZIP_ER_OPEN: return WorkbookProblem::kFileNotFound;
-        case ZIP_ER_MEMORY: return WorkbookProblem::kTooLarge;
-        default: return WorkbookProblem::kCorrupt;
+        case ZIP_ER_OPEN:
+            return WorkbookProblem::kFileNotFound;
+        case ZIP_ER_MEMORY:
+            return WorkbookProblem::kTooLarge;
+        default:
+            return WorkbookProblem::kCorrupt;
     }
 }
 

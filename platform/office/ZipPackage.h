@@ -15,7 +15,7 @@ namespace platform::office {
 // is read: too many entries, too many bytes or too high a compression ratio refuse the whole
 // archive (WorkbookError "too large"); an encrypted entry refuses it as encrypted.
 class ZipPackage {
-public:
+  public:
     // Throws WorkbookError: not found, not a zip ("not a workbook"), damaged, too large,
     // encrypted.
     ZipPackage(const std::string& path, const WorkbookLimits& limits);
@@ -27,7 +27,7 @@ public:
     // when there is no such entry. A damaged entry throws WorkbookError (damaged).
     std::optional<std::string> Read(std::string_view name) const;
 
-private:
+  private:
     void CheckEntries() const;
     [[noreturn]] void Fail(WorkbookProblem problem, const std::string& detail) const;
 

@@ -5,16 +5,13 @@
 #include <stdexcept>
 
 #include "platform/store/CatalogueContent.h"
+#include "platform/store/FieldValue.h"
 
 namespace platform::store {
 
 namespace {
 
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
+std::string Upper(std::string text) { return UpperCase(std::move(text)); }
 
 // Called for every field lookup by name: no allocation.
 bool EqualsIgnoringCase(const std::string& a, const std::string& b) {

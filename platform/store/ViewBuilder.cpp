@@ -4,15 +4,13 @@
 #include <set>
 #include <stdexcept>
 
+#include "platform/store/FieldValue.h"
+
 namespace platform::store {
 
 namespace {
 
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
+std::string Upper(std::string text) { return UpperCase(std::move(text)); }
 
 FieldDef FillerField(int number) {
     FieldDef filler;

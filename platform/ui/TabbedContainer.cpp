@@ -42,8 +42,8 @@ void TabbedContainer::SetTab(int tab) {
 
 void TabbedContainer::PlaceOnTab(Control& control, int tab) {
     Check(tab);
+    placed_[&control] = tab;  // known before the change of container is reported
     control.SetContainerControl(this);
-    placed_[&control] = tab;
 }
 
 int TabbedContainer::TabOf(const Control& control) const {

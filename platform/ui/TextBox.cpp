@@ -24,6 +24,8 @@ void TextBox::SetProperty(const std::string& property, const std::string& value)
         SetMaxLength(ParseInt(value, Key() + "." + property));
     else if (key == "locked")
         SetLocked(ParseBool(value, Key() + "." + property));
+    else if (key == "passwordchar")
+        SetPasswordChar(value);
     else
         Control::SetProperty(property, value);
 }

@@ -20,6 +20,13 @@ class TextBox : public Control {
         Notify("Locked");
     }
 
+    // Shown in place of every character of the text ("": the text itself).
+    const std::string& PasswordChar() const { return passwordChar_; }
+    void SetPasswordChar(const std::string& character) {
+        passwordChar_ = character;
+        Notify("PasswordChar");
+    }
+
     std::function<void()> OnChange;
     // Raised after the user's entry; setting cancel keeps the focus in the box.
     std::function<void(bool& cancel)> OnValidate;
@@ -32,6 +39,7 @@ class TextBox : public Control {
   private:
     int maxLength_ = 0;
     bool locked_ = false;
+    std::string passwordChar_;
 };
 
 }  // namespace platform::ui

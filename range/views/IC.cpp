@@ -11,7 +11,7 @@ namespace qz::IC {
 
 namespace {
 
-platform::erp::DatabaseLink* Link(const std::shared_ptr<DBLink>& link) {
+platform::erp::DatabaseLink* Link(const std::shared_ptr<DatabaseLinkService>& link) {
     return link ? link->Platform() : nullptr;
 }
 

@@ -130,6 +130,8 @@ void ShipOrdersScreen::WireHandlers() {
     on("mnuFile_ResetDefaults", &ShipOrdersScreen::mnuFile_ResetDefaults_Click);
     on("popmnuFile_ResetDefaults", &ShipOrdersScreen::mnuFile_ResetDefaults_Click);
     cboLocation_->OnClick = [this] { cboLocation_Click(); };
+    optAllItems_->OnClick = [this] { ItemOption_Click(!optAllItems_->Value().ToBool()); };
+    optSepecificItems_->OnClick = [this] { ItemOption_Click(optSepecificItems_->Value().ToBool()); };
     for (int i = 0; i < kSelectByRows; ++i) {
         cboItem_[static_cast<size_t>(i)]->OnClick = [this, i] {
             if (applOE_) applOE_->cboClick(i);
@@ -146,6 +148,12 @@ void ShipOrdersScreen::WireHandlers() {
 
 void ShipOrdersScreen::cboLocation_Click() {
     SetVisibleFlag("afecLocation", cboLocation_->ListIndex() == 1);
+}
+
+// The item list's button shows with Specific Items; either choice empties the grid.
+void ShipOrdersScreen::ItemOption_Click(bool specificItems) {
+    SetVisibleFlag("afecItemZoom", specificItems);
+    if (applOE_) applOE_->ClearGrid();
 }
 
 void ShipOrdersScreen::SetCaptions() {
@@ -184,7 +192,7 @@ void ShipOrdersScreen::SetScreenMenuHelpIDs() {}
 void ShipOrdersScreen::SetVisibleFlag(const std::string& key, bool visible) {
     platform::GuardedStep(Constants().className, [&] {
         if (auto wrapper = AppControl(key)) {
-            wrapper->SetTmplVisibleFlag(visible);
+            wrapper->SetUIVisibleFlag(visible);
         } else {
             Surface().GetByKey(key).SetVisible(visible);
         }
@@ -192,7 +200,7 @@ void ShipOrdersScreen::SetVisibleFlag(const std::string& key, bool visible) {
 }
 
 bool ShipOrdersScreen::VisibleFlag(const std::string& key) const {
-    if (auto wrapper = AppControl(key)) return wrapper->TmplVisibleFlag();
+    if (auto wrapper = AppControl(key)) return wrapper->UIVisibleFlag();
     const ui::Control* control = Child(key);
     return control != nullptr && control->Visible();
 }
@@ -200,7 +208,7 @@ bool ShipOrdersScreen::VisibleFlag(const std::string& key) const {
 void ShipOrdersScreen::SetEnabledFlag(const std::string& key, bool enabled) {
     platform::GuardedStep(Constants().className, [&] {
         if (auto wrapper = AppControl(key)) {
-            wrapper->SetTmplEnabledFlag(enabled);
+            wrapper->SetUIEnabledFlag(enabled);
         } else {
             Surface().GetByKey(key).SetEnabled(enabled);
         }

@@ -131,7 +131,7 @@ void ShipOrdersScreen::BindShipmentSource() {
 void ShipOrdersScreen::GrantViewRights(ui::AccpacDataSource& source) {
     if (source.Security() != 0) return;
     auto link = Connection().CompanyDBLinkRW();
-    bool full = AdminRight();
+    bool full = link->AccessRight(kAdminRight);
     if (!full && Constants().securityResource) full = link->AccessRight(*Constants().securityResource);
     source.SetSecurity(full ? 7 : 1);
 }

@@ -88,7 +88,6 @@ public:
     void LoadDefaults();
     void SaveSettings();
     int GetMonthsPrior();
-    bool IsPostMode();
 
     void DisableForProcessing();
     void EnableAfterProcessing();
@@ -127,6 +126,7 @@ private:
     void SetEnabledFlag(const std::string& key, bool enabled);
     bool VisibleFlag(const std::string& key) const;
     void cboLocation_Click();
+    void ItemOption_Click(bool specificItems);
 
     // Opening.
     void BindOrderSources();
@@ -134,9 +134,6 @@ private:
     void GrantViewRights(platform::ui::AccpacDataSource& source);
     void OpenShipmentViews();
     void OpenInvoiceViews();
-    void OpenViewSet(std::vector<std::unique_ptr<platform::store::View>>& set, const std::vector<std::string>& ids,
-                     const std::vector<std::vector<int>>& compositions);
-    void SetPostMode(std::vector<std::unique_ptr<platform::store::View>>& set);
     void InitRangeModule();
     void CreateRangeAndColumns();
     void CreateGridColumns();

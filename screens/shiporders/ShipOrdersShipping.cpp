@@ -60,7 +60,7 @@ void PutAndUpdate(View& line, int field, const Variant& value) {
 
 bool ShipOrdersScreen::ShipOrder(std::int16_t level, std::int16_t row, bool* shipmentInserted) {
     if (shipmentInserted != nullptr) *shipmentInserted = false;
-    const std::string order = applOE_->GetCellData(colOrder_, row);
+    const std::string order(platform::os::TrimBlanks(applOE_->GetCellData(colOrder_, row)));
     const bool wantInvoice = platform::os::EqualsNoCase(applOE_->GetCellData(colInvoice_, row), YesText());
     const std::string kept =
         applOE_->SetRecordsIncluded(Globals::FormatString(App(26253), OrderColumnDescription(), order));

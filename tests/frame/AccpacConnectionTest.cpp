@@ -151,7 +151,7 @@ TEST_P(PasswordComplexityTest, DependsOnThePlatformVersionAndUpdate) {
 INSTANTIATE_TEST_SUITE_P(Versions, PasswordComplexityTest,
                          ::testing::Values(ComplexityCase{6, 9, "2", true}, ComplexityCase{7, 0, "", true},
                                            ComplexityCase{6, 9, "", false}, ComplexityCase{6, 8, "2", false},
-                                           ComplexityCase{6, 9, "10", false}));
+                                           ComplexityCase{6, 9, "10", true}, ComplexityCase{6, 9, "1", false}));
 
 TEST_F(AccpacConnectionTest, GetCurrencyAnswersNoneOnFailure) {
     SignOn();

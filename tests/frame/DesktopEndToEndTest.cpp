@@ -96,7 +96,8 @@ protected:
             if (at != std::string::npos) {
                 const auto start = at + 9;
                 const std::string event = line.substr(start, line.find('"', start) - start);
-                if (event != "CloseSplashScreen") printed.push_back(event);
+                // OnUIForceSize tells the size the screen's layout resource gives; not a lifecycle step.
+                if (event != "CloseSplashScreen" && event != "OnUIForceSize") printed.push_back(event);
             } else if (line.find("\"type\":\"msgbox\"") != std::string::npos) {
                 printed.push_back("msgbox");
             } else if (line.find("\"type\":\"close\"") != std::string::npos) {

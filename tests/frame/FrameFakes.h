@@ -34,7 +34,7 @@ private:
     std::map<long, std::string> texts_;
 };
 
-struct FakeLink : DBLink {
+struct FakeLink : DatabaseLinkService {
     std::set<std::string> rights;
     bool accessFails = false;
     int closeCount = 0;
@@ -81,7 +81,7 @@ struct FakeSession : Session {
     std::string ProgramName() const override { return "QZ6101"; }
     std::string ServerName() const override { return "server"; }
     platform::ErrorStack& Errors() override { return errors; }
-    std::shared_ptr<DBLink> OpenDBLink(int database, int flags) override {
+    std::shared_ptr<DatabaseLinkService> OpenDBLink(int database, int flags) override {
         linkRequests.emplace_back(database, flags);
         if (linkFails) {
             errors.Put("The company database cannot be opened.");
@@ -220,9 +220,11 @@ struct FakePlatform {
     std::shared_ptr<FakeErrorDisplay> errorDisplay = std::make_shared<FakeErrorDisplay>();
     std::shared_ptr<FakeRegistry> registry = std::make_shared<FakeRegistry>();
     std::shared_ptr<FakeInstallation> installation = std::make_shared<FakeInstallation>();
+    // None unless a test gives the desktop's shell, windows and saved properties.
+    std::shared_ptr<DesktopServices> desktop;
 
     ScreenServices Services() {
-        return ScreenServices{&ui, managers, errorDisplay, registry, installation};
+        return ScreenServices{&ui, managers, errorDisplay, registry, installation, desktop};
     }
     // The boxes shown so far.
     std::vector<platform::ui::MessageBoxRequest> Shown() const {

@@ -60,6 +60,18 @@ TEST_F(RangeTest, AllEntryAddsNothingAndOtherEntriesAnEquality) {
     EXPECT_EQ(screen.rm.BrowseFilter(), "");
 }
 
+TEST_F(RangeTest, NumbersGoIntoFiltersWithAPoint) {
+    auto& screen = Screen();
+    screen.Open();
+    screen.rm.CreateRangeField(qz::FieldRef::OfDataSource(*screen.orders, 155), {}, 0, "Total");
+    screen.combos[0]->AddItem("Total");
+    screen.Choose(0, "Total");
+    screen.from[0]->SetValue(Variant(*platform::Decimal::Parse("1234.5")));
+    screen.to[0]->SetValue(Variant(*platform::Decimal::Parse("-0.25")));
+    EXPECT_EQ(screen.rm.BrowseFilter(), "(ORDTOTAL>=1234.5) AND (ORDTOTAL<=-0.25)");
+    EXPECT_FALSE(screen.rm.RangesValid());
+}
+
 TEST_F(RangeTest, SalespersonsRowCoversTheFiveSalespersons) {
     auto& screen = Screen();
     screen.Open();
@@ -166,6 +178,22 @@ TEST_F(RangeTest, AdditionalCriteriaAreEditedThroughThePlatformDialog) {
     EXPECT_EQ(screen.rm.RowsCount(), 0) << "new criteria empty the grid";
     screen.rm.ClearCriteria();
     EXPECT_EQ(screen.rm.Criteria(), "");
+}
+
+TEST_F(RangeTest, SharedCriteriaLiveUnderTheCommonKey) {
+    SetApplication(folder_.Path(), "AS", true, demo::DemoInstaller::kCompanyId, "63A");
+    auto& screen = Screen();
+    screen.Open();
+    EXPECT_EQ(screen.rm.CriteriaKeyWord(), "CS0100_FILTER");
+    EXPECT_EQ(screen.rm.OptionalCriteriaKeyWord(), "CS0100_OPT_FT");
+    screen.criteria.answers = {std::string("TYPE = 2")};
+    EXPECT_TRUE(screen.rm.CriteriaClick());
+    EXPECT_EQ(screen.settings.GetProperty("CS0100_FILTER", ""), "TYPE = 2");
+    EXPECT_EQ(screen.settings.GetProperty("OE0520_FILTER", ""), "TYPE = 2")
+        << "the dialog's own key";
+    screen.rm.ClearCriteria();
+    EXPECT_EQ(screen.settings.GetProperty("CS0100_FILTER", "gone"), "gone");
+    EXPECT_EQ(screen.settings.GetProperty("OE0520_FILTER", "gone"), "gone");
 }
 
 }  // namespace

@@ -101,5 +101,18 @@ TEST_F(RangeTest, DescriptionFallsBackToTheRangeView) {
     EXPECT_EQ(screen.rm.DisplayField(3)->Name, "ORDNUMBER");
 }
 
+TEST_F(RangeTest, PrimaryKeyPacksTheKeyFields) {
+    auto& screen = Screen();
+    screen.Open();
+    screen.Load();
+    const std::string key = screen.rm.PrimaryKey();
+    EXPECT_EQ(key.rfind("ORDUNIQ=", 0), 0u) << key;
+    screen.orders->SetOrder(0);
+    screen.orders->RecordClear();
+    screen.rm.SetPrimaryKey(key);
+    ASSERT_TRUE(screen.orders->Read());
+    EXPECT_EQ(screen.rm.PrimaryKey(), key);
+}
+
 }  // namespace
 }  // namespace rangetest

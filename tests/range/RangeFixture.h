@@ -328,13 +328,14 @@ class RangeScreen {
 
 // Changes the demo company's list of active applications: `code` active (or left out).
 inline void SetApplication(const std::string& root, const std::string& code, bool active,
-                           const std::string& company = demo::DemoInstaller::kCompanyId) {
+                           const std::string& company = demo::DemoInstaller::kCompanyId,
+                           const std::string& version = "61A") {
     platform::erp::Installation installation(root);
     auto db = platform::erp::OpenSystemDatabase(installation);
     auto applications = platform::erp::ReadActiveApplications(db, company);
     std::erase_if(applications,
                   [&](const platform::erp::ActiveApplication& a) { return a.code == code; });
-    if (active) applications.push_back({code, "61A", code, true});
+    if (active) applications.push_back({code, version, code, true});
     platform::erp::SetActiveApplications(db, company, applications);
 }
 

@@ -40,7 +40,7 @@ TEST_F(RangeTest, RunLogHasHeaderRangesMessagesAndFooter) {
     EXPECT_EQ(summary, "Ship Orders was cancelled. Errors were logged.");
     const std::vector<std::string> expected = {
         "0:Ship Orders run",
-        "0:",
+        "0:T22080",  // the build of the demo's QZ.ini
         "0:",
         "0:User: ADMIN",
         "0:",

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "RangeFixture.h"
+#include "platform/sdk/ACCPACSystemManager.h"
 #include "platform/ui/AccpacFieldEditControl.h"
 #include "range/views/AR.h"
 #include "range/views/ARCUS.h"
@@ -11,6 +12,7 @@
 #include "range/views/OEINVH.h"
 #include "range/views/OEMSG.h"
 #include "range/views/OEORDH.h"
+#include "support/GlobalsApps.h"
 
 namespace rangetest {
 namespace {
@@ -70,6 +72,43 @@ TEST_F(RangeTest, OptionReadersAndCompanyKeyedAnswers) {
     EXPECT_EQ(control.Finder().ViewID, "PO0124");
     qz::ICITEM::SetupItemFinder(control, 0, sample.connection.CompanyDBLinkRW()->Platform());
     EXPECT_EQ(control.Finder().ViewID, "IC0310");
+}
+
+// The screen control as the launcher of modal platform screens; the screen answers `answer`.
+class FakeLauncher : public qz::Globals::LaunchTarget {
+  public:
+    explicit FakeLauncher(platform::erp::Session& session) : session_(&session) {}
+    void FireCloseSplashScreen() override {}
+    platform::erp::Session& UISession() override { return *session_; }
+    std::string ServerName() const override { return "server"; }
+    long hWnd() const override { return 1; }
+    void FireOnLaunchObject(const std::string&, const std::string&, const std::string&) override {}
+    std::string RunModalScreen(const qz::Globals::ModalScreenRequest& request) override {
+        parameters = request.parameters;
+        return answer;
+    }
+    std::string answer;
+    std::string parameters;
+
+  private:
+    platform::erp::Session* session_;
+};
+
+TEST_F(RangeTest, EmailMessageOfTheAskedTypeOnly) {
+    {
+        auto db = platform::erp::OpenSystemDatabase(platform::erp::Installation(folder_.Path()));
+        platform::erp::RegisterUI(db, {"OE4700", "AccpacOE4700UICtrl", "oe4700.ocx"});
+    }
+    auto& screen = Screen();
+    FakeLauncher launcher(*screen.connection.Session()->Platform());
+    launcher.answer =
+        platform::sdk::ACCPACSystemManager::PackParameters({"MSGTYPE", "MSGID"}, {"2", "THANKS"});
+    EXPECT_EQ(qz::OEMSG::PickEmailMessage(screen.connection, 2, "OLD", launcher), "THANKS");
+    EXPECT_NE(launcher.parameters.find("MSGID=OLD"), std::string::npos);
+    EXPECT_EQ(qz::OEMSG::PickEmailMessage(screen.connection, 1, "OLD", launcher), "")
+        << "another type";
+    launcher.answer.clear();
+    EXPECT_EQ(qz::OEMSG::PickEmailMessage(screen.connection, 2, "OLD", launcher), "");
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+#include "desktop/qt/ModalDialog.h"
+
+#include <QVBoxLayout>
+
+#include "desktop/qt/QtText.h"
+#include "desktop/qt/SurfaceWidget.h"
+#include "platform/ui/CommandButton.h"
+
+namespace qz::desktop::qt {
+
+ModalDialog::ModalDialog(platform::ui::Form& form, UserActions& actions, QWidget* parent)
+    : QDialog(parent), form_(form), actions_(actions), surface_(new SurfaceWidget(this)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(surface_);
+    renderer_ = std::make_unique<Renderer>(form_, *surface_, actions_);
+    renderer_->onSelfChanged = [this](const std::string& property) { FormChanged(property); };
+    setWindowTitle(ToQString(form_.Caption()));
+    resize(ToPixels(form_.Width()), ToPixels(form_.Height()));
+}
+
+ModalDialog::~ModalDialog() = default;
+
+void ModalDialog::FormChanged(const std::string& property) {
+    if (property == "Caption") setWindowTitle(ToQString(form_.Caption()));
+    if (property == "Geometry") resize(ToPixels(form_.Width()), ToPixels(form_.Height()));
+    if ((property == "Visible" || property == "Loaded") && (!form_.Visible() || !form_.Loaded())) {
+        done(QDialog::Rejected);
+    }
+}
+
+bool ModalDialog::ClickCancelButton() {
+    for (platform::ui::Control* control : form_.Controls()) {
+        auto* button = dynamic_cast<platform::ui::CommandButton*>(control);
+        if (button != nullptr && button->Cancel() && button->EffectivelyVisible() &&
+            button->EffectivelyEnabled()) {
+            actions_.Run([button] { button->Click(); });
+            return true;
+        }
+    }
+    return false;
+}
+
+void ModalDialog::reject() {
+    if (ClickCancelButton()) return;
+    actions_.Run([this] { form_.Unload(platform::ui::UnloadMode::FormControlMenu); });
+    if (!form_.Visible() || !form_.Loaded()) QDialog::reject();
+}
+
+}  // namespace qz::desktop::qt

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include <QDialog>
+
+#include "desktop/qt/Renderer.h"
+#include "desktop/qt/UserActions.h"
+#include "platform/ui/Form.h"
+
+namespace qz::desktop::qt {
+
+class SurfaceWidget;
+
+// A form run modally: the form rendered in a dialog of its size and caption. The dialog ends
+// when the form is hidden or unloaded. Closing it (the close box, Escape) clicks the form's
+// Cancel button when it has a usable one, else asks the form to unload as from its control
+// menu; the form may refuse.
+class ModalDialog : public QDialog {
+  public:
+    ModalDialog(platform::ui::Form& form, UserActions& actions, QWidget* parent);
+    ~ModalDialog() override;
+
+    Renderer& View() { return *renderer_; }
+    void reject() override;
+
+  private:
+    void FormChanged(const std::string& property);
+    bool ClickCancelButton();
+
+    platform::ui::Form& form_;
+    UserActions& actions_;
+    SurfaceWidget* surface_;
+    std::unique_ptr<Renderer> renderer_;
+};
+
+}  // namespace qz::desktop::qt

@@ -1,0 +1,101 @@
+#include "frame/DBLink.h"
+
+
+#include "frame/AccpacConnection.h"
+#include "platform/base/PlatformError.h"
+#include "platform/os/TextCase.h"
+#include "platform/store/View.h"
+
+namespace qz {
+
+namespace {
+
+constexpr const char* kSource = "DBLink";
+
+}  // namespace
+
+DBLink::~DBLink() { CLOSE_(); }
+
+bool DBLink::OPEN_(AccpacConnection& conAccpac) {
+    if (connection_ == nullptr) connection_ = &conAccpac;
+    return true;
+}
+
+void DBLink::CLOSE_() {
+    for (auto& query : queries_) {
+        platform::GuardedStep(kSource, [&] { query.reset(); });
+    }
+    connection_ = nullptr;
+}
+
+platform::store::View* DBLink::Query(std::int32_t hQuery) const {
+    if (hQuery < 0 || static_cast<size_t>(hQuery) >= queries_.size()) return nullptr;
+    return queries_[static_cast<size_t>(hQuery)].get();
+}
+
+bool DBLink::QueryRun(const std::string& sQuery, std::int32_t& hQuery) {
+    if (platform::os::TrimBlanks(sQuery).empty() || connection_ == nullptr) return false;
+    bool ran = false;
+    platform::GuardedStep(kSource, [&] {
+        auto link = connection_->CompanyDBLinkRW();
+        if (!link) return;
+        // The view closes with this scope unless the statement ran.
+        std::unique_ptr<platform::store::View> view = link->ViewOpener()(kQueryViewId);
+        if (!view) return;
+        view->Browse(sQuery, true);
+        hQuery = static_cast<std::int32_t>(queries_.size());
+        queries_.push_back(std::move(view));
+        ran = true;
+    });
+    return ran;
+}
+
+bool DBLink::QueryFetch(std::int32_t hQuery) {
+    auto* view = Query(hQuery);
+    if (view == nullptr) return false;
+    bool fetched = false;
+    platform::GuardedStep(kSource, [&] { fetched = view->Fetch(); });
+    return fetched;
+}
+
+std::int16_t DBLink::QueryFields(std::int32_t hQuery) {
+    auto* view = Query(hQuery);
+    if (view == nullptr) return 0;
+    std::int16_t count = 0;
+    platform::GuardedStep(kSource, [&] { count = static_cast<std::int16_t>(view->GetFields().Count()); });
+    return count;
+}
+
+std::optional<DBField> DBLink::QueryField(std::int32_t hQuery, std::int16_t iField) {
+    auto* view = Query(hQuery);
+    if (view == nullptr) return std::nullopt;
+    std::optional<DBField> result;
+    platform::GuardedStep(kSource, [&] {
+        auto& fields = view->GetFields();
+        if (iField < 0 || iField >= fields.Count()) return;
+        const auto& field = fields[iField];
+        DBField description;
+        description.SetName(field.Name());
+        description.Length = static_cast<std::int16_t>(field.Size());
+        description.Offset = 0;
+        description.Type_ = static_cast<std::int32_t>(field.Type());
+        description.Decimals = static_cast<std::int16_t>(field.Decimals());
+        result = description;
+    });
+    return result;
+}
+
+std::string DBLink::QueryFieldValue(std::int32_t hQuery, std::int16_t iField) {
+    if (!QueryField(hQuery, iField)) return {};
+    std::string value;
+    platform::GuardedStep(kSource, [&] { value = Query(hQuery)->GetFields()[iField].Value().ToText(); });
+    return value;
+}
+
+bool DBLink::QueryFree(std::int32_t hQuery) {
+    if (Query(hQuery) == nullptr) return false;
+    platform::GuardedStep(kSource, [&] { queries_[static_cast<size_t>(hQuery)].reset(); });
+    return false;
+}
+
+}  // namespace qz

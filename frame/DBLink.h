@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frame/DBField.h"
+
+namespace platform::store {
+class View;
+}
+
+namespace qz {
+
+class AccpacConnection;
+
+// Plain SQL statements on the company database through the platform's query view "CS0120",
+// each query addressed by an integer handle. Handles count from 0 in the order queries ran
+// and are never reused while the object lives. The statement runs as given: callers quote and
+// escape their literals (Globals::EscapeSqlQuotes). Nothing here throws: a failure answers
+// false, 0, none or an empty text.
+class DBLink {
+public:
+    static constexpr const char* kQueryViewId = "CS0120";
+
+    DBLink() = default;
+    ~DBLink();
+    DBLink(const DBLink&) = delete;
+    DBLink& operator=(const DBLink&) = delete;
+
+    // The first connection given stays until CLOSE_. Always true.
+    bool OPEN_(AccpacConnection& conAccpac);
+    // Frees every query (going on past a failure) and drops the connection.
+    void CLOSE_();
+
+    // Runs the statement on the company read/write link; hQuery takes the new handle. False,
+    // with hQuery unchanged, for a blank statement, without a connection or when the query
+    // fails (its message is on the session's error stack).
+    bool QueryRun(const std::string& sQuery, std::int32_t& hQuery);
+    // Moves to the next row; false at the end and for a handle that is unknown or freed.
+    bool QueryFetch(std::int32_t hQuery);
+    // Number of result columns; 0 for a handle that is unknown or freed.
+    std::int16_t QueryFields(std::int32_t hQuery);
+    // Column iField (from 0); none for a handle or column that does not exist.
+    std::optional<DBField> QueryField(std::int32_t hQuery, std::int16_t iField);
+    // The current row's value of column iField as text; empty on any failure.
+    std::string QueryFieldValue(std::int32_t hQuery, std::int16_t iField);
+    // Closes the query's view. Always false.
+    bool QueryFree(std::int32_t hQuery);
+
+private:
+    platform::store::View* Query(std::int32_t hQuery) const;
+
+    std::vector<std::unique_ptr<platform::store::View>> queries_;
+    AccpacConnection* connection_ = nullptr;
+};
+
+}  // namespace qz

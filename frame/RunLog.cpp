@@ -1,0 +1,84 @@
+#include "frame/RunLog.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/erp/Locale.h"
+#include "platform/os/Clock.h"
+#include "platform/os/FileSystem.h"
+#include "support/GlobalsPaths.h"
+
+namespace qz {
+
+namespace {
+
+// UTF-8 line breaks a text viewer may honour besides CR and LF: NEL, LINE and PARAGRAPH SEPARATOR.
+bool StartsUnicodeLineBreak(std::string_view text, size_t at, size_t* length) {
+    const auto rest = text.substr(at);
+    if (rest.starts_with("\xC2\x85")) {
+        *length = 2;
+        return true;
+    }
+    if (rest.starts_with("\xE2\x80\xA8") || rest.starts_with("\xE2\x80\xA9")) {
+        *length = 3;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string RunLog::FileName(std::string_view prefix, std::string_view suffix) const {
+    char date[16];
+    const platform::Date today = clock_->Today();
+    std::snprintf(date, sizeof date, "%04d%02d%02d", platform::DateYear(today), platform::DateMonth(today),
+                  platform::DateDay(today));
+    return std::string(prefix) + date + std::string(suffix) + ".log";
+}
+
+std::string RunLog::Indent(int level) { return level > 0 ? std::string(static_cast<size_t>(level) * 4, ' ') : ""; }
+
+std::string RunLog::OneLine(std::string_view entry) {
+    std::string line;
+    line.reserve(entry.size());
+    for (size_t i = 0; i < entry.size(); ++i) {
+        const auto c = static_cast<unsigned char>(entry[i]);
+        size_t length = 0;
+        if (StartsUnicodeLineBreak(entry, i, &length)) {
+            line += ' ';
+            i += length - 1;
+        } else if ((c < 0x20 && c != '\t') || c == 0x7F) {
+            line += ' ';
+        } else {
+            line += entry[i];
+        }
+    }
+    return line;
+}
+
+std::string RunLog::Line(int level, std::string_view entry) const {
+    const auto& locale = platform::erp::Locale::Default();
+    return locale.FormatDate(clock_->Today()) + " " + locale.FormatTime(clock_->Now()) + " " + Indent(level) +
+           OneLine(entry);
+}
+
+bool RunLog::Append(const std::string& folder, const std::string& fileName, int level, std::string_view entry,
+                    std::string* error) const {
+    std::string reason;
+    if (!platform::os::FolderExists(folder) && !platform::os::CreateFolders(folder, &reason)) {
+        if (error != nullptr) *error = "The log folder " + folder + " could not be created: " + reason;
+        return false;
+    }
+    const std::string path = Globals::JoinPath(folder, fileName);
+    std::ofstream file(path, std::ios::binary | std::ios::app);
+    file << Line(level, entry) << "\r\n";
+    file.close();
+    if (!file) {
+        if (error != nullptr) *error = "The log file " + path + " could not be written.";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace qz

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform::os {
+class Clock;
+}
+
+namespace qz {
+
+// The run log files of a screen: names of prefix, yyyymmdd and suffix; one line per call,
+// "date time" + one blank + four blanks per indent level + the entry; each line opened,
+// appended and closed on its own. An entry can never start or fake a new line: its line
+// breaks and other control characters are written as blanks.
+class RunLog {
+public:
+    // The clock must outlive the log.
+    explicit RunLog(const platform::os::Clock& clock) : clock_(&clock) {}
+
+    // prefix + today as yyyymmdd + suffix + ".log".
+    std::string FileName(std::string_view prefix, std::string_view suffix) const;
+    // Four blanks per level; none for 0 or less.
+    static std::string Indent(int level);
+    // The line as written, without its line end.
+    std::string Line(int level, std::string_view entry) const;
+    // Appends one line to the file in folder, creating every missing folder level and the file.
+    // False (and the reason in *error) when the line could not be written.
+    bool Append(const std::string& folder, const std::string& fileName, int level, std::string_view entry,
+                std::string* error = nullptr) const;
+    // The entry with line breaks and control characters as blanks.
+    static std::string OneLine(std::string_view entry);
+
+private:
+    const platform::os::Clock* clock_;
+};
+
+}  // namespace qz

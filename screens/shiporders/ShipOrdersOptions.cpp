@@ -1,0 +1,119 @@
+#include "screens/shiporders/ShipOrdersScreen.h"
+
+#include <string>
+
+#include "platform/os/TextCase.h"
+#include "platform/ui/AccpacFieldEditControl.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/OptionButton.h"
+#include "support/GlobalsFormat.h"
+
+namespace qz {
+
+using platform::Variant;
+
+namespace {
+
+constexpr int kDefaultMonthsPrior = 6;
+
+// A saved whole number; none when the text is not one.
+std::optional<int> WholeNumber(const std::string& text) {
+    if (text.empty() || text.size() > 9) return std::nullopt;
+    size_t start = text[0] == '-' ? 1 : 0;
+    if (start == text.size() || text.find_first_not_of("0123456789", start) != std::string::npos) return std::nullopt;
+    return std::stoi(text);
+}
+
+// A saved Boolean: a number other than 0 or "True" is true, 0 or "False" false.
+std::optional<bool> SavedBoolean(const std::string& text) {
+    if (auto number = WholeNumber(text)) return *number != 0;
+    if (platform::os::EqualsNoCase(text, "True")) return true;
+    if (platform::os::EqualsNoCase(text, "False")) return false;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void ShipOrdersScreen::LoadDefaults() {
+    const std::string& cls = Constants().className;
+    platform::GuardedStep(cls, [&] { applOE_->GetDefaults(); });
+    platform::GuardedStep(cls, [&] {
+        itemList_ = std::make_shared<Dictionary>();
+        shipAllItems_ = SavedBoolean(settings_->GetProperty("SHIPALLI", "")).value_or(true);
+        const bool allItems = SavedBoolean(settings_->GetProperty("ALITM", "")).value_or(true);
+        (allItems ? optAllItems_ : optSepecificItems_)->SetValue(Variant(true));
+        (allItems ? optSepecificItems_ : optAllItems_)->SetValue(Variant(false));
+        ItemOption_Click(!allItems);
+        const auto count = WholeNumber(settings_->GetProperty("ITEMS", ""));
+        for (int i = 0; count && i < *count; ++i) {
+            const std::string item = settings_->GetProperty(applOE_->PropertyKeyWord("ITEM", i), "");
+            if (item.empty()) continue;
+            if (itemList_->Exists(Variant(item))) itemList_->Remove(Variant(item));
+            itemList_->Add(Variant(item), Variant(std::string()));
+        }
+    });
+    platform::GuardedStep(cls, [&] {
+        cboLocation_->SetListIndex(WholeNumber(settings_->GetProperty("LOCATIONS", "0")).value_or(0));
+    });
+    platform::GuardedStep(cls, [&] {
+        const std::string location = settings_->GetProperty("LOCATION", "");
+        afecLocation_->SetValue(Variant(location));
+        afecLocation_->SetTag(location);
+    });
+    platform::GuardedStep(cls, [&] { chkPrepaid_->SetState(WholeNumber(settings_->GetProperty("PPAYM", "0")).value_or(0)); });
+    platform::GuardedStep(cls, [&] {
+        const int index = WholeNumber(settings_->GetProperty("QTYDTL", "0")).value_or(0);
+        if (index >= 0 && index < cboQuantities_->ListCount()) cboQuantities_->SetListIndex(index);
+    });
+}
+
+void ShipOrdersScreen::SaveSettings() {
+    try {
+        applOE_->SaveDefaults();
+        settings_->SetProperty("PPAYM", chkPrepaid_->State() == 1 ? "1" : "0");
+        settings_->SetProperty("QTYDTL", std::to_string(cboQuantities_->ListIndex()));
+        platform::GuardedStep(Constants().className, [&] {
+            settings_->SetProperty("SHIPALLI", shipAllItems_ ? "1" : "0");
+            settings_->SetProperty("ALITM", optAllItems_->Value().ToBool() ? "1" : "0");
+            const int count = itemList_ ? itemList_->Count() : 0;
+            settings_->SetProperty("ITEMS", std::to_string(count));
+            for (int i = 0; i < count; ++i) {
+                settings_->SetProperty(applOE_->PropertyKeyWord("ITEM", i), itemList_->KeyAt(i).ToText());
+            }
+        });
+        settings_->SetProperty("LOCATIONS", std::to_string(cboLocation_->ListIndex()));
+        settings_->SetProperty("LOCATION", afecLocation_->Value().ToText());
+    } catch (...) {
+        const platform::PlatformError failure = platform::CurrentError(Constants().className);
+        PutErrorAndShow(Globals::FormatString(App(26030), UI(101), failure.Number()));
+    }
+}
+
+int ShipOrdersScreen::GetMonthsPrior() {
+    if (!settings_) return kDefaultMonthsPrior;
+    return WholeNumber(settings_->GetProperty("MNP", "")).value_or(kDefaultMonthsPrior);
+}
+
+void ShipOrdersScreen::mnuFile_ResetDefaults_Click() {
+    if (!BeforeClick("mnuFile_ResetDefaults_Click")) {
+        Connection().ClearErrors();
+        return;
+    }
+    const std::string& cls = Constants().className;
+    platform::GuardedStep(cls, [&] { applOE_->ResetDefaults(); });
+    itemList_ = std::make_shared<Dictionary>();
+    platform::GuardedStep(cls, [&] {
+        for (const char* keyword : {"PPAYM", "QTYDTL", "ALITM"}) settings_->ClearProperty(keyword);
+        optAllItems_->SetValue(Variant(true));
+        optSepecificItems_->SetValue(Variant(false));
+        ItemOption_Click(false);
+        chkPrepaid_->SetState(0);
+        cboQuantities_->SetListIndex(0);
+    });
+    SetupGrid();
+    EnableAfterProcessing();
+    FireAfterCtlClick(cls, "mnuFile_ResetDefaults_Click");
+}
+
+}  // namespace qz

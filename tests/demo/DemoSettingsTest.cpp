@@ -1,0 +1,52 @@
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "demo/DemoInstaller.h"
+#include "platform/os/ProfileStrings.h"
+#include "platform/os/Registry.h"
+
+namespace demo {
+namespace {
+
+namespace fs = std::filesystem;
+namespace os = platform::os;
+
+constexpr const char* kConfigurationKey = "SOFTWARE\\ACCPAC International, Inc.\\ACCPAC\\Configuration";
+
+std::string ConfigurationValue(const fs::path& root, const char* name) {
+    os::Registry registry(os::Registry::InstallationFile(root));
+    os::RegistryValue value;
+    if (registry.QueryValue(os::HKEY_LOCAL_MACHINE, kConfigurationKey, name, &value) != os::ERROR_SUCCESS) return "?";
+    return value.Text();
+}
+
+TEST(DemoSettings, AFreshInstallationHoldsItsSettingsFiles) {
+    char pattern[] = "/tmp/qzdemosettingsXXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const fs::path parent = pattern;
+    const fs::path root = parent / "demo";
+    DemoInstaller({root.string(), 1}).Install();
+
+    EXPECT_EQ(ConfigurationValue(root, "Programs"), (root / "Programs").string());
+    EXPECT_EQ(ConfigurationValue(root, "SharedData"), (root / "SharedData").string());
+    struct Entry {
+        fs::path file;
+        const char* section;
+        const char* key;
+        const char* value;
+    };
+    for (const auto& e : {Entry{"SharedData/COMPANY/VantrellProductivityTools.ini", "MENU", "QZ6203", "Yes"},
+                          Entry{"SharedData/COMPANY/VantrellProductivityTools.ini", "ShipOrders", "PostMode", "No"},
+                          Entry{"Programs/QZ61A/QZ.ini", "QZ", "BuildNumber", "6.1.0 Build 100"},
+                          Entry{"Programs/Runtime/a4w.ini", "General", "ProductUpdate", "1"}}) {
+        EXPECT_EQ(os::GetPrivateProfileString(e.section, e.key, "?", root / e.file), e.value) << e.file << " " << e.key;
+    }
+    fs::remove_all(parent);
+}
+
+}  // namespace
+}  // namespace demo

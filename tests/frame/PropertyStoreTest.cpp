@@ -1,0 +1,88 @@
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "demo/DemoInstaller.h"
+#include "demo/SystemSeed.h"
+#include "frame/AccpacConnection.h"
+#include "frame/ErpScreenServices.h"
+#include "frame/ServiceFixtures.h"
+#include "platform/erp/Installation.h"
+#include "platform/erp/SignOnRegistry.h"
+
+namespace qz::testing {
+namespace {
+
+// A signed-on platform session on a small demo installation, built once for the suite.
+class PropertyStoreTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        dir = new ScratchDir;
+        demo::DemoInstaller({(dir->Path() / "demo").string(), 1}).Install();
+    }
+    static void TearDownTestSuite() { delete dir; }
+
+    void SetUp() override {
+        const std::string root = (dir->Path() / "demo").string();
+        services = MakeErpScreenServices(root, nullptr);
+        platform::erp::SignOnRegistry registry{platform::erp::Installation(root)};
+        auto ticket = registry.SignOn(demo::DemoInstaller::kCompanyId, "ADMIN", demo::DemoPassword(), 20260831);
+        auto manager = services.sessionManagers->Create("Accpac.SessionMgr");
+        manager->SetAppID("QZ");
+        manager->SetAppVersion("61A");
+        manager->SetProgramName("QZ6101");
+        connection = std::make_unique<AccpacConnection>(services);
+        connection->SetSession(manager->CreateSession(ticket.objectHandle, ticket.signonId));
+        ASSERT_NE(connection->Session(), nullptr);
+    }
+
+    static ScratchDir* dir;
+    ScreenServices services;
+    std::unique_ptr<AccpacConnection> connection;
+};
+
+ScratchDir* PropertyStoreTest::dir = nullptr;
+
+TEST_F(PropertyStoreTest, KeepsTextUnderTheFirstTwentyCharactersOfTheKeyword) {
+    const std::string longKeyword = "ABCDEFGHIJKLMNOPQRSTUVWXY";  // 25 characters
+    connection->SetProperty(longKeyword, "kept");
+    EXPECT_EQ(connection->GetProperty(longKeyword.substr(0, 20), "none"), "kept");
+    connection->SetProperty("EXACTLY20CHARACTERS!", "whole");
+    EXPECT_EQ(connection->GetProperty("EXACTLY20CHARACTERS!", ""), "whole");
+    connection->SetProperty("Empty", "");
+    EXPECT_EQ(connection->GetProperty("Empty", "default"), "");  // a saved empty text is no default
+    EXPECT_EQ(connection->GetProperty("NeverSaved", "default"), "default");
+    connection->SetProperty("", "ignored");
+    EXPECT_EQ(connection->GetProperty("", "default"), "default");
+    connection->ClearProperty(longKeyword);
+    EXPECT_EQ(connection->GetProperty(longKeyword, "gone"), "gone");
+}
+
+TEST_F(PropertyStoreTest, ReadsBytesAndClearsGridLayouts) {
+    platform::Bytes bytes{9};
+    EXPECT_FALSE(connection->GetPropertyArray("agOrders_O", bytes));
+    EXPECT_EQ(bytes, platform::Bytes{9});
+    connection->SetProperty("agOrders_O", "AB");
+    connection->SetProperty("agOrders_W", "1");
+    ASSERT_TRUE(connection->GetPropertyArray("agOrders_O", bytes));
+    EXPECT_EQ(bytes, (platform::Bytes{'A', 'B'}));
+    connection->ClearGridProperties("agOrders");
+    EXPECT_FALSE(connection->GetPropertyArray("agOrders_O", bytes));
+    EXPECT_EQ(connection->GetProperty("agOrders_W", "none"), "none");
+}
+
+TEST(PropertyStoreWithoutStore, AnswersDefaultsAndWritesNothing) {
+    FakePlatform fakes;
+    AccpacConnection connection(fakes.Services());
+    connection.SetSession(fakes.managers->session);  // a stand-in session has no store
+    connection.SetProperty("Keyword", "value");
+    EXPECT_EQ(connection.GetProperty("Keyword", "default"), "default");
+    platform::Bytes bytes;
+    EXPECT_FALSE(connection.GetPropertyArray("Keyword", bytes));
+    connection.ClearGridProperties("agOrders");
+    EXPECT_EQ(fakes.Session().errors.Count(), 0);
+}
+
+}  // namespace
+}  // namespace qz::testing

@@ -1,0 +1,228 @@
+#pragma once
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "deliverables/DeliverableRegistry.h"
+#include "demo/DemoInstaller.h"
+#include "demo/SystemSeed.h"
+#include "frame/ErpScreenServices.h"
+#include "platform/business/BusinessRules.h"
+#include "platform/erp/Installation.h"
+#include "platform/erp/SignOnRegistry.h"
+#include "platform/store/Database.h"
+#include "platform/store/Statement.h"
+#include "platform/store/ViewRules.h"
+#include "platform/ui/AccpacGrid.h"
+#include "platform/ui/HeadlessServices.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MessageLoop.h"
+#include "range/RangeModule.h"
+#include "screens/shiporders/CreditApproverCheck.h"
+#include "screens/shiporders/ShipOrdersScreen.h"
+
+// A demo installation with the project's resources, and the Ship Orders screen opened on it.
+namespace shipordertest {
+
+namespace fs = std::filesystem;
+
+inline constexpr int kDemoOrders = 40;
+inline constexpr platform::Date kSessionDate = 20261217;
+
+inline std::string ProjectResources() {
+    const char* data = std::getenv("QZ_TEST_DATA");
+    if (data == nullptr) return {};
+    return (fs::path(data).parent_path().parent_path() / "resources").string();
+}
+
+// The demo installation is written once per test program (password hashing is slow) and
+// copied for each test.
+class DemoTemplate {
+public:
+    static const std::string& Root() {
+        static DemoTemplate instance;
+        return instance.root_;
+    }
+    ~DemoTemplate() {
+        std::error_code ignored;
+        if (!base_.empty()) fs::remove_all(base_, ignored);
+    }
+
+private:
+    DemoTemplate() {
+        std::string pattern = (fs::temp_directory_path() / "qzshipXXXXXX").string();
+        base_ = mkdtemp(pattern.data());
+        root_ = base_ + "/demo";
+        demo::DemoInstaller({root_, kDemoOrders}).Install();
+        const std::string resources = platform::erp::Installation(root_).ResourcesFolder();
+        fs::create_directories(resources);
+        fs::copy(ProjectResources(), resources, fs::copy_options::recursive);
+    }
+    std::string base_;
+    std::string root_;
+};
+
+// A fresh copy of the demo installation for one test, removed afterwards.
+class DemoCopy {
+public:
+    DemoCopy() {
+        std::string pattern = (fs::temp_directory_path() / "qzshiprunXXXXXX").string();
+        folder_ = mkdtemp(pattern.data());
+        root_ = folder_ + "/demo";
+        fs::copy(DemoTemplate::Root(), root_, fs::copy_options::recursive);
+    }
+    ~DemoCopy() {
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+    DemoCopy(const DemoCopy&) = delete;
+    DemoCopy& operator=(const DemoCopy&) = delete;
+    const std::string& Root() const { return root_; }
+
+    // The first column of every row of a query on the demo company's database, as text.
+    std::vector<std::string> Query(const std::string& sql) const {
+        platform::store::Database db(
+            platform::erp::Installation(root_).CompanyDatabasePath(demo::DemoInstaller::kCompanyId),
+            platform::store::OpenMode::ReadOnly);
+        auto statement = db.Prepare(sql);
+        std::vector<std::string> values;
+        while (statement.Step()) values.push_back(statement.Column(0).ToText());
+        return values;
+    }
+    int Count(const std::string& table) const { return std::stoi(Query("SELECT COUNT(*) FROM " + table).at(0)); }
+
+    // Every line of every Ship Orders log file of the installation.
+    std::vector<std::string> LogLines() const {
+        std::vector<std::string> lines;
+        const fs::path folder = platform::erp::Installation(root_).CompanyFolder(demo::DemoInstaller::kCompanyId);
+        if (!fs::exists(folder)) return lines;
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            if (entry.path().extension() != ".log") continue;
+            std::ifstream file(entry.path());
+            for (std::string line; std::getline(file, line);) lines.push_back(line);
+        }
+        return lines;
+    }
+
+private:
+    std::string folder_;
+    std::string root_;
+};
+
+// The business rules of the demo company's views, with its credit approver check.
+inline std::unique_ptr<platform::store::RuleRegistry> DemoRules(const std::string& root) {
+    auto rules = std::make_unique<platform::store::RuleRegistry>();
+    platform::business::RegisterBusinessRules(
+        *rules, {qz::MakeCreditApproverCheck(platform::erp::Installation(root), demo::DemoInstaller::kCompanyId)});
+    return rules;
+}
+
+// The Ship Orders control opened for a user on a copy of the demo installation.
+class ShipOrdersHarness {
+public:
+    struct Options {
+        std::string user = "ADMIN";
+        // Changes the views' rules before the screen opens.
+        std::function<void(platform::store::RuleRegistry&)> adjustRules;
+        // Runs on the installation after the sign-on, before the screen opens.
+        std::function<void(const std::string& root)> beforeShow;
+    };
+
+    ShipOrdersHarness() : ShipOrdersHarness(Options{}) {}
+    explicit ShipOrdersHarness(const Options& options) : rules_(DemoRules(demo_.Root())) {
+        if (options.adjustRules) options.adjustRules(*rules_);
+        auto control = qz::CreateControlByUiId(
+            "QZ6101", qz::MakeErpScreenServices(demo_.Root(), ui.Services(), {}, rules_.get()));
+        screen_.reset(dynamic_cast<qz::ShipOrdersScreen*>(control.release()));
+        platform::erp::SignOnRegistry registry{platform::erp::Installation(demo_.Root())};
+        const auto ticket =
+            registry.SignOn(demo::DemoInstaller::kCompanyId, options.user, demo::DemoPassword(), kSessionDate);
+        if (options.beforeShow) options.beforeShow(demo_.Root());
+        screen_->SetObjectHandle(ticket.objectHandle);
+        screen_->SetServerName(demo_.Root());
+        screen_->SetSessionID(ticket.signonId);
+        screen_->Show();
+        ui.messageLoop.RunUntilIdle();
+    }
+    ~ShipOrdersHarness() {
+        if (screen_ && screen_->UIAppIsOpen()) platform::GuardedStep("test", [&] { screen_->CloseUIApp(); });
+        if (screen_) platform::GuardedStep("test", [&] { screen_->Terminate(); });
+        screen_.reset();
+    }
+
+    qz::ShipOrdersScreen& Screen() { return *screen_; }
+    qz::RangeModule& Engine() { return *screen_->ApplOE(); }
+    const DemoCopy& Demo() const { return demo_; }
+    platform::ui::AccpacGrid& Grid() { return screen_->Surface().GetAs<platform::ui::AccpacGrid>("agOrders"); }
+    void Click(const std::string& key) { screen_->Surface().GetByKey(key).Click(); }
+    void Set(const std::string& key, const std::string& text) { screen_->Surface().GetByKey(key).Enter(text); }
+
+    int Rows() { return Grid().RowCount(); }
+    // A cell's text without the blanks that pad it.
+    std::string Cell(int column, int row) {
+        std::string text = Grid().CellText(column, row);
+        text.erase(text.find_last_not_of(' ') + 1);
+        return text;
+    }
+    std::vector<std::string> Column(int column) {
+        std::vector<std::string> cells;
+        for (int row = 0; row < Rows(); ++row) cells.push_back(Cell(column, row));
+        return cells;
+    }
+    std::vector<std::string> Orders() { return Column(screen_->OrderColumn()); }
+    int Ticked() {
+        int ticked = 0;
+        for (int row = 0; row < Rows(); ++row) ticked += Engine().Included(row) ? 1 : 0;
+        return ticked;
+    }
+    std::vector<std::string> BoxTexts() const {
+        std::vector<std::string> texts;
+        for (const auto& box : ui.messageBoxes.Boxes()) texts.push_back(box.request.text);
+        return texts;
+    }
+    bool BoxShown(const std::string& part) const {
+        const auto texts = BoxTexts();
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](const std::string& text) { return text.find(part) != std::string::npos; });
+    }
+    // Process with the confirmation answered Yes.
+    void Process() {
+        ui.messageBoxes.Queue(platform::ui::MsgResult::Yes);
+        Click("cmdProcess");
+        ui.messageLoop.RunUntilIdle();
+    }
+
+    // Process with an approver and password; answers the number of shipments the run wrote.
+    int ProcessWithApprover(const std::string& approver, const std::string& password) {
+        const int before = demo_.Count("OESHIH");
+        Set("afecApprovedBy", approver);
+        Set("txtPassword", password);
+        Process();
+        return demo_.Count("OESHIH") - before;
+    }
+
+    platform::ui::HeadlessServices ui;
+
+private:
+    DemoCopy demo_;
+    std::unique_ptr<platform::store::RuleRegistry> rules_;
+    std::unique_ptr<qz::ShipOrdersScreen> screen_;
+};
+
+inline bool HasLine(const std::vector<std::string>& lines, const std::string& part) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& line) { return line.find(part) != std::string::npos; });
+}
+
+}  // namespace shipordertest

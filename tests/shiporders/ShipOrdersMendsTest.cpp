@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "ShipOrdersFixture.h"
+#include "frame/ScreenEvents.h"
+#include "platform/erp/SystemTables.h"
+#include "platform/store/View.h"
+#include "platform/ui/ComboBox.h"
+
+// Faults of the screen's first design that the screen avoids, each with the case that shows it.
+namespace shipordertest {
+namespace {
+
+constexpr int kShip = qz::RangeModule::kColumnInclude;
+
+// The container refuses the reload that follows a run, so the rows stay to be looked at.
+class RefuseReload : public qz::ScreenEvents {
+public:
+    void BeforeCtlClick(const std::string&, const std::string& control, std::int32_t& status) override {
+        if (refuse && control == "cmdLoad_Click") status = 1;
+    }
+    bool refuse = false;
+};
+
+// The shipment header rules with one change: the shipment invoices itself on Insert, as the
+// platform's view may do, and reports the invoice number in field 52.
+class SelfInvoicingShipments : public platform::store::ViewRules {
+public:
+    explicit SelfInvoicingShipments(platform::store::ViewRules* inner) : inner_(inner) {}
+    void OnPut(platform::store::View& v, platform::store::Field& f) override { inner_->OnPut(v, f); }
+    void OnRecordClear(platform::store::View& v) override { inner_->OnRecordClear(v); }
+    void OnRecordGenerate(platform::store::View& v) override { inner_->OnRecordGenerate(v); }
+    void OnBeforeInsert(platform::store::View& v) override { inner_->OnBeforeInsert(v); }
+    void OnAfterInsert(platform::store::View& v) override {
+        inner_->OnAfterInsert(v);
+        v.GetFields()[52].PutWithoutVerification(platform::Variant("INSELF" + std::to_string(++made_)));
+    }
+    void OnBeforeUpdate(platform::store::View& v) override { inner_->OnBeforeUpdate(v); }
+    void OnAfterUpdate(platform::store::View& v) override { inner_->OnAfterUpdate(v); }
+    void OnBeforeDelete(platform::store::View& v) override { inner_->OnBeforeDelete(v); }
+    void OnProcess(platform::store::View& v) override { inner_->OnProcess(v); }
+    platform::Variant ComputeField(platform::store::View& v, const platform::store::Field& f) override {
+        return inner_->ComputeField(v, f);
+    }
+
+private:
+    platform::store::ViewRules* inner_;
+    int made_ = 0;
+};
+
+class ShipOrdersMendsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (ProjectResources().empty() || !fs::exists(ProjectResources())) GTEST_SKIP() << "no resources folder";
+    }
+    void Open(const ShipOrdersHarness::Options& options = {}) {
+        harness_ = std::make_unique<ShipOrdersHarness>(options);
+        ASSERT_TRUE(Harness().Screen().UIAppIsOpen()) << ::testing::PrintToString(Harness().BoxTexts());
+        Harness().Screen().SetEventSink(&events_);
+    }
+    ShipOrdersHarness& Harness() { return *harness_; }
+    void Load() {
+        Harness().Click("cmdLoad");
+        Harness().ui.messageLoop.RunUntilIdle();
+    }
+    void TickAll() {
+        for (int row = 0; row < Harness().Rows(); ++row) Harness().Grid().UserClickCell(kShip, row);
+    }
+    int NewShipments(const std::string& order, int before) {
+        return std::stoi(Harness().Demo().Query("SELECT COUNT(*) FROM OESHIH WHERE ORDNUMBER = '" + order + "'").at(0)) -
+               before;
+    }
+
+    RefuseReload events_;
+    platform::store::RuleRegistry keptRules_;
+    std::unique_ptr<ShipOrdersHarness> harness_;
+};
+
+TEST_F(ShipOrdersMendsTest, OrderWithNothingToShipKeepsItsShipmentNumber) {
+    Open();
+    Load();
+    TickAll();
+    // Committed quantities only: the orders without any leave the run without a shipment.
+    Harness().Screen().Surface().GetAs<platform::ui::ComboBox>("cboOrderDetailQuantities").SetListIndex(2);
+    std::map<int, std::pair<std::string, std::string>> rows;  // row -> order, shipment cell before
+    std::map<int, int> shipmentsBefore;
+    for (int row = 0; row < Harness().Rows(); ++row) {
+        const std::string order = Harness().Cell(Harness().Screen().OrderColumn(), row);
+        rows[row] = {order, Harness().Cell(Harness().Screen().ShipmentColumn(), row)};
+        shipmentsBefore[row] = NewShipments(order, 0);
+    }
+    events_.refuse = true;
+    Harness().Process();
+    int unshipped = 0;
+    for (const auto& [row, order] : rows) {
+        if (Harness().Engine().Included(row)) continue;  // failed orders keep their ticks
+        if (NewShipments(order.first, shipmentsBefore[row]) != 0) continue;
+        ++unshipped;
+        EXPECT_EQ(Harness().Cell(Harness().Screen().ShipmentColumn(), row), order.second) << order.first;
+    }
+    EXPECT_GT(unshipped, 0);
+}
+
+TEST_F(ShipOrdersMendsTest, InvoiceMadeByTheShipmentReachesTheRow) {
+    ShipOrdersHarness::Options options;
+    options.adjustRules = [this](platform::store::RuleRegistry& rules) {
+        platform::business::RegisterBusinessRules(keptRules_);
+        rules.Register("OE0692", std::make_shared<SelfInvoicingShipments>(keptRules_.Find("OE0692")));
+    };
+    Open(options);
+    Load();
+    Harness().Grid().UserClickCell(kShip, 0);
+    Harness().Click("cmdInvoiceAll");
+    const int invoicesBefore = Harness().Demo().Count("OEINVH");
+    events_.refuse = true;
+    Harness().Process();
+    EXPECT_EQ(Harness().Cell(Harness().Screen().InvoiceNumberColumn(), 0), "INSELF1")
+        << ::testing::PrintToString(Harness().Demo().LogLines());
+    EXPECT_EQ(Harness().Screen().FirstInvoiceNumber(), "INSELF1");
+    EXPECT_EQ(Harness().Demo().Count("OEINVH"), invoicesBefore);  // no second invoice
+}
+
+TEST_F(ShipOrdersMendsTest, PrepaymentQueryKeepsBackslashesAndDoublesQuotes) {
+    Open();
+    const std::string query = Harness().Screen().BuildPrepaymentQuery(4, "C\\n'1", "ORD\\t\\\\9");
+    EXPECT_NE(query.find("='C\\n''1'"), std::string::npos) << query;
+    EXPECT_NE(query.find("='ORD\\t\\\\9'"), std::string::npos) << query;
+    EXPECT_EQ(query.rfind("SELECT [CODEPYMTYP],[CNTBTCH],[CNTITEM],[CNTLINE] FROM [ARTCP] WHERE", 0), 0u) << query;
+    EXPECT_FALSE(Harness().Screen().PrepaymentExists(4, "C\\n'1", "ORD\\t\\\\9"));
+}
+
+TEST_F(ShipOrdersMendsTest, TickedCountFollowsTheRowsAfterACancelledShipAll) {
+    Open();
+    Load();
+    ASSERT_GT(Harness().Rows(), 4);
+    auto& screen = Harness().Screen();
+    Harness().ui.messageLoop.PostAfterYields(4, [&screen] { screen.Surface().GetByKey("cmdCancel").Click(); });
+    Harness().Click("cmdSelectAll");
+    Harness().ui.messageLoop.RunUntilIdle();
+    EXPECT_GT(Harness().Ticked(), 0);
+    EXPECT_LT(Harness().Ticked(), Harness().Rows());
+    EXPECT_EQ(Harness().Engine().RecordsIncluded(), Harness().Ticked());
+}
+
+TEST_F(ShipOrdersMendsTest, RunThatFinishedEveryRowIsNotLoggedAsCancelled) {
+    Open();
+    Load();
+    Harness().Grid().UserClickCell(kShip, 0);
+    const int before = Harness().Demo().Count("OESHIH");
+    // Cancel arrives once the only order is shipped, before the run ends.
+    auto& screen = Harness().Screen();
+    const auto& demo = Harness().Demo();
+    std::function<void()> watch;
+    watch = [&] {
+        if (demo.Count("OESHIH") > before) {
+            screen.Surface().GetByKey("cmdCancel").Click();
+        } else {
+            Harness().ui.messageLoop.Post(watch);
+        }
+    };
+    Harness().ui.messageLoop.Post(watch);
+    Harness().Process();
+    const auto log = Harness().Demo().LogLines();
+    EXPECT_EQ(Harness().Demo().Count("OESHIH"), before + 1);
+    EXPECT_TRUE(HasLine(log, "finished")) << ::testing::PrintToString(log);
+    EXPECT_FALSE(HasLine(log, "cancelled"));
+}
+
+TEST_F(ShipOrdersMendsTest, UnreadableSecuritySwitchStillValidatesTheApprover) {
+    ShipOrdersHarness::Options options;
+    options.beforeShow = [](const std::string& root) {
+        auto db = platform::erp::OpenSystemDatabase(platform::erp::Installation(root));
+        db.Exec("DELETE FROM SYORG");
+    };
+    Open(options);
+    Load();
+    ASSERT_GT(Harness().Rows(), 0);
+    Harness().Grid().UserClickCell(kShip, 0);
+    EXPECT_EQ(Harness().ProcessWithApprover("APPR", "not-the-password"), 0);
+    EXPECT_TRUE(Harness().BoxShown("The approver password is not correct."));
+}
+
+}  // namespace
+}  // namespace shipordertest
