@@ -1,8 +1,7 @@
-#include "frame/AccpacConnection.h"
-
 #include <cctype>
 #include <filesystem>
 
+#include "frame/AccpacConnection.h"
 #include "frame/FormHelpers.h"
 #include "frame/ScreenControl.h"
 #include "frame/frmAbout.h"
@@ -26,7 +25,8 @@ constexpr const char* kMapSearchAddress = "https://www.google.com/maps/search/?a
 constexpr const char* kMailHandlerKey = "mailto\\shell\\open\\command";
 
 bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
-    return platform::os::AsciiUpper(text.substr(0, prefix.size())) == platform::os::AsciiUpper(prefix);
+    return platform::os::AsciiUpper(text.substr(0, prefix.size())) ==
+           platform::os::AsciiUpper(prefix);
 }
 
 bool IsUnreserved(unsigned char c) {
@@ -56,7 +56,8 @@ std::string EncodeWebAddress(const std::string& url) {
     std::string out;
     for (char c : url) {
         const auto code = static_cast<unsigned char>(c);
-        out += IsUnreserved(code) || kKept.find(c) != std::string::npos ? std::string(1, c) : PercentEncoded(code);
+        out += IsUnreserved(code) || kKept.find(c) != std::string::npos ? std::string(1, c)
+                                                                        : PercentEncoded(code);
     }
     return out;
 }
@@ -81,7 +82,8 @@ void AccpacConnection::CriticalBox(const std::string& text) {
 }
 
 void AccpacConnection::ReportWithValue(long textNumber, const std::string& value) {
-    PutError(Globals::FormatString(resApp_->LoadString(textNumber), Globals::EscapeBackslashes(value)));
+    PutError(
+        Globals::FormatString(resApp_->LoadString(textNumber), Globals::EscapeBackslashes(value)));
     ShowErrors();
 }
 
@@ -90,10 +92,13 @@ void AccpacConnection::HelpContents(const std::string& sOverrideDocument) {
         CriticalBox("System error. AccpacConnection.HelpContents(): ResUI is not set.");
         return;
     }
-    const std::string document = sOverrideDocument.empty() ? resUI_->LoadString(105) : sOverrideDocument;
+    const std::string document =
+        sOverrideDocument.empty() ? resUI_->LoadString(105) : sOverrideDocument;
     if (document.empty()) {
-        CriticalBox("System error. AccpacConnection.HelpContents(): No documentation file defined in language "
-                    "resource file.");
+        CriticalBox(
+            "System error. AccpacConnection.HelpContents(): No documentation file defined in "
+            "language "
+            "resource file.");
         return;
     }
     OpenPDF(document);
@@ -106,15 +111,19 @@ void AccpacConnection::HelpUsing() {
     }
     const std::string document = resUI_->LoadString(105);
     if (document.empty()) {
-        CriticalBox("System error. AccpacConnection.HelpUsing: No documentation file defined in language resource "
-                    "file.");
+        CriticalBox(
+            "System error. AccpacConnection.HelpUsing: No documentation file defined in language "
+            "resource "
+            "file.");
         return;
     }
     OpenPDF(document);
 }
 
-std::string AccpacConnection::GetDocumentPath(const std::string& sDocument, const std::string& language) const {
-    const std::string folder = appendPath(paths_.ApplicationPath(SessionOrFail(nullptr)), "Documentation");
+std::string AccpacConnection::GetDocumentPath(const std::string& sDocument,
+                                              const std::string& language) const {
+    const std::string folder =
+        appendPath(paths_.ApplicationPath(SessionOrFail(nullptr)), "Documentation");
     return appendPath(appendPath(folder, language), sDocument);
 }
 
@@ -137,12 +146,15 @@ void AccpacConnection::HomePage() {
 }
 
 void AccpacConnection::LatestFeaturesPage() {
-    OpenWebPage(111, "LatestFeaturesPage", "No latest features page defined in language resource file.");
+    OpenWebPage(111, "LatestFeaturesPage",
+                "No latest features page defined in language resource file.");
 }
 
-void AccpacConnection::OpenWebPage(long addressText, const std::string& command, const std::string& missingText) {
+void AccpacConnection::OpenWebPage(long addressText, const std::string& command,
+                                   const std::string& missingText) {
     if (!resApp_) {
-        CriticalBox("System error. AccpacConnection." + command + ": the product's language resources are not loaded.");
+        CriticalBox("System error. AccpacConnection." + command +
+                    ": the product's language resources are not loaded.");
         return;
     }
     const std::string address = resApp_->LoadString(addressText);
@@ -185,13 +197,16 @@ void AccpacConnection::Email(const std::string& sEmail) {
         ReportWithValue(26222, resApp_->LoadString(22181));
         return;
     }
-    platform::os::Registry* registry = services_.registry ? services_.registry->Platform() : nullptr;
-    if (registry == nullptr || registry->OpenKey(os::HKEY_CLASSES_ROOT, kMailHandlerKey) != os::ERROR_SUCCESS) {
+    platform::os::Registry* registry =
+        services_.registry ? services_.registry->Platform() : nullptr;
+    if (registry == nullptr ||
+        registry->OpenKey(os::HKEY_CLASSES_ROOT, kMailHandlerKey) != os::ERROR_SUCCESS) {
         ReportWithValue(26025, sEmail);
         return;
     }
     const std::string mailbox = StartsWithNoCase(sEmail, "mailto:") ? sEmail.substr(7) : sEmail;
-    const auto result = DesktopOf(services_).Shell().Open({os::ShellTarget::kAddress, "mailto:" + EncodeMailbox(mailbox), {}});
+    const auto result = DesktopOf(services_).Shell().Open(
+        {os::ShellTarget::kAddress, "mailto:" + EncodeMailbox(mailbox), {}});
     if (!result.Succeeded()) ReportWithValue(26025, sEmail);
 }
 

@@ -22,7 +22,7 @@ class FocusWindows;
 // saved properties, help folder, customisation profiles and print set-up.
 // Session-bound calls may throw platform::PlatformError; the callers catch.
 class DesktopServices {
-public:
+  public:
     virtual ~DesktopServices() = default;
 
     virtual platform::os::Shell& Shell() = 0;
@@ -36,10 +36,11 @@ public:
     virtual HostWindowState HostWindow(long controlWindow) = 0;
 
     // The user's saved property under both program keys set to programId; none when absent.
-    virtual std::optional<std::string> GetSavedProperty(Session& session, const std::string& programId,
+    virtual std::optional<std::string> GetSavedProperty(Session& session,
+                                                        const std::string& programId,
                                                         const std::string& keyword) = 0;
-    virtual void PutSavedProperty(Session& session, const std::string& programId, const std::string& keyword,
-                                  const std::string& value) = 0;
+    virtual void PutSavedProperty(Session& session, const std::string& programId,
+                                  const std::string& keyword, const std::string& value) = 0;
     virtual void DeleteSavedProperty(Session& session, const std::string& programId,
                                      const std::string& keyword) = 0;
 
@@ -50,7 +51,8 @@ public:
     virtual bool PrintSetupSuppressed(Session& session) = 0;
     // Shows the print set-up of the program over the window; keeps the settings when confirmed
     // and answers whether they were.
-    virtual bool RunPrintSetup(Session& session, const std::string& programId, long parentWindow) = 0;
+    virtual bool RunPrintSetup(Session& session, const std::string& programId,
+                               long parentWindow) = 0;
 };
 
 }  // namespace qz

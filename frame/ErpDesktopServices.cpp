@@ -33,28 +33,36 @@ std::unique_ptr<erp::PropertyStore> StoreFor(Session& session, const std::string
 
 void Check(int status, const std::string& keyword) {
     if (status == erp::PropertyStore::kFailed) {
-        throw platform::PlatformError(platform::errors::kInvalidCall, "ErpDesktopServices",
-                                      "The saved setting \"" + keyword + "\" could not be reached.");
+        throw platform::PlatformError(
+            platform::errors::kInvalidCall, "ErpDesktopServices",
+            "The saved setting \"" + keyword + "\" could not be reached.");
     }
 }
 
 }  // namespace
 
-ErpDesktopServices::ErpDesktopServices(std::shared_ptr<platform::os::Shell> shell, platform::os::WindowSystem windows,
-                                       platform::sdk::CustomizeBoxService* customizeBox, FocusWindows* focus)
-    : shell_(std::move(shell)), windows_(std::move(windows)), customizeBox_(customizeBox), focus_(focus) {}
+ErpDesktopServices::ErpDesktopServices(std::shared_ptr<platform::os::Shell> shell,
+                                       platform::os::WindowSystem windows,
+                                       platform::sdk::CustomizeBoxService* customizeBox,
+                                       FocusWindows* focus)
+    : shell_(std::move(shell)),
+      windows_(std::move(windows)),
+      customizeBox_(customizeBox),
+      focus_(focus) {}
 
-std::optional<std::string> ErpDesktopServices::GetSavedProperty(Session& session, const std::string& programId,
+std::optional<std::string> ErpDesktopServices::GetSavedProperty(Session& session,
+                                                                const std::string& programId,
                                                                 const std::string& keyword) {
     platform::Variant buffer;
-    const int status = StoreFor(session, programId, keyword)->Get(buffer, erp::PropertyStore::kText);
+    const int status =
+        StoreFor(session, programId, keyword)->Get(buffer, erp::PropertyStore::kText);
     Check(status, keyword);
     if (status == erp::PropertyStore::kNotFound) return std::nullopt;
     return buffer.ToText();
 }
 
-void ErpDesktopServices::PutSavedProperty(Session& session, const std::string& programId, const std::string& keyword,
-                                          const std::string& value) {
+void ErpDesktopServices::PutSavedProperty(Session& session, const std::string& programId,
+                                          const std::string& keyword, const std::string& value) {
     Check(StoreFor(session, programId, keyword)->Put(value), keyword);
 }
 
@@ -63,16 +71,22 @@ void ErpDesktopServices::DeleteSavedProperty(Session& session, const std::string
     Check(StoreFor(session, programId, keyword)->Delete(), keyword);
 }
 
-std::string ErpDesktopServices::HelpFolder(Session& session) { return PlatformOf(session).HelpFolder(); }
+std::string ErpDesktopServices::HelpFolder(Session& session) {
+    return PlatformOf(session).HelpFolder();
+}
 
-std::vector<std::string> ErpDesktopServices::HiddenControlNames(Session& session, const std::string& key,
+std::vector<std::string> ErpDesktopServices::HiddenControlNames(Session& session,
+                                                                const std::string& key,
                                                                 const std::string& profile) {
     return PlatformOf(session).HiddenControlNames(key, profile);
 }
 
-bool ErpDesktopServices::PrintSetupSuppressed(Session& session) { return PlatformOf(session).PrintSetupSuppressed(); }
+bool ErpDesktopServices::PrintSetupSuppressed(Session& session) {
+    return PlatformOf(session).PrintSetupSuppressed();
+}
 
-bool ErpDesktopServices::RunPrintSetup(Session& session, const std::string& programId, long parentWindow) {
+bool ErpDesktopServices::RunPrintSetup(Session& session, const std::string& programId,
+                                       long parentWindow) {
     auto setup = PlatformOf(session).GetPrintSetup(programId, programId);
     if (!setup || !setup->Show(parentWindow)) return false;
     setup->Save();

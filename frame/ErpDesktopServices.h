@@ -13,9 +13,11 @@ namespace qz {
 // Customize box the host hands in (none owned but the shell; each must outlive the controls).
 // The host window is taken to be in its normal state.
 class ErpDesktopServices : public DesktopServices {
-public:
-    ErpDesktopServices(std::shared_ptr<platform::os::Shell> shell, platform::os::WindowSystem windows,
-                       platform::sdk::CustomizeBoxService* customizeBox = nullptr, FocusWindows* focus = nullptr);
+  public:
+    ErpDesktopServices(std::shared_ptr<platform::os::Shell> shell,
+                       platform::os::WindowSystem windows,
+                       platform::sdk::CustomizeBoxService* customizeBox = nullptr,
+                       FocusWindows* focus = nullptr);
 
     platform::os::Shell& Shell() override { return *shell_; }
     const platform::os::WindowSystem& Windows() override { return windows_; }
@@ -25,16 +27,17 @@ public:
 
     std::optional<std::string> GetSavedProperty(Session& session, const std::string& programId,
                                                 const std::string& keyword) override;
-    void PutSavedProperty(Session& session, const std::string& programId, const std::string& keyword,
-                          const std::string& value) override;
-    void DeleteSavedProperty(Session& session, const std::string& programId, const std::string& keyword) override;
+    void PutSavedProperty(Session& session, const std::string& programId,
+                          const std::string& keyword, const std::string& value) override;
+    void DeleteSavedProperty(Session& session, const std::string& programId,
+                             const std::string& keyword) override;
     std::string HelpFolder(Session& session) override;
     std::vector<std::string> HiddenControlNames(Session& session, const std::string& key,
                                                 const std::string& profile) override;
     bool PrintSetupSuppressed(Session& session) override;
     bool RunPrintSetup(Session& session, const std::string& programId, long parentWindow) override;
 
-private:
+  private:
     std::shared_ptr<platform::os::Shell> shell_;
     platform::os::WindowSystem windows_;
     platform::sdk::CustomizeBoxService* customizeBox_;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "frame/ErpDesktopServices.h"
 #include "frame/ScreenConstants.h"
 #include "platform/base/PlatformError.h"
 #include "platform/erp/ErrorDisplay.h"
@@ -15,6 +16,7 @@
 #include "platform/os/FileVersion.h"
 #include "platform/os/ProfileStrings.h"
 #include "platform/os/Registry.h"
+#include "platform/os/SpawnShell.h"
 #include "platform/ui/MessageBoxSink.h"
 
 namespace qz {
@@ -239,6 +241,8 @@ ScreenServices MakeErpScreenServices(const std::string& root, platform::ui::UiSe
     services.errorDisplay = std::make_shared<ErpErrorDisplay>();
     services.registry = std::make_shared<InstallationRegistry>(root);
     services.installation = std::make_shared<InstallationFacts>(root);
+    services.desktop =
+        std::make_shared<ErpDesktopServices>(std::make_shared<platform::os::SpawnShell>(), platform::os::WindowSystem());
     return services;
 }
 

@@ -19,7 +19,8 @@ namespace ui = platform::ui;
 
 namespace {
 
-constexpr const char* kModernKinds[] = {"AccpacFieldEditControl", "AccpacViewList", "AccpacGrid", "OptFieldControl"};
+constexpr const char* kModernKinds[] = {"AccpacFieldEditControl", "AccpacViewList", "AccpacGrid",
+                                        "OptFieldControl"};
 
 // The desktop services and session a form's saved placement goes through; none when missing.
 struct PlacementStore {
@@ -29,9 +30,11 @@ struct PlacementStore {
 };
 
 std::optional<PlacementStore> StoreOf(AccpacConnection* conAccpac) {
-    if (conAccpac == nullptr || !conAccpac->Services().desktop || !conAccpac->Session()) return std::nullopt;
+    if (conAccpac == nullptr || !conAccpac->Services().desktop || !conAccpac->Session())
+        return std::nullopt;
     PlacementStore store{conAccpac->Services().desktop.get(), conAccpac->Session().get(), kAppID};
-    if (conAccpac->UserControl() != nullptr) store.programId = conAccpac->UserControl()->ProgramID();
+    if (conAccpac->UserControl() != nullptr)
+        store.programId = conAccpac->UserControl()->ProgramID();
     return store;
 }
 
@@ -49,12 +52,14 @@ void Trace(DesktopServices& desktop, const std::string& text) {
     WindowsAPI::DebugOutput(desktop.Windows(), text);
 }
 
-void PlaceManually(const PlacementStore& store, ui::Form& form, const FormStyle& style, const std::string& saved) {
+void PlaceManually(const PlacementStore& store, ui::Form& form, const FormStyle& style,
+                   const std::string& saved) {
     const auto& windows = store.desktop->Windows();
     float left = 0, top = 0, width = 0, height = 0;
     if (saved.empty()) {
         form.Move((WindowsAPI::VirtualScreenWidth(windows) - form.Width()) / 2,
-                  (WindowsAPI::VirtualScreenHeight(windows) - form.Height()) / 2, form.Width(), form.Height());
+                  (WindowsAPI::VirtualScreenHeight(windows) - form.Height()) / 2, form.Width(),
+                  form.Height());
         Trace(*store.desktop, "Centred on the screen");
         return;
     }
@@ -120,10 +125,12 @@ void SaveFormState(AccpacConnection* conAccpac, ui::Form& form) {
         const auto store = StoreOf(conAccpac);
         if (!store) return;
         const auto& windows = store->desktop->Windows();
-        const platform::os::PixelRect normal{
-            windows.TwipsToPixelsX(form.Left()), windows.TwipsToPixelsY(form.Top()),
-            windows.TwipsToPixelsX(form.Left() + form.Width()), windows.TwipsToPixelsY(form.Top() + form.Height())};
-        store->desktop->PutSavedProperty(*store->session, store->programId, form.Name(), windows.PlacementText(normal));
+        const platform::os::PixelRect normal{windows.TwipsToPixelsX(form.Left()),
+                                             windows.TwipsToPixelsY(form.Top()),
+                                             windows.TwipsToPixelsX(form.Left() + form.Width()),
+                                             windows.TwipsToPixelsY(form.Top() + form.Height())};
+        store->desktop->PutSavedProperty(*store->session, store->programId, form.Name(),
+                                         windows.PlacementText(normal));
     });
 }
 
@@ -133,7 +140,8 @@ void RestoreFormState(AccpacConnection* conAccpac, ui::Form& form, const FormSty
         if (!store) return;
         Trace(*store->desktop, "*** Restore Form State Start ***");
         const std::string saved =
-            store->desktop->GetSavedProperty(*store->session, store->programId, form.Name()).value_or("");
+            store->desktop->GetSavedProperty(*store->session, store->programId, form.Name())
+                .value_or("");
         Trace(*store->desktop, "Saved placement " + saved);
         if (style.startUp != StartUpPosition::Manual) {
             float left = 0, top = 0, width = 0, height = 0;
@@ -147,7 +155,8 @@ void RestoreFormState(AccpacConnection* conAccpac, ui::Form& form, const FormSty
     });
 }
 
-bool ParseFormCoordinates(const std::string& text, float& left, float& top, float& width, float& height) {
+bool ParseFormCoordinates(const std::string& text, float& left, float& top, float& width,
+                          float& height) {
     std::vector<std::string> parts(1);
     for (char c : text) {
         if (c == ' ') {
@@ -186,8 +195,11 @@ void ResizeFormControls(ui::Form& form, FormSizeLimits& limits, bool minimized) 
             platform::GuardedStep("QZ", [&] {
                 const std::string tag = control->Tag();
                 if (!ScreenControl::IsLayoutTag(tag)) return;
-                const auto on = [&](size_t position) { return std::toupper(static_cast<unsigned char>(tag[position])) == 'T'; };
-                double left = control->Left(), top = control->Top(), width = control->Width(), height = control->Height();
+                const auto on = [&](size_t position) {
+                    return std::toupper(static_cast<unsigned char>(tag[position])) == 'T';
+                };
+                double left = control->Left(), top = control->Top(), width = control->Width(),
+                       height = control->Height();
                 if (on(3)) (on(1) ? height : top) += heightChange;
                 if (on(2)) (on(0) ? width : left) += widthChange;
                 control->Move(left, top, width, height);

@@ -44,10 +44,12 @@ void ModernizeFormIcons(AccpacConnection* conAccpac, platform::ui::Form& form);
 void ModernizeControl(platform::ui::Control& control);
 // The form's placement "left top width height" in twips, saved under the form's name.
 void SaveFormState(AccpacConnection* conAccpac, platform::ui::Form& form);
-void RestoreFormState(AccpacConnection* conAccpac, platform::ui::Form& form, const FormStyle& style);
+void RestoreFormState(AccpacConnection* conAccpac, platform::ui::Form& form,
+                      const FormStyle& style);
 // Exactly four numbers separated by blanks; anything else answers false and leaves the
 // outputs unchanged.
-bool ParseFormCoordinates(const std::string& text, float& left, float& top, float& width, float& height);
+bool ParseFormCoordinates(const std::string& text, float& left, float& top, float& width,
+                          float& height);
 // Keeps the form at least at its minimum size and moves or stretches its controls by their
 // anchor Tags by the change since the last resize.
 void ResizeFormControls(platform::ui::Form& form, FormSizeLimits& limits, bool minimized);

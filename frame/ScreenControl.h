@@ -202,6 +202,12 @@ protected:
     virtual void ClearScreenHook() {}
     // File > Import of a screen that imports; runs only for a user who holds the import right.
     virtual void ImportHook() {}
+    virtual bool HasImport() const { return false; }
+    // File > Settings and File > Reset Defaults of a screen that has them; hidden otherwise.
+    virtual void SettingsHook() {}
+    virtual bool HasSettings() const { return false; }
+    virtual void ResetDefaultsHook() {}
+    virtual bool HasResetDefaults() const { return false; }
 
 private:
     enum class ErrorForm { Silent, SessionNoBox, SessionBox };
@@ -291,6 +297,14 @@ private:
     void CustomizeCommand();
     void PrintSetupCommand();
     void ImportCommand();
+    // The Import entries show only on a screen that imports, for a user with the import right.
+    void ApplyImportVisibility();
+    void SettingsCommand();
+    void ResetDefaultsCommand();
+    // The Settings and Reset Defaults entries show only on a screen that has them.
+    void ApplyScreenMenuVisibility();
+    // Opens the log folder; acts at any time.
+    void LogFilesCommand();
     void HelpContentsCommand();
     void HomePageCommand();
     void AboutCommand();

@@ -68,6 +68,8 @@ void ScreenControl::AddToWrapperCollections(ui::Control& child) {
         dsControls_->Add(*dataSource);
     } else if (&child == closedFrame_ || &child == closedLabel_) {
         closedControls_->Add(child);
+    } else if (child.Name() == "popmnuTopLevel") {
+        // Stays hidden: it only pops up.
     } else if (child.Kind() == "Menu" || !child.IsInvisibleKind()) {
         auto wrapper = appControls_->Add(child);
         const bool decorative = child.Kind() == "Menu" || child.IsDecorativeKind() || child.Name() == "APP_Close_Button";
@@ -275,6 +277,8 @@ bool ScreenControl::RunInitScreen() {
         }
     }
     ApplyCustomization();
+    ApplyImportVisibility();
+    ApplyScreenMenuVisibility();
     bool ready = false;
     if (!platform::GuardedStep(constants_.className, [&] { ready = InitScreen(); })) return false;
     return ready;

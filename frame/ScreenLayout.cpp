@@ -1,9 +1,8 @@
-#include "frame/ScreenControl.h"
-
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 
+#include "frame/ScreenControl.h"
 #include "platform/os/TextCase.h"
 #include "platform/sdk/ACCPACSystemManager.h"
 #include "platform/ui/AccpacFieldEditControl.h"
@@ -63,19 +62,23 @@ void ScreenControl::InitLayout() {
     layoutTable_.clear();
     const bool built = platform::GuardedStep(constants_.className, [&] {
         for (ui::Control* child : surface_.Controls()) {
-            if (dynamic_cast<ui::AccpacDataSource*>(child) != nullptr || !IsLayoutTag(child->Tag())) continue;
+            if (dynamic_cast<ui::AccpacDataSource*>(child) != nullptr || !IsLayoutTag(child->Tag()))
+                continue;
             AppendLayoutEntry(*child);
         }
-        if (layoutTable_.empty()) layoutTable_.push_back({&surface_.Get("APP_Close_Button"), kBottomRight, 0, 0});
-        sdk::ACCPACLayoutManager::RecordMargins(0, surface_.ScaleWidth(), 0, surface_.ScaleHeight(), layoutTable_);
+        if (layoutTable_.empty())
+            layoutTable_.push_back({&surface_.Get("APP_Close_Button"), kBottomRight, 0, 0});
+        sdk::ACCPACLayoutManager::RecordMargins(0, surface_.ScaleWidth(), 0, surface_.ScaleHeight(),
+                                                layoutTable_);
     });
     layoutBuilt_ = built;
-    if (built || !userMode_) return;
+    if (built) return;
     layoutTable_.clear();
+    if (!userMode_) return;
     FireCloseSplashScreen();
     platform::GuardedStep(constants_.className, [&] {
-        ShowBox(texts_.layoutTagMessage, texts_.warningTitle, ui::MsgIcon::Exclamation, true, kHelpLayoutTag,
-                helpFile_);
+        ShowBox(texts_.layoutTagMessage, texts_.warningTitle, ui::MsgIcon::Exclamation, true,
+                kHelpLayoutTag, helpFile_);
     });
 }
 
@@ -83,8 +86,9 @@ void ScreenControl::AppendLayoutEntry(ui::Control& child) {
     const auto flags = FlagsOf(child.Tag());
     layoutTable_.push_back({&child, flags.value_or(0), 0, 0});
     if (flags) return;
-    ShowBox(Globals::FormatString("Unhandled control sizing tag %s on %s.", child.Tag(), child.Name()), "",
-            ui::MsgIcon::None);
+    ShowBox(
+        Globals::FormatString("Unhandled control sizing tag %s on %s.", child.Tag(), child.Name()),
+        "", ui::MsgIcon::None);
 }
 
 void ScreenControl::ClearLayoutTable() {
@@ -97,15 +101,19 @@ void ScreenControl::ApplyResourceLayout() {
     platform::GuardedStep(constants_.className, [&] {
         const platform::erp::ResourceModule* module = resUI_ ? resUI_->Platform() : nullptr;
         if (module == nullptr) return;
-        const auto sizeResource = sdk::ACCPACSystemManager::FindLayoutResourceIDs(*module, constants_.className);
+        const auto sizeResource =
+            sdk::ACCPACSystemManager::FindLayoutResourceIDs(*module, constants_.className);
         if (!sizeResource) return;
         double width = minimumWidth_, height = minimumHeight_;
-        const bool changed = sdk::ACCPACSystemManager::ReadLayoutSize(*module, *sizeResource, width, height);
+        const bool changed =
+            sdk::ACCPACSystemManager::ReadLayoutSize(*module, *sizeResource, width, height);
         minimumWidth_ = static_cast<float>(width);
         minimumHeight_ = static_cast<float>(height);
-        const auto report = sdk::ACCPACSystemManager::ApplyLayoutPositions(*module, *sizeResource + 1, surface_);
+        const auto report =
+            sdk::ACCPACSystemManager::ApplyLayoutPositions(*module, *sizeResource + 1, surface_);
         if (report.found && layoutBuilt_) {
-            sdk::ACCPACLayoutManager::RecordMargins(0, minimumWidth_, 0, minimumHeight_, layoutTable_);
+            sdk::ACCPACLayoutManager::RecordMargins(0, minimumWidth_, 0, minimumHeight_,
+                                                    layoutTable_);
         }
         if (changed) ForceSize(minimumWidth_, minimumHeight_);
     });
@@ -123,12 +131,14 @@ void ScreenControl::Resize() {
         const auto innerWidth = static_cast<float>(surface_.ScaleWidth());
         const auto innerHeight = static_cast<float>(surface_.ScaleHeight());
         if (innerWidth >= minimumWidth_ && innerHeight >= minimumHeight_) {
-            if (layoutBuilt_) sdk::ACCPACLayoutManager::ApplyLayout(0, innerWidth, 0, innerHeight, layoutTable_);
+            if (layoutBuilt_)
+                sdk::ACCPACLayoutManager::ApplyLayout(0, innerWidth, 0, innerHeight, layoutTable_);
         } else {
             const float width = std::max(minimumWidth_, innerWidth);
             const float height = std::max(minimumHeight_, innerHeight);
             ForceSize(width, height);
-            if (layoutBuilt_) sdk::ACCPACLayoutManager::ApplyLayout(0, width, 0, height, layoutTable_);
+            if (layoutBuilt_)
+                sdk::ACCPACLayoutManager::ApplyLayout(0, width, 0, height, layoutTable_);
         }
         if (closedFrame_ == nullptr || closedLabel_ == nullptr) return;
         closedFrame_->SetWidth(surface_.ScaleWidth() - 300);
@@ -158,7 +168,8 @@ void ScreenControl::RestoreSavedSize() {
 float ScreenControl::SavedDimension(const char* keyword, float current) {
     float result = current;
     platform::GuardedStep(constants_.className, [&] {
-        const auto stored = services_.desktop->GetSavedProperty(*session_, constants_.programId, keyword);
+        const auto stored =
+            services_.desktop->GetSavedProperty(*session_, constants_.programId, keyword);
         if (!stored) return;
         const auto value = ParseDimension(*stored);
         if (value && *value > current) {
@@ -186,7 +197,8 @@ void ScreenControl::StoreDimension(const char* keyword, float minimum, float cur
         if (minimum >= current) {
             services_.desktop->DeleteSavedProperty(*session_, constants_.programId, keyword);
         } else {
-            services_.desktop->PutSavedProperty(*session_, constants_.programId, keyword, DimensionText(current));
+            services_.desktop->PutSavedProperty(*session_, constants_.programId, keyword,
+                                                DimensionText(current));
         }
     });
 }

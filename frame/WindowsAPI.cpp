@@ -13,12 +13,20 @@ void RefreshTaskbarEntry(platform::ui::Form& form, bool showInTaskbar) {
     });
 }
 
-platform::os::FileVersion GetFileVersion(const std::string& path) { return platform::os::GetFileVersion(path); }
+platform::os::FileVersion GetFileVersion(const std::string& path) {
+    return platform::os::GetFileVersion(path);
+}
 
-std::int32_t VirtualScreenWidth(const platform::os::WindowSystem& windows) { return windows.VirtualScreenWidth(); }
+std::int32_t VirtualScreenWidth(const platform::os::WindowSystem& windows) {
+    return windows.VirtualScreenWidth();
+}
 
-std::int32_t VirtualScreenHeight(const platform::os::WindowSystem& windows) { return windows.VirtualScreenHeight(); }
+std::int32_t VirtualScreenHeight(const platform::os::WindowSystem& windows) {
+    return windows.VirtualScreenHeight();
+}
 
-void DebugOutput(const platform::os::WindowSystem& windows, const std::string& text) { windows.DebugOutput(text); }
+void DebugOutput(const platform::os::WindowSystem& windows, const std::string& text) {
+    windows.DebugOutput(text);
+}
 
 }  // namespace qz::WindowsAPI

@@ -27,8 +27,9 @@ bool clsTabManager::ClassConstruct(const ui::Container* controls) {
             if (HasWindow(*control)) stops_.push_back(control);
         });
     }
-    std::stable_sort(stops_.begin(), stops_.end(),
-                     [](const ui::Control* a, const ui::Control* b) { return a->TabIndex() < b->TabIndex(); });
+    std::stable_sort(stops_.begin(), stops_.end(), [](const ui::Control* a, const ui::Control* b) {
+        return a->TabIndex() < b->TabIndex();
+    });
     foreground_ = windows_.ForegroundWindow();
     active_ = true;
     return true;

@@ -9,7 +9,7 @@ namespace qz {
 // What the tab manager asks the window system: the keys held down, the foreground window,
 // and moving the focus.
 class FocusWindows {
-public:
+  public:
     virtual ~FocusWindows() = default;
     virtual bool TabAndShiftDown() = 0;
     virtual long ForegroundWindow() = 0;
@@ -18,7 +18,7 @@ public:
 
 // Makes Shift+Tab into the screen control land on its last focusable control.
 class clsTabManager {
-public:
+  public:
     explicit clsTabManager(FocusWindows& windows) : windows_(windows) {}
 
     // Resets; without controls stays inactive and answers false.
@@ -30,7 +30,7 @@ public:
     platform::ui::Control* GetLastFocusableTabStop() const;
     bool Active() const { return active_; }
 
-private:
+  private:
     FocusWindows& windows_;
     bool active_ = false;
     std::vector<platform::ui::Control*> stops_;

@@ -75,22 +75,29 @@ void frmAbout::SetConAccpac(AccpacConnection* conAccpac) {
     if (conAccpac_ == nullptr) return;
     UseFont(std::make_shared<ui::Font>());
     if (!conAccpac_->ResTmpl()) {
-        MessageBox("frmAbout: conAccpac.ResTmpl is set to nothing in conAccpac. Cannot load language translations.");
+        MessageBox(
+            "frmAbout: conAccpac.ResTmpl is set to nothing in conAccpac. Cannot load language "
+            "translations.");
     } else {
         platform::GuardedStep("frmAbout", [&] {
-            platform::sdk::ACCPACSystemManager::ApplyTemplateFont(conAccpac_->ResTmpl()->Platform(), *this, true);
+            platform::sdk::ACCPACSystemManager::ApplyTemplateFont(conAccpac_->ResTmpl()->Platform(),
+                                                                  *this, true);
         });
     }
     Get("frmProduct").SetCaption(conAccpac_->ProductNameAndVersion());
     Get("lblBuildNumber").SetCaption(conAccpac_->BuildNumber());
     Get("txtSystemManagerVersion").SetText(conAccpac_->SystemManagerVersion());
     if (!conAccpac_->ResApp()) {
-        MessageBox("frmAbout: conAccpac.ResApp is set to nothing in conAccpac. Cannot load language translations.");
+        MessageBox(
+            "frmAbout: conAccpac.ResApp is set to nothing in conAccpac. Cannot load language "
+            "translations.");
     } else {
         FillTexts();
     }
     if (!conAccpac_->ResUI()) {
-        MessageBox("frmAbout: conAccpac.ResUI is set to nothing in conAccpac. Cannot load language translations.");
+        MessageBox(
+            "frmAbout: conAccpac.ResUI is set to nothing in conAccpac. Cannot load language "
+            "translations.");
     }
 }
 
@@ -173,10 +180,11 @@ void frmAbout::FirstActivation() {
     platform::GuardedStep("frmAbout", [&] {
         ScreenControl* control = conAccpac_ != nullptr ? conAccpac_->UserControl() : nullptr;
         if (control == nullptr) return;
-        platform::sdk::RunPopupProtocol(*this, [control](const std::string& name, auto& dataSources, auto& controls,
-                                                         std::string& caption, ui::PicturePtr& icon) {
-            control->FireOnPopupOpened(name, dataSources, controls, caption, icon);
-        });
+        platform::sdk::RunPopupProtocol(
+            *this, [control](const std::string& name, auto& dataSources, auto& controls,
+                             std::string& caption, ui::PicturePtr& icon) {
+                control->FireOnPopupOpened(name, dataSources, controls, caption, icon);
+            });
         WindowsAPI::RefreshTaskbarEntry(*this, false);
     });
 }

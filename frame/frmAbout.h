@@ -18,7 +18,7 @@ class AccpacConnection;
 // latest-features page and the home page) that underline while the mouse is over them; a
 // timer per link notices when the mouse has left.
 class frmAbout : public platform::ui::Form {
-public:
+  public:
     static constexpr QZ::FormStyle kStyle{3, QZ::StartUpPosition::CenterOwner};
     static constexpr int kHoverInterval = 100;
 
@@ -43,7 +43,7 @@ public:
     bool IsUnderlined(const platform::ui::TextBox& link) const;
     QZ::FormSizeLimits limits;
 
-private:
+  private:
     void AddControls();
     void FillTexts();
     void UseFont(std::shared_ptr<platform::ui::Font> font);

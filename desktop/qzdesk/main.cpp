@@ -9,6 +9,7 @@
 #include "desktop/Desk.h"
 #include "desktop/ErpSignOn.h"
 #include "desktop/PasswordSource.h"
+#include "desktop/printscreens/OrderEntryPrintScreen.h"
 #include "desktop/screens/ScreenControlHost.h"
 #include "desktop/testing/TestScreenControl.h"
 #include "frame/ErpScreenServices.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     }
     ControlRegistry controls;
     TestScreenControl::Register(controls);
+    OrderEntryPrintScreen::Register(controls);
     // The views of the signed-on company run the business rules, with its credit approver check.
     platform::store::RuleRegistry rules;
     platform::business::RegisterBusinessRules(

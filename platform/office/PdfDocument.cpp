@@ -96,25 +96,44 @@ void PdfDocument::NewPage() { pageEnded_ = true; }
 void PdfDocument::AddLine(const std::string& text) {
     std::string rest = ToLatin1(text);
     do {
-        if (pages_.empty() || pageEnded_ || pages_.back().size() >= static_cast<std::size_t>(kLinesPerPage)) {
-            pages_.emplace_back();
-            pageEnded_ = false;
-        }
-        pages_.back().push_back(rest.substr(0, kCharactersPerLine));
+        AddCells({{0, rest.substr(0, kCharactersPerLine)}});
         rest.erase(0, kCharactersPerLine);
     } while (!rest.empty());
 }
 
-std::string PdfDocument::PageContent(const std::vector<std::string>& lines) {
-    std::string content = "BT\n/F1 " + std::to_string(kFontSize) + " Tf\n" + std::to_string(kLeading) + " TL\n" +
-                          std::to_string(kLeftMargin) + " " + std::to_string(kPageHeight - kTopMargin) + " Td\n";
-    for (const std::string& line : lines) content += Literal(line) + " Tj T*\n";
+void PdfDocument::AddColumns(const std::vector<std::string>& cells, const std::vector<int>& stops) {
+    Line line;
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        line.emplace_back(i < stops.size() ? stops[i] : 0, ToLatin1(cells[i]).substr(0, kCharactersPerLine));
+    AddCells(std::move(line));
+}
+
+void PdfDocument::AddCells(Line line) {
+    if (pages_.empty() || pageEnded_ || pages_.back().size() >= static_cast<std::size_t>(kLinesPerPage)) {
+        pages_.emplace_back();
+        pageEnded_ = false;
+    }
+    pages_.back().push_back(std::move(line));
+}
+
+// Each cell is placed by its own text matrix, so cells of one line line up under each other.
+std::string PdfDocument::PageContent(const std::vector<Line>& lines) {
+    std::string content = "BT\n/F1 " + std::to_string(kFontSize) + " Tf\n";
+    int y = kPageHeight - kTopMargin;
+    for (const Line& line : lines) {
+        for (const auto& [x, text] : line) {
+            if (text.empty()) continue;
+            content += "1 0 0 1 " + std::to_string(kLeftMargin + x) + " " + std::to_string(y) + " Tm " +
+                       Literal(text) + " Tj\n";
+        }
+        y -= kLeading;
+    }
     return content + "ET";
 }
 
 // Objects: 1 catalog, 2 page tree, 3 font, 4 information, then a page and its content per page.
 std::string PdfDocument::Bytes() const {
-    const auto pages = pages_.empty() ? std::vector<std::vector<std::string>>(1) : pages_;
+    const auto pages = pages_.empty() ? std::vector<std::vector<Line>>(1) : pages_;
     ObjectWriter writer;
     writer.Object(1, "<< /Type /Catalog /Pages 2 0 R >>");
     std::string kids;

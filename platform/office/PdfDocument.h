@@ -1,14 +1,16 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform::office {
 
 // A plain PDF 1.4 document of text lines in Helvetica on US Letter pages: each AddLine puts
-// one line under the previous one and starts a new page when the page is full. Texts are
-// UTF-8; characters outside Latin-1 print as "?". Lines longer than a page is wide are cut
-// into several lines.
+// one line under the previous one and starts a new page when the page is full; AddColumns puts
+// one line of cells, each at its own distance from the left margin. Texts are UTF-8;
+// characters outside Latin-1 print as "?". A line longer than a page is wide is cut into
+// several lines; a cell is cut at kCharactersPerLine characters.
 class PdfDocument {
   public:
     static constexpr int kFontSize = 10;
@@ -21,6 +23,8 @@ class PdfDocument {
     // lines still has one (empty) page.
     void NewPage();
     void AddLine(const std::string& text);
+    // cells[i] starts stops[i] points right of the left margin (0 when stops has no entry).
+    void AddColumns(const std::vector<std::string>& cells, const std::vector<int>& stops);
 
     std::size_t PageCount() const { return pages_.empty() ? 1 : pages_.size(); }
     // The whole file: header, objects, cross-reference table and trailer.
@@ -30,10 +34,14 @@ class PdfDocument {
     void Save(const std::string& path) const;
 
   private:
-    static std::string PageContent(const std::vector<std::string>& lines);
+    // One cell of a line: its distance from the left margin and its Latin-1 text.
+    using Cell = std::pair<int, std::string>;
+    using Line = std::vector<Cell>;
+    void AddCells(Line line);
+    static std::string PageContent(const std::vector<Line>& lines);
 
     std::string title_;
-    std::vector<std::vector<std::string>> pages_;
+    std::vector<std::vector<Line>> pages_;
     bool pageEnded_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "frame/AccpacUsers.h"
 #include "platform/erp/DatabaseLink.h"
 #include "platform/erp/Session.h"
 #include "platform/erp/UserRecords.h"
@@ -57,12 +58,12 @@ bool ShipOrdersScreen::ValidateApproval() {
     const bool ran = platform::GuardedStep(Constants().className, [&] {
         platform::erp::Session* session = Connection().Session()->Platform();
         if (session == nullptr) throw platform::PlatformError(platform::errors::kObjectMissing, "", "No session.");
-        platform::erp::UserRecords users(session->GetInstallation());
-        const short code = users.usrValidate(0, approver, ApproverPassword());
-        if (code == platform::erp::kUsrOk) {
+        AccpacUsers users(session->GetInstallation());
+        if (users.Validate(approver, ApproverPassword())) {
             valid = HasCreditApprovalRight();
             return;
         }
+        const std::int16_t code = users.LastError();
         if (code == platform::erp::kUsrInvalid) {
             Connection().PutError(App(26106));
         } else if (code == platform::erp::kUsrInactive) {

@@ -148,13 +148,14 @@ bool ShipOrdersScreen::ValidateLocation() {
 }
 
 std::optional<std::string> ShipOrdersScreen::FirstQueryValue(const std::string& sql) {
+    std::int32_t query = -1;
+    if (!dbLink_ || !dbLink_->QueryRun(sql, query)) {
+        Connection().ClearErrors();
+        return std::nullopt;
+    }
     std::optional<std::string> value;
-    const bool ran = platform::GuardedStep(Constants().className, [&] {
-        auto query = Connection().CompanyDBLinkRO()->ViewOpener()("CS0120");
-        query->Browse(sql, true);
-        if (query->GetFields().Count() > 0 && query->Fetch()) value = query->GetFields()[0].Value().ToText();
-    });
-    if (!ran) Connection().ClearErrors();
+    if (dbLink_->QueryFields(query) > 0 && dbLink_->QueryFetch(query)) value = dbLink_->QueryFieldValue(query, 0);
+    dbLink_->QueryFree(query);
     return value;
 }
 

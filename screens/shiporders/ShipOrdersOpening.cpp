@@ -1,11 +1,8 @@
 #include "screens/shiporders/ShipOrdersScreen.h"
 
-#include <algorithm>
-
 #include "platform/erp/DatabaseLink.h"
 #include "platform/erp/Installation.h"
 #include "platform/erp/Session.h"
-#include "platform/os/SystemClock.h"
 #include "platform/store/View.h"
 #include "platform/ui/AccpacDataSource.h"
 #include "platform/ui/TextBox.h"
@@ -75,16 +72,6 @@ std::vector<std::unique_ptr<View>> OpenSet(const ui::ViewOpener& open, const std
     return views;
 }
 
-// The run log folder: Company, the company id and the product family's name under the shared
-// data folder. A path separator in the product name is no folder level of its own.
-std::string LogFolder(const platform::erp::Session& session, std::string productName) {
-    std::replace(productName.begin(), productName.end(), '/', '-');
-    std::replace(productName.begin(), productName.end(), '\\', '-');
-    if (productName.empty()) productName = "QZ";
-    using platform::erp::JoinPath;
-    return JoinPath(JoinPath(JoinPath(session.SharedDataFolder(), "Company"), session.CompanyID()), productName);
-}
-
 }  // namespace
 
 void ShipOrdersScreen::OpenDataSources() {
@@ -98,6 +85,8 @@ void ShipOrdersScreen::OpenDataSources() {
         GrantViewRights(*adsOEINVH_);
         mayInvoice_ = Globals::CanChangeView(*adsOEINVH_);
         if (mayInvoice_) OpenInvoiceViews();
+        dbLink_ = std::make_unique<DBLink>();
+        dbLink_->OPEN_(Connection());
     } catch (...) {
         const platform::PlatformError failure = platform::CurrentError(Constants().className);
         platform::GuardedStep(Constants().className, [&] { ClearScreenHook(); });
@@ -125,15 +114,12 @@ void ShipOrdersScreen::BindShipmentSource() {
     throw platform::PlatformError(1, source, App(26238));
 }
 
-// The platform's data source reports the user's rights on its view once bound; where it
-// reports none, the rights follow the user's access: full for an administrator or a holder of
-// the screen's own resource, inquiry otherwise.
+// The platform's data source reports the user's rights on its view once bound. Where it
+// reports none, the view is open to the user: whether the user may use the screen at all is
+// decided by the access-right test that follows the opening of the data sources.
 void ShipOrdersScreen::GrantViewRights(ui::AccpacDataSource& source) {
-    if (source.Security() != 0) return;
-    auto link = Connection().CompanyDBLinkRW();
-    bool full = link->AccessRight(kAdminRight);
-    if (!full && Constants().securityResource) full = link->AccessRight(*Constants().securityResource);
-    source.SetSecurity(full ? 7 : 1);
+    constexpr int kFullRights = 7;
+    if (source.Security() == 0) source.SetSecurity(kFullRights);
 }
 
 void ShipOrdersScreen::OpenShipmentViews() {
@@ -154,11 +140,7 @@ bool ShipOrdersScreen::InitScreen() {
             PutErrorAndShow(App(26135));
             return false;
         }
-        platform::erp::Session* session = Connection().Session()->Platform();
-        if (session != nullptr) {
-            runLog_ = std::make_unique<RunLogFile>(LogFolder(*session, Connection().ProductName()),
-                                                   std::make_shared<platform::os::SystemClock>());
-        }
+        runLog_ = std::make_unique<ConnectionRunLog>(Connection());
         settings_ = std::make_unique<SessionRangeSettings>(Connection());
         txtPassword_->SetMaxLength(64);
         SetVisibleFlag("lblPassword", IsSecurityEnabled());
@@ -184,12 +166,14 @@ void ShipOrdersScreen::CloseDataSources() {
     shipmentViews_.clear();
     invoiceViews_.clear();
     prepaymentKeys_.reset();
+    if (dbLink_) dbLink_->CLOSE_();
 }
 
 void ShipOrdersScreen::ReleaseScreenObjects() {
     applOE_.reset();
     itemList_.reset();
     runLog_.reset();
+    dbLink_.reset();
     settings_.reset();
     securityEnabled_.reset();
 }

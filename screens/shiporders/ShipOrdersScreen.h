@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "frame/DBLink.h"
 #include "frame/ScreenControl.h"
 #include "range/RangeModule.h"
 #include "range/SessionRangeSettings.h"
-#include "screens/shiporders/RunLogFile.h"
+#include "screens/shiporders/ConnectionRunLog.h"
 #include "support/Dictionary.h"
 
 namespace platform::erp {
@@ -200,7 +201,8 @@ private:
     std::unique_ptr<platform::store::View> prepaymentKeys_;
 
     std::unique_ptr<SessionRangeSettings> settings_;
-    std::unique_ptr<RunLogFile> runLog_;
+    std::unique_ptr<ConnectionRunLog> runLog_;
+    std::unique_ptr<DBLink> dbLink_;
     std::unique_ptr<RangeModule> applOE_;
     std::shared_ptr<platform::erp::FreeField> invoiceField_;
     DictionaryPtr itemList_;

@@ -13,7 +13,7 @@ namespace {
 namespace ui = platform::ui;
 
 class AboutBoxTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         fakes.ui.clock = &clock;
         fakes.ui.modalForms = &modal;
@@ -21,7 +21,8 @@ protected:
         connection = std::make_unique<AccpacConnection>(fakes.Services());
         connection->SetSession(fakes.managers->session);
         connection->SetResApp(std::make_shared<FakeResource>(
-            "QZ61AENGClient", std::map<long, std::string>{{101, "Q/Z Tools"}, {22018, "About %s"}}));
+            "QZ61AENGClient",
+            std::map<long, std::string>{{101, "Q/Z Tools"}, {22018, "About %s"}}));
         connection->SetResUI(std::make_shared<FakeResource>("AccpacQZ6101ENG"));
         connection->SetResTmpl(std::make_shared<FakeResource>("ACCPACTmplResENG"));
     }
@@ -71,7 +72,8 @@ TEST_F(AboutBoxTest, WithoutProductTextsOneMessageIsShownAndTheDesignTextsStay) 
     const auto shown = fakes.Shown();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text,
-              "frmAbout: conAccpac.ResApp is set to nothing in conAccpac. Cannot load language translations.");
+              "frmAbout: conAccpac.ResApp is set to nothing in conAccpac. Cannot load language "
+              "translations.");
     EXPECT_EQ(about.HomePageLink().Text(), "");
 }
 
@@ -88,7 +90,8 @@ TEST_F(AboutBoxTest, ClickingALinkOpensItsPage) {
     frmAbout about(&fakes.ui);
     about.SetConAccpac(connection.get());
     connection->SetResApp(std::make_shared<FakeResource>(
-        "QZ61AENGClient", std::map<long, std::string>{{110, "https://home.example.com"}, {111, "latest.example.com"}}));
+        "QZ61AENGClient", std::map<long, std::string>{{110, "https://home.example.com"},
+                                                      {111, "latest.example.com"}}));
     about.LinkClick(about.LatestVersionLink());
     about.LinkClick(about.HomePageLink());
     ASSERT_EQ(desktop->shell.Requests().size(), 2u);

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 namespace os = platform::os;
 
 const std::map<long, std::string> kProductTexts = {
-    {101, "Q/Z Productivity Tools"}, {110, "qz.example.com"},      {111, ""},
+    {101, "Q/Z Productivity Tools"}, {110, "qz.example.com"},       {111, ""},
     {22035, "The address"},          {22181, "The e-mail address"}, {26025, "No mail for %s."},
     {26031, "Cannot open %s."},      {26093, "No file %s."},        {26107, "Cannot show %s."},
     {26222, "%s is missing."}};
@@ -31,7 +31,7 @@ struct RegistryBacked : FakeRegistry {
 };
 
 class ConnectionCommandsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "qzcommandsXXXXXX").string();
         root_ = ::mkdtemp(pattern.data());
@@ -46,7 +46,8 @@ protected:
         connection = std::make_unique<AccpacConnection>(fakes.Services());
         connection->SetSession(fakes.managers->session);
         connection->SetResApp(std::make_shared<FakeResource>("QZ61AENGClient", kProductTexts));
-        connection->SetResUI(std::make_shared<FakeResource>("AccpacQZ6101ENG", std::map<long, std::string>{{105, "Manual.pdf"}}));
+        connection->SetResUI(std::make_shared<FakeResource>(
+            "AccpacQZ6101ENG", std::map<long, std::string>{{105, "Manual.pdf"}}));
     }
     void TearDown() override {
         connection.reset();
@@ -61,7 +62,8 @@ protected:
         std::ofstream(Manual(language)) << "%PDF";
     }
     void RegisterMailHandler() {
-        registry_->registry.CreateKey(os::HKEY_LOCAL_MACHINE, "SOFTWARE\\Classes\\mailto\\shell\\open\\command");
+        registry_->registry.CreateKey(os::HKEY_LOCAL_MACHINE,
+                                      "SOFTWARE\\Classes\\mailto\\shell\\open\\command");
     }
     std::vector<std::string> Opened() const {
         std::vector<std::string> opened;
@@ -108,8 +110,9 @@ TEST_F(ConnectionCommandsTest, AnEmailAddressIsEncodedAsOneMailbox) {
     RegisterMailHandler();
     connection->Email("jo smith@example.com?bcc=all@example.com&body=x");
     connection->Email("MAILTO:ann@example.com");
-    EXPECT_EQ(Opened(), (std::vector<std::string>{"mailto:jo%20smith@example.com%3Fbcc%3Dall@example.com%26body%3Dx",
-                                                  "mailto:ann@example.com"}));
+    EXPECT_EQ(Opened(), (std::vector<std::string>{
+                            "mailto:jo%20smith@example.com%3Fbcc%3Dall@example.com%26body%3Dx",
+                            "mailto:ann@example.com"}));
     connection->Email("");
     EXPECT_EQ(Reported(), (std::vector<std::string>{"The e-mail address is missing."}));
 }
@@ -126,8 +129,10 @@ TEST_F(ConnectionCommandsTest, AMapSearchEncodesTheNonBlankPartsInOrder) {
     address.Add("city", "");
     address.Add("region", "Québec & Co");
     connection->GoogleMaps(address);
-    EXPECT_EQ(Opened(), (std::vector<std::string>{
-                            "https://www.google.com/maps/search/?api=1&query=12+Main+St+Qu%C3%A9bec+%26+Co"}));
+    EXPECT_EQ(
+        Opened(),
+        (std::vector<std::string>{
+            "https://www.google.com/maps/search/?api=1&query=12+Main+St+Qu%C3%A9bec+%26+Co"}));
     Dictionary blank;
     blank.Add("street", "   ");
     connection->GoogleMaps(blank);
@@ -151,7 +156,8 @@ TEST_F(ConnectionCommandsTest, AMissingManualIsReportedWithItsPath) {
 }
 
 TEST_F(ConnectionCommandsTest, WithoutAManualNameOrResourcesACriticalBoxExplains) {
-    connection->SetResUI(std::make_shared<FakeResource>("AccpacQZ6101ENG", std::map<long, std::string>{{105, ""}}));
+    connection->SetResUI(
+        std::make_shared<FakeResource>("AccpacQZ6101ENG", std::map<long, std::string>{{105, ""}}));
     connection->HelpContents("");
     connection->SetResUI(nullptr);
     connection->HelpUsing();
@@ -159,10 +165,12 @@ TEST_F(ConnectionCommandsTest, WithoutAManualNameOrResourcesACriticalBoxExplains
     const auto shown = fakes.Shown();
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_EQ(shown[0].text,
-              "System error. AccpacConnection.HelpContents(): No documentation file defined in language resource file.");
+              "System error. AccpacConnection.HelpContents(): No documentation file defined in "
+              "language resource file.");
     EXPECT_EQ(shown[1].text, "System error. AccpacConnection.HelpUsing: ResUI is not set.");
     EXPECT_EQ(shown[2].text,
-              "System error. AccpacConnection.LatestFeaturesPage: No latest features page defined in language "
+              "System error. AccpacConnection.LatestFeaturesPage: No latest features page defined "
+              "in language "
               "resource file.");
     EXPECT_TRUE(Opened().empty());
 }

@@ -16,7 +16,7 @@ using QZ::FormStyle;
 using QZ::StartUpPosition;
 
 class FormHelpersTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         fakes.desktop = desktop;
         connection = std::make_unique<AccpacConnection>(fakes.Services());
@@ -30,9 +30,14 @@ protected:
 };
 
 TEST(ParseFormCoordinatesTest, OnlyFourNumbersSeparatedBySingleBlanksParse) {
-    const std::pair<const char*, bool> cases[] = {
-        {"10 20 300 400", true}, {"-15 0 300.5 400", true}, {"10 20 x 400", false}, {"10 20 300", false},
-        {"10 20 300 400 5", false}, {"10  20 300 400", false}, {"", false}, {"10 20 300 4e", false}};
+    const std::pair<const char*, bool> cases[] = {{"10 20 300 400", true},
+                                                  {"-15 0 300.5 400", true},
+                                                  {"10 20 x 400", false},
+                                                  {"10 20 300", false},
+                                                  {"10 20 300 400 5", false},
+                                                  {"10  20 300 400", false},
+                                                  {"", false},
+                                                  {"10 20 300 4e", false}};
     for (const auto& [text, parses] : cases) {
         float left = 1, top = 2, width = 3, height = 4;
         EXPECT_EQ(QZ::ParseFormCoordinates(text, left, top, width, height), parses) << text;
@@ -62,7 +67,12 @@ TEST_F(FormHelpersTest, StoredPlacementsAreAppliedByStartUpPositionAndBorder) {
         {"300 450 7000 5000", {2, StartUpPosition::Manual}, 300, 450, 7000, 5000},
         {"300 450 7000 5000", {3, StartUpPosition::Manual}, 300, 450, 6000, 4000},
         {"300 -450 7000 5000", {3, StartUpPosition::Manual}, 300, 0, 6000, 4000},
-        {"99999 450 7000 5000", {3, StartUpPosition::Manual}, (28800 - 6000) / 2.0, 450, 6000, 4000},
+        {"99999 450 7000 5000",
+         {3, StartUpPosition::Manual},
+         (28800 - 6000) / 2.0,
+         450,
+         6000,
+         4000},
         {"300 450 7000 5000", {3, StartUpPosition::CenterOwner}, 1000, 2000, 6000, 4000},
         {"300 450 7000 5000", {2, StartUpPosition::CenterScreen}, 1000, 2000, 7000, 5000},
         {"", {3, StartUpPosition::Manual}, (28800 - 6000) / 2.0, (16200 - 4000) / 2.0, 6000, 4000},
@@ -94,7 +104,8 @@ TEST(ModernIconsTest, ModernIconsStartWithVersionSixPointTwo) {
         {{5, 6, 0}, false}, {{6, 0, 0}, false}, {{6, 1, 0}, false}, {{6, 2, 0}, true},
         {{6, 5, 0}, true},  {{7, 0, 0}, true},  {{7, 1, 0}, true},  {{2023, 0, 0}, true}};
     for (const auto& [version, modern] : cases) {
-        EXPECT_EQ(QZ::SupportsModernIcons(version), modern) << version.major << "." << version.minor;
+        EXPECT_EQ(QZ::SupportsModernIcons(version), modern)
+            << version.major << "." << version.minor;
     }
     EXPECT_FALSE(QZ::SupportsModernIcons(static_cast<AccpacConnection*>(nullptr)));
 }

@@ -25,6 +25,7 @@ struct FakeDesktop : DesktopServices, FocusWindows {
     std::string helpFolder = "/help/";
     std::vector<std::string> hidden;
     int customizeBoxRequests = 0;
+    std::vector<std::string> printSetups;
     bool tabAndShift = false;
     long foreground = 1;
     platform::ui::Control* focused = nullptr;
@@ -44,7 +45,8 @@ struct FakeDesktop : DesktopServices, FocusWindows {
         return nullptr;
     }
     HostWindowState HostWindow(long) override { return hostState; }
-    std::optional<std::string> GetSavedProperty(Session&, const std::string& program, const std::string& keyword) override {
+    std::optional<std::string> GetSavedProperty(Session&, const std::string& program,
+                                                const std::string& keyword) override {
         const auto it = saved.find(program + "/" + keyword);
         if (it == saved.end()) return std::nullopt;
         return it->second;
@@ -53,15 +55,20 @@ struct FakeDesktop : DesktopServices, FocusWindows {
                           const std::string& value) override {
         saved[program + "/" + keyword] = value;
     }
-    void DeleteSavedProperty(Session&, const std::string& program, const std::string& keyword) override {
+    void DeleteSavedProperty(Session&, const std::string& program,
+                             const std::string& keyword) override {
         saved.erase(program + "/" + keyword);
     }
     std::string HelpFolder(Session&) override { return helpFolder; }
-    std::vector<std::string> HiddenControlNames(Session&, const std::string&, const std::string&) override {
+    std::vector<std::string> HiddenControlNames(Session&, const std::string&,
+                                                const std::string&) override {
         return hidden;
     }
     bool PrintSetupSuppressed(Session&) override { return false; }
-    bool RunPrintSetup(Session&, const std::string&, long) override { return true; }
+    bool RunPrintSetup(Session&, const std::string& program, long) override {
+        printSetups.push_back(program);
+        return true;
+    }
 
     bool TabAndShiftDown() override { return tabAndShift; }
     long ForegroundWindow() override { return foreground; }

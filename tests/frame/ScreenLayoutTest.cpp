@@ -30,7 +30,9 @@ struct SizeEvents : EventLog {
 // A screen module whose layout resources come from a real resource folder.
 struct ModuleResource : StringResource {
     explicit ModuleResource(platform::erp::ResourceModule m) : module(std::move(m)) {}
-    std::string LoadString(long number) const override { return module.Text(static_cast<int>(number)); }
+    std::string LoadString(long number) const override {
+        return module.Text(static_cast<int>(number));
+    }
     ui::PicturePtr LoadPicture(long) const override { return nullptr; }
     const platform::erp::ResourceModule* Platform() const override { return &module; }
     platform::erp::ResourceModule module;
@@ -38,7 +40,8 @@ struct ModuleResource : StringResource {
 
 struct LayoutSessionManager : FakeSessionManager {
     std::shared_ptr<StringResource> screenModule;
-    std::shared_ptr<StringResource> OpenResource(ResourceKind kind, const std::string& library) override {
+    std::shared_ptr<StringResource> OpenResource(ResourceKind kind,
+                                                 const std::string& library) override {
         if (kind == ResourceKind::Screen && screenModule) return screenModule;
         return FakeSessionManager::OpenResource(kind, library);
     }
@@ -56,7 +59,7 @@ struct LayoutManagers : FakeManagers {
 };
 
 class ScreenLayoutTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         fakes.managers = managers;
         fakes.managers->available = AllModules("AccpacQZ6101");
@@ -129,7 +132,8 @@ TEST_F(ScreenLayoutTest, AnUnknownTagIsReportedByNameAndItsControlKeepsItsPlace)
     AddTagged("cmdOdd", "TTFF");
     AddTagged("cmdNotATag", "TTFFX");
     screen->Show();
-    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Unhandled control sizing tag TTFF on cmdOdd."}));
+    EXPECT_EQ(BoxTexts(),
+              (std::vector<std::string>{"Unhandled control sizing tag TTFF on cmdOdd."}));
     screen->Surface().Size(12000, 9000);
     EXPECT_EQ(screen->Child("cmdOdd")->Left(), 1000);
     EXPECT_EQ(screen->Child("cmdOdd")->Top(), 1000);
@@ -183,7 +187,8 @@ TEST_F(ScreenLayoutTest, TheSavedSizeGrowsTheControlOrIsDeletedWhenItIsNoLarger)
     }
 }
 
-TEST_F(ScreenLayoutTest, ClosingSavesTheSizeUnlessTheHostWindowIsMaximizedAndDeletesItAtTheMinimum) {
+TEST_F(ScreenLayoutTest,
+       ClosingSavesTheSizeUnlessTheHostWindowIsMaximizedAndDeletesItAtTheMinimum) {
     Create().Show();
     screen->Surface().Size(12000, 9000);
     screen->CloseUIApp();
@@ -207,7 +212,7 @@ TEST_F(ScreenLayoutTest, ClosingSavesTheSizeUnlessTheHostWindowIsMaximizedAndDel
 }
 
 class TempFolder {
-public:
+  public:
     TempFolder() {
         std::string pattern = (fs::temp_directory_path() / "qzlayoutXXXXXX").string();
         path_ = ::mkdtemp(pattern.data());
@@ -222,15 +227,17 @@ public:
         std::ofstream(path_ / relative, std::ios::binary) << text;
     }
 
-private:
+  private:
     fs::path path_;
 };
 
 TEST_F(ScreenLayoutTest, TheModuleLayoutSetsTheMinimumSizeAndPositionsAndMeasuresMarginsAgainstIt) {
     TempFolder folder;
     folder.Write("AccpacQZ6101/ENG.txt", "101\tQ/Z Ship Orders\n");
-    folder.Write("AccpacQZ6101/ENG/data/RCDATA/101.txt", "SomeOtherCtrl=2001\r\nAccpacQZ6101UICtrl=1001\r\n");
-    folder.Write("AccpacQZ6101/ENG/data/RCDATA/1001.txt", "ScaleWidth,10000\r\nScaleHeight,8000\r\n");
+    folder.Write("AccpacQZ6101/ENG/data/RCDATA/101.txt",
+                 "SomeOtherCtrl=2001\r\nAccpacQZ6101UICtrl=1001\r\n");
+    folder.Write("AccpacQZ6101/ENG/data/RCDATA/1001.txt",
+                 "ScaleWidth,10000\r\nScaleHeight,8000\r\n");
     folder.Write("AccpacQZ6101/ENG/data/RCDATA/1002.txt",
                  "agGrid,Width,9000\r\nagGrid,Height,6000\r\nnoSuchControl,Left,5\r\n");
     managers->screenModule = std::make_shared<ModuleResource>(
@@ -256,16 +263,19 @@ TEST(LayoutResourcesTest, EveryScreenModuleIndexesItsClassAndParsesCleanly) {
     for (int screenNumber = 1; screenNumber <= 9; ++screenNumber) {
         const std::string library = "AccpacQZ610" + std::to_string(screenNumber);
         const auto module = platform::erp::ResourceModule::Load(resources.string(), library, "ENG");
-        const auto sizes = platform::sdk::ACCPACSystemManager::FindLayoutResourceIDs(module, library + "UICtrl");
+        const auto sizes =
+            platform::sdk::ACCPACSystemManager::FindLayoutResourceIDs(module, library + "UICtrl");
         ASSERT_TRUE(sizes.has_value()) << library;
         double width = 0, height = 0;
-        EXPECT_TRUE(platform::sdk::ACCPACSystemManager::ReadLayoutSize(module, *sizes, width, height)) << library;
+        EXPECT_TRUE(
+            platform::sdk::ACCPACSystemManager::ReadLayoutSize(module, *sizes, width, height))
+            << library;
         EXPECT_GT(width, 0) << library;
         EXPECT_GT(height, 0) << library;
         const auto positions = module.RawData(platform::sdk::layout::kRawDataKind, *sizes + 1);
         ASSERT_TRUE(positions.has_value()) << library;
-        const auto parsed =
-            platform::sdk::layout::ParsePositions(platform::sdk::layout::DecodeLines(*positions), *sizes + 1);
+        const auto parsed = platform::sdk::layout::ParsePositions(
+            platform::sdk::layout::DecodeLines(*positions), *sizes + 1);
         EXPECT_TRUE(parsed.problems.empty()) << library;
         EXPECT_FALSE(parsed.entries.empty()) << library;
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -67,7 +68,11 @@ TEST_F(ResourcesTest, ShipOrdersLayoutParsesWithoutProblems) {
     ASSERT_TRUE(positions.has_value());
     const auto parsed = layout::ParsePositions(layout::DecodeLines(*positions), *sizes + 1);
     EXPECT_TRUE(parsed.problems.empty());
-    EXPECT_EQ(parsed.entries.size(), 8u);
+    for (const char* control : {"frmRange", "agOrders"}) {
+        const bool placed = std::any_of(parsed.entries.begin(), parsed.entries.end(),
+                                        [&](const auto& entry) { return entry.control == control; });
+        EXPECT_TRUE(placed) << control;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "desktop/ControlRegistry.h"
+#include "desktop/DeskContext.h"
+#include "desktop/HostedControl.h"
+#include "desktop/printscreens/OrderFormPrinter.h"
+#include "platform/ui/UserControl.h"
+#include "support/GlobalsApps.h"
+
+namespace qz::desktop {
+
+// The platform's Order Entry print screens as the desktop hosts them: OE1200 (order
+// confirmations), OE1300 (picking slips) and OE1400 (invoices). Opened with the packed
+// parameters of the screen that launched it, it signs on with the handle it was given, prints
+// the selected documents as a PDF file in the user's output folder and says where the file
+// is (a message box and the label lblDocument); a failure is shown the same way and leaves
+// no file. None of its members throws.
+class OrderEntryPrintScreen : public HostedControl {
+  public:
+    OrderEntryPrintScreen(std::string uiId, OrderForm form, const DeskContext& context);
+
+    void SetObjectHandle(const std::string& handle) override { objectHandle_ = handle; }
+    void SetServerName(const std::string& name) override { serverName_ = name; }
+    void SetSessionID(std::int32_t id) override { sessionId_ = id; }
+    void SetParameters(const std::string& parameters) { parameters_ = parameters; }
+    void Show() override;
+    bool UIAppIsOpen() const override { return open_; }
+    bool QueryCloseUIApp() override { return true; }
+    void CloseUIApp() override { open_ = false; }
+    platform::ui::Container& Surface() override { return surface_; }
+    // The file of the last print; empty when it failed.
+    const std::string& DocumentPath() const { return documentPath_; }
+
+    // <root>/SharedData/Company/<company>/Output/<user>.
+    static std::string OutputFolder(const std::string& root, const std::string& companyId, const std::string& userId);
+    // Registers OE1200, OE1300 and OE1400.
+    static void Register(ControlRegistry& registry);
+    // The modal screen host for a print screen launched by another screen of the sign-on:
+    // opens the print screen of the request's class with its handle and parameters and
+    // answers the document's path ("" when nothing was printed or the class is no print screen).
+    static std::string RunModal(const Globals::ModalScreenRequest& request, std::int32_t signonId,
+                                const DeskContext& context);
+
+  private:
+    std::string PrintDocument();
+    void Report(const std::string& text, bool failed);
+
+    std::string uiId_;
+    OrderForm form_;
+    DeskContext context_;
+    platform::ui::UserControl surface_;
+    std::string objectHandle_;
+    std::string serverName_;
+    std::int32_t sessionId_ = 0;
+    std::string parameters_;
+    std::string documentPath_;
+    bool open_ = false;
+};
+
+}  // namespace qz::desktop

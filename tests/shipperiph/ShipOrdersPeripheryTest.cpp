@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "desktop/ControlRegistry.h"
+#include "desktop/printscreens/OrderEntryPrintScreen.h"
+#include "platform/erp/Session.h"
+#include "platform/erp/SystemSetup.h"
+#include "platform/office/Workbook.h"
+#include "platform/office/XlsxWriter.h"
+#include "platform/os/FileSystem.h"
+#include "platform/ui/AccpacDataSource.h"
+#include "platform/ui/AccpacFieldEditControl.h"
+#include "screens/shiporders/OrderImport.h"
+#include "screens/shiporders/frmOEForms.h"
+#include "shiporders/ShipOrdersFixture.h"
+
+// Order import, O/E forms printing and the print screens on the demo company's Ship Orders screen.
+namespace shipordertest {
+namespace {
+
+using platform::office::CellValue;
+using qz::desktop::OrderEntryPrintScreen;
+
+void GrantImportRight(const std::string& root) {
+    platform::store::Database systemDb(platform::erp::Installation(root).SystemDatabasePath(),
+                                       platform::store::OpenMode::ReadWrite);
+    platform::erp::GrantResource(systemDb, "CS", "61A", "ADMIN", "QZIMPORT");
+}
+
+// Opens the print screens as the desktop's modal screen host does, and keeps the requests.
+class PrintLauncher : public qz::Globals::LaunchTarget {
+public:
+    PrintLauncher(platform::erp::Session& session, std::string root, platform::ui::UiServices* ui)
+        : session_(session), root_(std::move(root)), ui_(ui) {}
+    void FireCloseSplashScreen() override {}
+    platform::erp::Session& UISession() override { return session_; }
+    std::string ServerName() const override { return root_; }
+    long hWnd() const override { return 0; }
+    void FireOnLaunchObject(const std::string&, const std::string&, const std::string&) override {}
+    std::string RunModalScreen(const qz::Globals::ModalScreenRequest& request) override {
+        requests.push_back(request);
+        return OrderEntryPrintScreen::RunModal(request, session_.SignonID(), {root_, ui_, nullptr});
+    }
+    std::vector<qz::Globals::ModalScreenRequest> requests;
+
+private:
+    platform::erp::Session& session_;
+    std::string root_;
+    platform::ui::UiServices* ui_;
+};
+
+class PeripheryTest : public ::testing::Test {
+protected:
+    void SetUp() override { Open(WithImportRight()); }
+    virtual bool WithImportRight() const { return true; }
+    void Open(bool withImportRight) {
+        if (ProjectResources().empty() || !fs::exists(ProjectResources())) GTEST_SKIP() << "no resources folder";
+        ShipOrdersHarness::Options options;
+        if (withImportRight) options.beforeShow = GrantImportRight;
+        harness_ = std::make_unique<ShipOrdersHarness>(options);
+        ASSERT_TRUE(Harness().Screen().UIAppIsOpen()) << ::testing::PrintToString(Harness().BoxTexts());
+    }
+    ShipOrdersHarness& Harness() { return *harness_; }
+    void Load() {
+        Harness().Click("cmdLoad");
+        Harness().ui.messageLoop.RunUntilIdle();
+    }
+    std::string Workbook(const std::string& header, const std::vector<std::string>& cells) {
+        platform::office::Workbook workbook;
+        auto& sheet = workbook.AddSheet("Orders");
+        sheet.SetValue(1, 1, CellValue::FromText(header));
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (!cells[i].empty()) sheet.SetValue(static_cast<int>(i + 2), 1, CellValue::FromText(cells[i]));
+        }
+        const std::string path = Harness().Demo().Root() + "/import.xlsx";
+        platform::office::XlsxWriter().Write(workbook, path);
+        return path;
+    }
+    void Import(const std::string& path) {
+        Harness().ui.fileDialogs.QueuePath(path);
+        bool imported = false;
+        qz::OrderImport(Harness().Screen(), imported).mnuFile_Import_Click();
+        imported_ = imported;
+    }
+    std::string OutputFile(const std::string& name) {
+        return OrderEntryPrintScreen::OutputFolder(Harness().Demo().Root(), demo::DemoInstaller::kCompanyId, "ADMIN") +
+               "/" + name;
+    }
+
+    std::unique_ptr<ShipOrdersHarness> harness_;
+    bool imported_ = false;
+};
+
+TEST_F(PeripheryTest, ImportTicksTheListedOrdersAndReportsUnknownOnesPerRow) {
+    Load();
+    const auto loaded = Harness().Orders();
+    ASSERT_GE(loaded.size(), 2u);
+    const std::string onHold = Harness().Demo().Query("SELECT ORDNUMBER FROM OEORDH WHERE ONHOLD <> 0").at(0);
+    Import(Workbook("ordnumber", {loaded[1], "NOSUCH9", "", loaded[0], onHold, loaded[1]}));
+    EXPECT_TRUE(imported_);
+    EXPECT_EQ(Harness().Orders(), (std::vector<std::string>{loaded[1], loaded[0], loaded[1]}));
+    EXPECT_EQ(Harness().Ticked(), 3);
+    EXPECT_TRUE(Harness().BoxShown("NOSUCH9 does not exist")) << ::testing::PrintToString(Harness().BoxTexts());
+    EXPECT_TRUE(Harness().BoxShown("3 O/E Orders were imported from")) << ::testing::PrintToString(Harness().BoxTexts());
+    EXPECT_TRUE(Harness().BoxShown("2 O/E Orders were not imported")) << ::testing::PrintToString(Harness().BoxTexts());
+    EXPECT_TRUE(Harness().BoxShown("import.xlsx"));
+    // The next import's dialog starts on the workbook just imported, at the entry of its kind.
+    Harness().ui.fileDialogs.QueueCancel();
+    bool imported = false;
+    qz::OrderImport(Harness().Screen(), imported).mnuFile_Import_Click();
+    const auto& request = Harness().ui.fileDialogs.Requests().back();
+    EXPECT_EQ(request.fileName, Harness().Demo().Root() + "/import.xlsx");
+    EXPECT_EQ(request.filter.substr(0, request.filter.find('|')).find("xlsx") != std::string::npos ? 1 : 2,
+              request.filterIndex);
+    EXPECT_EQ(Harness().Orders().size(), 3u);
+}
+
+TEST_F(PeripheryTest, CancelKeepsTheRowsImportedSoFarAndShowsTheResult) {
+    Load();
+    const auto loaded = Harness().Orders();
+    ASSERT_GE(loaded.size(), 3u);
+    // Cancel is pressed at the first yield after the first imported row reached the cleared grid.
+    auto pressed = std::make_shared<bool>(false);
+    auto cleared = std::make_shared<bool>(false);
+    for (int yield = 1; yield <= 40; ++yield) {
+        Harness().ui.messageLoop.PostAfterYields(yield, [this, pressed, cleared] {
+            if (Harness().Rows() == 0) *cleared = true;
+            if (*pressed || !*cleared || Harness().Rows() == 0) return;
+            *pressed = true;
+            Harness().Click("cmdCancel");
+        });
+    }
+    Import(Workbook("ORDNUMBER", {loaded[0], loaded[1], loaded[2]}));
+    const auto orders = Harness().Orders();
+    EXPECT_TRUE(*pressed);
+    EXPECT_EQ(orders, std::vector<std::string>{loaded[0]});
+    EXPECT_TRUE(Harness().BoxShown("were imported from")) << ::testing::PrintToString(Harness().BoxTexts());
+}
+
+class NoImportRightTest : public PeripheryTest {
+protected:
+    bool WithImportRight() const override { return false; }
+};
+
+TEST_F(NoImportRightTest, TheCommandDoesNothing) {
+    Load();
+    const auto before = Harness().Orders();
+    Import(Workbook("ORDNUMBER", {"ORD000001"}));
+    EXPECT_TRUE(Harness().ui.fileDialogs.Requests().empty());
+    EXPECT_EQ(Harness().Orders(), before);
+    EXPECT_FALSE(imported_);
+}
+
+TEST_F(PeripheryTest, AWorkbookWithoutTheOrderColumnImportsNothingAndKeepsTheGrid) {
+    Load();
+    const auto before = Harness().Orders();
+    Import(Workbook("ORDER", {before.at(0)}));
+    EXPECT_TRUE(Harness().BoxShown("The column ORDNUMBER is missing")) << ::testing::PrintToString(Harness().BoxTexts());
+    EXPECT_EQ(Harness().Orders(), before);
+    EXPECT_FALSE(imported_);
+}
+
+class FormsTest : public PeripheryTest {
+protected:
+    bool WithImportRight() const override { return false; }
+    void SetUp() override {
+        PeripheryTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        Load();
+        ASSERT_GT(Harness().Rows(), 0);
+        Harness().Grid().UserClickCell(qz::RangeModule::kColumnInclude, 0);
+        Harness().Click("cmdInvoiceAll");
+        Harness().Process();
+        const auto shipment = Harness().Demo().Query("SELECT SHINUMBER || '|' || CUSTOMER || '|' || ORDNUMBER FROM OESHIH");
+        ASSERT_EQ(shipment.size(), 1u) << ::testing::PrintToString(Harness().BoxTexts());
+        const auto parts = Split(shipment[0]);
+        shipment_ = parts[0];
+        customer_ = parts[1];
+        order_ = parts[2];
+        invoice_ = Harness().Demo().Query("SELECT INVNUMBER FROM OEINVH").at(0);
+        auto& screen = Harness().Screen();
+        launcher_ = std::make_unique<PrintLauncher>(*screen.Connection().Session()->Platform(), Harness().Demo().Root(),
+                                                    Harness().ui.Services());
+        form_ = std::make_unique<qz::frmOEForms>(Harness().ui.Services());
+        form_->SetConAccpac(&screen.Connection());
+        form_->SetCustomer(customer_);
+        form_->SetAdsOESHIH(&screen.Surface().GetAs<platform::ui::AccpacDataSource>("adsOESHIH"));
+        form_->SetLauncher(launcher_.get());
+        form_->SetNumbers(order_, shipment_, invoice_);
+    }
+    static std::vector<std::string> Split(const std::string& text) {
+        std::vector<std::string> parts;
+        std::size_t start = 0;
+        for (std::size_t at; (at = text.find('|', start)) != std::string::npos; start = at + 1)
+            parts.push_back(text.substr(start, at - start));
+        parts.push_back(text.substr(start));
+        return parts;
+    }
+
+    std::string shipment_, customer_, order_, invoice_;
+    std::unique_ptr<PrintLauncher> launcher_;
+    std::unique_ptr<qz::frmOEForms> form_;
+};
+
+TEST_F(FormsTest, EachPrintButtonWritesItsDocumentThroughItsPrintScreen) {
+    struct Case {
+        const char* button;
+        const char* uiClass;
+        std::string file;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"cmdPrintOrderConfirmation", "AccpacOE1200UICtrl", "OECONF01-" + order_ + ".pdf", "Order Number: " + order_},
+        {"cmdPrintShipmentPickingSlip", "AccpacOE1300UICtrl", "OEPICK01-" + shipment_ + ".pdf",
+         "Shipment Number: " + shipment_},
+        {"cmdPrintInvoice", "AccpacOE1400UICtrl", "OEINV01-" + invoice_ + ".pdf", "Invoice Number: " + invoice_},
+    };
+    const std::size_t boxesBefore = Harness().BoxTexts().size();
+    for (const Case& test : cases) {
+        form_->Get(test.button).Click();
+        ASSERT_FALSE(launcher_->requests.empty()) << test.button;
+        EXPECT_EQ(launcher_->requests.back().className, test.uiClass);
+        const std::string path = OutputFile(test.file);
+        const std::string pdf = platform::os::ReadWholeFile(path).value_or("");
+        EXPECT_EQ(pdf.rfind("%PDF-1.4", 0), 0u) << path;
+        EXPECT_NE(pdf.find(test.text), std::string::npos) << test.button;
+        EXPECT_TRUE(Harness().BoxShown("is in " + path)) << ::testing::PrintToString(Harness().BoxTexts());
+    }
+    EXPECT_EQ(launcher_->requests.size(), 3u);
+    EXPECT_EQ(Harness().BoxTexts().size(), boxesBefore + 3);  // one report per document, no failure
+}
+
+TEST_F(FormsTest, AnEmptyNumberIsReportedAndNothingIsPrinted) {
+    form_->SetNumbers(order_, "", invoice_);
+    form_->Get("cmdPrintShipmentPickingSlip").Click();
+    EXPECT_TRUE(launcher_->requests.empty());
+    EXPECT_TRUE(Harness().BoxShown("is missing")) << ::testing::PrintToString(Harness().BoxTexts());
+}
+
+TEST_F(FormsTest, ADocumentThatDoesNotExistIsReportedAndNoFileIsWritten) {
+    form_->SetNumbers("NOSUCH1", shipment_, invoice_);
+    form_->Get("cmdPrintOrderConfirmation").Click();
+    EXPECT_TRUE(Harness().BoxShown("There is no Order Confirmation to print for Order Number NOSUCH1."))
+        << ::testing::PrintToString(Harness().BoxTexts());
+    EXPECT_FALSE(fs::exists(OutputFile("OECONF01-NOSUCH1.pdf")));
+}
+
+TEST_F(FormsTest, TheFindersListOnlyTheRowsCustomer) {
+    EXPECT_EQ(form_->GetAs<platform::ui::AccpacFieldEditControl>("afecOrderNumber").Finder().Filter,
+              "(CUSTOMER=\"" + customer_ + " \") AND (TYPE!=4)");
+    EXPECT_EQ(form_->GetAs<platform::ui::AccpacFieldEditControl>("afecInvoiceNumber").Finder().Filter,
+              "CUSTOMER=\"" + customer_ + " \"");
+    // A double quote in the customer number reaches the finder escaped.
+    form_->SetCustomer("C\"1");
+    form_->SetAdsOESHIH(&Harness().Screen().Surface().GetAs<platform::ui::AccpacDataSource>("adsOESHIH"));
+    EXPECT_EQ(form_->GetAs<platform::ui::AccpacFieldEditControl>("afecShipmentNumber").Finder().Filter,
+              "CUSTOMER=\"C\\\"1 \"");
+}
+
+TEST_F(FormsTest, TheButtonOpensTheDialogOnTheActiveRow) {
+    ASSERT_GT(Harness().Rows(), 0);
+    const std::string order = Harness().Orders().at(0);
+    Harness().ui.modalForms.Queue("frmOEForms", [](platform::ui::Form& form) {
+        form.Get("cmdPrintOrderConfirmation").Click();
+        form.Get("cmdClose").Click();
+    });
+    qz::frmOEForms::OpenForActiveRow(Harness().Screen(), launcher_.get());
+    ASSERT_EQ(launcher_->requests.size(), 1u) << ::testing::PrintToString(Harness().BoxTexts());
+    EXPECT_EQ(qz::desktop::OrderFormPrinter::Parameter(launcher_->requests[0].parameters, "SORTFROM"), order);
+    EXPECT_TRUE(fs::exists(OutputFile("OECONF01-" + order + ".pdf")));
+}
+
+TEST(OEFormsParameters, PackTheDocumentAndTheLocationRange) {
+    const std::string slip = qz::frmOEForms::PickingSlipParameters("SH1", 6);
+    EXPECT_EQ(qz::desktop::OrderFormPrinter::Parameter(slip, "TOLOC"), "ZZZZZZ");
+    EXPECT_EQ(qz::desktop::OrderFormPrinter::Parameter(slip, "FROMSHIP"), "SH1");
+    EXPECT_EQ(qz::desktop::OrderFormPrinter::Parameter(slip, "MENUID"), "QZ6101");
+    const std::string invoice = qz::frmOEForms::InvoiceParameters("IN=1", "C\\1");
+    EXPECT_EQ(qz::desktop::OrderFormPrinter::Parameter(invoice, "SORTFROM"), "IN=1");
+    EXPECT_EQ(qz::desktop::OrderFormPrinter::Parameter(invoice, "CUSTOMER"), "C\\1");
+    EXPECT_EQ(qz::desktop::OrderFormPrinter::Parameter(qz::frmOEForms::ConfirmationParameters("O1"), "RPTFORM"),
+              "OECONF01");
+}
+
+TEST(PrintScreens, AreRegisteredForTheDesktopAndUnknownClassesPrintNothing) {
+    qz::desktop::ControlRegistry registry;
+    OrderEntryPrintScreen::Register(registry);
+    for (const char* uiId : {"OE1200", "OE1300", "oe1400"}) EXPECT_TRUE(registry.Has(uiId)) << uiId;
+    EXPECT_EQ(OrderEntryPrintScreen::RunModal({"AccpacOE9999UICtrl", "", "", "", "", 0}, 0, {}), "");
+    EXPECT_EQ(qz::desktop::OrderFormPrinter::SafeFileName("../a b"), "___a_b");
+}
+
+}  // namespace
+}  // namespace shipordertest
