@@ -12,6 +12,10 @@ namespace platform::sdk {
 class CustomizeBoxService;
 }  // namespace platform::sdk
 
+namespace qz::Globals {
+struct ModalScreenRequest;
+}
+
 namespace qz {
 
 class Session;
@@ -29,6 +33,9 @@ class DesktopServices {
     virtual const platform::os::WindowSystem& Windows() = 0;
     // Keys held down, the foreground window and the focus; none when the desktop offers none.
     virtual FocusWindows* Focus() { return nullptr; }
+    // Shows a screen that a screen launches modally and answers its result text; none when
+    // the host shows no other screens.
+    virtual std::optional<std::string> RunModalScreen(const Globals::ModalScreenRequest&) { return std::nullopt; }
     // None when the desktop offers no Customize box.
     virtual platform::sdk::CustomizeBoxService* CustomizeBox() = 0;
     enum class HostWindowState { Normal, Minimized, Maximized, NotFound };

@@ -12,6 +12,7 @@
 #include "frame/WindowsAPI.h"
 #include "platform/base/PlatformError.h"
 #include "platform/os/WindowSystem.h"
+#include "platform/sdk/PopupProtocol.h"
 
 namespace qz::QZ {
 
@@ -211,6 +212,18 @@ void ResizeFormControls(ui::Form& form, FormSizeLimits& limits, bool minimized) 
 bool CanImport(AccpacConnection& conAccpac) {
     const auto link = conAccpac.CompanyDBLinkRW();
     return link && link->AccessRight(kImportRight);
+}
+
+void AnnouncePopupOpened(AccpacConnection* conAccpac, platform::ui::Form& form) {
+    ScreenControl* control = conAccpac != nullptr ? conAccpac->UserControl() : nullptr;
+    if (control == nullptr) return;
+    platform::GuardedStep(form.Name(), [&] {
+        platform::sdk::RunPopupProtocol(form, [control](const std::string& name, auto& dataSources, auto& controls,
+                                                        std::string& caption, platform::ui::PicturePtr& icon) {
+            control->FireOnPopupOpened(name, dataSources, controls, caption, icon);
+        });
+        WindowsAPI::RefreshTaskbarEntry(form, false);
+    });
 }
 
 }  // namespace qz::QZ

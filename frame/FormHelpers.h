@@ -58,4 +58,8 @@ bool CanImport(AccpacConnection& conAccpac);
 
 inline constexpr const char* kImportRight = "QZIMPORT  ";
 
+// Runs the popup-opened protocol of the form through the connection's screen control, then
+// refreshes its taskbar entry; failures are dropped.
+void AnnouncePopupOpened(AccpacConnection* conAccpac, platform::ui::Form& form);
+
 }  // namespace qz::QZ

@@ -1,6 +1,7 @@
 #include "support/Dictionary.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "platform/base/PlatformError.h"
 
@@ -40,7 +41,7 @@ std::string NumberKey(const Variant& key) {
 }  // namespace
 
 void Dictionary::SetCompareMode(CompareMode mode) {
-    if (!entries_.empty() && mode != mode_) {
+    if (Count() != 0 && mode != mode_) {
         throw PlatformError(platform::errors::kInvalidCall, kSource,
                             "The compare mode cannot change while the dictionary holds entries.");
     }
@@ -90,8 +91,8 @@ void Dictionary::Add(const Variant& key, const Variant& item) {
         throw PlatformError(kDuplicateKey, kSource,
                             "This key is already associated with an element of this collection");
     }
-    index_.emplace(std::move(lookup), entries_.size());
-    entries_.push_back({key, item});
+    index_.emplace(lookup, entries_.size());
+    entries_.push_back({key, item, std::move(lookup), false});
 }
 
 Variant Dictionary::Item(const Variant& key) const {
@@ -113,21 +114,40 @@ void Dictionary::Remove(const Variant& key) {
     if (found == index_.end()) {
         throw PlatformError(kElementNotFound, kSource, "Element not found");
     }
-    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(found->second));
-    Reindex();
+    Entry& entry = entries_[found->second];
+    entry.removed = true;
+    entry.key = Variant();
+    entry.item = Variant();
+    index_.erase(found);
+    ++removed_;
+    if (removed_ > entries_.size() / 2) Compact();
 }
 
 void Dictionary::RemoveAll() {
     entries_.clear();
     index_.clear();
+    removed_ = 0;
 }
 
-void Dictionary::Reindex() {
-    index_.clear();
-    for (std::size_t i = 0; i < entries_.size(); ++i) index_.emplace(LookupKey(entries_[i].key), i);
+void Dictionary::Compact() const {
+    if (removed_ == 0) return;
+    std::erase_if(entries_, [](const Entry& entry) { return entry.removed; });
+    for (std::size_t i = 0; i < entries_.size(); ++i) index_[entries_[i].lookup] = i;
+    removed_ = 0;
+}
+
+const Variant& Dictionary::KeyAt(int i) const {
+    Compact();
+    return entries_.at(static_cast<std::size_t>(i)).key;
+}
+
+const Variant& Dictionary::ItemAt(int i) const {
+    Compact();
+    return entries_.at(static_cast<std::size_t>(i)).item;
 }
 
 Variant Dictionary::Keys() const {
+    Compact();
     Variant list = Variant::NewArray(0, Count());
     auto array = list.ToArray();
     for (std::size_t i = 0; i < entries_.size(); ++i) array->items[i] = entries_[i].key;
@@ -135,6 +155,7 @@ Variant Dictionary::Keys() const {
 }
 
 Variant Dictionary::Items() const {
+    Compact();
     Variant list = Variant::NewArray(0, Count());
     auto array = list.ToArray();
     for (std::size_t i = 0; i < entries_.size(); ++i) array->items[i] = entries_[i].item;

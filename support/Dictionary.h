@@ -29,7 +29,7 @@ class Dictionary : public platform::Object {
     CompareMode GetCompareMode() const { return mode_; }
     void SetCompareMode(CompareMode mode);
 
-    int Count() const { return static_cast<int>(entries_.size()); }
+    int Count() const { return static_cast<int>(entries_.size() - removed_); }
     bool Exists(const platform::Variant& key) const;
     void Add(const platform::Variant& key, const platform::Variant& item);
     // The key's item; an empty value when the key is missing (nothing is added).
@@ -42,25 +42,27 @@ class Dictionary : public platform::Object {
     platform::Variant Keys() const;
     platform::Variant Items() const;
     // Entry i (from 0) in enumeration order; i must lie within 0..Count()-1.
-    const platform::Variant& KeyAt(int i) const {
-        return entries_.at(static_cast<std::size_t>(i)).key;
-    }
-    const platform::Variant& ItemAt(int i) const {
-        return entries_.at(static_cast<std::size_t>(i)).item;
-    }
+    const platform::Variant& KeyAt(int i) const;
+    const platform::Variant& ItemAt(int i) const;
 
   private:
     struct Entry {
         platform::Variant key;
         platform::Variant item;
+        std::string lookup;
+        bool removed = false;
     };
 
     std::string LookupKey(const platform::Variant& key) const;
-    void Reindex();
+    // Drops the removed entries and renumbers the index; entries keep their order.
+    void Compact() const;
 
     CompareMode mode_ = CompareMode::Binary;
-    std::vector<Entry> entries_;
-    std::unordered_map<std::string, std::size_t> index_;
+    // Remove only marks its entry; the marks go at the next positional access, or once they
+    // outnumber the entries still held.
+    mutable std::vector<Entry> entries_;
+    mutable std::unordered_map<std::string, std::size_t> index_;
+    mutable std::size_t removed_ = 0;
 };
 
 using DictionaryPtr = std::shared_ptr<Dictionary>;

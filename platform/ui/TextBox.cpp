@@ -30,4 +30,13 @@ void TextBox::SetProperty(const std::string& property, const std::string& value)
         Control::SetProperty(property, value);
 }
 
+Description TextBox::Describe() const {
+    Description description = Control::Describe();
+    if (passwordChar_.empty()) return description;
+    for (auto& [name, value] : description) {
+        if (name == "Text" || name == "Value") value = std::string(value.size(), passwordChar_[0]);
+    }
+    return description;
+}
+
 }  // namespace platform::ui

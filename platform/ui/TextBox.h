@@ -32,6 +32,8 @@ class TextBox : public Control {
     std::function<void(bool& cancel)> OnValidate;
 
     void SetProperty(const std::string& property, const std::string& value) override;
+    // With a password character the text and value are described masked.
+    Description Describe() const override;
 
   protected:
     void UserEnter(const std::string& value) override;

@@ -10,7 +10,6 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/Menu.h"
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/TextBox.h"
 #include "support/GlobalsFormat.h"
@@ -29,6 +28,32 @@ const char* const kOptionControls[] = {"cboLocation", "afecLocation", "afecShipm
 const char* const kGridButtons[] = {"cmdSelectAll", "cmdSelectNone", "cmdInvoiceAll", "cmdInvoiceNone",
                                     "cmdProcess", "cmdOEForms"};
 
+constexpr double kRowHeight = 315;
+constexpr double kFirstRowTop = 600;
+constexpr double kRowStep = 360;
+
+struct Placement {
+    const char* key;
+    double left;
+    double top;
+    double width;
+};
+
+// Design positions in twips; the Select-By rows are placed apart. Controls inside frmRange
+// are placed relative to it.
+const Placement kPlacements[] = {
+    {"lblSelectBy", 75, 300, 3405},       {"lblSelectFrom", 3600, 300, 2925},
+    {"lblSelectTo", 6600, 300, 2925},     {"cboLocation", 75, 3150, 3405},
+    {"afecLocation", 3600, 3150, 2940},   {"cmdCriteria", 75, 3525, 2100},
+    {"optAllItems", 2325, 3525, 2100},    {"optSepecificItems", 4500, 3525, 1950},
+    {"afecItemZoom", 6525, 3525, 2940},   {"chkOnlyShipOrdersThatHaveBeenPrepaid", 75, 3900, 9390},
+    {"lblOrderDetailQuantities", 75, 4275, 1080}, {"cboOrderDetailQuantities", 1200, 4275, 5115},
+    {"cmdFieldSettings", 6375, 4275, 2085}, {"cmdLoad", 8535, 4275, 990},
+    {"afecShipmentDate", 75, 4875, 3075}, {"afecInvoiceDate", 3225, 4875, 3075},
+    {"afecApprovedBy", 75, 5250, 3675},   {"lblPassword", 3825, 5250, 1005},
+    {"txtPassword", 4875, 5250, 1800},    {"cmdInvoiceAll", 3675, 9525, 1740},
+    {"cmdInvoiceNone", 5475, 9525, 1740}, {"cmdOEForms", 6225, 9900, 1740}};
+
 }  // namespace
 
 ShipOrdersScreen::ShipOrdersScreen(ScreenConstants constants, ScreenServices services)
@@ -42,6 +67,17 @@ void ShipOrdersScreen::InitializeControlsHook() {
     AddRunControls();
     AddDataSources();
     WireHandlers();
+    PlaceControls();
+}
+
+void ShipOrdersScreen::PlaceControls() {
+    for (size_t i = 0; i < cboItem_.size(); ++i) {
+        const double top = kFirstRowTop + kRowStep * static_cast<double>(i);
+        cboItem_[i]->Move(75, top, 3405, kRowHeight);
+        afeItemFrom_[i]->Move(3600, top, 2925, kRowHeight);
+        afeItemTo_[i]->Move(6600, top, 2925, kRowHeight);
+    }
+    for (const auto& [key, left, top, width] : kPlacements) Surface().GetByKey(key).Move(left, top, width, kRowHeight);
 }
 
 void ShipOrdersScreen::AddRangeControls() {
@@ -77,6 +113,7 @@ void ShipOrdersScreen::AddOptionControls() {
     afecApprovedBy_ = &Surface().Add<ui::AccpacFieldEditControl>("afecApprovedBy");
     Surface().Add<ui::Label>("lblPassword");
     txtPassword_ = &Surface().Add<ui::TextBox>("txtPassword");
+    txtPassword_->SetPasswordChar("*");
 }
 
 void ShipOrdersScreen::AddRunControls() {
@@ -89,10 +126,6 @@ void ShipOrdersScreen::AddRunControls() {
         added.SetEnabled(std::string(button) == "cmdOpenLog");
     }
     lblRecordsSelected_ = &Surface().Add<ui::Label>("lblRecordsSelected");
-    auto* file = dynamic_cast<ui::Menu*>(Surface().Find("mnuFile"));
-    Surface().Add<ui::Menu>("mnuFile_ResetDefaults", -1, nullptr, file);
-    auto* popupFile = dynamic_cast<ui::Menu*>(Surface().Find("popmnuFile"));
-    Surface().Add<ui::Menu>("popmnuFile_ResetDefaults", -1, nullptr, popupFile);
 }
 
 ui::AccpacDataSource& ShipOrdersScreen::AddSource(const std::string& name, const std::string& viewId,
@@ -127,9 +160,8 @@ void ShipOrdersScreen::WireHandlers() {
     on("cmdSelectNone", &ShipOrdersScreen::cmdSelectNone_Click);
     on("cmdInvoiceAll", &ShipOrdersScreen::cmdInvoiceAll_Click);
     on("cmdInvoiceNone", &ShipOrdersScreen::cmdInvoiceNone_Click);
-    on("mnuFile_ResetDefaults", &ShipOrdersScreen::mnuFile_ResetDefaults_Click);
-    on("popmnuFile_ResetDefaults", &ShipOrdersScreen::mnuFile_ResetDefaults_Click);
     cboLocation_->OnClick = [this] { cboLocation_Click(); };
+    Surface().GetAs<ui::AccpacFieldEditControl>("afecItemZoom").OnButton = [this](int, int) { afecItemZoom_Button(); };
     optAllItems_->OnClick = [this] { ItemOption_Click(!optAllItems_->Value().ToBool()); };
     optSepecificItems_->OnClick = [this] { ItemOption_Click(optSepecificItems_->Value().ToBool()); };
     for (int i = 0; i < kSelectByRows; ++i) {
@@ -141,6 +173,7 @@ void ShipOrdersScreen::WireHandlers() {
         if (applOE_) applOE_->CriteriaClick();
     };
     agOrders_->OnCellClick = [this](int column, int row) { GridCellClick(column, row); };
+    agOrders_->OnCustomButtonClick = [this](int column, int row) { GridCustomButton(column, row); };
     agOrders_->OnKey = [this](int keyCode, int row, int column, const std::string&, bool shift, bool ctrl, bool alt) {
         GridKey(keyCode, row, column, shift, ctrl, alt);
     };
@@ -179,8 +212,11 @@ void ShipOrdersScreen::SetCaptions() {
     caption("optSepecificItems", 22544);
     caption("chkOnlyShipOrdersThatHaveBeenPrepaid", 22841);
     caption("lblOrderDetailQuantities", 22524);
-    caption("mnuFile_ResetDefaults", 22459);
-    caption("popmnuFile_ResetDefaults", 22459);
+    for (const std::string prefix : {"mnuFile_", "popmnuFile_"}) {
+        caption(prefix + "Settings", 22522);
+        caption(prefix + "ResetDefaults", 22459);
+        caption(prefix + "LogFiles", 22285);
+    }
     platform::GuardedStep(Constants().className, [&] {
         cboQuantities_->Clear();
         for (long number : {22050L, 22427L, 22428L, 22048L}) cboQuantities_->AddItem(App(number));

@@ -20,6 +20,8 @@ void ShipOrdersScreen::GridCellClick(int column, int row) {
         if (!applOE_->Included(row)) applOE_->SetIncluded(colInvoice_, row, false);
     } else if (column == colInvoice_) {
         if (applOE_->Included(row)) applOE_->ToggleYN(column, row);
+    } else if (column == colOrder_ || column == colShipment_) {
+        GridCustomButton(column, row);
     }
 }
 

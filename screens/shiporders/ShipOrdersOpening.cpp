@@ -135,6 +135,10 @@ void ShipOrdersScreen::OpenInvoiceViews() {
 bool ShipOrdersScreen::InitScreen() {
     bool ready = false;
     try {
+        if (!Connection().INICreate()) {
+            PutErrorAndShow(Globals::FormatString(App(26022), Connection().ProductName()));
+            return false;
+        }
         auto link = Connection().CompanyDBLinkRW();
         if (link->Platform() == nullptr || !Globals::IsAppActive(*link->Platform(), "OE", std::string("56A"))) {
             PutErrorAndShow(App(26135));

@@ -3,10 +3,13 @@
 #include <string>
 
 #include "platform/os/TextCase.h"
+#include "platform/ui/AccpacDataSource.h"
 #include "platform/ui/AccpacFieldEditControl.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/OptionButton.h"
+#include "screens/shiporders/ACCPACUIGlobals.h"
+#include "screens/shiporders/frmSettings.h"
 #include "support/GlobalsFormat.h"
 
 namespace qz {
@@ -15,19 +18,11 @@ using platform::Variant;
 
 namespace {
 
-constexpr int kDefaultMonthsPrior = 6;
-
-// A saved whole number; none when the text is not one.
-std::optional<int> WholeNumber(const std::string& text) {
-    if (text.empty() || text.size() > 9) return std::nullopt;
-    size_t start = text[0] == '-' ? 1 : 0;
-    if (start == text.size() || text.find_first_not_of("0123456789", start) != std::string::npos) return std::nullopt;
-    return std::stoi(text);
-}
+using ACCPACUIGlobals::SavedWholeNumber;
 
 // A saved Boolean: a number other than 0 or "True" is true, 0 or "False" false.
 std::optional<bool> SavedBoolean(const std::string& text) {
-    if (auto number = WholeNumber(text)) return *number != 0;
+    if (auto number = SavedWholeNumber(text)) return *number != 0;
     if (platform::os::EqualsNoCase(text, "True")) return true;
     if (platform::os::EqualsNoCase(text, "False")) return false;
     return std::nullopt;
@@ -45,7 +40,7 @@ void ShipOrdersScreen::LoadDefaults() {
         (allItems ? optAllItems_ : optSepecificItems_)->SetValue(Variant(true));
         (allItems ? optSepecificItems_ : optAllItems_)->SetValue(Variant(false));
         ItemOption_Click(!allItems);
-        const auto count = WholeNumber(settings_->GetProperty("ITEMS", ""));
+        const auto count = SavedWholeNumber(settings_->GetProperty("ITEMS", ""));
         for (int i = 0; count && i < *count; ++i) {
             const std::string item = settings_->GetProperty(applOE_->PropertyKeyWord("ITEM", i), "");
             if (item.empty()) continue;
@@ -54,16 +49,16 @@ void ShipOrdersScreen::LoadDefaults() {
         }
     });
     platform::GuardedStep(cls, [&] {
-        cboLocation_->SetListIndex(WholeNumber(settings_->GetProperty("LOCATIONS", "0")).value_or(0));
+        cboLocation_->SetListIndex(SavedWholeNumber(settings_->GetProperty("LOCATIONS", "0")).value_or(0));
     });
     platform::GuardedStep(cls, [&] {
         const std::string location = settings_->GetProperty("LOCATION", "");
         afecLocation_->SetValue(Variant(location));
         afecLocation_->SetTag(location);
     });
-    platform::GuardedStep(cls, [&] { chkPrepaid_->SetState(WholeNumber(settings_->GetProperty("PPAYM", "0")).value_or(0)); });
+    platform::GuardedStep(cls, [&] { chkPrepaid_->SetState(SavedWholeNumber(settings_->GetProperty("PPAYM", "0")).value_or(0)); });
     platform::GuardedStep(cls, [&] {
-        const int index = WholeNumber(settings_->GetProperty("QTYDTL", "0")).value_or(0);
+        const int index = SavedWholeNumber(settings_->GetProperty("QTYDTL", "0")).value_or(0);
         if (index >= 0 && index < cboQuantities_->ListCount()) cboQuantities_->SetListIndex(index);
     });
 }
@@ -91,8 +86,30 @@ void ShipOrdersScreen::SaveSettings() {
 }
 
 int ShipOrdersScreen::GetMonthsPrior() {
-    if (!settings_) return kDefaultMonthsPrior;
-    return WholeNumber(settings_->GetProperty("MNP", "")).value_or(kDefaultMonthsPrior);
+    if (!HasConnection()) return ACCPACUIGlobals::kDefaultMonthsPrior;
+    return ACCPACUIGlobals::GetMonthsPrior(Connection());
+}
+
+void ShipOrdersScreen::mnuFile_Settings_Click() {
+    if (!BeforeClick("mnuFile_Settings_Click")) {
+        Connection().ClearErrors();
+        return;
+    }
+    const std::string& cls = Constants().className;
+    const int monthsBefore = ACCPACUIGlobals::GetMonthsPrior(Connection());
+    platform::GuardedStep(cls, [&] {
+        frmSettings dialog;
+        dialog.SetServices(Services().ui);
+        dialog.SetconAccpac(&Connection());
+        dialog.Show(true);
+        if (dialog.ReturnCode() == frmSettings::kSaved && GetMonthsPrior() != monthsBefore && applOE_) {
+            auto& fields = adsOEORDHro_->Fields();
+            applOE_->SetDateFieldRange(fields[40].Name(), GetMonthsPrior());
+            applOE_->SetDateFieldRange(fields[41].Name(), GetMonthsPrior());
+        }
+        dialog.Unload();
+    });
+    FireAfterCtlClick(cls, "mnuFile_Settings_Click");
 }
 
 void ShipOrdersScreen::mnuFile_ResetDefaults_Click() {

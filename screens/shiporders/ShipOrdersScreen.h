@@ -49,6 +49,7 @@ public:
     void cmdInvoiceAll_Click();
     void cmdInvoiceNone_Click();
     void mnuFile_ResetDefaults_Click();
+    void mnuFile_Settings_Click();
 
     // Load.
     void LoadOrders();
@@ -84,6 +85,15 @@ public:
     void GridCellClick(int column, int row);
     void GridKey(int keyCode, int row, int column, bool shift, bool ctrl, bool alt);
     std::string PrintedStatusText();
+    // Link buttons of the grid: order and shipment drill-downs, the address map and e-mail.
+    void GridCustomButton(int column, int row);
+    void DrillDownOrder(int row);
+    void DrillDownShipment(int row);
+    // Grid column number to field number of the data source, for the fields the grid shows.
+    static DictionaryPtr GridViewFields(const platform::ui::AccpacGrid& grid, platform::ui::AccpacDataSource* dataSource);
+    // The row's cells of the address fields, numbered from 0 in column order.
+    static DictionaryPtr AddressParts(const platform::ui::AccpacGrid& grid, const Dictionary& columns,
+                                      const Dictionary& addressFields, int row);
 
     // Saved options.
     void LoadDefaults();
@@ -113,6 +123,10 @@ protected:
     void SetCaptions() override;
     void ReleaseScreenObjects() override;
     void SetScreenMenuHelpIDs() override;
+    void SettingsHook() override { mnuFile_Settings_Click(); }
+    bool HasSettings() const override { return true; }
+    void ResetDefaultsHook() override { mnuFile_ResetDefaults_Click(); }
+    bool HasResetDefaults() const override { return true; }
 
 private:
     // Controls.
@@ -121,6 +135,8 @@ private:
     void AddRunControls();
     void AddDataSources();
     void WireHandlers();
+    // Places the controls that the layout resource leaves out.
+    void PlaceControls();
     platform::ui::AccpacDataSource& AddSource(const std::string& name, const std::string& viewId,
                                               const std::string& tag);
     void SetVisibleFlag(const std::string& key, bool visible);
@@ -128,6 +144,8 @@ private:
     bool VisibleFlag(const std::string& key) const;
     void cboLocation_Click();
     void ItemOption_Click(bool specificItems);
+    // The button of afecItemZoom: edits the specific-items list.
+    void afecItemZoom_Button();
 
     // Opening.
     void BindOrderSources();
@@ -154,6 +172,8 @@ private:
     void TakeInvoiceNumber(const std::string& number);
     bool RunProcessRow(int row);
     void ShowLogFooter(std::int16_t level, bool cancelled);
+    void DrillDown(platform::store::View* view, const std::string& number, const std::string& ownScreen,
+                   const std::string& platformScreen);
 
     // Texts and messages.
     std::string App(long number) const;

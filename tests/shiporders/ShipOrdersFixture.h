@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,10 +18,13 @@
 #include "deliverables/DeliverableRegistry.h"
 #include "demo/DemoInstaller.h"
 #include "demo/SystemSeed.h"
+#include "frame/ErpDesktopServices.h"
 #include "frame/ErpScreenServices.h"
 #include "platform/business/BusinessRules.h"
 #include "platform/erp/Installation.h"
 #include "platform/erp/SignOnRegistry.h"
+#include "platform/os/RecordingShell.h"
+#include "platform/os/WindowSystem.h"
 #include "platform/store/Database.h"
 #include "platform/store/Statement.h"
 #include "platform/store/ViewRules.h"
@@ -29,6 +33,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/MessageLoop.h"
 #include "range/RangeModule.h"
+#include "support/GlobalsApps.h"
 #include "screens/shiporders/CreditApproverCheck.h"
 #include "screens/shiporders/ShipOrdersScreen.h"
 
@@ -120,6 +125,17 @@ private:
     std::string root_;
 };
 
+// The demo desktop that records the screens launched modally instead of showing them.
+class LaunchRecordingDesktop : public qz::ErpDesktopServices {
+public:
+    using qz::ErpDesktopServices::ErpDesktopServices;
+    std::optional<std::string> RunModalScreen(const qz::Globals::ModalScreenRequest& request) override {
+        launched.push_back(request);
+        return std::string();
+    }
+    std::vector<qz::Globals::ModalScreenRequest> launched;
+};
+
 // The business rules of the demo company's views, with its credit approver check.
 inline std::unique_ptr<platform::store::RuleRegistry> DemoRules(const std::string& root) {
     auto rules = std::make_unique<platform::store::RuleRegistry>();
@@ -142,8 +158,9 @@ public:
     ShipOrdersHarness() : ShipOrdersHarness(Options{}) {}
     explicit ShipOrdersHarness(const Options& options) : rules_(DemoRules(demo_.Root())) {
         if (options.adjustRules) options.adjustRules(*rules_);
-        auto control = qz::CreateControlByUiId(
-            "QZ6101", qz::MakeErpScreenServices(demo_.Root(), ui.Services(), {}, rules_.get()));
+        auto services = qz::MakeErpScreenServices(demo_.Root(), ui.Services(), {}, rules_.get());
+        services.desktop = desktop = std::make_shared<LaunchRecordingDesktop>(shell, platform::os::WindowSystem());
+        auto control = qz::CreateControlByUiId("QZ6101", std::move(services));
         screen_.reset(dynamic_cast<qz::ShipOrdersScreen*>(control.release()));
         platform::erp::SignOnRegistry registry{platform::erp::Installation(demo_.Root())};
         const auto ticket =
@@ -213,6 +230,9 @@ public:
     }
 
     platform::ui::HeadlessServices ui;
+    // Records what the screen opens instead of starting it.
+    std::shared_ptr<platform::os::RecordingShell> shell = std::make_shared<platform::os::RecordingShell>();
+    std::shared_ptr<LaunchRecordingDesktop> desktop;
 
 private:
     DemoCopy demo_;

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ShipOrdersFixture.h"
+#include "platform/sdk/ACCPACSystemManager.h"
+#include "platform/ui/AccpacGrid.h"
+
+// The links of the orders grid: drill-downs into the order and shipment screens, map and e-mail.
+namespace shipordertest {
+namespace {
+
+class ShipOrdersDrillDownTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (ProjectResources().empty() || !fs::exists(ProjectResources())) GTEST_SKIP() << "no resources folder";
+        harness_ = std::make_unique<ShipOrdersHarness>();
+        ASSERT_TRUE(Harness().Screen().UIAppIsOpen()) << ::testing::PrintToString(Harness().BoxTexts());
+        Harness().Click("cmdLoad");
+        Harness().ui.messageLoop.RunUntilIdle();
+        ASSERT_GT(Harness().Rows(), 0);
+    }
+    ShipOrdersHarness& Harness() { return *harness_; }
+    // The settings file lies outside the test's copy of the installation: put it back.
+    void TearDown() override {
+        if (!settingsPath_.empty()) std::ofstream(settingsPath_, std::ios::trunc) << savedSettings_;
+    }
+    // Sets the [MENU] switch of the settings file to No.
+    void SwitchOff(const std::string& path, const std::string& key) {
+        std::ifstream in(path);
+        std::stringstream text;
+        settingsPath_ = path;
+        for (std::string line; std::getline(in, line);) {
+            savedSettings_ += line + "\n";
+            if (line.rfind(key + "=", 0) == 0) line = key + "=No";
+            text << line << "\n";
+        }
+        in.close();
+        std::ofstream(path, std::ios::trunc) << text.str();
+    }
+    std::string LaunchedKey(size_t launch) {
+        std::string key;
+        platform::sdk::ACCPACSystemManager::GetPackedParameter(Harness().desktop->launched.at(launch).parameters,
+                                                               "KEY", key);
+        return key;
+    }
+
+    std::unique_ptr<ShipOrdersHarness> harness_;
+    std::string settingsPath_;
+    std::string savedSettings_;
+};
+
+TEST_F(ShipOrdersDrillDownTest, TheOrderLinkOpensTheOrderScreenOnTheRowsOrder) {
+    auto& screen = Harness().Screen();
+    // The product family's own order screen is switched off, so the platform's opens.
+    SwitchOff(screen.Connection().Paths().SettingsFilePath(), "QZ6203");
+    const std::string order = Harness().Cell(screen.OrderColumn(), 0);
+    Harness().Grid().UserClickButton(screen.OrderColumn(), 0);
+    ASSERT_EQ(Harness().desktop->launched.size(), 1u);
+    const auto uniq =
+        Harness().Demo().Query("SELECT ORDUNIQ FROM OEORDH WHERE ORDNUMBER = '" + order + "'");
+    ASSERT_EQ(uniq.size(), 1u);
+    EXPECT_EQ(LaunchedKey(0), uniq[0]);
+    EXPECT_FALSE(Harness().desktop->launched[0].className.empty());
+    EXPECT_EQ(Harness().desktop->launched[0].parentWindow, screen.hWnd());
+}
+
+TEST_F(ShipOrdersDrillDownTest, WithTheFamilysScreenSwitchedOnItIsLaunchedAndItsAbsenceShown) {
+    auto& screen = Harness().Screen();
+    Harness().Grid().UserClickButton(screen.OrderColumn(), 0);
+    EXPECT_TRUE(Harness().desktop->launched.empty());
+    EXPECT_TRUE(Harness().BoxShown("Cannot start \"QZ6203\""));
+    EXPECT_TRUE(screen.UIAppIsOpen());
+}
+
+TEST_F(ShipOrdersDrillDownTest, AnEmptyShipmentCellOpensNothing) {
+    auto& screen = Harness().Screen();
+    ASSERT_EQ(Harness().Cell(screen.ShipmentColumn(), 0), "");
+    Harness().Grid().UserClickCell(screen.ShipmentColumn(), 0);
+    EXPECT_TRUE(Harness().desktop->launched.empty());
+}
+
+TEST_F(ShipOrdersDrillDownTest, TheAddressLinkOpensAMapSearchInTheBrowser) {
+    const auto& grid = Harness().Grid();
+    int address = -1;
+    for (int column = 0; column < grid.ColumnCount() && address < 0; ++column) {
+        if (grid.ColumnAt(column).buttonKind == 2) address = column;
+    }
+    ASSERT_GE(address, 0);
+    Harness().Grid().UserClickButton(address, 0);
+    ASSERT_EQ(Harness().shell->Requests().size(), 1u);
+    EXPECT_EQ(Harness().shell->Requests()[0].target, platform::os::ShellTarget::kAddress);
+    EXPECT_TRUE(Harness().desktop->launched.empty());
+}
+
+}  // namespace
+}  // namespace shipordertest
