@@ -52,7 +52,7 @@ void CreateDemoSettingsFiles(const std::string& folder, const std::string& root)
              {{"QZ6201", "Yes"}, {"QZ6202", "Yes"}, {"QZ6203", "Yes"}, {"QZ6204", "Yes"}, {"QZ6205", "Yes"},
               {"QZ6206", "Yes"}});
     WriteIni(settings, "ShipOrders", {{"PostMode", "No"}});
-    WriteIni(fs::path(staged.ProgramsFolder()) / "QZ61A" / "QZ.ini", "QZ", {{"BuildNumber", "6.1.0 Build 100"}});
+    WriteIni(fs::path(staged.ProgramsFolder()) / "QZ61A" / "QZ.ini", "QZ", {{"BuildNumber", "QZ.6.61A Build 1207"}});
     WriteIni(fs::path(staged.ProgramsFolder()) / "Runtime" / "a4w.ini", "General", {{"ProductUpdate", "1"}});
 }
 

@@ -27,6 +27,7 @@ const std::map<std::string, std::string DeskOptions::*>& OptionFields() {
 
 std::string DeskUsage() {
     return "usage: qzdesk run --root DIR --company ID --user ID --ui UIID --script FILE\n"
+           "       qzdesk open --root DIR --company ID --user ID --ui UIID   (in a window)\n"
            "The password comes from the environment variable QZ_PASSWORD or a prompt.";
 }
 

@@ -13,6 +13,7 @@
 #include "platform/base/PlatformError.h"
 #include "platform/os/WindowSystem.h"
 #include "platform/sdk/PopupProtocol.h"
+#include "platform/ui/MessageBoxService.h"
 
 namespace qz::QZ {
 
@@ -224,6 +225,13 @@ void AnnouncePopupOpened(AccpacConnection* conAccpac, platform::ui::Form& form) 
         });
         WindowsAPI::RefreshTaskbarEntry(form, false);
     });
+}
+
+void ShowPlainMessage(platform::ui::Form& form, const std::string& text) {
+    if (form.Services() == nullptr || form.Services()->messageBoxes == nullptr) return;
+    platform::ui::MessageBoxRequest box;
+    box.text = text;
+    form.Services()->messageBoxes->Show(box);
 }
 
 }  // namespace qz::QZ

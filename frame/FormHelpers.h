@@ -61,5 +61,7 @@ inline constexpr const char* kImportRight = "QZIMPORT  ";
 // Runs the popup-opened protocol of the form through the connection's screen control, then
 // refreshes its taskbar entry; failures are dropped.
 void AnnouncePopupOpened(AccpacConnection* conAccpac, platform::ui::Form& form);
+// A plain message box over form, through its message-box service; nothing without one.
+void ShowPlainMessage(platform::ui::Form& form, const std::string& text);
 
 }  // namespace qz::QZ

@@ -1,6 +1,7 @@
 #include "frame/frmAbout.h"
 
 #include "frame/AccpacConnection.h"
+#include "frame/FormHelpers.h"
 #include "frame/ScreenControl.h"
 #include "frame/WindowsAPI.h"
 #include "platform/sdk/ACCPACSystemManager.h"
@@ -177,23 +178,9 @@ void frmAbout::LinkClick(ui::TextBox& link) {
 void frmAbout::FirstActivation() {
     if (activated_) return;
     activated_ = true;
-    platform::GuardedStep("frmAbout", [&] {
-        ScreenControl* control = conAccpac_ != nullptr ? conAccpac_->UserControl() : nullptr;
-        if (control == nullptr) return;
-        platform::sdk::RunPopupProtocol(
-            *this, [control](const std::string& name, auto& dataSources, auto& controls,
-                             std::string& caption, ui::PicturePtr& icon) {
-                control->FireOnPopupOpened(name, dataSources, controls, caption, icon);
-            });
-        WindowsAPI::RefreshTaskbarEntry(*this, false);
-    });
+    QZ::AnnouncePopupOpened(conAccpac_, *this);
 }
 
-void frmAbout::MessageBox(const std::string& text) {
-    if (Services() == nullptr || Services()->messageBoxes == nullptr) return;
-    ui::MessageBoxRequest box;
-    box.text = text;
-    Services()->messageBoxes->Show(box);
-}
+void frmAbout::MessageBox(const std::string& text) { QZ::ShowPlainMessage(*this, text); }
 
 }  // namespace qz

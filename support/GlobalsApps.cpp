@@ -35,6 +35,7 @@ std::string Launch(const std::string& uiId, const std::string& parameters, Launc
     ModalScreenRequest request{
         ticket.className,     ticket.codeBase, ticket.objectHandle,
         control.ServerName(), parameters,      parentWindow == 0 ? control.hWnd() : parentWindow};
+    request.signonId = session.SignonID();
     return control.RunModalScreen(request);
 }
 

@@ -35,6 +35,8 @@ struct ModalScreenRequest {
     std::string serverName;
     std::string parameters;
     long parentWindow = 0;
+    // The sign-on the object handle was issued to.
+    std::int32_t signonId = 0;
 };
 
 // What LaunchUI needs of the calling screen control (and, through it, of the container).

@@ -97,21 +97,21 @@ void OrderEntryPrintScreen::Register(ControlRegistry& registry) {
     }
 }
 
-std::string OrderEntryPrintScreen::RunModal(const Globals::ModalScreenRequest& request, std::int32_t signonId,
-                                            const DeskContext& context) {
+std::optional<std::string> OrderEntryPrintScreen::RunModal(const Globals::ModalScreenRequest& request,
+                                                           const DeskContext& context) {
     for (const auto& entry : kPrintScreens) {
         if (platform::os::AsciiUpper(request.className) != platform::os::AsciiUpper(std::string("Accpac") + entry.uiId + "UICtrl"))
             continue;
         OrderEntryPrintScreen screen(entry.uiId, entry.form, context);
         screen.SetObjectHandle(request.objectHandle);
         screen.SetServerName(request.serverName);
-        screen.SetSessionID(signonId);
+        screen.SetSessionID(request.signonId);
         screen.SetParameters(request.parameters);
         screen.Show();
         screen.CloseUIApp();
         return screen.DocumentPath();
     }
-    return {};
+    return std::nullopt;
 }
 
 }  // namespace qz::desktop

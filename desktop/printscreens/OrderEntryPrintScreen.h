@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "desktop/ControlRegistry.h"
@@ -39,10 +40,11 @@ class OrderEntryPrintScreen : public HostedControl {
     // Registers OE1200, OE1300 and OE1400.
     static void Register(ControlRegistry& registry);
     // The modal screen host for a print screen launched by another screen of the sign-on:
-    // opens the print screen of the request's class with its handle and parameters and
-    // answers the document's path ("" when nothing was printed or the class is no print screen).
-    static std::string RunModal(const Globals::ModalScreenRequest& request, std::int32_t signonId,
-                                const DeskContext& context);
+    // opens the print screen of the request's class with its handle, sign-on and parameters
+    // and answers the document's path ("" when nothing was printed); none when the class is
+    // not a print screen.
+    static std::optional<std::string> RunModal(const Globals::ModalScreenRequest& request,
+                                               const DeskContext& context);
 
   private:
     std::string PrintDocument();

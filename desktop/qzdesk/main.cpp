@@ -9,9 +9,12 @@
 #include "desktop/Desk.h"
 #include "desktop/ErpSignOn.h"
 #include "desktop/PasswordSource.h"
+#include "desktop/erpscreens/OrderEntryRecordScreen.h"
 #include "desktop/printscreens/OrderEntryPrintScreen.h"
+#include "desktop/qt/OpenCommand.h"
 #include "desktop/screens/ScreenControlHost.h"
 #include "desktop/testing/TestScreenControl.h"
+#include "frame/ErpDesktopServices.h"
 #include "frame/ErpScreenServices.h"
 #include "platform/business/BusinessRules.h"
 #include "platform/erp/Installation.h"
@@ -19,25 +22,51 @@
 #include "platform/store/ViewRules.h"
 #include "screens/shiporders/CreditApproverCheck.h"
 
+namespace {
+
+// The controls qzdesk hosts. The views of the signed-on company run the business rules, with its
+// credit approver check; the rules must outlive the controls.
+void RegisterControls(qz::desktop::ControlRegistry& controls, platform::store::RuleRegistry& rules,
+                      const std::string& root, const std::string& company) {
+    using namespace qz::desktop;
+    TestScreenControl::Register(controls);
+    OrderEntryPrintScreen::Register(controls);
+    OrderEntryRecordScreen::Register(controls);
+    platform::business::RegisterBusinessRules(
+        rules, {qz::MakeCreditApproverCheck(platform::erp::Installation(root), company)});
+    ScreenControlHost::RegisterScreens(controls, [&rules](const DeskContext& context) {
+        qz::ScreenServices services = qz::MakeErpScreenServices(context.root, context.ui, {}, &rules);
+        // A screen launched modally opens as the stand-in of its class.
+        if (auto* desktop = dynamic_cast<qz::ErpDesktopServices*>(services.desktop.get())) {
+            desktop->SetModalScreenHost([context](const qz::Globals::ModalScreenRequest& request) {
+                if (auto shown = OrderEntryRecordScreen::RunModal(request, context)) return shown;
+                return OrderEntryPrintScreen::RunModal(request, context);
+            });
+        }
+        return services;
+    });
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     using namespace qz::desktop;
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    platform::store::RuleRegistry rules;
+    if (!arguments.empty() && arguments[0] == "open") {
+        return qt::RunOpenCommand(arguments, [&rules](ControlRegistry& controls, const qt::OpenOptions& open) {
+            RegisterControls(controls, rules, open.root, open.company);
+        });
+    }
     DeskOptions options;
     try {
-        options = ParseDeskArguments(std::vector<std::string>(argv + 1, argv + argc));
+        options = ParseDeskArguments(arguments);
     } catch (const UsageError& error) {
         std::cerr << "qzdesk: " << error.what() << "\n" << DeskUsage() << "\n";
         return kExitBadScript;
     }
     ControlRegistry controls;
-    TestScreenControl::Register(controls);
-    OrderEntryPrintScreen::Register(controls);
-    // The views of the signed-on company run the business rules, with its credit approver check.
-    platform::store::RuleRegistry rules;
-    platform::business::RegisterBusinessRules(
-        rules, {qz::MakeCreditApproverCheck(platform::erp::Installation(options.root), options.company)});
-    ScreenControlHost::RegisterScreens(controls, [&rules](const DeskContext& context) {
-        return qz::MakeErpScreenServices(context.root, context.ui, {}, &rules);
-    });
+    RegisterControls(controls, rules, options.root, options.company);
     platform::os::SystemClock clock;
     ErpSignOn signOn(options.root, clock);
     return Desk(controls, signOn, std::cout, std::cerr).Run(options, [&options] {

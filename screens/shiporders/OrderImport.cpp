@@ -155,6 +155,8 @@ void OrderImport::Finish() {
     reader_.reset();
 }
 
+void ShipOrdersScreen::mnuFile_Import_Click() { OrderImport(*this, imported_).mnuFile_Import_Click(); }
+
 std::string OrderImport::App(long number) const {
     const auto& resources = screen_.Connection().ResApp();
     return resources ? resources->LoadString(number) : std::string();

@@ -160,6 +160,7 @@ void ShipOrdersScreen::WireHandlers() {
     on("cmdSelectNone", &ShipOrdersScreen::cmdSelectNone_Click);
     on("cmdInvoiceAll", &ShipOrdersScreen::cmdInvoiceAll_Click);
     on("cmdInvoiceNone", &ShipOrdersScreen::cmdInvoiceNone_Click);
+    on("cmdOEForms", &ShipOrdersScreen::cmdOEForms_Click);
     cboLocation_->OnClick = [this] { cboLocation_Click(); };
     Surface().GetAs<ui::AccpacFieldEditControl>("afecItemZoom").OnButton = [this](int, int) { afecItemZoom_Button(); };
     optAllItems_->OnClick = [this] { ItemOption_Click(!optAllItems_->Value().ToBool()); };

@@ -49,6 +49,9 @@ public:
     void cmdInvoiceAll_Click();
     void cmdInvoiceNone_Click();
     void mnuFile_ResetDefaults_Click();
+    // File > Import (OrderImport.cpp) and the O/E Forms button (frmOEForms.cpp).
+    void mnuFile_Import_Click();
+    void cmdOEForms_Click();
     void mnuFile_Settings_Click();
 
     // Load.
@@ -126,6 +129,8 @@ protected:
     void SettingsHook() override { mnuFile_Settings_Click(); }
     bool HasSettings() const override { return true; }
     void ResetDefaultsHook() override { mnuFile_ResetDefaults_Click(); }
+    bool HasImport() const override { return true; }
+    void ImportHook() override { mnuFile_Import_Click(); }
     bool HasResetDefaults() const override { return true; }
 
 private:

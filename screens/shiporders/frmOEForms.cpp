@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "frame/AccpacConnection.h"
+#include "frame/FormHelpers.h"
 #include "frame/ScreenControl.h"
+#include "frame/ScreenLaunchTarget.h"
 #include "frame/WindowsAPI.h"
 #include "platform/base/PlatformError.h"
 #include "platform/erp/FreeField.h"
@@ -94,6 +96,12 @@ void frmOEForms::OpenForActiveRow(ShipOrdersScreen& screen, Globals::LaunchTarge
     dialog->Show(true);
     std::unique_ptr<ui::Form> form = std::move(dialog);
     QZ::SaveFormAndUnload(&connection, form);
+}
+
+// The button raises no BeforeCtlClick or AfterCtlClick.
+void ShipOrdersScreen::cmdOEForms_Click() {
+    ScreenLaunchTarget launcher(*this);
+    frmOEForms::OpenForActiveRow(*this, &launcher);
 }
 
 void frmOEForms::AddControls() {
@@ -269,9 +277,11 @@ void frmOEForms::PrintForm(const std::string& uiId, const std::string& parameter
 void frmOEForms::OpenPrintScreen(const std::string& uiId, const std::string& parameters) {
     if (launcher_ == nullptr)
         throw platform::PlatformError(platform::errors::kObjectMissing, "frmOEForms", "No screen can be launched here.");
-    platform::erp::LaunchTicket ticket = launcher_->UISession().PrepareLaunch(uiId, parameters);
-    Globals::ModalScreenRequest request{ticket.className, ticket.codeBase, ticket.objectHandle,
-                                        launcher_->ServerName(), parameters, launcher_->hWnd()};
+    platform::erp::Session& session = launcher_->UISession();
+    platform::erp::LaunchTicket ticket = session.PrepareLaunch(uiId, parameters);
+    Globals::ModalScreenRequest request{ticket.className, ticket.codeBase,  ticket.objectHandle,
+                                        launcher_->ServerName(), parameters, launcher_->hWnd(),
+                                        session.SignonID()};
     launcher_->RunModalScreen(request);
 }
 
@@ -299,23 +309,10 @@ void frmOEForms::ShowFailure(const platform::PlatformError& failure) {
 void frmOEForms::FirstActivation() {
     if (activated_) return;
     activated_ = true;
-    platform::GuardedStep("frmOEForms", [&] {
-        ScreenControl* control = conAccpac_ != nullptr ? conAccpac_->UserControl() : nullptr;
-        if (control == nullptr) return;
-        platform::sdk::RunPopupProtocol(*this, [control](const std::string& name, auto& dataSources, auto& controls,
-                                                         std::string& caption, ui::PicturePtr& icon) {
-            control->FireOnPopupOpened(name, dataSources, controls, caption, icon);
-        });
-        WindowsAPI::RefreshTaskbarEntry(*this, false);
-    });
+    QZ::AnnouncePopupOpened(conAccpac_, *this);
 }
 
-void frmOEForms::MessageBox(const std::string& text) {
-    if (Services() == nullptr || Services()->messageBoxes == nullptr) return;
-    ui::MessageBoxRequest box;
-    box.text = text;
-    Services()->messageBoxes->Show(box);
-}
+void frmOEForms::MessageBox(const std::string& text) { QZ::ShowPlainMessage(*this, text); }
 
 std::string frmOEForms::App(long number) const {
     return conAccpac_ != nullptr && conAccpac_->ResApp() ? conAccpac_->ResApp()->LoadString(number) : std::string();

@@ -41,7 +41,7 @@ TEST(DemoSettings, AFreshInstallationHoldsItsSettingsFiles) {
     };
     for (const auto& e : {Entry{"SharedData/COMPANY/VantrellProductivityTools.ini", "MENU", "QZ6203", "Yes"},
                           Entry{"SharedData/COMPANY/VantrellProductivityTools.ini", "ShipOrders", "PostMode", "No"},
-                          Entry{"Programs/QZ61A/QZ.ini", "QZ", "BuildNumber", "6.1.0 Build 100"},
+                          Entry{"Programs/QZ61A/QZ.ini", "QZ", "BuildNumber", "QZ.6.61A Build 1207"},
                           Entry{"Programs/Runtime/a4w.ini", "General", "ProductUpdate", "1"}}) {
         EXPECT_EQ(os::GetPrivateProfileString(e.section, e.key, "?", root / e.file), e.value) << e.file << " " << e.key;
     }

@@ -43,7 +43,7 @@ public:
     void FireOnLaunchObject(const std::string&, const std::string&, const std::string&) override {}
     std::string RunModalScreen(const qz::Globals::ModalScreenRequest& request) override {
         requests.push_back(request);
-        return OrderEntryPrintScreen::RunModal(request, session_.SignonID(), {root_, ui_, nullptr});
+        return OrderEntryPrintScreen::RunModal(request, {root_, ui_, nullptr}).value_or("not a print screen");
     }
     std::vector<qz::Globals::ModalScreenRequest> requests;
 
@@ -139,6 +139,25 @@ TEST_F(PeripheryTest, CancelKeepsTheRowsImportedSoFarAndShowsTheResult) {
     EXPECT_TRUE(*pressed);
     EXPECT_EQ(orders, std::vector<std::string>{loaded[0]});
     EXPECT_TRUE(Harness().BoxShown("were imported from")) << ::testing::PrintToString(Harness().BoxTexts());
+}
+
+TEST_F(PeripheryTest, TheScreensFileImportMenuRunsTheImport) {
+    Load();
+    const auto loaded = Harness().Orders();
+    ASSERT_GE(loaded.size(), 1u);
+    Harness().ui.fileDialogs.QueuePath(Workbook("ORDNUMBER", {loaded[0]}));
+    Harness().Click("mnuFile_Import");
+    Harness().ui.messageLoop.RunUntilIdle();
+    EXPECT_EQ(Harness().Orders(), std::vector<std::string>{loaded[0]});
+    EXPECT_EQ(Harness().Ticked(), 1);
+}
+
+TEST_F(PeripheryTest, TheOEFormsButtonOpensTheDialog) {
+    Load();
+    ASSERT_GT(Harness().Rows(), 0);
+    Harness().Click("cmdOEForms");
+    const auto& shown = Harness().ui.modalForms.Shown();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "frmOEForms"), shown.end());
 }
 
 class NoImportRightTest : public PeripheryTest {
@@ -290,7 +309,7 @@ TEST(PrintScreens, AreRegisteredForTheDesktopAndUnknownClassesPrintNothing) {
     qz::desktop::ControlRegistry registry;
     OrderEntryPrintScreen::Register(registry);
     for (const char* uiId : {"OE1200", "OE1300", "oe1400"}) EXPECT_TRUE(registry.Has(uiId)) << uiId;
-    EXPECT_EQ(OrderEntryPrintScreen::RunModal({"AccpacOE9999UICtrl", "", "", "", "", 0}, 0, {}), "");
+    EXPECT_EQ(OrderEntryPrintScreen::RunModal({"AccpacOE9999UICtrl", "", "", "", "", 0, 0}, {}), std::nullopt);
     EXPECT_EQ(qz::desktop::OrderFormPrinter::SafeFileName("../a b"), "___a_b");
 }
 
