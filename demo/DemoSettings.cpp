@@ -49,7 +49,7 @@ void CreateDemoSettingsFiles(const std::string& folder, const std::string& root)
     WriteConfigurationKey(folder, platform::erp::Installation(root));
     const fs::path settings = fs::path(staged.SharedDataFolder()) / "COMPANY" / "VantrellProductivityTools.ini";
     WriteIni(settings, "MENU",
-             {{"QZ6201", "Yes"}, {"QZ6202", "Yes"}, {"QZ6203", "Yes"}, {"QZ6204", "Yes"}, {"QZ6205", "Yes"},
+             {{"QZ6201", "Yes"}, {"QZ6202", "Yes"}, {"QZ6203", "No"}, {"QZ6204", "No"}, {"QZ6205", "Yes"},
               {"QZ6206", "Yes"}});
     WriteIni(settings, "ShipOrders", {{"PostMode", "No"}});
     WriteIni(fs::path(staged.ProgramsFolder()) / "QZ61A" / "QZ.ini", "QZ", {{"BuildNumber", "QZ.6.61A Build 1207"}});

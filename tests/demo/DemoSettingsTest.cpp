@@ -39,7 +39,7 @@ TEST(DemoSettings, AFreshInstallationHoldsItsSettingsFiles) {
         const char* key;
         const char* value;
     };
-    for (const auto& e : {Entry{"SharedData/COMPANY/VantrellProductivityTools.ini", "MENU", "QZ6203", "Yes"},
+    for (const auto& e : {Entry{"SharedData/COMPANY/VantrellProductivityTools.ini", "MENU", "QZ6203", "No"},
                           Entry{"SharedData/COMPANY/VantrellProductivityTools.ini", "ShipOrders", "PostMode", "No"},
                           Entry{"Programs/QZ61A/QZ.ini", "QZ", "BuildNumber", "QZ.6.61A Build 1207"},
                           Entry{"Programs/Runtime/a4w.ini", "General", "ProductUpdate", "1"}}) {

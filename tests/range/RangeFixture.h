@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "demo/DemoInstaller.h"
+#include "demo/DemoSettings.h"
 #include "demo/SystemSeed.h"
 #include "frame/AccpacConnection.h"
 #include "frame/ErpScreenServices.h"
@@ -359,6 +360,8 @@ class RangeTest : public ::testing::Test {
   protected:
     RangeTest() {
         fs::copy(DemoTemplate::Root(), folder_.Path(), fs::copy_options::recursive);
+        // The registry names the installation's folders: point it at the copy.
+        demo::CreateDemoSettingsFiles(folder_.Path(), folder_.Path());
         SetApplication(folder_.Path(), "OB", true);
     }
 

@@ -21,18 +21,12 @@ protected:
         ASSERT_GT(Harness().Rows(), 0);
     }
     ShipOrdersHarness& Harness() { return *harness_; }
-    // The settings file lies outside the test's copy of the installation: put it back.
-    void TearDown() override {
-        if (!settingsPath_.empty()) std::ofstream(settingsPath_, std::ios::trunc) << savedSettings_;
-    }
-    // Sets the [MENU] switch of the settings file to No.
-    void SwitchOff(const std::string& path, const std::string& key) {
+    // Sets a [MENU] switch of the settings file.
+    void SetSwitch(const std::string& path, const std::string& key, const std::string& value) {
         std::ifstream in(path);
         std::stringstream text;
-        settingsPath_ = path;
         for (std::string line; std::getline(in, line);) {
-            savedSettings_ += line + "\n";
-            if (line.rfind(key + "=", 0) == 0) line = key + "=No";
+            if (line.rfind(key + "=", 0) == 0) line = key + "=" + value;
             text << line << "\n";
         }
         in.close();
@@ -46,14 +40,12 @@ protected:
     }
 
     std::unique_ptr<ShipOrdersHarness> harness_;
-    std::string settingsPath_;
-    std::string savedSettings_;
 };
 
 TEST_F(ShipOrdersDrillDownTest, TheOrderLinkOpensTheOrderScreenOnTheRowsOrder) {
     auto& screen = Harness().Screen();
     // The product family's own order screen is switched off, so the platform's opens.
-    SwitchOff(screen.Connection().Paths().SettingsFilePath(), "QZ6203");
+    SetSwitch(screen.Connection().Paths().SettingsFilePath(), "QZ6203", "No");
     const std::string order = Harness().Cell(screen.OrderColumn(), 0);
     Harness().Grid().UserClickButton(screen.OrderColumn(), 0);
     ASSERT_EQ(Harness().desktop->launched.size(), 1u);
@@ -67,6 +59,7 @@ TEST_F(ShipOrdersDrillDownTest, TheOrderLinkOpensTheOrderScreenOnTheRowsOrder) {
 
 TEST_F(ShipOrdersDrillDownTest, WithTheFamilysScreenSwitchedOnItIsLaunchedAndItsAbsenceShown) {
     auto& screen = Harness().Screen();
+    SetSwitch(screen.Connection().Paths().SettingsFilePath(), "QZ6203", "Yes");
     Harness().Grid().UserClickButton(screen.OrderColumn(), 0);
     EXPECT_TRUE(Harness().desktop->launched.empty());
     EXPECT_TRUE(Harness().BoxShown("Cannot start \"QZ6203\""));

@@ -17,6 +17,7 @@
 
 #include "deliverables/DeliverableRegistry.h"
 #include "demo/DemoInstaller.h"
+#include "demo/DemoSettings.h"
 #include "demo/SystemSeed.h"
 #include "frame/ErpDesktopServices.h"
 #include "frame/ErpScreenServices.h"
@@ -86,6 +87,8 @@ public:
         folder_ = mkdtemp(pattern.data());
         root_ = folder_ + "/demo";
         fs::copy(DemoTemplate::Root(), root_, fs::copy_options::recursive);
+        // The registry names the installation's folders: point it at the copy.
+        demo::CreateDemoSettingsFiles(root_, root_);
     }
     ~DemoCopy() {
         std::error_code ignored;
