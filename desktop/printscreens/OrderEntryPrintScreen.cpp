@@ -4,14 +4,9 @@
 #include <memory>
 
 #include "platform/base/PlatformError.h"
-#include "platform/erp/DatabaseLink.h"
 #include "platform/erp/Installation.h"
-#include "platform/erp/Session.h"
-#include "platform/erp/SessionManager.h"
 #include "platform/os/TextCase.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/MessageBoxService.h"
-#include "platform/ui/UiServices.h"
 
 namespace qz::desktop {
 namespace {
@@ -38,13 +33,13 @@ const PrintScreenEntry& EntryOf(OrderForm form) {
 }  // namespace
 
 OrderEntryPrintScreen::OrderEntryPrintScreen(std::string uiId, OrderForm form, const DeskContext& context)
-    : uiId_(std::move(uiId)), form_(form), context_(context), surface_("Accpac" + uiId_ + "UICtrl") {
+    : LaunchedScreen(context), uiId_(std::move(uiId)), form_(form), surface_("Accpac" + uiId_ + "UICtrl") {
     surface_.SetServices(context.ui);
     surface_.Add<platform::ui::Label>("lblDocument");
 }
 
 void OrderEntryPrintScreen::Show() {
-    open_ = true;
+    SetOpen(true);
     documentPath_.clear();
     platform::PlatformError failure;
     std::string path;
@@ -57,26 +52,16 @@ void OrderEntryPrintScreen::Show() {
 }
 
 std::string OrderEntryPrintScreen::PrintDocument() {
-    const platform::erp::Installation installation(serverName_.empty() ? context_.root : serverName_);
-    platform::erp::SessionManager manager(installation);
-    std::int32_t signonId = sessionId_;
-    std::shared_ptr<platform::erp::Session> session = manager.CreateSession(objectHandle_, signonId);
-    platform::erp::DatabaseLink company(session, 1, true);
-    OrderFormPrinter printer(company.Db(),
-                             OutputFolder(installation.Root(), session->CompanyID(), session->UserID()));
-    return printer.Print(form_, parameters_);
+    LaunchedScreenSession session = OpenSession();
+    OrderFormPrinter printer(session.Company().Db(),
+                             OutputFolder(session.Installation().Root(), session.Session().CompanyID(),
+                                          session.Session().UserID()));
+    return printer.Print(form_, Parameters());
 }
 
 void OrderEntryPrintScreen::Report(const std::string& text, bool failed) {
-    platform::GuardedStep(uiId_, [&] {
-        surface_.Get("lblDocument").SetCaption(text);
-        if (context_.ui == nullptr || context_.ui->messageBoxes == nullptr) return;
-        platform::ui::MessageBoxRequest box;
-        box.text = text;
-        box.title = uiId_;
-        box.icon = failed ? platform::ui::MsgIcon::Critical : platform::ui::MsgIcon::Information;
-        context_.ui->messageBoxes->Show(box);
-    });
+    platform::GuardedStep(uiId_, [&] { surface_.Get("lblDocument").SetCaption(text); });
+    ShowMessage(uiId_, text, failed ? platform::ui::MsgIcon::Critical : platform::ui::MsgIcon::Information);
 }
 
 std::string OrderEntryPrintScreen::OutputFolder(const std::string& root, const std::string& companyId,
@@ -103,12 +88,7 @@ std::optional<std::string> OrderEntryPrintScreen::RunModal(const Globals::ModalS
         if (platform::os::AsciiUpper(request.className) != platform::os::AsciiUpper(std::string("Accpac") + entry.uiId + "UICtrl"))
             continue;
         OrderEntryPrintScreen screen(entry.uiId, entry.form, context);
-        screen.SetObjectHandle(request.objectHandle);
-        screen.SetServerName(request.serverName);
-        screen.SetSessionID(request.signonId);
-        screen.SetParameters(request.parameters);
-        screen.Show();
-        screen.CloseUIApp();
+        screen.ShowModal(request, request.signonId);
         return screen.DocumentPath();
     }
     return std::nullopt;

@@ -6,7 +6,7 @@
 
 #include "desktop/ControlRegistry.h"
 #include "desktop/DeskContext.h"
-#include "desktop/HostedControl.h"
+#include "desktop/LaunchedScreen.h"
 #include "desktop/printscreens/OrderFormPrinter.h"
 #include "platform/ui/UserControl.h"
 #include "support/GlobalsApps.h"
@@ -19,18 +19,11 @@ namespace qz::desktop {
 // the selected documents as a PDF file in the user's output folder and says where the file
 // is (a message box and the label lblDocument); a failure is shown the same way and leaves
 // no file. None of its members throws.
-class OrderEntryPrintScreen : public HostedControl {
+class OrderEntryPrintScreen : public LaunchedScreen {
   public:
     OrderEntryPrintScreen(std::string uiId, OrderForm form, const DeskContext& context);
 
-    void SetObjectHandle(const std::string& handle) override { objectHandle_ = handle; }
-    void SetServerName(const std::string& name) override { serverName_ = name; }
-    void SetSessionID(std::int32_t id) override { sessionId_ = id; }
-    void SetParameters(const std::string& parameters) { parameters_ = parameters; }
     void Show() override;
-    bool UIAppIsOpen() const override { return open_; }
-    bool QueryCloseUIApp() override { return true; }
-    void CloseUIApp() override { open_ = false; }
     platform::ui::Container& Surface() override { return surface_; }
     // The file of the last print; empty when it failed.
     const std::string& DocumentPath() const { return documentPath_; }
@@ -52,14 +45,8 @@ class OrderEntryPrintScreen : public HostedControl {
 
     std::string uiId_;
     OrderForm form_;
-    DeskContext context_;
     platform::ui::UserControl surface_;
-    std::string objectHandle_;
-    std::string serverName_;
-    std::int32_t sessionId_ = 0;
-    std::string parameters_;
     std::string documentPath_;
-    bool open_ = false;
 };
 
 }  // namespace qz::desktop
