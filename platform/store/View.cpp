@@ -120,6 +120,10 @@ void View::Update() { Reported(*this, [&] { impl_->Update(); }); }
 void View::Delete() { Reported(*this, [&] { impl_->Delete(); }); }
 void View::Process() { Reported(*this, [&] { impl_->Process(); }); }
 bool View::Dirty() const { return impl_->Dirty(); }
+
+int View::PostMode() const { return impl_->postMode; }
+
+void View::SetPostMode(int mode) { impl_->postMode = mode; }
 void View::Compose(const std::vector<View*>& views) { Reported(*this, [&] { impl_->Compose(views); }); }
 const std::vector<View*>& View::Composed() const { return impl_->Composed(); }
 

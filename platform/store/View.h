@@ -83,6 +83,9 @@ public:
     void Delete();
     void Process();               // the business layer's process operation
     bool Dirty() const;
+    // The view's post-mode setting; kept for the business layer, no rule reads it yet.
+    int PostMode() const;
+    void SetPostMode(int mode);
     // Composes with other views of the set; empty slots (nullptr) are allowed.
     void Compose(const std::vector<View*>& views);
     const std::vector<View*>& Composed() const;

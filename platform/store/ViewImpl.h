@@ -22,6 +22,7 @@ struct View::Impl {
     View* self = nullptr;  // the View that owns this Impl, set by View's constructor
     // Keeps the company alive for a view opened through the free OpenView function.
     std::shared_ptr<CompanyDatabase> keepAlive;
+    int postMode = 0;
 
     virtual const ViewDef& Def() const = 0;
     virtual CompanyDatabase& Company() = 0;

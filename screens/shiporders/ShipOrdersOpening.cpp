@@ -8,6 +8,7 @@
 #include "platform/ui/TextBox.h"
 #include "support/GlobalsApps.h"
 #include "support/GlobalsFormat.h"
+#include "support/IniFile.h"
 
 namespace qz {
 
@@ -126,10 +127,25 @@ void ShipOrdersScreen::OpenShipmentViews() {
     const ui::ViewOpener open = Connection().CompanyDBLinkRW()->ViewOpener();
     orderView_ = open("OE0520");
     shipmentViews_ = OpenSet(open, kShipmentSet);
+    if (IsPostMode()) SetPostMode(shipmentViews_);
 }
 
 void ShipOrdersScreen::OpenInvoiceViews() {
     invoiceViews_ = OpenSet(Connection().CompanyDBLinkRW()->ViewOpener(), kInvoiceSet);
+    if (IsPostMode()) SetPostMode(invoiceViews_);
+}
+
+bool ShipOrdersScreen::IsPostMode() {
+    IniFile& settings = Connection().ini();
+    settings.Path = Connection().Paths().SettingsFilePath();
+    settings.Section = "ShipOrders";
+    settings.key = "PostMode";
+    return settings.BooleanValue();
+}
+
+void ShipOrdersScreen::SetPostMode(const std::vector<std::unique_ptr<View>>& views) {
+    constexpr int kPostMode = 10;
+    for (const auto& view : views) view->SetPostMode(kPostMode);
 }
 
 bool ShipOrdersScreen::InitScreen() {

@@ -38,6 +38,8 @@ namespace qz {
 // user-interface thread and yields to the message loop once per order.
 class ShipOrdersScreen : public ScreenControl {
 public:
+    // The views of the shipment set, in the order they are opened (empty before opening).
+    const std::vector<std::unique_ptr<platform::store::View>>& ShipmentViews() const { return shipmentViews_; }
     ShipOrdersScreen(ScreenConstants constants, ScreenServices services);
     ~ShipOrdersScreen() override;
 
@@ -156,6 +158,9 @@ private:
     void BindOrderSources();
     void BindShipmentSource();
     void GrantViewRights(platform::ui::AccpacDataSource& source);
+    // The shared settings file's [ShipOrders] PostMode switch.
+    bool IsPostMode();
+    static void SetPostMode(const std::vector<std::unique_ptr<platform::store::View>>& views);
     void OpenShipmentViews();
     void OpenInvoiceViews();
     void InitRangeModule();
