@@ -280,60 +280,53 @@ void DemoMasterData::WriteCustomers(int count) {
     }
 }
 
+// The address columns that customers and ship-to locations share.
+Row DemoMasterData::AddressColumns(const DemoAddress& a) {
+    return {{"TEXTSTRE1", a.line1}, {"TEXTSTRE2", a.line2}, {"NAMECITY", a.city},
+            {"CODESTTE", a.state},  {"CODEPSTL", a.zip},    {"CODECTRY", a.country},
+            {"NAMECTAC", a.contact}, {"TEXTPHON1", a.phone}, {"TEXTPHON2", a.fax}};
+}
+
 void DemoMasterData::WriteCustomer(const DemoCustomer& c) {
     const DemoAddress& a = c.address;
-    tables_.Insert("AR0024", {{"IDCUST", c.id},
-                              {"TEXTSNAM", a.name.substr(0, 10)},
-                              {"IDGRP", c.group},
-                              {"SWACTV", c.active ? 1 : 0},
-                              {"SWHOLD", c.onHold ? 1 : 0},
-                              {"DATESTART", Day(2020, 1, 2)},
-                              {"NAMECUST", a.name},
-                              {"TEXTSTRE1", a.line1},
-                              {"TEXTSTRE2", a.line2},
-                              {"NAMECITY", a.city},
-                              {"CODESTTE", a.state},
-                              {"CODEPSTL", a.zip},
-                              {"CODECTRY", a.country},
-                              {"NAMECTAC", a.contact},
-                              {"TEXTPHON1", a.phone},
-                              {"TEXTPHON2", a.fax},
-                              {"CODETERR", c.territory},
-                              {"IDACCTSET", c.accountSet},
-                              {"CODECURN", "USD"},
-                              {"CODETERM", c.terms},
-                              {"CODETAXGRP", c.taxGroup},
-                              {"PRICLIST", c.priceList},
-                              {"CODESLSP1", c.salesperson},
-                              {"LOCATION", c.location},
-                              {"SHPVIACODE", c.shipVia},
-                              {"AMTCRLIMT", Cents(2500000)},
-                              {"EMAIL1", a.email},
-                              {"EMAIL2", a.email},
-                              {"CTACPHONE", a.phone}});
+    Row row = AddressColumns(c.address);
+    row.insert({{"IDCUST", c.id},
+                {"TEXTSNAM", a.name.substr(0, 10)},
+                {"IDGRP", c.group},
+                {"SWACTV", c.active ? 1 : 0},
+                {"SWHOLD", c.onHold ? 1 : 0},
+                {"DATESTART", Day(2020, 1, 2)},
+                {"NAMECUST", a.name},
+                {"CODETERR", c.territory},
+                {"IDACCTSET", c.accountSet},
+                {"CODECURN", "USD"},
+                {"CODETERM", c.terms},
+                {"CODETAXGRP", c.taxGroup},
+                {"PRICLIST", c.priceList},
+                {"CODESLSP1", c.salesperson},
+                {"LOCATION", c.location},
+                {"SHPVIACODE", c.shipVia},
+                {"AMTCRLIMT", Cents(2500000)},
+                {"EMAIL1", a.email},
+                {"EMAIL2", a.email},
+                {"CTACPHONE", a.phone}});
+    tables_.Insert("AR0024", row);
 }
 
 void DemoMasterData::WriteShipTo(const DemoCustomer& c, const DemoShipTo& s) {
     const DemoAddress& a = s.address;
-    tables_.Insert("AR0023", {{"IDCUST", c.id},
-                              {"IDCUSTSHPT", s.code},
-                              {"SWACTV", 1},
-                              {"NAMELOCN", a.name},
-                              {"TEXTSTRE1", a.line1},
-                              {"TEXTSTRE2", a.line2},
-                              {"NAMECITY", a.city},
-                              {"CODESTTE", a.state},
-                              {"CODEPSTL", a.zip},
-                              {"CODECTRY", a.country},
-                              {"NAMECTAC", a.contact},
-                              {"TEXTPHON1", a.phone},
-                              {"TEXTPHON2", a.fax},
-                              {"CODETERR", c.territory},
-                              {"LOCATION", s.location},
-                              {"SHIPVIA", c.shipVia},
-                              {"PRICLIST", c.priceList},
-                              {"CODETAXGRP", c.taxGroup},
-                              {"EMAIL", a.email}});
+    Row row = AddressColumns(s.address);
+    row.insert({{"IDCUST", c.id},
+                {"IDCUSTSHPT", s.code},
+                {"SWACTV", 1},
+                {"NAMELOCN", a.name},
+                {"CODETERR", c.territory},
+                {"LOCATION", s.location},
+                {"SHIPVIA", c.shipVia},
+                {"PRICLIST", c.priceList},
+                {"CODETAXGRP", c.taxGroup},
+                {"EMAIL", a.email}});
+    tables_.Insert("AR0023", row);
 }
 
 void DemoMasterData::WriteItems(int count) {

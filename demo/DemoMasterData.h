@@ -58,6 +58,7 @@ class DemoMasterData {
     void WriteOptionalFieldSetup();
     DemoAddress NewAddress(const std::string& name);
     DemoCustomer NewCustomer(int index);
+    static Row AddressColumns(const DemoAddress& address);
     void WriteCustomer(const DemoCustomer& customer);
     void WriteShipTo(const DemoCustomer& customer, const DemoShipTo& shipTo);
 
