@@ -4,6 +4,7 @@
 // grows) and the ratio against plain SQLite writing the same document rows in the same run,
 // one transaction per order.
 
+#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <chrono>
@@ -13,8 +14,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <sqlite3.h>
 
 #include "deliverables/DeliverableRegistry.h"
 #include "demo/DemoInstaller.h"
@@ -56,8 +55,9 @@ void Exec(sqlite3* db, const std::string& sql) {
 
 // The container refuses the reload after a run, so a run's cost is the run's alone.
 class RefuseReload : public qz::ScreenEvents {
-public:
-    void BeforeCtlClick(const std::string&, const std::string& control, std::int32_t& status) override {
+  public:
+    void BeforeCtlClick(const std::string&, const std::string& control,
+                        std::int32_t& status) override {
         if (refuse && control == "cmdLoad_Click") status = 1;
     }
     bool refuse = false;
@@ -91,15 +91,17 @@ std::vector<Row> ReadDocuments(const std::string& dbPath, int fromShipment) {
     read("OESHIH", shipments);
     read("OESHID", shipments);
     read("OEINVH", "SHINUMBER IN (SELECT SHINUMBER FROM OESHIH WHERE " + shipments + ")");
-    read("OEINVD", "INVUNIQ IN (SELECT INVUNIQ FROM OEINVH WHERE SHINUMBER IN (SELECT SHINUMBER FROM OESHIH WHERE " +
-                       shipments + "))");
+    read("OEINVD",
+         "INVUNIQ IN (SELECT INVUNIQ FROM OEINVH WHERE SHINUMBER IN (SELECT SHINUMBER FROM OESHIH "
+         "WHERE " +
+             shipments + "))");
     sqlite3_close(db);
     return rows;
 }
 
 // Plain SQLite writing the same rows into tables of the same shape, one transaction per order.
-double PlainSqlite(const std::string& companyDb, const std::string& folder, const std::vector<Row>& rows,
-                   int orders) {
+double PlainSqlite(const std::string& companyDb, const std::string& folder,
+                   const std::vector<Row>& rows, int orders) {
     const std::string path = folder + "/plain.db";
     fs::remove(path);
     sqlite3* db = nullptr;
@@ -107,9 +109,12 @@ double PlainSqlite(const std::string& companyDb, const std::string& folder, cons
     Exec(db, "PRAGMA journal_mode=WAL");
     Exec(db, "ATTACH '" + companyDb + "' AS company");
     for (const char* table : {"OESHIH", "OESHID", "OEINVH", "OEINVD"})
-        Exec(db, std::string("CREATE TABLE ") + table + " AS SELECT * FROM company." + table + " WHERE 0");
+        Exec(db, std::string("CREATE TABLE ") + table + " AS SELECT * FROM company." + table +
+                     " WHERE 0");
     Exec(db, "DETACH company");
-    const size_t perOrder = orders > 0 ? (rows.size() + static_cast<size_t>(orders) - 1) / static_cast<size_t>(orders) : 1;
+    const size_t perOrder =
+        orders > 0 ? (rows.size() + static_cast<size_t>(orders) - 1) / static_cast<size_t>(orders)
+                   : 1;
     const double seconds = Seconds([&] {
         for (size_t i = 0; i < rows.size(); i += perOrder) {
             Exec(db, "BEGIN IMMEDIATE");
@@ -153,8 +158,10 @@ int main() {
     platform::store::RuleRegistry rules;
     platform::business::RegisterBusinessRules(
         rules, {qz::MakeCreditApproverCheck(platform::erp::Installation(root), "SAMLTD")});
-    auto control = qz::CreateControlByUiId("QZ6101", qz::MakeErpScreenServices(root, ui.Services(), {}, &rules));
-    std::unique_ptr<qz::ShipOrdersScreen> screen(dynamic_cast<qz::ShipOrdersScreen*>(control.release()));
+    auto control = qz::CreateControlByUiId(
+        "QZ6101", qz::MakeErpScreenServices(root, ui.Services(), {}, &rules));
+    std::unique_ptr<qz::ShipOrdersScreen> screen(
+        dynamic_cast<qz::ShipOrdersScreen*>(control.release()));
     RefuseReload events;
     screen->SetEventSink(&events);
     platform::erp::SignOnRegistry signOn{platform::erp::Installation(root)};
@@ -173,18 +180,21 @@ int main() {
         screen->Surface().Get("cmdLoad").Click();
         ui.messageLoop.RunUntilIdle();
     });
-    std::printf("Load: %d orders in %.2f s, %.0f orders/s\n", grid.RowCount(), load, grid.RowCount() / load);
+    std::printf("Load: %d orders in %.2f s, %.0f orders/s\n", grid.RowCount(), load,
+                grid.RowCount() / load);
 
     int offset = 0;
     std::vector<double> perOrder;
     for (int size : {1000, 10000}) {
         if (offset + size > grid.RowCount()) break;
-        for (int row = offset; row < offset + size; ++row) screen->ApplOE()->SetIncluded(qz::RangeModule::kColumnInclude, row, true);
+        for (int row = offset; row < offset + size; ++row)
+            screen->ApplOE()->SetIncluded(qz::RangeModule::kColumnInclude, row, true);
         screen->Surface().Get("cmdInvoiceAll").Click();
         sqlite3* db = nullptr;
         sqlite3_open(companyDb.c_str(), &db);
         sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db, "SELECT COALESCE(MAX(SHIUNIQ), 0) FROM OESHIH", -1, &statement, nullptr);
+        sqlite3_prepare_v2(db, "SELECT COALESCE(MAX(SHIUNIQ), 0) FROM OESHIH", -1, &statement,
+                           nullptr);
         sqlite3_step(statement);
         const int lastShipment = sqlite3_column_int(statement, 0);
         sqlite3_finalize(statement);
@@ -201,13 +211,16 @@ int main() {
         for (const auto& row : rows) shipped += row.table == "OESHIH" ? 1 : 0;
         const double plain = PlainSqlite(companyDb, folder, rows, shipped);
         perOrder.push_back(run / size * 1e6);
-        std::printf("Process %d orders (%d shipped and invoiced): %.2f s, %.0f orders/s, %.0f us per order; "
-                    "plain SQLite writing the same %zu rows: %.3f s; ratio %.1fx\n",
-                    size, shipped, run, size / run, run / size * 1e6, rows.size(), plain, run / plain);
+        std::printf(
+            "Process %d orders (%d shipped and invoiced): %.2f s, %.0f orders/s, %.0f us per "
+            "order; "
+            "plain SQLite writing the same %zu rows: %.3f s; ratio %.1fx\n",
+            size, shipped, run, size / run, run / size * 1e6, rows.size(), plain, run / plain);
         offset += size;
     }
     if (perOrder.size() == 2) {
-        std::printf("Cost per order at 10,000 against 1,000: %.2fx (flat is 1.0x)\n", perOrder[1] / perOrder[0]);
+        std::printf("Cost per order at 10,000 against 1,000: %.2fx (flat is 1.0x)\n",
+                    perOrder[1] / perOrder[0]);
     }
     screen->CloseUIApp();
     screen->Terminate();

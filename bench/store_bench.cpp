@@ -2,6 +2,7 @@
 // run: a filtered browse over 100,000 orders and 10,000 documents of a header and five lines,
 // one transaction each. Prints rows per second and the ratio (goal: within 2x).
 
+#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <algorithm>
@@ -10,8 +11,6 @@
 #include <filesystem>
 #include <functional>
 #include <string>
-
-#include <sqlite3.h>
 
 #include "platform/base/ErrorStack.h"
 #include "platform/store/CompanyDatabase.h"
@@ -28,8 +27,9 @@ namespace {
 constexpr int kOrders = 100000;
 constexpr int kDocuments = 10000;
 constexpr int kLinesPerDocument = 5;
-const char* kFilter = "(ORDNUMBER>=\"ORD010000 \") AND (ORDNUMBER<=\"ORD089999 \") AND "
-                      "(ORDDATE>=20240101) AND (ORDDATE<=20241231)";
+const char* kFilter =
+    "(ORDNUMBER>=\"ORD010000 \") AND (ORDNUMBER<=\"ORD089999 \") AND "
+    "(ORDDATE>=20240101) AND (ORDDATE<=20241231)";
 
 FieldDef Field(int number, const char* name, FieldType type, int size, int decimals = 0) {
     FieldDef field;
@@ -45,11 +45,12 @@ ViewDef Header() {
     ViewDef v;
     v.viewId = "BB0520";
     v.table = "BBORDH";
-    v.fields = {Field(1, "ORDUNIQ", FieldType::Int32, 4),     Field(2, "ORDNUMBER", FieldType::Text, 22),
-                Field(3, "CUSTOMER", FieldType::Text, 12),    Field(4, "ORDDATE", FieldType::Date, 4),
-                Field(5, "SALESPER1", FieldType::Text, 8),    Field(6, "DESC", FieldType::Text, 60),
-                Field(7, "ONHOLD", FieldType::Bool, 2),       Field(8, "TYPE", FieldType::Int16, 2),
-                Field(9, "TOTAL", FieldType::Decimal, 19, 3), Field(10, "LOCATION", FieldType::Text, 6)};
+    v.fields = {
+        Field(1, "ORDUNIQ", FieldType::Int32, 4),     Field(2, "ORDNUMBER", FieldType::Text, 22),
+        Field(3, "CUSTOMER", FieldType::Text, 12),    Field(4, "ORDDATE", FieldType::Date, 4),
+        Field(5, "SALESPER1", FieldType::Text, 8),    Field(6, "DESC", FieldType::Text, 60),
+        Field(7, "ONHOLD", FieldType::Bool, 2),       Field(8, "TYPE", FieldType::Int16, 2),
+        Field(9, "TOTAL", FieldType::Decimal, 19, 3), Field(10, "LOCATION", FieldType::Text, 6)};
     v.keys = {{{"ORDUNIQ"}}, {{"ORDNUMBER"}}};
     return v;
 }
@@ -59,9 +60,10 @@ ViewDef Detail() {
     v.viewId = "BB0500";
     v.table = "BBORDD";
     v.headerView = "BB0520";
-    v.fields = {Field(1, "ORDUNIQ", FieldType::Int32, 4), Field(2, "LINENUM", FieldType::Int32, 4),
-                Field(3, "ITEM", FieldType::Text, 24), Field(4, "QTY", FieldType::Decimal, 19, 4),
-                Field(5, "PRICE", FieldType::Decimal, 19, 6), Field(6, "LOCATION", FieldType::Text, 6)};
+    v.fields = {
+        Field(1, "ORDUNIQ", FieldType::Int32, 4),     Field(2, "LINENUM", FieldType::Int32, 4),
+        Field(3, "ITEM", FieldType::Text, 24),        Field(4, "QTY", FieldType::Decimal, 19, 4),
+        Field(5, "PRICE", FieldType::Decimal, 19, 6), Field(6, "LOCATION", FieldType::Text, 6)};
     v.keys = {{{"ORDUNIQ", "LINENUM"}}};
     return v;
 }
@@ -93,17 +95,22 @@ std::string OrderNumber(int i) {
 }
 
 void Report(const char* what, long rows, double engine, double plain) {
-    std::printf("%-44s engine %10.0f rows/s  plain %10.0f rows/s  ratio %.2fx\n", what, rows / engine, rows / plain,
-                engine / plain);
+    std::printf("%-44s engine %10.0f rows/s  plain %10.0f rows/s  ratio %.2fx\n", what,
+                rows / engine, rows / plain, engine / plain);
 }
 
 void FillOrders(Database& db, const ViewDef& header) {
     Transaction transaction(db);
     TableWriter writer(db, header);
     for (int i = 1; i <= kOrders; ++i) {
-        writer.Insert({{"ORDUNIQ", i}, {"ORDNUMBER", OrderNumber(i)}, {"CUSTOMER", Numbered("C", i % 500)},
-                       {"ORDDATE", 20230101 + (i % 2) * 10000}, {"DESC", Numbered("Order number ", i)},
-                       {"TYPE", 1}, {"TOTAL", "1234.567"}, {"LOCATION", "1"}});
+        writer.Insert({{"ORDUNIQ", i},
+                       {"ORDNUMBER", OrderNumber(i)},
+                       {"CUSTOMER", Numbered("C", i % 500)},
+                       {"ORDDATE", 20230101 + (i % 2) * 10000},
+                       {"DESC", Numbered("Order number ", i)},
+                       {"TYPE", 1},
+                       {"TOTAL", "1234.567"},
+                       {"LOCATION", "1"}});
     }
     transaction.Commit();
 }
@@ -124,11 +131,13 @@ long EngineBrowse(CompanyDatabase& company, const ViewDef& header) {
 
 long PlainBrowse(sqlite3* db) {
     sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT ORDUNIQ, ORDNUMBER, CUSTOMER, ORDDATE, SALESPER1, \"DESC\", ONHOLD, TYPE, TOTAL, LOCATION "
-                       "FROM BBORDH WHERE ORDNUMBER >= ? AND ORDNUMBER <= ? AND ORDDATE >= ? AND ORDDATE <= ? "
-                       "ORDER BY ORDNUMBER",
-                       -1, &stmt, nullptr);
+    sqlite3_prepare_v2(
+        db,
+        "SELECT ORDUNIQ, ORDNUMBER, CUSTOMER, ORDDATE, SALESPER1, \"DESC\", ONHOLD, TYPE, TOTAL, "
+        "LOCATION "
+        "FROM BBORDH WHERE ORDNUMBER >= ? AND ORDNUMBER <= ? AND ORDDATE >= ? AND ORDDATE <= ? "
+        "ORDER BY ORDNUMBER",
+        -1, &stmt, nullptr);
     sqlite3_bind_text(stmt, 1, "ORD010000", -1, SQLITE_STATIC);
     sqlite3_bind_text(stmt, 2, "ORD089999", -1, SQLITE_STATIC);
     sqlite3_bind_int(stmt, 3, 20240101);
@@ -180,9 +189,13 @@ void EngineDocuments(CompanyDatabase& company, const ViewDef& header, const View
 void PlainDocuments(sqlite3* db) {
     sqlite3_stmt* header = nullptr;
     sqlite3_stmt* line = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO BBORDH (ORDUNIQ, ORDNUMBER, CUSTOMER, ORDDATE, TOTAL) VALUES (?, ?, ?, ?, ?)", -1,
-                       &header, nullptr);
-    sqlite3_prepare_v2(db, "INSERT INTO BBORDD (ORDUNIQ, LINENUM, ITEM, QTY, PRICE, LOCATION) VALUES (?, ?, ?, ?, ?, ?)",
+    sqlite3_prepare_v2(
+        db,
+        "INSERT INTO BBORDH (ORDUNIQ, ORDNUMBER, CUSTOMER, ORDDATE, TOTAL) VALUES (?, ?, ?, ?, ?)",
+        -1, &header, nullptr);
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO BBORDD (ORDUNIQ, LINENUM, ITEM, QTY, PRICE, LOCATION) VALUES "
+                       "(?, ?, ?, ?, ?, ?)",
                        -1, &line, nullptr);
     for (int i = 1; i <= kDocuments; ++i) {
         int id = 2 * kOrders + i;
@@ -240,7 +253,8 @@ int main() {
 
         engine = Seconds([&] { EngineDocuments(company, header, detail); });
         plain = Seconds([&] { PlainDocuments(db.Handle()); });
-        Report("documents of 1+5 rows, one transaction each", kDocuments * (1L + kLinesPerDocument), engine, plain);
+        Report("documents of 1+5 rows, one transaction each", kDocuments * (1L + kLinesPerDocument),
+               engine, plain);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_store failed: %s\n", e.what());
         status = 1;

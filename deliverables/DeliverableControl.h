@@ -7,10 +7,10 @@ namespace qz {
 // The screen hooks every deliverable starts from: no views to open, nothing to initialise
 // beyond hiding the Cancel button until a run shows it.
 class DeliverableControl : public ScreenControl {
-public:
+  public:
     using ScreenControl::ScreenControl;
 
-protected:
+  protected:
     void OpenDataSources() override {}
     bool InitScreen() override;
     void CloseDataSources() override {}

@@ -47,9 +47,11 @@ const std::vector<std::string>& DeliverableUiIds() {
     return ids;
 }
 
-std::unique_ptr<ScreenControl> CreateControlByUiId(const std::string& uiId, ScreenServices services) {
-    const auto it = std::find_if(Factories().begin(), Factories().end(),
-                                 [&](const auto& entry) { return platform::os::EqualsNoCase(entry.first, uiId); });
+std::unique_ptr<ScreenControl> CreateControlByUiId(const std::string& uiId,
+                                                   ScreenServices services) {
+    const auto it = std::find_if(Factories().begin(), Factories().end(), [&](const auto& entry) {
+        return platform::os::EqualsNoCase(entry.first, uiId);
+    });
     if (it == Factories().end()) return nullptr;
     std::unique_ptr<ScreenControl> control = it->second(std::move(services));
     if (!platform::GuardedStep(uiId, [&] { control->Initialize(); })) return nullptr;

@@ -8,9 +8,9 @@
 
 #include "demo/DemoMasterData.h"
 #include "demo/DemoOrders.h"
+#include "demo/DemoSettings.h"
 #include "demo/DemoTables.h"
 #include "demo/SplitMix64.h"
-#include "demo/DemoSettings.h"
 #include "demo/SystemSeed.h"
 #include "platform/base/PlatformError.h"
 #include "platform/erp/Installation.h"

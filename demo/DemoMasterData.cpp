@@ -282,8 +282,8 @@ void DemoMasterData::WriteCustomers(int count) {
 
 // The address columns that customers and ship-to locations share.
 Row DemoMasterData::AddressColumns(const DemoAddress& a) {
-    return {{"TEXTSTRE1", a.line1}, {"TEXTSTRE2", a.line2}, {"NAMECITY", a.city},
-            {"CODESTTE", a.state},  {"CODEPSTL", a.zip},    {"CODECTRY", a.country},
+    return {{"TEXTSTRE1", a.line1},  {"TEXTSTRE2", a.line2}, {"NAMECITY", a.city},
+            {"CODESTTE", a.state},   {"CODEPSTL", a.zip},    {"CODECTRY", a.country},
             {"NAMECTAC", a.contact}, {"TEXTPHON1", a.phone}, {"TEXTPHON2", a.fax}};
 }
 

@@ -16,19 +16,23 @@ namespace {
 namespace fs = std::filesystem;
 namespace os = platform::os;
 
-constexpr const char* kConfigurationKey = "SOFTWARE\\ACCPAC International, Inc.\\ACCPAC\\Configuration";
+constexpr const char* kConfigurationKey =
+    "SOFTWARE\\ACCPAC International, Inc.\\ACCPAC\\Configuration";
 
 [[noreturn]] void Fail(const std::string& what) {
-    throw platform::PlatformError(platform::errors::kPathNotFound, "qzdemo", "Could not write " + what + ".");
+    throw platform::PlatformError(platform::errors::kPathNotFound, "qzdemo",
+                                  "Could not write " + what + ".");
 }
 
-void WriteConfigurationKey(const std::string& folder, const platform::erp::Installation& installed) {
+void WriteConfigurationKey(const std::string& folder,
+                           const platform::erp::Installation& installed) {
     os::Registry registry(os::Registry::InstallationFile(folder));
-    if (registry.CreateKey(os::HKEY_LOCAL_MACHINE, kConfigurationKey) != os::ERROR_SUCCESS) Fail("the registry");
+    if (registry.CreateKey(os::HKEY_LOCAL_MACHINE, kConfigurationKey) != os::ERROR_SUCCESS)
+        Fail("the registry");
     for (const auto& [name, value] : {std::pair{"Programs", installed.ProgramsFolder()},
                                       std::pair{"SharedData", installed.SharedDataFolder()}}) {
-        if (registry.SetValue(os::HKEY_LOCAL_MACHINE, kConfigurationKey, name, os::RegistryValue::FromText(value)) !=
-            os::ERROR_SUCCESS) {
+        if (registry.SetValue(os::HKEY_LOCAL_MACHINE, kConfigurationKey, name,
+                              os::RegistryValue::FromText(value)) != os::ERROR_SUCCESS) {
             Fail("the registry");
         }
     }
@@ -38,7 +42,8 @@ using Entries = std::initializer_list<std::pair<const char*, const char*>>;
 
 void WriteIni(const fs::path& file, const char* section, Entries entries) {
     for (const auto& [key, value] : entries) {
-        if (!os::WritePrivateProfileString(section, key, value, file)) Fail(file.filename().string());
+        if (!os::WritePrivateProfileString(section, key, value, file))
+            Fail(file.filename().string());
     }
 }
 
@@ -47,13 +52,20 @@ void WriteIni(const fs::path& file, const char* section, Entries entries) {
 void CreateDemoSettingsFiles(const std::string& folder, const std::string& root) {
     const platform::erp::Installation staged(folder);
     WriteConfigurationKey(folder, platform::erp::Installation(root));
-    const fs::path settings = fs::path(staged.SharedDataFolder()) / "COMPANY" / "VantrellProductivityTools.ini";
+    const fs::path settings =
+        fs::path(staged.SharedDataFolder()) / "COMPANY" / "VantrellProductivityTools.ini";
     WriteIni(settings, "MENU",
-             {{"QZ6201", "Yes"}, {"QZ6202", "Yes"}, {"QZ6203", "No"}, {"QZ6204", "No"}, {"QZ6205", "Yes"},
+             {{"QZ6201", "Yes"},
+              {"QZ6202", "Yes"},
+              {"QZ6203", "No"},
+              {"QZ6204", "No"},
+              {"QZ6205", "Yes"},
               {"QZ6206", "Yes"}});
     WriteIni(settings, "ShipOrders", {{"PostMode", "No"}});
-    WriteIni(fs::path(staged.ProgramsFolder()) / "QZ61A" / "QZ.ini", "QZ", {{"BuildNumber", "QZ.6.61A Build 1207"}});
-    WriteIni(fs::path(staged.ProgramsFolder()) / "Runtime" / "a4w.ini", "General", {{"ProductUpdate", "1"}});
+    WriteIni(fs::path(staged.ProgramsFolder()) / "QZ61A" / "QZ.ini", "QZ",
+             {{"BuildNumber", "QZ.6.61A Build 1207"}});
+    WriteIni(fs::path(staged.ProgramsFolder()) / "Runtime" / "a4w.ini", "General",
+             {{"ProductUpdate", "1"}});
 }
 
 }  // namespace demo

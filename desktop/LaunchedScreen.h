@@ -37,7 +37,8 @@ class LaunchedScreen : public HostedControl {
     // The session of the sign-on handed in; fails with PlatformError for a pair not issued.
     LaunchedScreenSession OpenSession() const;
     // A message box of the desktop, when it has them.
-    void ShowMessage(const std::string& title, const std::string& text, platform::ui::MsgIcon icon) const;
+    void ShowMessage(const std::string& title, const std::string& text,
+                     platform::ui::MsgIcon icon) const;
 
   private:
     DeskContext context_;

@@ -53,15 +53,20 @@ std::shared_ptr<qz::SessionManager> AccpacConnection::SessionMgr() {
     return sessionMgr_;
 }
 
-std::shared_ptr<DatabaseLinkService> AccpacConnection::OpenCompanyLink(std::shared_ptr<DatabaseLinkService>& held, int flags) {
+std::shared_ptr<DatabaseLinkService> AccpacConnection::OpenCompanyLink(
+    std::shared_ptr<DatabaseLinkService>& held, int flags) {
     if (!session_) return nullptr;
     if (!held) held = session_->OpenDBLink(kCompanyDatabase, flags);
     return held;
 }
 
-std::shared_ptr<DatabaseLinkService> AccpacConnection::CompanyDBLinkRW() { return OpenCompanyLink(companyDBLinkRW_, kReadWrite); }
+std::shared_ptr<DatabaseLinkService> AccpacConnection::CompanyDBLinkRW() {
+    return OpenCompanyLink(companyDBLinkRW_, kReadWrite);
+}
 
-std::shared_ptr<DatabaseLinkService> AccpacConnection::CompanyDBLinkRO() { return OpenCompanyLink(companyDBLinkRO_, kReadOnly); }
+std::shared_ptr<DatabaseLinkService> AccpacConnection::CompanyDBLinkRO() {
+    return OpenCompanyLink(companyDBLinkRO_, kReadOnly);
+}
 
 void AccpacConnection::SetCompanyDBLinkRW(std::shared_ptr<DatabaseLinkService> link) {
     if (companyDBLinkRW_ && companyDBLinkRW_ != link) companyDBLinkRW_->Close();
@@ -73,17 +78,23 @@ void AccpacConnection::SetCompanyDBLinkRO(std::shared_ptr<DatabaseLinkService> l
     companyDBLinkRO_ = std::move(link);
 }
 
-std::shared_ptr<DatabaseLinkService> AccpacConnection::OpenSystemLink(std::shared_ptr<DatabaseLinkService>& held, int flags) {
+std::shared_ptr<DatabaseLinkService> AccpacConnection::OpenSystemLink(
+    std::shared_ptr<DatabaseLinkService>& held, int flags) {
     if (!session_) return nullptr;
     if (!held) {
-        platform::GuardedStep("AccpacConnection", [&] { held = session_->OpenDBLink(kSystemDatabase, flags); });
+        platform::GuardedStep("AccpacConnection",
+                              [&] { held = session_->OpenDBLink(kSystemDatabase, flags); });
     }
     return held;
 }
 
-std::shared_ptr<DatabaseLinkService> AccpacConnection::SystemDBLinkRW() { return OpenSystemLink(systemDBLinkRW_, kReadWrite); }
+std::shared_ptr<DatabaseLinkService> AccpacConnection::SystemDBLinkRW() {
+    return OpenSystemLink(systemDBLinkRW_, kReadWrite);
+}
 
-std::shared_ptr<DatabaseLinkService> AccpacConnection::SystemDBLinkRO() { return OpenSystemLink(systemDBLinkRO_, kReadOnly); }
+std::shared_ptr<DatabaseLinkService> AccpacConnection::SystemDBLinkRO() {
+    return OpenSystemLink(systemDBLinkRO_, kReadOnly);
+}
 
 qz::Session& AccpacConnection::SessionOrFail(const std::shared_ptr<qz::Session>& given) const {
     const auto& session = given ? given : session_;
@@ -98,11 +109,17 @@ void AccpacConnection::Put(platform::Severity severity, const std::string& text)
     services_.errorDisplay->Put(SessionOrFail(nullptr), severity, text);
 }
 
-void AccpacConnection::PutError(const std::string& sError) { Put(platform::Severity::Error, sError); }
+void AccpacConnection::PutError(const std::string& sError) {
+    Put(platform::Severity::Error, sError);
+}
 
-void AccpacConnection::PutWarning(const std::string& sMessage) { Put(platform::Severity::Warning, sMessage); }
+void AccpacConnection::PutWarning(const std::string& sMessage) {
+    Put(platform::Severity::Warning, sMessage);
+}
 
-void AccpacConnection::PutMessage(const std::string& sMessage) { Put(platform::Severity::Message, sMessage); }
+void AccpacConnection::PutMessage(const std::string& sMessage) {
+    Put(platform::Severity::Message, sMessage);
+}
 
 void AccpacConnection::ShowErrors(std::shared_ptr<qz::Session> vSession) {
     services_.errorDisplay->Show(SessionOrFail(vSession));
@@ -132,8 +149,9 @@ std::string AccpacConnection::BuildNumber() const {
         if (value.empty() || !resApp_) return;
         const auto parts = SplitOnAny(value, ". ");
         if (parts.size() < 5) return;
-        result = Globals::FormatString(resApp_->LoadString(22080), Globals::EscapeBackslashes(parts[2]),
-                                       Globals::EscapeBackslashes(parts[4]));
+        result =
+            Globals::FormatString(resApp_->LoadString(22080), Globals::EscapeBackslashes(parts[2]),
+                                  Globals::EscapeBackslashes(parts[4]));
     });
     return result;
 }
@@ -144,11 +162,13 @@ std::string AccpacConnection::SystemManagerVersion() const {
         if (!session_ || !resApp_) return;
         const auto version = services_.installation->PlatformProgramVersion();
         if (!version) return;
-        const std::string versionText = std::to_string(version->a) + "." + std::to_string(version->b) +
+        const std::string versionText = std::to_string(version->a) + "." +
+                                        std::to_string(version->b) +
                                         static_cast<char>('A' + version->c);
         const std::string update = GetProductUpdate();
         const std::string desktop = LoadDesktopString(3509 + session_->LevelCode());
-        Globals::VariantList values = {versionText, desktop, resApp_->LoadString(22703), std::to_string(version->d)};
+        Globals::VariantList values = {versionText, desktop, resApp_->LoadString(22703),
+                                       std::to_string(version->d)};
         if (update.empty()) {
             result = Globals::FormatString("(%s) (%s) (%s %s)", values);
             return;
@@ -169,7 +189,8 @@ bool AccpacConnection::SupportsIncreasedPasswordComplexity() const {
 std::string AccpacConnection::GetProductUpdate() const {
     std::string update;
     platform::GuardedStep("AccpacConnection", [&] {
-        update = std::string(platform::os::TrimBlanks(services_.installation->PlatformIniValue("General", "ProductUpdate")));
+        update = std::string(platform::os::TrimBlanks(
+            services_.installation->PlatformIniValue("General", "ProductUpdate")));
     });
     return update;
 }
@@ -183,7 +204,8 @@ std::string AccpacConnection::LoadDesktopString(long number) const {
     return text;
 }
 
-std::optional<platform::erp::CurrencyInfo> AccpacConnection::GetCurrency(const std::string& sCurrencyCode) {
+std::optional<platform::erp::CurrencyInfo> AccpacConnection::GetCurrency(
+    const std::string& sCurrencyCode) {
     std::optional<platform::erp::CurrencyInfo> currency;
     platform::GuardedStep("AccpacConnection", [&] {
         auto link = CompanyDBLinkRW();
@@ -208,13 +230,15 @@ std::string AccpacConnection::appendPath(const std::string& sPath, const std::st
     return sPath + static_cast<char>(std::filesystem::path::preferred_separator) + sName;
 }
 
-std::vector<std::string> AccpacConnection::SplitOnAny(const std::string& text, const std::string& delimiters) {
+std::vector<std::string> AccpacConnection::SplitOnAny(const std::string& text,
+                                                      const std::string& delimiters) {
     if (text.empty()) return {};
     if (delimiters.empty()) return {text};
     std::vector<std::string> parts(1);
     for (char c : text) {
         const bool isDelimiter = std::any_of(delimiters.begin(), delimiters.end(), [&](char d) {
-            return std::tolower(static_cast<unsigned char>(d)) == std::tolower(static_cast<unsigned char>(c));
+            return std::tolower(static_cast<unsigned char>(d)) ==
+                   std::tolower(static_cast<unsigned char>(c));
         });
         if (isDelimiter) {
             parts.emplace_back();

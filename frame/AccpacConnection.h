@@ -27,7 +27,7 @@ class Dictionary;
 // It borrows the session, the resources, the control and the company read/write link from the
 // control; it owns the session manager, the system links and the company read-only link.
 class AccpacConnection {
-public:
+  public:
     explicit AccpacConnection(ScreenServices services);
     ~AccpacConnection();
     AccpacConnection(const AccpacConnection&) = delete;
@@ -142,20 +142,24 @@ public:
     void ShowAboutBox();
     const ScreenServices& Services() const { return services_; }
 
-private:
+  private:
     std::string GetDocumentPath(const std::string& sDocument, const std::string& language) const;
     void OpenWebPage(long addressText, const std::string& command, const std::string& missingText);
     void CriticalBox(const std::string& text);
     // Queues the ResApp text with its one value and shows the error stack.
     void ReportWithValue(long textNumber, const std::string& value);
-    std::shared_ptr<DatabaseLinkService> OpenCompanyLink(std::shared_ptr<DatabaseLinkService>& held, int flags);
-    std::shared_ptr<DatabaseLinkService> OpenSystemLink(std::shared_ptr<DatabaseLinkService>& held, int flags);
+    std::shared_ptr<DatabaseLinkService> OpenCompanyLink(std::shared_ptr<DatabaseLinkService>& held,
+                                                         int flags);
+    std::shared_ptr<DatabaseLinkService> OpenSystemLink(std::shared_ptr<DatabaseLinkService>& held,
+                                                        int flags);
     void Put(platform::Severity severity, const std::string& text);
     qz::Session& SessionOrFail(const std::shared_ptr<qz::Session>& given) const;
     std::string GetProductUpdate() const;
     std::string LoadDesktopString(long number) const;
-    static std::vector<std::string> SplitOnAny(const std::string& text, const std::string& delimiters);
-    std::unique_ptr<platform::erp::PropertyStore> PropertyStoreFor(const std::string& keyword) const;
+    static std::vector<std::string> SplitOnAny(const std::string& text,
+                                               const std::string& delimiters);
+    std::unique_ptr<platform::erp::PropertyStore> PropertyStoreFor(
+        const std::string& keyword) const;
     void ReportLogFailure(const std::string& reason);
 
     ScreenServices services_;

@@ -1,5 +1,4 @@
 #include "frame/AccpacConnection.h"
-
 #include "frame/RunLog.h"
 #include "platform/base/PlatformError.h"
 #include "platform/erp/Installation.h"
@@ -23,15 +22,19 @@ const std::string kRunEndLine(80, '=');
 
 }  // namespace
 
-void AccpacConnection::SetClock(std::shared_ptr<const platform::os::Clock> clock) { clock_ = std::move(clock); }
+void AccpacConnection::SetClock(std::shared_ptr<const platform::os::Clock> clock) {
+    clock_ = std::move(clock);
+}
 
 std::string AccpacConnection::getLogPath() const {
     const std::string sharedData = session_ ? session_->SharedDataFolder() : std::string();
     const std::string company = session_ ? session_->CompanyID() : std::string();
-    return appendPath(appendPath(appendPath(sharedData, "Company"), company), AccpacPaths::kProductFamily);
+    return appendPath(appendPath(appendPath(sharedData, "Company"), company),
+                      AccpacPaths::kProductFamily);
 }
 
-std::string AccpacConnection::getLogFileName(const std::string& sPrefix, const std::string& sSuffix) const {
+std::string AccpacConnection::getLogFileName(const std::string& sPrefix,
+                                             const std::string& sSuffix) const {
     const platform::os::SystemClock systemClock;
     return RunLog(clock_ ? *clock_ : systemClock).FileName(sPrefix, sSuffix);
 }
@@ -40,16 +43,19 @@ std::string AccpacConnection::LogIndent(int iLevel) { return RunLog::Indent(iLev
 
 void AccpacConnection::CreateLogFolder() {
     const std::string company = session_ ? session_->CompanyID() : std::string();
-    if (!session_ || session_->SharedDataFolder().empty() || !platform::erp::Installation::IsValidCompanyId(company)) {
-        throw platform::PlatformError(platform::errors::kPathNotFound, kSource,
-                                      "The log folder is not known: the session names no shared-data folder "
-                                      "or no valid company.");
+    if (!session_ || session_->SharedDataFolder().empty() ||
+        !platform::erp::Installation::IsValidCompanyId(company)) {
+        throw platform::PlatformError(
+            platform::errors::kPathNotFound, kSource,
+            "The log folder is not known: the session names no shared-data folder "
+            "or no valid company.");
     }
     const std::string folder = getLogPath();
     std::string reason;
     if (!platform::os::FolderExists(folder) && !platform::os::CreateFolders(folder, &reason)) {
-        throw platform::PlatformError(platform::errors::kPathNotFound, kSource,
-                                      "The log folder " + folder + " could not be created: " + reason);
+        throw platform::PlatformError(
+            platform::errors::kPathNotFound, kSource,
+            "The log folder " + folder + " could not be created: " + reason);
     }
 }
 
@@ -57,12 +63,14 @@ bool AccpacConnection::LogExists(const std::string& sLogFile) const {
     return platform::os::FileExists(appendPath(getLogPath(), sLogFile));
 }
 
-void AccpacConnection::WriteLog(int iLevel, const std::string& sLogFile, const std::string& sLogEntry) {
+void AccpacConnection::WriteLog(int iLevel, const std::string& sLogFile,
+                                const std::string& sLogEntry) {
     platform::PlatformError failure;
     std::string reason;
     const platform::os::SystemClock systemClock;
     const RunLog log(clock_ ? *clock_ : systemClock);
-    const bool written = platform::GuardedStep(kSource, [&] { CreateLogFolder(); }, &failure) &&
+    const bool written = platform::GuardedStep(
+                             kSource, [&] { CreateLogFolder(); }, &failure) &&
                          log.Append(getLogPath(), sLogFile, iLevel, sLogEntry, &reason);
     if (written) {
         logFailureReported_ = false;
@@ -84,7 +92,8 @@ bool AccpacConnection::ShowLogFolder() {
     const std::string screenName = resUI_ ? resUI_->LoadString(kScreenNameText) : std::string();
     const bool shown = platform::GuardedStep(kSource, [&] {
         const std::string folder = getLogPath();
-        if (!services_.desktop || !platform::os::FolderExists(folder)) throw platform::PlatformError();
+        if (!services_.desktop || !platform::os::FolderExists(folder))
+            throw platform::PlatformError();
         Globals::OpenInExplorer(services_.desktop->Shell(), folder);
     });
     if (!shown && services_.ui != nullptr && services_.ui->messageBoxes != nullptr) {

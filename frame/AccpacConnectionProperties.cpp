@@ -1,5 +1,4 @@
 #include "frame/AccpacConnection.h"
-
 #include "platform/erp/PropertyStore.h"
 #include "platform/erp/Session.h"
 
@@ -20,7 +19,8 @@ std::string StoreFailure(const char* what, const std::string& keyword) {
 
 }  // namespace
 
-std::unique_ptr<PropertyStore> AccpacConnection::PropertyStoreFor(const std::string& keyword) const {
+std::unique_ptr<PropertyStore> AccpacConnection::PropertyStoreFor(
+    const std::string& keyword) const {
     platform::erp::Session* platformSession = session_ ? session_->Platform() : nullptr;
     if (platformSession == nullptr) return nullptr;
     const std::string& program = platformSession->ProgramName();
@@ -44,12 +44,14 @@ std::string AccpacConnection::GetProperty(const std::string& keyword, const std:
 void AccpacConnection::SetProperty(const std::string& keyword, const std::string& sProperty) {
     if (keyword.empty()) return;
     auto store = PropertyStoreFor(keyword);
-    if (store && store->Put(sProperty) != PropertyStore::kFound) PutWarning(StoreFailure("saved", keyword));
+    if (store && store->Put(sProperty) != PropertyStore::kFound)
+        PutWarning(StoreFailure("saved", keyword));
 }
 
 void AccpacConnection::ClearProperty(const std::string& keyword) {
     auto store = PropertyStoreFor(keyword);
-    if (store && store->Delete() != PropertyStore::kFound) PutWarning(StoreFailure("cleared", keyword));
+    if (store && store->Delete() != PropertyStore::kFound)
+        PutWarning(StoreFailure("cleared", keyword));
 }
 
 bool AccpacConnection::GetPropertyArray(const std::string& keyword, platform::Bytes& aSetting) {

@@ -60,12 +60,17 @@ std::string AccpacPaths::ApplicationPath(const Session& session) const {
     return Globals::JoinPath(programsPath_, session.AppID() + session.AppVersion());
 }
 
-std::string AccpacPaths::SettingsFilePath() const { return Globals::JoinPath(companyPath_, kSettingsFileName); }
+std::string AccpacPaths::SettingsFilePath() const {
+    return Globals::JoinPath(companyPath_, kSettingsFileName);
+}
 
-std::string AccpacPaths::ProductIniPath(const std::string& appId, const std::string& appVersion) const {
+std::string AccpacPaths::ProductIniPath(const std::string& appId,
+                                        const std::string& appVersion) const {
     return Globals::JoinPath(Globals::JoinPath(programsPath_, appId + appVersion), kProductIniName);
 }
 
-std::string AccpacPaths::PlatformIniPath() const { return Globals::JoinPath(runtimePath_, kPlatformIniName); }
+std::string AccpacPaths::PlatformIniPath() const {
+    return Globals::JoinPath(runtimePath_, kPlatformIniName);
+}
 
 }  // namespace qz

@@ -17,8 +17,9 @@ class Session;
 // A missing key leaves every folder empty; a missing value leaves its folder empty and the
 // derived folder relative ("Runtime", "COMPANY").
 class AccpacPaths {
-public:
-    static constexpr const char* kConfigurationKey = "SOFTWARE\\ACCPAC International, Inc.\\ACCPAC\\Configuration";
+  public:
+    static constexpr const char* kConfigurationKey =
+        "SOFTWARE\\ACCPAC International, Inc.\\ACCPAC\\Configuration";
     static constexpr const char* kProductFamily = "Vantrell Productivity Tools";
     static constexpr const char* kSettingsFileName = "VantrellProductivityTools.ini";
     static constexpr const char* kProductIniName = "QZ.ini";
@@ -42,7 +43,7 @@ public:
     std::string ProductIniPath(const std::string& appId, const std::string& appVersion) const;
     std::string PlatformIniPath() const;
 
-private:
+  private:
     void ReadFolders(platform::os::Registry& registry);
 
     std::string programsPath_;

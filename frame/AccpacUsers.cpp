@@ -40,11 +40,13 @@ bool AccpacUsers::Validate(const std::string& sUserID, const std::string& sPassw
         return false;
     }
     bool asTyped = false;
-    if (!platform::GuardedStep("AccpacUsers", [&] { asTyped = SupportsIncreasedPasswordComplexity(); })) {
+    if (!platform::GuardedStep("AccpacUsers",
+                               [&] { asTyped = SupportsIncreasedPasswordComplexity(); })) {
         lastError_ = kFailed;
         return false;
     }
-    lastError_ = records_.usrValidate(0, sUserID, asTyped ? sPassword : platform::os::AsciiUpper(sPassword));
+    lastError_ =
+        records_.usrValidate(0, sUserID, asTyped ? sPassword : platform::os::AsciiUpper(sPassword));
     return lastError_ == erp::kUsrOk;
 }
 
@@ -58,7 +60,8 @@ bool AccpacUsers::SupportsIncreasedPasswordComplexity() const {
 std::string AccpacUsers::ProductUpdate() const {
     std::string update;
     platform::GuardedStep("AccpacUsers", [&] {
-        platform::os::Registry registry(platform::os::Registry::InstallationFile(installation_.Root()));
+        platform::os::Registry registry(
+            platform::os::Registry::InstallationFile(installation_.Root()));
         const AccpacPaths paths(&registry);
         IniFile ini;
         ini.Path = paths.PlatformIniPath();
@@ -99,7 +102,9 @@ bool AccpacUsers::GetGE() { return Read(&erp::UserRecords::usrGetGE); }
 
 bool AccpacUsers::GetNext() { return Read(&erp::UserRecords::usrGetNext); }
 
-std::string AccpacUsers::UserID() const { return TrimmedRight(erp::UserRecords::RecordUserID(record_)); }
+std::string AccpacUsers::UserID() const {
+    return TrimmedRight(erp::UserRecords::RecordUserID(record_));
+}
 
 bool AccpacUsers::SetUserID(const std::string& userId) {
     if (userId.size() > kUserIdSize) return false;

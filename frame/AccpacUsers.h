@@ -11,7 +11,7 @@ namespace qz {
 // The platform's user records: validates a user id and password pair, and reads the records in
 // id order. The password is only passed on: never kept, logged or shown.
 class AccpacUsers {
-public:
+  public:
     static constexpr size_t kUserIdSize = 8;
     static constexpr size_t kNameSize = 60;
     static constexpr size_t kNameOffset = 10;
@@ -46,8 +46,9 @@ public:
     std::string Name() const;
     void SetName(const std::string& name);
 
-private:
-    using Routine = short (platform::erp::UserRecords::*)(std::int32_t, platform::erp::UserRecordBuffer&);
+  private:
+    using Routine = short (platform::erp::UserRecords::*)(std::int32_t,
+                                                          platform::erp::UserRecordBuffer&);
     bool Read(Routine routine);
     std::string ProductUpdate() const;
 

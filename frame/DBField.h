@@ -7,7 +7,7 @@ namespace qz {
 
 // Description of one result column of a query.
 class DBField {
-public:
+  public:
     const std::string& Name() const { return name_; }
     // Leading and trailing blanks are removed.
     void SetName(const std::string& name);
@@ -17,7 +17,7 @@ public:
     std::int32_t Type_ = 0;
     std::int16_t Decimals = 0;
 
-private:
+  private:
     std::string name_;
 };
 

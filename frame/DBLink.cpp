@@ -1,6 +1,5 @@
 #include "frame/DBLink.h"
 
-
 #include "frame/AccpacConnection.h"
 #include "platform/base/PlatformError.h"
 #include "platform/os/TextCase.h"
@@ -62,7 +61,8 @@ std::int16_t DBLink::QueryFields(std::int32_t hQuery) {
     auto* view = Query(hQuery);
     if (view == nullptr) return 0;
     std::int16_t count = 0;
-    platform::GuardedStep(kSource, [&] { count = static_cast<std::int16_t>(view->GetFields().Count()); });
+    platform::GuardedStep(kSource,
+                          [&] { count = static_cast<std::int16_t>(view->GetFields().Count()); });
     return count;
 }
 
@@ -88,7 +88,8 @@ std::optional<DBField> DBLink::QueryField(std::int32_t hQuery, std::int16_t iFie
 std::string DBLink::QueryFieldValue(std::int32_t hQuery, std::int16_t iField) {
     if (!QueryField(hQuery, iField)) return {};
     std::string value;
-    platform::GuardedStep(kSource, [&] { value = Query(hQuery)->GetFields()[iField].Value().ToText(); });
+    platform::GuardedStep(kSource,
+                          [&] { value = Query(hQuery)->GetFields()[iField].Value().ToText(); });
     return value;
 }
 

@@ -22,7 +22,7 @@ class AccpacConnection;
 // escape their literals (Globals::EscapeSqlQuotes). Nothing here throws: a failure answers
 // false, 0, none or an empty text.
 class DBLink {
-public:
+  public:
     static constexpr const char* kQueryViewId = "CS0120";
 
     DBLink() = default;
@@ -50,7 +50,7 @@ public:
     // Closes the query's view. Always false.
     bool QueryFree(std::int32_t hQuery);
 
-private:
+  private:
     platform::store::View* Query(std::int32_t hQuery) const;
 
     std::vector<std::unique_ptr<platform::store::View>> queries_;

@@ -35,7 +35,9 @@ class DesktopServices {
     virtual FocusWindows* Focus() { return nullptr; }
     // Shows a screen that a screen launches modally and answers its result text; none when
     // the host shows no other screens.
-    virtual std::optional<std::string> RunModalScreen(const Globals::ModalScreenRequest&) { return std::nullopt; }
+    virtual std::optional<std::string> RunModalScreen(const Globals::ModalScreenRequest&) {
+        return std::nullopt;
+    }
     // None when the desktop offers no Customize box.
     virtual platform::sdk::CustomizeBoxService* CustomizeBox() = 0;
     enum class HostWindowState { Normal, Minimized, Maximized, NotFound };

@@ -18,7 +18,8 @@ class ErpDesktopServices : public DesktopServices {
   public:
     // Shows the screen of the request and answers its result text; none when it shows no
     // screen of that class.
-    using ModalScreenHost = std::function<std::optional<std::string>(const Globals::ModalScreenRequest&)>;
+    using ModalScreenHost =
+        std::function<std::optional<std::string>(const Globals::ModalScreenRequest&)>;
 
     ErpDesktopServices(std::shared_ptr<platform::os::Shell> shell,
                        platform::os::WindowSystem windows,

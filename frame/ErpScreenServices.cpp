@@ -26,25 +26,30 @@ namespace erp = platform::erp;
 namespace {
 
 class ErpResource : public StringResource {
-public:
+  public:
     explicit ErpResource(erp::ResourceModule module) : module_(std::move(module)) {}
-    std::string LoadString(long number) const override { return module_.Text(static_cast<int>(number)); }
+    std::string LoadString(long number) const override {
+        return module_.Text(static_cast<int>(number));
+    }
     platform::ui::PicturePtr LoadPicture(long number) const override {
         const auto picture = module_.Picture(static_cast<int>(number));
         if (!picture) return nullptr;
-        return std::make_shared<platform::ui::Picture>(platform::ui::Picture{picture->path, picture->data});
+        return std::make_shared<platform::ui::Picture>(
+            platform::ui::Picture{picture->path, picture->data});
     }
     const erp::ResourceModule* Platform() const override { return &module_; }
 
-private:
+  private:
     erp::ResourceModule module_;
 };
 
 class ErpLink : public DatabaseLinkService {
-public:
+  public:
     explicit ErpLink(std::shared_ptr<erp::DatabaseLink> link) : link_(std::move(link)) {}
     void Close() override { link_->Close(); }
-    bool AccessRight(const std::string& resourceId) override { return link_->HasAccessRight(resourceId); }
+    bool AccessRight(const std::string& resourceId) override {
+        return link_->HasAccessRight(resourceId);
+    }
     std::optional<erp::CurrencyInfo> GetCurrency(const std::string& currencyCode) override {
         return link_->GetCurrency(currencyCode);
     }
@@ -52,18 +57,20 @@ public:
         std::weak_ptr<erp::DatabaseLink> link = link_;
         return [link](const std::string& viewId) {
             const auto held = link.lock();
-            if (!held) throw platform::PlatformError(platform::errors::kObjectMissing, viewId, "The link is closed.");
+            if (!held)
+                throw platform::PlatformError(platform::errors::kObjectMissing, viewId,
+                                              "The link is closed.");
             return held->OpenView(viewId);
         };
     }
     erp::DatabaseLink* Platform() override { return link_.get(); }
 
-private:
+  private:
     std::shared_ptr<erp::DatabaseLink> link_;
 };
 
 class ErpSession : public Session {
-public:
+  public:
     explicit ErpSession(std::shared_ptr<erp::Session> session) : session_(std::move(session)) {}
     bool IsOpened() const override { return session_->IsOpened(); }
     void Close() override { session_->Close(); }
@@ -75,7 +82,8 @@ public:
     std::string ServerName() const override { return session_->ServerName(); }
     platform::ErrorStack& Errors() override { return session_->Errors(); }
     std::shared_ptr<DatabaseLinkService> OpenDBLink(int database, int flags) override {
-        return std::make_shared<ErpLink>(std::shared_ptr<erp::DatabaseLink>(session_->OpenDBLink(database, flags)));
+        return std::make_shared<ErpLink>(
+            std::shared_ptr<erp::DatabaseLink>(session_->OpenDBLink(database, flags)));
     }
     long ModuleTest(const std::string& code, const std::string& second) override {
         return session_->ModuleTest(code, second);
@@ -88,26 +96,34 @@ public:
     std::string SharedDataFolder() const override { return session_->SharedDataFolder(); }
     erp::Session* Platform() override { return session_.get(); }
 
-private:
+  private:
     std::shared_ptr<erp::Session> session_;
 };
 
 class ErpSessionManager : public SessionManager {
-public:
+  public:
     ErpSessionManager(erp::Installation installation, const platform::store::RuleRegistry* rules,
                       erp::SessionServices services)
         : manager_(std::move(installation), rules, services) {}
     void SetAppID(const std::string& appId) override { manager_.SetAppID(appId); }
     void SetAppVersion(const std::string& version) override { manager_.SetAppVersion(version); }
-    void SetProgramName(const std::string& programName) override { manager_.SetProgramName(programName); }
-    void SetServerName(const std::string& serverName) override { manager_.SetServerName(serverName); }
-    void SetLanguage(const std::string& languageCode) override { manager_.SetLanguage(languageCode); }
-    std::shared_ptr<Session> CreateSession(const std::string& objectHandle, std::int32_t& sessionId) override {
+    void SetProgramName(const std::string& programName) override {
+        manager_.SetProgramName(programName);
+    }
+    void SetServerName(const std::string& serverName) override {
+        manager_.SetServerName(serverName);
+    }
+    void SetLanguage(const std::string& languageCode) override {
+        manager_.SetLanguage(languageCode);
+    }
+    std::shared_ptr<Session> CreateSession(const std::string& objectHandle,
+                                           std::int32_t& sessionId) override {
         auto session = manager_.CreateSession(objectHandle, sessionId);
         if (!session) return nullptr;
         return std::make_shared<ErpSession>(std::move(session));
     }
-    std::shared_ptr<StringResource> OpenResource(ResourceKind kind, const std::string& libraryName) override {
+    std::shared_ptr<StringResource> OpenResource(ResourceKind kind,
+                                                 const std::string& libraryName) override {
         try {
             switch (kind) {
                 case ResourceKind::Screen:
@@ -123,16 +139,16 @@ public:
         return nullptr;
     }
 
-private:
+  private:
     erp::SessionManager manager_;
 };
 
 class ErpManagers : public SessionManagerFactory {
-public:
+  public:
     // Without a message sink of their own, sessions show their messages through the desktop's
     // message boxes.
-    ErpManagers(std::string root, const platform::store::RuleRegistry* rules, erp::SessionServices services,
-                platform::ui::UiServices* ui)
+    ErpManagers(std::string root, const platform::store::RuleRegistry* rules,
+                erp::SessionServices services, platform::ui::UiServices* ui)
         : root_(std::move(root)), rules_(rules), services_(services) {
         if (services_.messages == nullptr && ui != nullptr && ui->messageBoxes != nullptr) {
             sink_ = std::make_shared<platform::ui::MessageBoxSink>(*ui->messageBoxes);
@@ -141,12 +157,13 @@ public:
     }
     std::shared_ptr<SessionManager> Create(const std::string& programIdentifier) override {
         if (programIdentifier != kSessionMgrProgId) {
-            throw platform::PlatformError(429, programIdentifier, "ActiveX component can't create object");
+            throw platform::PlatformError(429, programIdentifier,
+                                          "ActiveX component can't create object");
         }
         return std::make_shared<ErpSessionManager>(erp::Installation(root_), rules_, services_);
     }
 
-private:
+  private:
     std::string root_;
     const platform::store::RuleRegistry* rules_;
     erp::SessionServices services_;
@@ -156,13 +173,14 @@ private:
 erp::Session& PlatformSession(Session& session) {
     erp::Session* platformSession = session.Platform();
     if (platformSession == nullptr) {
-        throw platform::PlatformError(platform::errors::kObjectMissing, "ErrorDisplay", "The session is not the platform's.");
+        throw platform::PlatformError(platform::errors::kObjectMissing, "ErrorDisplay",
+                                      "The session is not the platform's.");
     }
     return *platformSession;
 }
 
 class ErpErrorDisplay : public ErrorDisplay {
-public:
+  public:
     void Put(Session& session, platform::Severity severity, const std::string& text) override {
         erp::ErrorDisplay().Put(PlatformSession(session), "", static_cast<int>(severity), text);
     }
@@ -171,26 +189,28 @@ public:
 };
 
 class InstallationRegistry : public UserRegistry {
-public:
+  public:
     explicit InstallationRegistry(const std::string& root)
         : registry_(platform::os::Registry::InstallationFile(root)) {}
-    std::optional<std::string> CurrentUserString(const std::string& key, const std::string& valueName) override {
+    std::optional<std::string> CurrentUserString(const std::string& key,
+                                                 const std::string& valueName) override {
         platform::os::RegistryValue value;
         if (registry_.QueryValue(platform::os::HKEY_CURRENT_USER, key, valueName, &value) !=
             platform::os::ERROR_SUCCESS) {
             return std::nullopt;
         }
-        if (value.type != platform::os::REG_SZ && value.type != platform::os::REG_EXPAND_SZ) return std::nullopt;
+        if (value.type != platform::os::REG_SZ && value.type != platform::os::REG_EXPAND_SZ)
+            return std::nullopt;
         return value.Text();
     }
     platform::os::Registry* Platform() override { return &registry_; }
 
-private:
+  private:
     platform::os::Registry registry_;
 };
 
 class InstallationFacts : public InstallationReader {
-public:
+  public:
     explicit InstallationFacts(const std::string& root) : installation_(root) {}
     std::string ProductIniValue(const std::string& section, const std::string& key) override {
         return Profile(section, key, ProductFolder() / "QZ.ini");
@@ -201,8 +221,8 @@ public:
     std::optional<ProgramVersion> PlatformProgramVersion() override {
         const auto record = platform::os::GetFileVersion(RuntimeFolder() / "accpac.exe");
         ProgramVersion version;
-        if (std::sscanf(record.productVersion.c_str(), "%d.%d.%d.%d", &version.a, &version.b, &version.c,
-                        &version.d) != 4 ||
+        if (std::sscanf(record.productVersion.c_str(), "%d.%d.%d.%d", &version.a, &version.b,
+                        &version.c, &version.d) != 4 ||
             record.productVersion == "0.0.0.0") {
             return std::nullopt;
         }
@@ -210,7 +230,8 @@ public:
     }
     std::string DesktopString(const std::string& languageCode, long number) override {
         const auto load = [&](const std::string& language) {
-            return erp::ResourceModule::Load(RuntimeFolder().string(), "Dsktp", language).Text(static_cast<int>(number));
+            return erp::ResourceModule::Load(RuntimeFolder().string(), "Dsktp", language)
+                .Text(static_cast<int>(number));
         };
         try {
             return load(languageCode);
@@ -219,13 +240,17 @@ public:
         }
     }
 
-private:
-    static std::string Profile(const std::string& section, const std::string& key, const std::filesystem::path& file) {
+  private:
+    static std::string Profile(const std::string& section, const std::string& key,
+                               const std::filesystem::path& file) {
         return platform::os::GetPrivateProfileString(section, key, "", file);
     }
-    std::filesystem::path RuntimeFolder() const { return std::filesystem::path(installation_.ProgramsFolder()) / "Runtime"; }
+    std::filesystem::path RuntimeFolder() const {
+        return std::filesystem::path(installation_.ProgramsFolder()) / "Runtime";
+    }
     std::filesystem::path ProductFolder() const {
-        return std::filesystem::path(installation_.ProgramsFolder()) / (std::string(kAppID) + kAppVersion);
+        return std::filesystem::path(installation_.ProgramsFolder()) /
+               (std::string(kAppID) + kAppVersion);
     }
 
     erp::Installation installation_;
@@ -234,15 +259,16 @@ private:
 }  // namespace
 
 ScreenServices MakeErpScreenServices(const std::string& root, platform::ui::UiServices* ui,
-                                     erp::SessionServices sessionServices, const platform::store::RuleRegistry* rules) {
+                                     erp::SessionServices sessionServices,
+                                     const platform::store::RuleRegistry* rules) {
     ScreenServices services;
     services.ui = ui;
     services.sessionManagers = std::make_shared<ErpManagers>(root, rules, sessionServices, ui);
     services.errorDisplay = std::make_shared<ErpErrorDisplay>();
     services.registry = std::make_shared<InstallationRegistry>(root);
     services.installation = std::make_shared<InstallationFacts>(root);
-    services.desktop =
-        std::make_shared<ErpDesktopServices>(std::make_shared<platform::os::SpawnShell>(), platform::os::WindowSystem());
+    services.desktop = std::make_shared<ErpDesktopServices>(
+        std::make_shared<platform::os::SpawnShell>(), platform::os::WindowSystem());
     return services;
 }
 

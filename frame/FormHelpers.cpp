@@ -219,10 +219,11 @@ void AnnouncePopupOpened(AccpacConnection* conAccpac, platform::ui::Form& form) 
     ScreenControl* control = conAccpac != nullptr ? conAccpac->UserControl() : nullptr;
     if (control == nullptr) return;
     platform::GuardedStep(form.Name(), [&] {
-        platform::sdk::RunPopupProtocol(form, [control](const std::string& name, auto& dataSources, auto& controls,
-                                                        std::string& caption, platform::ui::PicturePtr& icon) {
-            control->FireOnPopupOpened(name, dataSources, controls, caption, icon);
-        });
+        platform::sdk::RunPopupProtocol(
+            form, [control](const std::string& name, auto& dataSources, auto& controls,
+                            std::string& caption, platform::ui::PicturePtr& icon) {
+                control->FireOnPopupOpened(name, dataSources, controls, caption, icon);
+            });
         WindowsAPI::RefreshTaskbarEntry(form, false);
     });
 }

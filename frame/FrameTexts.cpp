@@ -37,13 +37,16 @@ void FrameTexts::SetBuiltIn(const std::string& title) {
 
 void FrameTexts::LoadFrom(const StringResource& resUI, const StringResource& resTmpl) {
     LoadText(uiName, [&] { return resUI.LoadString(101); });
-    LoadText(screenPrefix, [&] { return resTmpl.LoadString(1001) + uiName + resTmpl.LoadString(1002); });
+    LoadText(screenPrefix,
+             [&] { return resTmpl.LoadString(1001) + uiName + resTmpl.LoadString(1002); });
     LoadText(errorTitle, [&] { return resTmpl.LoadString(102); });
     LoadText(warningTitle, [&] { return resTmpl.LoadString(101); });
     LoadText(reopenHint, [&] { return resTmpl.LoadString(1030); });
     LoadText(initFailedText, [&] { return resTmpl.LoadString(1032); });
     initFailedMessage = screenPrefix + kTwoLineBreaks + initFailedText;
-    auto prefixed = [&](long number) { return screenPrefix + kTwoLineBreaks + resTmpl.LoadString(number); };
+    auto prefixed = [&](long number) {
+        return screenPrefix + kTwoLineBreaks + resTmpl.LoadString(number);
+    };
     LoadText(noAccessMessage, [&] { return prefixed(1033); });
     LoadText(dataSourcesMessage, [&] { return prefixed(1034); });
     LoadText(accessTestMessage, [&] { return prefixed(1035); });

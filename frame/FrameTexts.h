@@ -32,7 +32,8 @@ struct FrameTexts {
 
 inline constexpr const char* kCrLf = "\r\n";
 inline constexpr const char* kBuiltInReopenHint =
-    "Before reopening the UI, you need to close its host window (or remove the UI from its host window).";
+    "Before reopening the UI, you need to close its host window (or remove the UI from its host "
+    "window).";
 inline constexpr const char* kBuiltInInitFailed = "Failed to initialize the UI.";
 inline constexpr const char* kResourcesUnavailable = "Localized resources aren't available.";
 inline constexpr const char* kResourceDllMissing = "Localized resource DLL missing:";

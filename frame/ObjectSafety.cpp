@@ -11,7 +11,8 @@ bool IsPersistence(SafetyInterface iid) {
 
 }  // namespace
 
-std::int32_t GetInterfaceSafetyOptions(SafetyInterface iid, std::int32_t& supported, std::int32_t& enabled) {
+std::int32_t GetInterfaceSafetyOptions(SafetyInterface iid, std::int32_t& supported,
+                                       std::int32_t& enabled) {
     supported = kSafeForUntrustedCaller | kSafeForUntrustedData;
     if (iid == SafetyInterface::None) return kS_OK;
     if (iid == SafetyInterface::IDispatch) {
@@ -25,10 +26,12 @@ std::int32_t GetInterfaceSafetyOptions(SafetyInterface iid, std::int32_t& suppor
     return kE_NOINTERFACE;
 }
 
-std::int32_t SetInterfaceSafetyOptions(SafetyInterface iid, std::int32_t mask, std::int32_t enabled) {
+std::int32_t SetInterfaceSafetyOptions(SafetyInterface iid, std::int32_t mask,
+                                       std::int32_t enabled) {
     if (iid == SafetyInterface::None) return kS_OK;
     const std::int32_t asked = mask & enabled;
-    if (iid == SafetyInterface::IDispatch) return asked == kSafeForUntrustedCaller ? kS_OK : kE_FAIL;
+    if (iid == SafetyInterface::IDispatch)
+        return asked == kSafeForUntrustedCaller ? kS_OK : kE_FAIL;
     if (IsPersistence(iid)) return asked == kSafeForUntrustedData ? kS_OK : kE_FAIL;
     return kE_NOINTERFACE;
 }

@@ -32,12 +32,14 @@ bool StartsUnicodeLineBreak(std::string_view text, size_t at, size_t* length) {
 std::string RunLog::FileName(std::string_view prefix, std::string_view suffix) const {
     char date[16];
     const platform::Date today = clock_->Today();
-    std::snprintf(date, sizeof date, "%04d%02d%02d", platform::DateYear(today), platform::DateMonth(today),
-                  platform::DateDay(today));
+    std::snprintf(date, sizeof date, "%04d%02d%02d", platform::DateYear(today),
+                  platform::DateMonth(today), platform::DateDay(today));
     return std::string(prefix) + date + std::string(suffix) + ".log";
 }
 
-std::string RunLog::Indent(int level) { return level > 0 ? std::string(static_cast<size_t>(level) * 4, ' ') : ""; }
+std::string RunLog::Indent(int level) {
+    return level > 0 ? std::string(static_cast<size_t>(level) * 4, ' ') : "";
+}
 
 std::string RunLog::OneLine(std::string_view entry) {
     std::string line;
@@ -59,15 +61,16 @@ std::string RunLog::OneLine(std::string_view entry) {
 
 std::string RunLog::Line(int level, std::string_view entry) const {
     const auto& locale = platform::erp::Locale::Default();
-    return locale.FormatDate(clock_->Today()) + " " + locale.FormatTime(clock_->Now()) + " " + Indent(level) +
-           OneLine(entry);
+    return locale.FormatDate(clock_->Today()) + " " + locale.FormatTime(clock_->Now()) + " " +
+           Indent(level) + OneLine(entry);
 }
 
-bool RunLog::Append(const std::string& folder, const std::string& fileName, int level, std::string_view entry,
-                    std::string* error) const {
+bool RunLog::Append(const std::string& folder, const std::string& fileName, int level,
+                    std::string_view entry, std::string* error) const {
     std::string reason;
     if (!platform::os::FolderExists(folder) && !platform::os::CreateFolders(folder, &reason)) {
-        if (error != nullptr) *error = "The log folder " + folder + " could not be created: " + reason;
+        if (error != nullptr)
+            *error = "The log folder " + folder + " could not be created: " + reason;
         return false;
     }
     const std::string path = Globals::JoinPath(folder, fileName);

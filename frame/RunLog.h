@@ -14,7 +14,7 @@ namespace qz {
 // appended and closed on its own. An entry can never start or fake a new line: its line
 // breaks and other control characters are written as blanks.
 class RunLog {
-public:
+  public:
     // The clock must outlive the log.
     explicit RunLog(const platform::os::Clock& clock) : clock_(&clock) {}
 
@@ -26,12 +26,12 @@ public:
     std::string Line(int level, std::string_view entry) const;
     // Appends one line to the file in folder, creating every missing folder level and the file.
     // False (and the reason in *error) when the line could not be written.
-    bool Append(const std::string& folder, const std::string& fileName, int level, std::string_view entry,
-                std::string* error = nullptr) const;
+    bool Append(const std::string& folder, const std::string& fileName, int level,
+                std::string_view entry, std::string* error = nullptr) const;
     // The entry with line breaks and control characters as blanks.
     static std::string OneLine(std::string_view entry);
 
-private:
+  private:
     const platform::os::Clock* clock_;
 };
 

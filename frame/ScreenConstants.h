@@ -17,7 +17,7 @@ struct ScreenConstants {
     // none when every user is admitted.
     std::optional<std::string> securityResource;
     std::string customizationKey;
-    std::string logPrefix;               // run-log prefix given to the range engine; may be empty
+    std::string logPrefix;  // run-log prefix given to the range engine; may be empty
     bool resizable = true;
     bool savesWindowSize = true;
 };

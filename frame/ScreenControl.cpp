@@ -16,7 +16,9 @@ constexpr long kNoClientSite = 398;
 }  // namespace
 
 ScreenControl::ScreenControl(ScreenConstants constants, ScreenServices services)
-    : constants_(std::move(constants)), services_(std::move(services)), surface_(constants_.className) {
+    : constants_(std::move(constants)),
+      services_(std::move(services)),
+      surface_(constants_.className) {
     surface_.SetServices(services_.ui);
     AddStandardChildren();
 }
@@ -36,7 +38,8 @@ ui::Control* ScreenControl::Child(const std::string& key) const {
     return child;
 }
 
-std::shared_ptr<platform::sdk::ACCPACControl> ScreenControl::AppControl(const std::string& key) const {
+std::shared_ptr<platform::sdk::ACCPACControl> ScreenControl::AppControl(
+    const std::string& key) const {
     if (!appControls_ || !appControls_->Exists(key)) return nullptr;
     return appControls_->Item(key);
 }
@@ -100,13 +103,18 @@ void ScreenControl::ReadVisualProperties(PropertyBag& bag) {
     const auto read = [&](const char* name, const platform::Variant& fallback, auto&& apply) {
         Guarded(ErrorForm::Silent, [&] { apply(bag.ReadProperty(name, fallback)); });
     };
-    const auto colour = [](const platform::Variant& v) { return static_cast<std::uint32_t>(v.ToInt64()); };
-    read("BackColor", std::int64_t{ui::kButtonFace}, [&](const auto& v) { SetBackColor(colour(v)); });
+    const auto colour = [](const platform::Variant& v) {
+        return static_cast<std::uint32_t>(v.ToInt64());
+    };
+    read("BackColor", std::int64_t{ui::kButtonFace},
+         [&](const auto& v) { SetBackColor(colour(v)); });
     read("BackStyle", std::int32_t{1}, [&](const auto& v) { SetBackStyle(v.ToInt32()); });
     read("BorderStyle", std::int32_t{0}, [&](const auto& v) { SetBorderStyle(v.ToInt32()); });
     Guarded(ErrorForm::Silent, [&] { SetFont(bag.ReadFont("Font")); });
-    read("ForeColor", std::int64_t{ui::kButtonText}, [&](const auto& v) { SetForeColor(colour(v)); });
-    read("MaskColor", std::int64_t{ui::kButtonText}, [&](const auto& v) { SetMaskColor(colour(v)); });
+    read("ForeColor", std::int64_t{ui::kButtonText},
+         [&](const auto& v) { SetForeColor(colour(v)); });
+    read("MaskColor", std::int64_t{ui::kButtonText},
+         [&](const auto& v) { SetMaskColor(colour(v)); });
     Guarded(ErrorForm::Silent, [&] { SetMaskPicture(bag.ReadPicture("MaskPicture")); });
     Guarded(ErrorForm::Silent, [&] { SetPicture(bag.ReadPicture("Picture")); });
     read("ObjectHandle", "", [&](const auto& v) { SetObjectHandle(v.ToText()); });
@@ -116,11 +124,13 @@ void ScreenControl::ReadVisualProperties(PropertyBag& bag) {
 
 void ScreenControl::WriteProperties(PropertyBag* bag) {
     if (bag == nullptr) return;
-    bag->WriteProperty("BackColor", std::int64_t{surface_.BackColor()}, std::int64_t{ui::kButtonFace});
+    bag->WriteProperty("BackColor", std::int64_t{surface_.BackColor()},
+                       std::int64_t{ui::kButtonFace});
     bag->WriteProperty("BackStyle", std::int32_t{backStyle_}, std::int32_t{1});
     bag->WriteProperty("BorderStyle", std::int32_t{borderStyle_}, std::int32_t{0});
     bag->WriteFont("Font", font_);
-    bag->WriteProperty("ForeColor", std::int64_t{surface_.ForeColor()}, std::int64_t{ui::kButtonText});
+    bag->WriteProperty("ForeColor", std::int64_t{surface_.ForeColor()},
+                       std::int64_t{ui::kButtonText});
     bag->WriteProperty("MaskColor", std::int64_t{maskColor_}, std::int64_t{ui::kButtonText});
     bag->WritePicture("MaskPicture", maskPicture_);
     bag->WritePicture("Picture", picture_);
@@ -144,18 +154,20 @@ void ScreenControl::HideChildControls() {
     if (!userMode_) return;
     for (ui::Control* child : surface_.Controls()) {
         if (auto* dataSource = dynamic_cast<ui::AccpacDataSource*>(child)) {
-            platform::GuardedStep(constants_.className, [&] { dataSource->SetProgramName(constants_.programId); });
+            platform::GuardedStep(constants_.className,
+                                  [&] { dataSource->SetProgramName(constants_.programId); });
         }
     }
 }
 
-void ScreenControl::FireAfterCtlClick(const std::string& strFormName, const std::string& strCtlName) {
+void ScreenControl::FireAfterCtlClick(const std::string& strFormName,
+                                      const std::string& strCtlName) {
     const std::string form = strFormName, control = strCtlName;
     Raise([&](ScreenEvents& e) { e.AfterCtlClick(form, control); });
 }
 
-void ScreenControl::FireBeforeCtlClick(const std::string& strFormName, const std::string& strCtlName,
-                                       std::int32_t& pStatus) {
+void ScreenControl::FireBeforeCtlClick(const std::string& strFormName,
+                                       const std::string& strCtlName, std::int32_t& pStatus) {
     const std::string form = strFormName, control = strCtlName;
     Raise([&](ScreenEvents& e) { e.BeforeCtlClick(form, control, pStatus); });
 }
@@ -164,7 +176,8 @@ void ScreenControl::FireCloseSplashScreen() {
     Raise([](ScreenEvents& e) { e.CloseSplashScreen(); });
 }
 
-void ScreenControl::FireOnLaunchObject(const std::string& strTargetClass, const std::string& strCodebase,
+void ScreenControl::FireOnLaunchObject(const std::string& strTargetClass,
+                                       const std::string& strCodebase,
                                        const std::string& strObjectHandle) {
     const std::string target = strTargetClass, codebase = strCodebase, handle = strObjectHandle;
     Raise([&](ScreenEvents& e) { e.OnLaunchObject(target, codebase, handle); });
@@ -180,11 +193,13 @@ void ScreenControl::FireOnPopupClosed(const std::string& strPopupName) {
     Raise([&](ScreenEvents& e) { e.OnPopupClosed(name); });
 }
 
-void ScreenControl::FireOnPopupOpened(const std::string& strPopupName, DSControlCollection& popupDSs,
-                                      ControlCollection& popupCtls, std::string& strPopupCaption,
-                                      ui::PicturePtr& icoPopup) {
+void ScreenControl::FireOnPopupOpened(const std::string& strPopupName,
+                                      DSControlCollection& popupDSs, ControlCollection& popupCtls,
+                                      std::string& strPopupCaption, ui::PicturePtr& icoPopup) {
     const std::string name = strPopupName;
-    Raise([&](ScreenEvents& e) { e.OnPopupOpened(name, popupDSs, popupCtls, strPopupCaption, icoPopup); });
+    Raise([&](ScreenEvents& e) {
+        e.OnPopupOpened(name, popupDSs, popupCtls, strPopupCaption, icoPopup);
+    });
 }
 
 void ScreenControl::StdErrorHandler(const platform::PlatformError& failure, ErrorForm form) {
@@ -203,16 +218,18 @@ void ScreenControl::StdErrorHandler(const platform::PlatformError& failure, Erro
     platform::GuardedStep(constants_.className, [&] {
         if (!resTmpl_) return;
         title = resTmpl_->LoadString(102);
-        text = resTmpl_->LoadString(103) + std::to_string(failure.Number()) + resTmpl_->LoadString(104) + kCrLf +
-               kCrLf + failure.Description();
+        text = resTmpl_->LoadString(103) + std::to_string(failure.Number()) +
+               resTmpl_->LoadString(104) + kCrLf + kCrLf + failure.Description();
     });
     platform::GuardedStep(constants_.className, [&] {
-        ShowBox(text, title, ui::MsgIcon::Critical, true, failure.HelpContext(), failure.HelpFile());
+        ShowBox(text, title, ui::MsgIcon::Critical, true, failure.HelpContext(),
+                failure.HelpFile());
     });
 }
 
-ui::MsgResult ScreenControl::ShowBox(const std::string& text, const std::string& title, ui::MsgIcon icon,
-                                     bool helpButton, long helpContext, const std::string& helpFile) {
+ui::MsgResult ScreenControl::ShowBox(const std::string& text, const std::string& title,
+                                     ui::MsgIcon icon, bool helpButton, long helpContext,
+                                     const std::string& helpFile) {
     if (services_.ui == nullptr || services_.ui->messageBoxes == nullptr) return ui::MsgResult::OK;
     ui::MessageBoxRequest box;
     box.text = text;

@@ -32,7 +32,7 @@ class clsTabManager;
 // loop. Nothing throws out of a member the container calls, except Initialize, InitProperties
 // and WriteProperties.
 class ScreenControl {
-public:
+  public:
     ScreenControl(ScreenConstants constants, ScreenServices services);
     virtual ~ScreenControl();
     ScreenControl(const ScreenControl&) = delete;
@@ -58,14 +58,16 @@ public:
     bool QueryCloseUIApp();
     void CloseUIApp();
     void FireAfterCtlClick(const std::string& strFormName, const std::string& strCtlName);
-    void FireBeforeCtlClick(const std::string& strFormName, const std::string& strCtlName, std::int32_t& pStatus);
+    void FireBeforeCtlClick(const std::string& strFormName, const std::string& strCtlName,
+                            std::int32_t& pStatus);
     void FireCloseSplashScreen();
     void FireOnLaunchObject(const std::string& strTargetClass, const std::string& strCodebase,
                             const std::string& strObjectHandle);
     void FireOnLaunchURL(const std::string& strURL);
     void FireOnPopupClosed(const std::string& strPopupName);
-    void FireOnPopupOpened(const std::string& strPopupName, DSControlCollection& popupDSs, ControlCollection& popupCtls,
-                           std::string& strPopupCaption, platform::ui::PicturePtr& icoPopup);
+    void FireOnPopupOpened(const std::string& strPopupName, DSControlCollection& popupDSs,
+                           ControlCollection& popupCtls, std::string& strPopupCaption,
+                           platform::ui::PicturePtr& icoPopup);
 
     // Interface properties; accessors swallow their failures.
     std::uint32_t BackColor() const;
@@ -186,7 +188,7 @@ public:
     // Closing.
     void CloseScreenData();
 
-protected:
+  protected:
     // Screen hooks every deliverable implements.
     virtual void OpenDataSources() = 0;
     virtual bool InitScreen() = 0;
@@ -209,7 +211,7 @@ protected:
     virtual void ResetDefaultsHook() {}
     virtual bool HasResetDefaults() const { return false; }
 
-private:
+  private:
     enum class ErrorForm { Silent, SessionNoBox, SessionBox };
 
     // Runs step; a failure goes to the standard error handler in the given form (never raised).
@@ -221,12 +223,14 @@ private:
         return false;
     }
     void StdErrorHandler(const platform::PlatformError& failure, ErrorForm form);
-    platform::ui::MsgResult ShowBox(const std::string& text, const std::string& title, platform::ui::MsgIcon icon,
-                                    bool helpButton = false, long helpContext = 0, const std::string& helpFile = {});
+    platform::ui::MsgResult ShowBox(const std::string& text, const std::string& title,
+                                    platform::ui::MsgIcon icon, bool helpButton = false,
+                                    long helpContext = 0, const std::string& helpFile = {});
     void Notify(const std::string& propertyName);
     template <typename F>
     void Raise(F&& event) {
-        if (events_ != nullptr) platform::GuardedStep(constants_.className, [&] { event(*events_); });
+        if (events_ != nullptr)
+            platform::GuardedStep(constants_.className, [&] { event(*events_); });
     }
 
     // Initialize and properties.
@@ -237,15 +241,16 @@ private:
     void SetMenuHelpIDs();
     void ReleaseUIIcon() { uiIcon_.reset(); }
     void ReadVisualProperties(PropertyBag& bag);
-    std::uint32_t ColourFor(const platform::ui::Control& child, std::uint32_t colour, std::uint32_t inTabbed,
-                            bool back) const;
+    std::uint32_t ColourFor(const platform::ui::Control& child, std::uint32_t colour,
+                            std::uint32_t inTabbed, bool back) const;
     // Opening.
     void BuildWrapperCollections();
     void AddToWrapperCollections(platform::ui::Control& child);
     std::string ChooseLanguage() const;
     bool ReloadResourcesForSession();
     void OpenOnSession();
-    void FailOpening(const platform::PlatformError& failure, bool links, bool dataSources, bool right);
+    void FailOpening(const platform::PlatformError& failure, bool links, bool dataSources,
+                     bool right);
     void ForgetSession(bool close);
     std::shared_ptr<SessionManager> NewSessionManager();
     void SetAppControlsState(bool state);
@@ -269,7 +274,8 @@ private:
     // Empties the collection, then releases it; failures dropped.
     template <typename Collection>
     void EmptyCollection(std::shared_ptr<Collection>& collection) {
-        if (collection) platform::GuardedStep(constants_.className, [&] { RemoveEntries(*collection); });
+        if (collection)
+            platform::GuardedStep(constants_.className, [&] { RemoveEntries(*collection); });
         collection.reset();
     }
     void ReleaseSessionObjects();

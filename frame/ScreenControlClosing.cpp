@@ -1,5 +1,4 @@
 #include "frame/ScreenControl.h"
-
 #include "platform/ui/AccpacFieldEditControl.h"
 #include "platform/ui/MessageLoop.h"
 
@@ -13,13 +12,13 @@ constexpr int kHourglass = 11;
 
 // Counts a yield to the message loop for as long as it lasts.
 class YieldScope {
-public:
+  public:
     explicit YieldScope(int& depth) : depth_(depth) { ++depth_; }
     ~YieldScope() { --depth_; }
     YieldScope(const YieldScope&) = delete;
     YieldScope& operator=(const YieldScope&) = delete;
 
-private:
+  private:
     int& depth_;
 };
 
@@ -29,7 +28,8 @@ bool ScreenControl::QueryCloseUIApp() {
     if (!userMode_ || !uiAppIsOpen_) return true;
     if (!openingFinished_ || mousePointer_ == kHourglass) return false;
     bool runActive = true;
-    platform::GuardedStep(constants_.className, [&] { runActive = AppControl("cmdCancel")->UIVisibleFlag(); });
+    platform::GuardedStep(constants_.className,
+                          [&] { runActive = AppControl("cmdCancel")->UIVisibleFlag(); });
     if (!runActive) return true;
     cancel_ = true;
     return false;
@@ -148,7 +148,8 @@ void ScreenControl::ReleaseResources() {
 void ScreenControl::YieldToMessageLoop() {
     {
         YieldScope scope(yieldDepth_);
-        if (services_.ui != nullptr && services_.ui->messageLoop != nullptr) services_.ui->messageLoop->DoEvents();
+        if (services_.ui != nullptr && services_.ui->messageLoop != nullptr)
+            services_.ui->messageLoop->DoEvents();
     }
     if (yieldDepth_ > 0 || !closePending_ || closePosted_) return;
     closePosted_ = true;

@@ -1,7 +1,6 @@
-#include "frame/ScreenControl.h"
-
 #include <algorithm>
 
+#include "frame/ScreenControl.h"
 #include "platform/sdk/ACCPACSystemManager.h"
 
 namespace qz {
@@ -19,7 +18,8 @@ constexpr long kHelpDataSources = 10020;
 constexpr long kHelpAccessTest = 10030;
 constexpr long kHelpNoAccess = 10040;
 
-const char* const kCustomizeEntries[] = {"mnuFile_Customize", "mnuFile_s2", "popmnuFile_Customize", "popmnuFile_s2"};
+const char* const kCustomizeEntries[] = {"mnuFile_Customize", "mnuFile_s2", "popmnuFile_Customize",
+                                         "popmnuFile_s2"};
 
 bool IsCustomizeEntry(const std::string& name) {
     return std::any_of(std::begin(kCustomizeEntries), std::end(kCustomizeEntries),
@@ -34,7 +34,8 @@ void ScreenControl::Show() {
         font_ = std::make_shared<ui::Font>();
         surface_.SetFont(font_);
     }
-    if (userMode_ && !platform::GuardedStep(constants_.className, [&] { LoadLanguageResources(); })) {
+    if (userMode_ &&
+        !platform::GuardedStep(constants_.className, [&] { LoadLanguageResources(); })) {
         ShowResourcesMissing();
         return;
     }
@@ -56,7 +57,8 @@ void ScreenControl::BuildWrapperCollections() {
     customizable_ = std::make_shared<platform::sdk::ACCPACCustCtls>();
     for (ui::Control* child : surface_.Controls()) {
         platform::PlatformError failure;
-        if (!platform::GuardedStep(constants_.className, [&] { AddToWrapperCollections(*child); }, &failure)) {
+        if (!platform::GuardedStep(
+                constants_.className, [&] { AddToWrapperCollections(*child); }, &failure)) {
             StdErrorHandler(failure, ErrorForm::Silent);
             throw failure;
         }
@@ -72,7 +74,8 @@ void ScreenControl::AddToWrapperCollections(ui::Control& child) {
         // Stays hidden: it only pops up.
     } else if (child.Kind() == "Menu" || !child.IsInvisibleKind()) {
         auto wrapper = appControls_->Add(child);
-        const bool decorative = child.Kind() == "Menu" || child.IsDecorativeKind() || child.Name() == "APP_Close_Button";
+        const bool decorative = child.Kind() == "Menu" || child.IsDecorativeKind() ||
+                                child.Name() == "APP_Close_Button";
         if (!decorative) customizable_->Add(wrapper);
     }
 }
@@ -110,8 +113,8 @@ void ScreenControl::OpenOnSession() {
     platform::GuardedStep(constants_.className, [&] {
         ApplyResourceLayout();
         RestoreSavedSize();
-        platform::sdk::ACCPACSystemManager::ApplyTemplateFont(resTmpl_ ? resTmpl_->Platform() : nullptr, surface_,
-                                                              false);
+        platform::sdk::ACCPACSystemManager::ApplyTemplateFont(
+            resTmpl_ ? resTmpl_->Platform() : nullptr, surface_, false);
     });
     bool failed = true;
     platform::GuardedStep(constants_.className, [&] { failed = OpenScreen(); });
@@ -189,7 +192,8 @@ bool ScreenControl::OpenScreen() {
     return true;
 }
 
-void ScreenControl::FailOpening(const platform::PlatformError& failure, bool links, bool dataSources, bool right) {
+void ScreenControl::FailOpening(const platform::PlatformError& failure, bool links,
+                                bool dataSources, bool right) {
     const auto quietly = [&](auto&& work) { platform::GuardedStep(constants_.className, work); };
     FireCloseSplashScreen();
     StdErrorHandler(failure, ErrorForm::SessionNoBox);
@@ -213,7 +217,9 @@ void ScreenControl::FailOpening(const platform::PlatformError& failure, bool lin
         quietly([&] { ReleaseDBLinks(); });
     } else {
         quietly([&] { ShowErrorBox(texts_.companyLinksMessage, kHelpCompanyLinks); });
-        quietly([&] { if (dbLinks_) RemoveEntries(*dbLinks_); });
+        quietly([&] {
+            if (dbLinks_) RemoveEntries(*dbLinks_);
+        });
     }
     companyId_.clear();
     ForgetSession(true);

@@ -1,7 +1,7 @@
-#include "frame/ScreenControl.h"
-
 #include <set>
 #include <string>
+
+#include "frame/ScreenControl.h"
 
 namespace qz {
 
@@ -30,13 +30,14 @@ bool IsKind(const ui::Control& child, std::initializer_list<const char*> kinds) 
 }
 
 bool TakesColours(const ui::Control& child) {
-    return IsKind(child, {"AccpacFieldEditControl", "Label", "Frame", "TabbedContainer", "CheckBox", "OptionButton"});
+    return IsKind(child, {"AccpacFieldEditControl", "Label", "Frame", "TabbedContainer", "CheckBox",
+                          "OptionButton"});
 }
 
 }  // namespace
 
-std::uint32_t ScreenControl::ColourFor(const ui::Control& child, std::uint32_t colour, std::uint32_t inTabbed,
-                                       bool back) const {
+std::uint32_t ScreenControl::ColourFor(const ui::Control& child, std::uint32_t colour,
+                                       std::uint32_t inTabbed, bool back) const {
     const ui::Control* container = child.ContainerControl();
     if (container == nullptr) return colour;
     if (container->Kind() == "TabbedContainer") return inTabbed;
@@ -49,7 +50,8 @@ std::uint32_t ScreenControl::BackColor() const { return surface_.BackColor(); }
 void ScreenControl::SetBackColor(std::uint32_t color) {
     Set([&] { surface_.SetBackColor(color); });
     for (ui::Control* child : surface_.Controls()) {
-        if (TakesColours(*child)) Set([&] { child->SetBackColor(ColourFor(*child, color, ui::kButtonFace, true)); });
+        if (TakesColours(*child))
+            Set([&] { child->SetBackColor(ColourFor(*child, color, ui::kButtonFace, true)); });
     }
     Notify("BackColor");
 }
@@ -73,7 +75,8 @@ int ScreenControl::BackStyle() const { return backStyle_; }
 void ScreenControl::SetBackStyle(int style) {
     backStyle_ = style;
     for (ui::Control* child : surface_.Controls()) {
-        if (IsKind(*child, {"AccpacFieldEditControl", "Label"})) Set([&] { child->SetBackStyle(style); });
+        if (IsKind(*child, {"AccpacFieldEditControl", "Label"}))
+            Set([&] { child->SetBackStyle(style); });
     }
     Notify("BackStyle");
 }

@@ -1,11 +1,9 @@
-#include "frame/ScreenControl.h"
-
 #include <algorithm>
 #include <cctype>
 #include <utility>
 
+#include "frame/ScreenControl.h"
 #include "platform/os/TextCase.h"
-
 #include "platform/ui/Frame.h"
 #include "platform/ui/Label.h"
 
@@ -21,22 +19,27 @@ constexpr size_t kRegistryBuffer = 255;
 const std::string kTwoLineBreaks = std::string(kCrLf) + kCrLf;
 
 const std::pair<const char*, long> kMenuCaptions[] = {
-    {"mnuFile", 1003}, {"mnuFile_Customize", 1006}, {"mnuFile_Close", 1009}, {"mnuHelp", 1010},
-    {"mnuHelp_About", 1013}, {"popmnuTopLevel", 1014}, {"popmnuFile", 1015}, {"popmnuFile_Customize", 1018},
-    {"popmnuFile_Close", 1021}, {"popmnuHelp", 1022}, {"popmnuHelp_About", 1025},
-    {"mnuFile_PrintSetup", 1004}, {"mnuFile_Import", 1007}, {"mnuHelp_Contents", 1011},
-    {"popmnuFile_PrintSetup", 1016}, {"popmnuFile_Import", 1019}, {"popmnuHelp_Contents", 1023}};
+    {"mnuFile", 1003},           {"mnuFile_Customize", 1006},    {"mnuFile_Close", 1009},
+    {"mnuHelp", 1010},           {"mnuHelp_About", 1013},        {"popmnuTopLevel", 1014},
+    {"popmnuFile", 1015},        {"popmnuFile_Customize", 1018}, {"popmnuFile_Close", 1021},
+    {"popmnuHelp", 1022},        {"popmnuHelp_About", 1025},     {"mnuFile_PrintSetup", 1004},
+    {"mnuFile_Import", 1007},    {"mnuHelp_Contents", 1011},     {"popmnuFile_PrintSetup", 1016},
+    {"popmnuFile_Import", 1019}, {"popmnuHelp_Contents", 1023}};
 
 const char* const kCaptionedMenus[] = {
-    "mnuFile", "mnuFile_Customize", "mnuFile_Close", "mnuHelp", "mnuHelp_Contents", "mnuHelp_About",
-    "popmnuTopLevel", "popmnuFile", "popmnuFile_Customize", "popmnuFile_Close", "popmnuHelp",
-    "popmnuHelp_Contents", "popmnuHelp_About", "APP_Close_Button", "mnuFile_PrintSetup", "mnuFile_Import",
-    "mnuHelp_Web", "popmnuFile_PrintSetup", "popmnuFile_Import", "popmnuHelp_Web"};
+    "mnuFile",           "mnuFile_Customize", "mnuFile_Close",
+    "mnuHelp",           "mnuHelp_Contents",  "mnuHelp_About",
+    "popmnuTopLevel",    "popmnuFile",        "popmnuFile_Customize",
+    "popmnuFile_Close",  "popmnuHelp",        "popmnuHelp_Contents",
+    "popmnuHelp_About",  "APP_Close_Button",  "mnuFile_PrintSetup",
+    "mnuFile_Import",    "mnuHelp_Web",       "popmnuFile_PrintSetup",
+    "popmnuFile_Import", "popmnuHelp_Web"};
 
 std::string Upper(const std::string& text) { return platform::os::AsciiUpper(text); }
 
 platform::PlatformError MissingModule(const std::string& name) {
-    return platform::PlatformError(platform::errors::kInvalidCall, name, "Invalid procedure call or argument");
+    return platform::PlatformError(platform::errors::kInvalidCall, name,
+                                   "Invalid procedure call or argument");
 }
 
 }  // namespace
@@ -54,7 +57,8 @@ std::string ScreenControl::ChooseLanguage() const {
 
 void ScreenControl::LoadLanguageResources() {
     std::string language = ChooseLanguage();
-    if (!language.empty() && Upper(language) == Upper(loadedLanguage_) && resApp_ && resUI_ && resTmpl_) {
+    if (!language.empty() && Upper(language) == Upper(loadedLanguage_) && resApp_ && resUI_ &&
+        resTmpl_) {
         SetHelpFile();
         return;
     }
@@ -93,7 +97,8 @@ void ScreenControl::LoadResourceModules(const std::string& language) {
             return module;
         };
         resUI_ = open(ResourceKind::Screen, constants_.libraryName + language);
-        resApp_ = open(ResourceKind::ProductFamily, std::string(kAppID) + kAppVersion + language + "Client");
+        resApp_ = open(ResourceKind::ProductFamily,
+                       std::string(kAppID) + kAppVersion + language + "Client");
         resTmpl_ = open(ResourceKind::Template, "ACCPACTmplRes" + language);
     } catch (...) {
         resApp_.reset();
@@ -111,23 +116,27 @@ void ScreenControl::LoadResourceTexts() {
         resTmpl_.reset();
         loadedLanguage_.clear();
         FireCloseSplashScreen();
-        ShowBox(BuiltInPrefix(constants_.title) + kTwoLineBreaks + kResourcesUnavailable + kCrLf + kResourceDllMissing,
+        ShowBox(BuiltInPrefix(constants_.title) + kTwoLineBreaks + kResourcesUnavailable + kCrLf +
+                    kResourceDllMissing,
                 "Error", ui::MsgIcon::Critical);
         return;
     }
     Guarded(ErrorForm::Silent, [&] { uiIcon_ = resUI_->LoadPicture(101); });
     texts_.LoadFrom(*resUI_, *resTmpl_);
     for (const auto& [name, number] : kMenuCaptions) {
-        Guarded(ErrorForm::Silent, [&] { surface_.Get(name).SetCaption(resTmpl_->LoadString(number)); });
+        Guarded(ErrorForm::Silent,
+                [&] { surface_.Get(name).SetCaption(resTmpl_->LoadString(number)); });
     }
     for (const char* web : {"mnuHelp_Web", "popmnuHelp_Web"}) {
-        Guarded(ErrorForm::Silent, [&] { surface_.Get(web).SetCaption(resApp_->LoadString(22212)); });
+        Guarded(ErrorForm::Silent,
+                [&] { surface_.Get(web).SetCaption(resApp_->LoadString(22212)); });
     }
     Guarded(ErrorForm::Silent, [&] { closedFrame_->SetCaption(texts_.uiName); });
     Guarded(ErrorForm::Silent, [&] {
         closedLabel_->SetCaption(resTmpl_->LoadString(1031) + kTwoLineBreaks + texts_.reopenHint);
     });
-    Guarded(ErrorForm::Silent, [&] { surface_.Get("APP_Close_Button").SetCaption(resTmpl_->LoadString(1026)); });
+    Guarded(ErrorForm::Silent,
+            [&] { surface_.Get("APP_Close_Button").SetCaption(resTmpl_->LoadString(1026)); });
     Guarded(ErrorForm::Silent, [&] { SetCaptions(); });
 }
 
@@ -198,7 +207,8 @@ void ScreenControl::ShowResourcesMissing() {
                     kResourceDllMissing + " " + missing,
                 "Error", ui::MsgIcon::Critical);
     });
-    ShowClosedDisplay(std::string(kResourceDllMissing) + " " + missing + kTwoLineBreaks + kBuiltInReopenHint);
+    ShowClosedDisplay(std::string(kResourceDllMissing) + " " + missing + kTwoLineBreaks +
+                      kBuiltInReopenHint);
     RaiseUIAppClosed();
 }
 

@@ -21,7 +21,8 @@ platform::erp::Session& ScreenLaunchTarget::UISession() {
     if (control_.HasConnection() && control_.Connection().Session())
         session = control_.Connection().Session()->Platform();
     if (session == nullptr)
-        throw platform::PlatformError(platform::errors::kObjectMissing, kSource, "The screen holds no session.");
+        throw platform::PlatformError(platform::errors::kObjectMissing, kSource,
+                                      "The screen holds no session.");
     return *session;
 }
 
@@ -29,7 +30,8 @@ std::string ScreenLaunchTarget::ServerName() const { return control_.ServerName(
 
 long ScreenLaunchTarget::hWnd() const { return control_.hWnd(); }
 
-void ScreenLaunchTarget::FireOnLaunchObject(const std::string& className, const std::string& codeBase,
+void ScreenLaunchTarget::FireOnLaunchObject(const std::string& className,
+                                            const std::string& codeBase,
                                             const std::string& objectHandle) {
     control_.FireOnLaunchObject(className, codeBase, objectHandle);
 }
@@ -38,7 +40,8 @@ std::string ScreenLaunchTarget::RunModalScreen(const Globals::ModalScreenRequest
     std::optional<std::string> result;
     if (control_.Services().desktop) result = control_.Services().desktop->RunModalScreen(request);
     if (!result)
-        throw platform::PlatformError(platform::errors::kObjectMissing, kSource, "The host shows no other screens.");
+        throw platform::PlatformError(platform::errors::kObjectMissing, kSource,
+                                      "The host shows no other screens.");
     return *result;
 }
 

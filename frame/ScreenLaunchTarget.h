@@ -11,7 +11,7 @@ class ScreenControl;
 // A screen control as Globals::LaunchUI needs it: its container events, its session, its
 // window and the host's modal screen display.
 class ScreenLaunchTarget : public Globals::LaunchTarget {
-public:
+  public:
     explicit ScreenLaunchTarget(ScreenControl& control) : control_(control) {}
 
     void FireCloseSplashScreen() override;
@@ -24,7 +24,7 @@ public:
     // Fails when the host shows no other screens.
     std::string RunModalScreen(const Globals::ModalScreenRequest& request) override;
 
-private:
+  private:
     ScreenControl& control_;
 };
 

@@ -20,8 +20,9 @@ constexpr int kContextMenuKey = 93;
 constexpr const char* kEnglish = "ENG";
 
 // Entries under each top menu in order; "-" marks a separator, named with the next "_s" number.
-const char* const kFileEntries[] = {"PrintSetup", "-",        "Customize",     "-",       "Import",
-                                    "Close",      "-",        "Settings",      "ResetDefaults", "LogFiles"};
+const char* const kFileEntries[] = {"PrintSetup",    "-",       "Customize", "-",
+                                    "Import",        "Close",   "-",         "Settings",
+                                    "ResetDefaults", "LogFiles"};
 const char* const kHelpEntries[] = {"Contents", "-", "Web", "About"};
 
 struct MenuHelpID {
@@ -216,7 +217,8 @@ void ScreenControl::SettingsCommand() {
 }
 
 void ScreenControl::ResetDefaultsCommand() {
-    if (CommandsActive() && HasResetDefaults()) Guarded(ErrorForm::SessionBox, [&] { ResetDefaultsHook(); });
+    if (CommandsActive() && HasResetDefaults())
+        Guarded(ErrorForm::SessionBox, [&] { ResetDefaultsHook(); });
 }
 
 void ScreenControl::ApplyScreenMenuVisibility() {
@@ -234,7 +236,8 @@ void ScreenControl::LogFilesCommand() {
         std::int32_t status = 0;
         FireBeforeCtlClick(constants_.className, "mnuFile_LogFiles_Click", status);
         if (status == 1) return;
-        if (Connection().ShowLogFolder()) FireAfterCtlClick(constants_.className, "mnuFile_LogFiles_Click");
+        if (Connection().ShowLogFolder())
+            FireAfterCtlClick(constants_.className, "mnuFile_LogFiles_Click");
     });
 }
 

@@ -29,7 +29,7 @@ namespace qz {
 
 // A localized string resource module: one text or picture by number.
 class StringResource {
-public:
+  public:
     virtual ~StringResource() = default;
     virtual std::string LoadString(long number) const = 0;
     // None when the module holds no such picture.
@@ -40,13 +40,14 @@ public:
 
 // A database link of a session. Every call may throw platform::PlatformError.
 class DatabaseLinkService {
-public:
+  public:
     virtual ~DatabaseLinkService() = default;
     virtual void Close() = 0;
     // True when the signed-on user holds the access right (resource id passed as given).
     virtual bool AccessRight(const std::string& resourceId) = 0;
     // The currency with that code; nothing when there is no such currency.
-    virtual std::optional<platform::erp::CurrencyInfo> GetCurrency(const std::string& currencyCode) = 0;
+    virtual std::optional<platform::erp::CurrencyInfo> GetCurrency(
+        const std::string& currencyCode) = 0;
     // Opens views by view id on this link (what a data source is bound with).
     virtual platform::ui::ViewOpener ViewOpener() = 0;
     // The platform's link behind it; none for a stand-in.
@@ -61,7 +62,7 @@ struct SystemVersion {
 
 // A signed-on session. Every call may throw platform::PlatformError.
 class Session {
-public:
+  public:
     virtual ~Session() = default;
     virtual bool IsOpened() const = 0;
     virtual void Close() = 0;
@@ -88,7 +89,7 @@ enum class ResourceKind { Screen, ProductFamily, Template };
 
 // The platform's session manager ("Accpac.SessionMgr").
 class SessionManager {
-public:
+  public:
     virtual ~SessionManager() = default;
     virtual void SetAppID(const std::string& appId) = 0;
     virtual void SetAppVersion(const std::string& version) = 0;
@@ -101,11 +102,12 @@ public:
                                                    std::int32_t& sessionId) = 0;
     // The module of that kind in the manager's language; none when it is missing. The screen
     // module is named by the screen's library name; the other two by their kind alone.
-    virtual std::shared_ptr<StringResource> OpenResource(ResourceKind kind, const std::string& libraryName) = 0;
+    virtual std::shared_ptr<StringResource> OpenResource(ResourceKind kind,
+                                                         const std::string& libraryName) = 0;
 };
 
 class SessionManagerFactory {
-public:
+  public:
     virtual ~SessionManagerFactory() = default;
     // Creates the session manager registered under the program identifier; throws on failure.
     virtual std::shared_ptr<SessionManager> Create(const std::string& programIdentifier) = 0;
@@ -113,7 +115,7 @@ public:
 
 // The platform's error display: shows the session's queued messages in one box, or drops them.
 class ErrorDisplay {
-public:
+  public:
     virtual ~ErrorDisplay() = default;
     virtual void Put(Session& session, platform::Severity severity, const std::string& text) = 0;
     virtual void Show(Session& session) = 0;
@@ -123,7 +125,7 @@ public:
 // String values of the current user's registry; none when the key or value is missing or is
 // not a string.
 class UserRegistry {
-public:
+  public:
     virtual ~UserRegistry() = default;
     virtual std::optional<std::string> CurrentUserString(const std::string& key,
                                                          const std::string& valueName) = 0;
@@ -141,7 +143,7 @@ struct ProgramVersion {
 // Install facts the session wrapper reads: the product INI, the platform INI, the version of
 // the platform program and the platform desktop's strings. Each answers empty when missing.
 class InstallationReader {
-public:
+  public:
     virtual ~InstallationReader() = default;
     virtual std::string ProductIniValue(const std::string& section, const std::string& key) = 0;
     virtual std::string PlatformIniValue(const std::string& section, const std::string& key) = 0;

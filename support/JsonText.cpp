@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/base/Utf8.h"
 #include "platform/base/Decimal.h"
+#include "platform/base/Utf8.h"
 
 namespace qz::JsonText {
 namespace {

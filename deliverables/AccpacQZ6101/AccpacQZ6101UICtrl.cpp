@@ -4,7 +4,8 @@
 
 namespace qz {
 
-AccpacQZ6101UICtrl::AccpacQZ6101UICtrl(ScreenServices services) : ShipOrdersScreen(Constants(), std::move(services)) {}
+AccpacQZ6101UICtrl::AccpacQZ6101UICtrl(ScreenServices services)
+    : ShipOrdersScreen(Constants(), std::move(services)) {}
 
 ScreenConstants AccpacQZ6101UICtrl::Constants() { return DeliverableConstants("QZ6101"); }
 

@@ -7,7 +7,7 @@ namespace qz {
 
 // The Ship Orders screen control: the frame bound to the Ship Orders screen.
 class AccpacQZ6101UICtrl : public ShipOrdersScreen {
-public:
+  public:
     explicit AccpacQZ6101UICtrl(ScreenServices services);
     static ScreenConstants Constants();
 };

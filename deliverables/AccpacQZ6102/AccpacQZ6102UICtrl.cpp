@@ -4,7 +4,8 @@
 
 namespace qz {
 
-AccpacQZ6102UICtrl::AccpacQZ6102UICtrl(ScreenServices services) : DeliverableControl(Constants(), std::move(services)) {}
+AccpacQZ6102UICtrl::AccpacQZ6102UICtrl(ScreenServices services)
+    : DeliverableControl(Constants(), std::move(services)) {}
 
 ScreenConstants AccpacQZ6102UICtrl::Constants() { return DeliverableConstants("QZ6102"); }
 

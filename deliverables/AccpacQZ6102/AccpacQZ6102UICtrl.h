@@ -6,7 +6,7 @@ namespace qz {
 
 // The Stock Reorder screen control.
 class AccpacQZ6102UICtrl : public DeliverableControl {
-public:
+  public:
     explicit AccpacQZ6102UICtrl(ScreenServices services);
     static ScreenConstants Constants();
 };

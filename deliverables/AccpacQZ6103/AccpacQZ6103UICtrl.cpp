@@ -4,7 +4,8 @@
 
 namespace qz {
 
-AccpacQZ6103UICtrl::AccpacQZ6103UICtrl(ScreenServices services) : DeliverableControl(Constants(), std::move(services)) {}
+AccpacQZ6103UICtrl::AccpacQZ6103UICtrl(ScreenServices services)
+    : DeliverableControl(Constants(), std::move(services)) {}
 
 ScreenConstants AccpacQZ6103UICtrl::Constants() { return DeliverableConstants("QZ6103"); }
 

@@ -6,7 +6,7 @@ namespace qz {
 
 // The Create Price List screen control.
 class AccpacQZ6103UICtrl : public DeliverableControl {
-public:
+  public:
     explicit AccpacQZ6103UICtrl(ScreenServices services);
     static ScreenConstants Constants();
 };

@@ -4,7 +4,8 @@
 
 namespace qz {
 
-AccpacQZ6104UICtrl::AccpacQZ6104UICtrl(ScreenServices services) : DeliverableControl(Constants(), std::move(services)) {}
+AccpacQZ6104UICtrl::AccpacQZ6104UICtrl(ScreenServices services)
+    : DeliverableControl(Constants(), std::move(services)) {}
 
 ScreenConstants AccpacQZ6104UICtrl::Constants() { return DeliverableConstants("QZ6104"); }
 

@@ -6,7 +6,7 @@ namespace qz {
 
 // The Receivables Apply Documents screen control.
 class AccpacQZ6104UICtrl : public DeliverableControl {
-public:
+  public:
     explicit AccpacQZ6104UICtrl(ScreenServices services);
     static ScreenConstants Constants();
 };

@@ -6,7 +6,7 @@ namespace qz {
 
 // The Delete Items screen control.
 class AccpacQZ6105UICtrl : public DeliverableControl {
-public:
+  public:
     explicit AccpacQZ6105UICtrl(ScreenServices services);
     static ScreenConstants Constants();
 };

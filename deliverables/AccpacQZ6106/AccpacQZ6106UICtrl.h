@@ -6,7 +6,7 @@ namespace qz {
 
 // The Create Order Entry Credit Notes screen control.
 class AccpacQZ6106UICtrl : public DeliverableControl {
-public:
+  public:
     explicit AccpacQZ6106UICtrl(ScreenServices services);
     static ScreenConstants Constants();
 };

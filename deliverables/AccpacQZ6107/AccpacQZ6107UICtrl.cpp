@@ -4,7 +4,8 @@
 
 namespace qz {
 
-AccpacQZ6107UICtrl::AccpacQZ6107UICtrl(ScreenServices services) : DeliverableControl(Constants(), std::move(services)) {}
+AccpacQZ6107UICtrl::AccpacQZ6107UICtrl(ScreenServices services)
+    : DeliverableControl(Constants(), std::move(services)) {}
 
 ScreenConstants AccpacQZ6107UICtrl::Constants() { return DeliverableConstants("QZ6107"); }
 

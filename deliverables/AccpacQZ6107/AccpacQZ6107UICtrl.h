@@ -6,7 +6,7 @@ namespace qz {
 
 // The Delete Orders screen control.
 class AccpacQZ6107UICtrl : public DeliverableControl {
-public:
+  public:
     explicit AccpacQZ6107UICtrl(ScreenServices services);
     static ScreenConstants Constants();
 };

@@ -4,7 +4,8 @@
 
 namespace qz {
 
-AccpacQZ6108UICtrl::AccpacQZ6108UICtrl(ScreenServices services) : DeliverableControl(Constants(), std::move(services)) {}
+AccpacQZ6108UICtrl::AccpacQZ6108UICtrl(ScreenServices services)
+    : DeliverableControl(Constants(), std::move(services)) {}
 
 ScreenConstants AccpacQZ6108UICtrl::Constants() { return DeliverableConstants("QZ6108"); }
 

@@ -6,7 +6,7 @@ namespace qz {
 
 // The Extended Ship-To Locations screen control.
 class AccpacQZ6108UICtrl : public DeliverableControl {
-public:
+  public:
     explicit AccpacQZ6108UICtrl(ScreenServices services);
     static ScreenConstants Constants();
 };

@@ -6,7 +6,7 @@ namespace qz {
 
 // The Convert Contacts screen control.
 class AccpacQZ6109UICtrl : public DeliverableControl {
-public:
+  public:
     explicit AccpacQZ6109UICtrl(ScreenServices services);
     static ScreenConstants Constants();
 };

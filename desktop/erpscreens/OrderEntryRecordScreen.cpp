@@ -45,20 +45,33 @@ constexpr double kMargin = 120;
 
 const std::vector<RecordForm>& RecordForms() {
     static const std::vector<RecordForm> forms = {
-        {"OE1100", "order", "OE0520", "ORDUNIQ", "OE0500",
+        {"OE1100",
+         "order",
+         "OE0520",
+         "ORDUNIQ",
+         "OE0500",
          {{"ORDNUMBER", "OrderNumber"}, {"CUSTOMER", "Customer"}, {"ORDDATE", "OrderDate"}}},
-        {"OE2200", "shipment", "OE0692", "SHIUNIQ", "OE0691",
-         {{"SHINUMBER", "ShipmentNumber"}, {"ORDNUMBER", "OrderNumber"}, {"CUSTOMER", "Customer"},
+        {"OE2200",
+         "shipment",
+         "OE0692",
+         "SHIUNIQ",
+         "OE0691",
+         {{"SHINUMBER", "ShipmentNumber"},
+          {"ORDNUMBER", "OrderNumber"},
+          {"CUSTOMER", "Customer"},
           {"SHIDATE", "ShipmentDate"}}},
     };
     return forms;
 }
 
-std::string ClassNameOf(const RecordForm& form) { return std::string("Accpac") + form.uiId + "UICtrl"; }
+std::string ClassNameOf(const RecordForm& form) {
+    return std::string("Accpac") + form.uiId + "UICtrl";
+}
 
 [[noreturn]] void NoRecord(const RecordForm& form, const std::string& key) {
-    throw platform::PlatformError(platform::errors::kInvalidCall, form.uiId,
-                                  "There is no " + std::string(form.noun) + " with the key \"" + key + "\".");
+    throw platform::PlatformError(
+        platform::errors::kInvalidCall, form.uiId,
+        "There is no " + std::string(form.noun) + " with the key \"" + key + "\".");
 }
 
 // Puts the key into the view's key field; false when the text is no key of that field.
@@ -77,7 +90,8 @@ int CountLines(platform::store::View& detail, const std::string& keyField, const
     const std::string wanted = detail.GetFields().ByName(keyField).Value().ToText();
     detail.Browse("");
     int lines = 0;
-    while (detail.Fetch() && detail.GetFields().ByName(keyField).Value().ToText() == wanted) ++lines;
+    while (detail.Fetch() && detail.GetFields().ByName(keyField).Value().ToText() == wanted)
+        ++lines;
     return lines;
 }
 
@@ -95,14 +109,16 @@ void OrderEntryRecordScreen::AddControls() {
     controls.emplace_back(kLinesControl);
     double top = kMargin;
     for (const auto& control : controls) {
-        surface_.Add<platform::ui::Label>("lbl" + control).Move(kMargin, top, kLabelWidth, kRowHeight);
+        surface_.Add<platform::ui::Label>("lbl" + control)
+            .Move(kMargin, top, kLabelWidth, kRowHeight);
         auto& text = surface_.Add<platform::ui::TextBox>("txt" + control);
         text.Move(kMargin * 2 + kLabelWidth, top, kFieldWidth, kRowHeight);
         text.SetLocked(true);
         top += kRowHeight + kMargin;
     }
     surface_.Get("lbl" + std::string(kLinesControl)).SetCaption(kLinesCaption);
-    surface_.Add<platform::ui::Label>("lblMessage").Move(kMargin, top, kLabelWidth + kFieldWidth, kRowHeight);
+    surface_.Add<platform::ui::Label>("lblMessage")
+        .Move(kMargin, top, kLabelWidth + kFieldWidth, kRowHeight);
     auto& close = surface_.Add<platform::ui::CommandButton>("cmdClose");
     close.SetCaption("&Close");
     close.SetCancel(true);
@@ -117,22 +133,28 @@ void OrderEntryRecordScreen::Show() {
 
 void OrderEntryRecordScreen::ShowRecord() {
     std::string key;
-    const bool hasKey = platform::sdk::ACCPACSystemManager::GetPackedParameter(Parameters(), "KEY", key);
+    const bool hasKey =
+        platform::sdk::ACCPACSystemManager::GetPackedParameter(Parameters(), "KEY", key);
     platform::PlatformError failure;
-    const bool shown = platform::GuardedStep(form_.uiId, [&] {
-        if (!hasKey || key.empty()) NoRecord(form_, key);
-        LaunchedScreenSession session = OpenSession();
-        ReadRecord(session.Company(), key);
-    }, &failure);
+    const bool shown = platform::GuardedStep(
+        form_.uiId,
+        [&] {
+            if (!hasKey || key.empty()) NoRecord(form_, key);
+            LaunchedScreenSession session = OpenSession();
+            ReadRecord(session.Company(), key);
+        },
+        &failure);
     EventArguments arguments{{"ui", form_.uiId}, {"key", key}};
     for (const auto& field : form_.fields)
-        arguments.emplace_back(field.field, surface_.Get("txt" + std::string(field.control)).Text());
+        arguments.emplace_back(field.field,
+                               surface_.Get("txt" + std::string(field.control)).Text());
     arguments.emplace_back("lines", surface_.Get("txt" + std::string(kLinesControl)).Text());
     Raise("ScreenLaunched", arguments);
     if (!shown) Report(failure.Description());
 }
 
-void OrderEntryRecordScreen::ReadRecord(platform::erp::DatabaseLink& company, const std::string& key) {
+void OrderEntryRecordScreen::ReadRecord(platform::erp::DatabaseLink& company,
+                                        const std::string& key) {
     std::unique_ptr<platform::store::View> header = company.OpenView(form_.viewId);
     if (!PutKey(*header, form_.keyField, key) || !header->Read()) NoRecord(form_, key);
     for (const auto& field : form_.fields) {
@@ -158,16 +180,19 @@ void OrderEntryRecordScreen::Raise(const std::string& event, const EventArgument
 void OrderEntryRecordScreen::Register(ControlRegistry& registry) {
     for (const auto& form : RecordForms()) {
         const RecordForm* shown = &form;
-        registry.Register(form.uiId, [shown](const DeskContext& context) -> std::unique_ptr<HostedControl> {
-            return std::make_unique<OrderEntryRecordScreen>(*shown, context);
-        });
+        registry.Register(form.uiId,
+                          [shown](const DeskContext& context) -> std::unique_ptr<HostedControl> {
+                              return std::make_unique<OrderEntryRecordScreen>(*shown, context);
+                          });
     }
 }
 
-std::optional<std::string> OrderEntryRecordScreen::RunModal(const Globals::ModalScreenRequest& request,
-                                                            const DeskContext& context) {
+std::optional<std::string> OrderEntryRecordScreen::RunModal(
+    const Globals::ModalScreenRequest& request, const DeskContext& context) {
     for (const auto& form : RecordForms()) {
-        if (platform::os::AsciiUpper(request.className) != platform::os::AsciiUpper(ClassNameOf(form))) continue;
+        if (platform::os::AsciiUpper(request.className) !=
+            platform::os::AsciiUpper(ClassNameOf(form)))
+            continue;
         OrderEntryRecordScreen screen(form, context);
         screen.ShowModal(request, request.signonId);
         return std::string();

@@ -22,8 +22,9 @@ struct RecordForm;
 // Opened with the packed parameters of the screen that launched it (KEY), it signs on with the
 // handle it was given, reads the record and shows its fields as read-only text boxes beside
 // labels, with the count of its lines, and raises the event "ScreenLaunched" (ui, key, the
-// fields shown by field name and lines). A missing or unknown key, or a failure, is shown in a message box and the
-// label lblMessage, and the fields stay empty. cmdClose closes it. None of its members throws.
+// fields shown by field name and lines). A missing or unknown key, or a failure, is shown in a
+// message box and the label lblMessage, and the fields stay empty. cmdClose closes it. None of its
+// members throws.
 class OrderEntryRecordScreen : public LaunchedScreen {
   public:
     OrderEntryRecordScreen(const RecordForm& form, const DeskContext& context);

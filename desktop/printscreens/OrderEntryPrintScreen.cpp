@@ -32,8 +32,12 @@ const PrintScreenEntry& EntryOf(OrderForm form) {
 
 }  // namespace
 
-OrderEntryPrintScreen::OrderEntryPrintScreen(std::string uiId, OrderForm form, const DeskContext& context)
-    : LaunchedScreen(context), uiId_(std::move(uiId)), form_(form), surface_("Accpac" + uiId_ + "UICtrl") {
+OrderEntryPrintScreen::OrderEntryPrintScreen(std::string uiId, OrderForm form,
+                                             const DeskContext& context)
+    : LaunchedScreen(context),
+      uiId_(std::move(uiId)),
+      form_(form),
+      surface_("Accpac" + uiId_ + "UICtrl") {
     surface_.SetServices(context.ui);
     surface_.Add<platform::ui::Label>("lblDocument");
 }
@@ -43,7 +47,8 @@ void OrderEntryPrintScreen::Show() {
     documentPath_.clear();
     platform::PlatformError failure;
     std::string path;
-    if (platform::GuardedStep(uiId_, [&] { path = PrintDocument(); }, &failure)) {
+    if (platform::GuardedStep(
+            uiId_, [&] { path = PrintDocument(); }, &failure)) {
         documentPath_ = path;
         Report("The " + std::string(EntryOf(form_).document) + " is in " + path + ".", false);
     } else {
@@ -53,18 +58,20 @@ void OrderEntryPrintScreen::Show() {
 
 std::string OrderEntryPrintScreen::PrintDocument() {
     LaunchedScreenSession session = OpenSession();
-    OrderFormPrinter printer(session.Company().Db(),
-                             OutputFolder(session.Installation().Root(), session.Session().CompanyID(),
-                                          session.Session().UserID()));
+    OrderFormPrinter printer(session.Company().Db(), OutputFolder(session.Installation().Root(),
+                                                                  session.Session().CompanyID(),
+                                                                  session.Session().UserID()));
     return printer.Print(form_, Parameters());
 }
 
 void OrderEntryPrintScreen::Report(const std::string& text, bool failed) {
     platform::GuardedStep(uiId_, [&] { surface_.Get("lblDocument").SetCaption(text); });
-    ShowMessage(uiId_, text, failed ? platform::ui::MsgIcon::Critical : platform::ui::MsgIcon::Information);
+    ShowMessage(uiId_, text,
+                failed ? platform::ui::MsgIcon::Critical : platform::ui::MsgIcon::Information);
 }
 
-std::string OrderEntryPrintScreen::OutputFolder(const std::string& root, const std::string& companyId,
+std::string OrderEntryPrintScreen::OutputFolder(const std::string& root,
+                                                const std::string& companyId,
                                                 const std::string& userId) {
     const platform::erp::Installation installation(root);
     return (std::filesystem::path(installation.CompanyFolder(companyId)) / "Output" /
@@ -76,16 +83,18 @@ void OrderEntryPrintScreen::Register(ControlRegistry& registry) {
     for (const auto& entry : kPrintScreens) {
         const std::string uiId = entry.uiId;
         const OrderForm form = entry.form;
-        registry.Register(uiId, [uiId, form](const DeskContext& context) -> std::unique_ptr<HostedControl> {
-            return std::make_unique<OrderEntryPrintScreen>(uiId, form, context);
-        });
+        registry.Register(
+            uiId, [uiId, form](const DeskContext& context) -> std::unique_ptr<HostedControl> {
+                return std::make_unique<OrderEntryPrintScreen>(uiId, form, context);
+            });
     }
 }
 
-std::optional<std::string> OrderEntryPrintScreen::RunModal(const Globals::ModalScreenRequest& request,
-                                                           const DeskContext& context) {
+std::optional<std::string> OrderEntryPrintScreen::RunModal(
+    const Globals::ModalScreenRequest& request, const DeskContext& context) {
     for (const auto& entry : kPrintScreens) {
-        if (platform::os::AsciiUpper(request.className) != platform::os::AsciiUpper(std::string("Accpac") + entry.uiId + "UICtrl"))
+        if (platform::os::AsciiUpper(request.className) !=
+            platform::os::AsciiUpper(std::string("Accpac") + entry.uiId + "UICtrl"))
             continue;
         OrderEntryPrintScreen screen(entry.uiId, entry.form, context);
         screen.ShowModal(request, request.signonId);

@@ -29,7 +29,8 @@ class OrderEntryPrintScreen : public LaunchedScreen {
     const std::string& DocumentPath() const { return documentPath_; }
 
     // <root>/SharedData/Company/<company>/Output/<user>.
-    static std::string OutputFolder(const std::string& root, const std::string& companyId, const std::string& userId);
+    static std::string OutputFolder(const std::string& root, const std::string& companyId,
+                                    const std::string& userId);
     // Registers OE1200, OE1300 and OE1400.
     static void Register(ControlRegistry& registry);
     // The modal screen host for a print screen launched by another screen of the sign-on:

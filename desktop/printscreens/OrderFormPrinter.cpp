@@ -35,42 +35,61 @@ struct FormSpec {
 
 const FormSpec& Spec(OrderForm form) {
     static const FormSpec kConfirmation{
-        "Order Confirmation", "Order Number",
+        "Order Confirmation",
+        "Order Number",
         "SELECT ORDUNIQ, ORDNUMBER, CUSTOMER, BILNAME, ORDDATE, PONUMBER FROM OEORDH "
         "WHERE ORDNUMBER >= ?1 AND ORDNUMBER <= ?2 ORDER BY ORDNUMBER",
         {"PO Number"},
-        "SELECT LINENUM, CASE WHEN ITEM <> '' THEN ITEM ELSE MISCCHARGE END, DESC, QTYORDERED, UNITPRICE "
+        "SELECT LINENUM, CASE WHEN ITEM <> '' THEN ITEM ELSE MISCCHARGE END, DESC, QTYORDERED, "
+        "UNITPRICE "
         "FROM OEORDD WHERE ORDUNIQ = ?1 ORDER BY LINENUM",
-        {"Ordered", "Unit Price"}, "SORTFROM", "SORTTO"};
+        {"Ordered", "Unit Price"},
+        "SORTFROM",
+        "SORTTO"};
     static const FormSpec kPickingSlip{
-        "Picking Slip", "Shipment Number",
+        "Picking Slip",
+        "Shipment Number",
         "SELECT SHIUNIQ, SHINUMBER, CUSTOMER, BILNAME, SHIDATE, ORDNUMBER FROM OESHIH "
         "WHERE SHINUMBER >= ?1 AND SHINUMBER <= ?2 ORDER BY SHINUMBER",
         {"Order Number"},
-        "SELECT LINENUM, CASE WHEN ITEM <> '' THEN ITEM ELSE MISCCHARGE END, DESC, LOCATION, QTYSHIPPED "
+        "SELECT LINENUM, CASE WHEN ITEM <> '' THEN ITEM ELSE MISCCHARGE END, DESC, LOCATION, "
+        "QTYSHIPPED "
         "FROM OESHID WHERE SHIUNIQ = ?1 AND LOCATION >= ?2 AND LOCATION <= ?3 ORDER BY LINENUM",
-        {"Location", "To Pick"}, "FROMSHIP", "TOSHIP"};
+        {"Location", "To Pick"},
+        "FROMSHIP",
+        "TOSHIP"};
     static const FormSpec kInvoice{
-        "Invoice", "Invoice Number",
-        "SELECT INVUNIQ, INVNUMBER, CUSTOMER, BILNAME, INVDATE, ORDNUMBER, SHINUMBER, INVNETWTX FROM OEINVH "
+        "Invoice",
+        "Invoice Number",
+        "SELECT INVUNIQ, INVNUMBER, CUSTOMER, BILNAME, INVDATE, ORDNUMBER, SHINUMBER, INVNETWTX "
+        "FROM OEINVH "
         "WHERE INVNUMBER >= ?1 AND INVNUMBER <= ?2 AND CUSTOMER = ?3 ORDER BY INVNUMBER",
         {"Order Number", "Shipment Number", "Invoice Total"},
-        "SELECT LINENUM, CASE WHEN ITEM <> '' THEN ITEM ELSE MISCCHARGE END, DESC, QTYSHIPPED, UNITPRICE, "
+        "SELECT LINENUM, CASE WHEN ITEM <> '' THEN ITEM ELSE MISCCHARGE END, DESC, QTYSHIPPED, "
+        "UNITPRICE, "
         "EXTINVMISC FROM OEINVD WHERE INVUNIQ = ?1 ORDER BY LINENUM",
-        {"Shipped", "Unit Price", "Amount"}, "SORTFROM", "SORTTO"};
+        {"Shipped", "Unit Price", "Amount"},
+        "SORTFROM",
+        "SORTTO"};
     switch (form) {
-        case OrderForm::kOrderConfirmation: return kConfirmation;
-        case OrderForm::kPickingSlip: return kPickingSlip;
-        case OrderForm::kInvoice: break;
+        case OrderForm::kOrderConfirmation:
+            return kConfirmation;
+        case OrderForm::kPickingSlip:
+            return kPickingSlip;
+        case OrderForm::kInvoice:
+            break;
     }
     return kInvoice;
 }
 
 const char* ReportForm(OrderForm form) {
     switch (form) {
-        case OrderForm::kOrderConfirmation: return "OECONF01";
-        case OrderForm::kPickingSlip: return "OEPICK01";
-        case OrderForm::kInvoice: break;
+        case OrderForm::kOrderConfirmation:
+            return "OECONF01";
+        case OrderForm::kPickingSlip:
+            return "OEPICK01";
+        case OrderForm::kInvoice:
+            break;
     }
     return "OEINV01";
 }
@@ -86,7 +105,9 @@ std::string DateText(const std::string& stored) {
     return stored.substr(0, 4) + "-" + stored.substr(4, 2) + "-" + stored.substr(6, 2);
 }
 
-std::string Column(const platform::store::Statement& row, int index) { return Trimmed(row.Column(index).ToText()); }
+std::string Column(const platform::store::Statement& row, int index) {
+    return Trimmed(row.Column(index).ToText());
+}
 
 // Where the columns of a document's lines start, in points from the left margin.
 const std::vector<int> kLineStops = {0, 30, 130, 330, 400, 470};
@@ -97,7 +118,8 @@ struct Document {
 };
 
 // The documents the parameters select, in number order; PlatformError when there is none.
-std::vector<Document> FindDocuments(platform::store::Database& company, OrderForm form, const std::string& parameters) {
+std::vector<Document> FindDocuments(platform::store::Database& company, OrderForm form,
+                                    const std::string& parameters) {
     const FormSpec& spec = Spec(form);
     const std::string from = Trimmed(OrderFormPrinter::Parameter(parameters, spec.fromKey));
     const std::string to = Trimmed(OrderFormPrinter::Parameter(parameters, spec.toKey));
@@ -109,20 +131,22 @@ std::vector<Document> FindDocuments(platform::store::Database& company, OrderFor
     std::vector<Document> found;
     while (documents.Step()) {
         Document document{documents.Column(0), {}};
-        for (int i = 1; i < documents.ColumnCount(); ++i) document.header.push_back(Column(documents, i));
+        for (int i = 1; i < documents.ColumnCount(); ++i)
+            document.header.push_back(Column(documents, i));
         found.push_back(std::move(document));
     }
     if (found.empty()) {
         throw platform::PlatformError(platform::errors::kInvalidCall, "OrderFormPrinter",
-                                      std::string("There is no ") + spec.title + " to print for " + spec.numberLabel +
-                                          " " + from + (to != from ? " to " + to : std::string()) + ".");
+                                      std::string("There is no ") + spec.title + " to print for " +
+                                          spec.numberLabel + " " + from +
+                                          (to != from ? " to " + to : std::string()) + ".");
     }
     return found;
 }
 
 // The document's header, then a table of its lines.
-void AddDocument(platform::store::Database& company, platform::office::PdfDocument& pdf, OrderForm form,
-                 const Document& document, const std::string& parameters) {
+void AddDocument(platform::store::Database& company, platform::office::PdfDocument& pdf,
+                 OrderForm form, const Document& document, const std::string& parameters) {
     const FormSpec& spec = Spec(form);
     pdf.AddLine(spec.title);
     pdf.AddLine("");
@@ -153,14 +177,18 @@ void AddDocument(platform::store::Database& company, platform::office::PdfDocume
 OrderFormPrinter::OrderFormPrinter(platform::store::Database& company, std::string outputFolder)
     : company_(company), outputFolder_(std::move(outputFolder)) {}
 
-std::string OrderFormPrinter::Parameter(const std::string& packedParameters, const std::string& key) {
+std::string OrderFormPrinter::Parameter(const std::string& packedParameters,
+                                        const std::string& key) {
     std::string value;
-    return platform::sdk::ACCPACSystemManager::GetPackedParameter(packedParameters, key, value) ? value : std::string();
+    return platform::sdk::ACCPACSystemManager::GetPackedParameter(packedParameters, key, value)
+               ? value
+               : std::string();
 }
 
 std::string OrderFormPrinter::SafeFileName(const std::string& text) {
     std::string name;
-    for (char c : text) name += std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' ? c : '_';
+    for (char c : text)
+        name += std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' ? c : '_';
     return name;
 }
 
@@ -173,10 +201,12 @@ std::string OrderFormPrinter::Print(OrderForm form, const std::string& packedPar
     }
     std::string reason;
     if (!platform::os::CreateFolders(outputFolder_, &reason)) {
-        throw platform::PlatformError(platform::errors::kPathNotFound, "OrderFormPrinter",
-                                      "The folder " + outputFolder_ + " cannot be created (" + reason + ").");
+        throw platform::PlatformError(
+            platform::errors::kPathNotFound, "OrderFormPrinter",
+            "The folder " + outputFolder_ + " cannot be created (" + reason + ").");
     }
-    const std::string name = std::string(ReportForm(form)) + "-" + SafeFileName(found.front().header[0]) + ".pdf";
+    const std::string name =
+        std::string(ReportForm(form)) + "-" + SafeFileName(found.front().header[0]) + ".pdf";
     const std::string path = (std::filesystem::path(outputFolder_) / name).string();
     pdf.Save(path);
     return path;

@@ -1,9 +1,8 @@
 #include "desktop/qt/ControlView.h"
 
-#include <algorithm>
-
 #include <QFont>
 #include <QPalette>
+#include <algorithm>
 
 #include "desktop/qt/QtText.h"
 #include "platform/ui/TabbedContainer.h"

@@ -1,11 +1,10 @@
 #pragma once
 
+#include <QPointer>
+#include <QWidget>
 #include <functional>
 #include <memory>
 #include <string>
-
-#include <QPointer>
-#include <QWidget>
 
 #include "platform/ui/Control.h"
 

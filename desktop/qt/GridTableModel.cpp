@@ -55,7 +55,8 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
         return ToQString(grid_.CellText(column, index.row()));
     }
     if (role == Qt::TextAlignmentRole) {
-        return QVariant::fromValue(ColumnAlignment(std::as_const(grid_).ColumnAt(column).alignment));
+        return QVariant::fromValue(
+            ColumnAlignment(std::as_const(grid_).ColumnAt(column).alignment));
     }
     return {};
 }

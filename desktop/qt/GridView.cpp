@@ -1,11 +1,10 @@
 #include "desktop/qt/GridView.h"
 
-#include <cmath>
-#include <utility>
-
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QTimer>
+#include <cmath>
+#include <utility>
 
 #include "desktop/qt/QtText.h"
 

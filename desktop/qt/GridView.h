@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include <QTableView>
+#include <string>
 
 #include "desktop/qt/ControlView.h"
 #include "desktop/qt/GridTableModel.h"

@@ -1,12 +1,11 @@
 // Views of the controls the user types into or chooses from.
-#include <algorithm>
-
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "desktop/qt/KindViews.h"
 #include "desktop/qt/QtText.h"
@@ -86,8 +85,9 @@ ViewPtr MakeListBoxView(platform::ui::ListBox& model, QWidget* parent, UserActio
             list->addItem(ToQString(model.List(i)));
             if (model.MultiSelect()) list->item(i)->setSelected(model.Selected(i));
         }
-        list->setCurrentRow(model.ListIndex(), model.MultiSelect() ? QItemSelectionModel::NoUpdate
-                                                                   : QItemSelectionModel::ClearAndSelect);
+        list->setCurrentRow(model.ListIndex(), model.MultiSelect()
+                                                   ? QItemSelectionModel::NoUpdate
+                                                   : QItemSelectionModel::ClearAndSelect);
     };
     QObject::connect(list, &QListWidget::itemClicked, [&model, &actions, list, show](auto* item) {
         const int row = list->row(item);

@@ -1,11 +1,10 @@
 // Views of lists in columns, trees and tabbed containers.
-#include <algorithm>
-#include <map>
-
 #include <QHeaderView>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTreeWidget>
+#include <algorithm>
+#include <map>
 
 #include "desktop/qt/KindViews.h"
 #include "desktop/qt/QtText.h"
@@ -45,8 +44,8 @@ void FillTreeView(const platform::ui::TreeView& model, QTreeWidget& tree) {
     std::map<std::string, QTreeWidgetItem*> made;
     for (const auto& node : model.Nodes()) {
         auto parent = made.find(node.parentKey);
-        auto* item = parent != made.end() ? new QTreeWidgetItem(parent->second)
-                                          : new QTreeWidgetItem(&tree);
+        auto* item =
+            parent != made.end() ? new QTreeWidgetItem(parent->second) : new QTreeWidgetItem(&tree);
         item->setText(0, ToQString(node.text));
         item->setData(0, kKeyRole, ToQString(node.key));
         item->setExpanded(node.expanded);
@@ -101,7 +100,8 @@ ViewPtr MakeTabbedContainerView(platform::ui::TabbedContainer& model, QWidget* p
         const QSignalBlocker quiet(tabs);
         while (tabs->count() > model.Tabs()) tabs->removeTab(tabs->count() - 1);
         while (tabs->count() < model.Tabs()) tabs->addTab(QString());
-        for (int i = 0; i < model.Tabs(); ++i) tabs->setTabText(i, CaptionText(model.TabCaption(i)));
+        for (int i = 0; i < model.Tabs(); ++i)
+            tabs->setTabText(i, CaptionText(model.TabCaption(i)));
         tabs->setCurrentIndex(model.Tab());
         tabs->setGeometry(0, 0, tabs->sizeHint().width(), tabs->sizeHint().height());
     };

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QWidget>
 #include <memory>
 #include <string>
-
-#include <QWidget>
 
 #include "desktop/qt/ControlView.h"
 #include "desktop/qt/UserActions.h"
@@ -35,7 +34,6 @@ class AccpacFieldEditControl;
 // (a refused entry puts the old value back).
 namespace qz::desktop::qt {
 
-
 // "&Save" as a label shows it: single ampersands go, "&&" is one.
 QString CaptionText(const std::string& caption);
 
@@ -54,8 +52,7 @@ ViewPtr MakeScrollBarView(platform::ui::ScrollBar& model, QWidget* parent, UserA
 ViewPtr MakeProgressBarView(platform::ui::ProgressBar& model, QWidget* parent);
 
 ViewPtr MakeImageView(platform::ui::Image& model, QWidget* parent, UserActions& actions);
-ViewPtr MakePictureBoxView(platform::ui::PictureBox& model, QWidget* parent,
-                           UserActions& actions);
+ViewPtr MakePictureBoxView(platform::ui::PictureBox& model, QWidget* parent, UserActions& actions);
 ViewPtr MakeLineView(platform::ui::Line& model, QWidget* parent);
 ViewPtr MakeShapeView(platform::ui::Shape& model, QWidget* parent);
 

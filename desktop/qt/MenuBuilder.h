@@ -19,7 +19,6 @@ using MenuChoice = std::function<void(platform::ui::Menu& entry)>;
 
 void FillMenu(QMenu& menu, platform::ui::Menu& entry, const MenuChoice& chosen);
 // The menu bar of a container: its top entries (menu entries without a parent).
-void FillMenuBar(QMenuBar& bar, const platform::ui::Container& container,
-                 const MenuChoice& chosen);
+void FillMenuBar(QMenuBar& bar, const platform::ui::Container& container, const MenuChoice& chosen);
 
 }  // namespace qz::desktop::qt

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <memory>
-
 #include <QDialog>
+#include <memory>
 
 #include "desktop/qt/Renderer.h"
 #include "desktop/qt/UserActions.h"

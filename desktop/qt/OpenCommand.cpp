@@ -1,11 +1,10 @@
 #include "desktop/qt/OpenCommand.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-
-#include <QApplication>
-#include <QMessageBox>
 
 #include "desktop/Desk.h"
 #include "desktop/ErpSignOn.h"

@@ -1,8 +1,7 @@
 // Views of pictures, lines and shapes: widgets the renderer paints itself.
-#include <algorithm>
-
 #include <QPainter>
 #include <QPixmap>
+#include <algorithm>
 
 #include "desktop/qt/DrawnWidget.h"
 #include "desktop/qt/KindViews.h"
@@ -52,8 +51,7 @@ ViewPtr MakeImageView(platform::ui::Image& model, QWidget* parent, UserActions& 
                                          [widget](const std::string&) { Repaint(widget); });
 }
 
-ViewPtr MakePictureBoxView(platform::ui::PictureBox& model, QWidget* parent,
-                           UserActions& actions) {
+ViewPtr MakePictureBoxView(platform::ui::PictureBox& model, QWidget* parent, UserActions& actions) {
     auto* widget = new DrawnWidget(parent, [&model](QPainter& painter, const QRect& area) {
         PaintPicture(painter, area, model.GetPicture(), false);
     });

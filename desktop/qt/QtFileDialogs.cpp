@@ -1,9 +1,8 @@
 #include "desktop/qt/QtFileDialogs.h"
 
-#include <algorithm>
-
 #include <QFileDialog>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "desktop/qt/QtText.h"
 

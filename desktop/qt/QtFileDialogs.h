@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QString>
 #include <optional>
 #include <string>
-
-#include <QString>
 
 #include "desktop/qt/DialogParent.h"
 #include "platform/ui/FileDialogService.h"

@@ -1,11 +1,10 @@
 #include "desktop/qt/QtMessageBoxes.h"
 
-#include <algorithm>
-#include <map>
-
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
+#include <map>
 
 #include "desktop/qt/QtText.h"
 
@@ -33,8 +32,8 @@ QMessageBox::Icon ToQtIcon(MsgIcon icon) {
 
 QMessageBox::StandardButton ToQtButton(MsgResult result) {
     static const std::map<MsgResult, QMessageBox::StandardButton> buttons = {
-        {MsgResult::OK, QMessageBox::Ok},       {MsgResult::Cancel, QMessageBox::Cancel},
-        {MsgResult::Abort, QMessageBox::Abort}, {MsgResult::Retry, QMessageBox::Retry},
+        {MsgResult::OK, QMessageBox::Ok},         {MsgResult::Cancel, QMessageBox::Cancel},
+        {MsgResult::Abort, QMessageBox::Abort},   {MsgResult::Retry, QMessageBox::Retry},
         {MsgResult::Ignore, QMessageBox::Ignore}, {MsgResult::Yes, QMessageBox::Yes},
         {MsgResult::No, QMessageBox::No}};
     return buttons.at(result);

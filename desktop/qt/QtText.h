@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QString>
 #include <cmath>
 #include <string>
-
-#include <QString>
 
 namespace qz::desktop::qt {
 

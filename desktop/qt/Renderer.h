@@ -1,11 +1,10 @@
 #pragma once
 
+#include <QWidget>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
-
-#include <QWidget>
 
 #include "desktop/qt/ControlView.h"
 #include "desktop/qt/UserActions.h"

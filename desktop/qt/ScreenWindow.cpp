@@ -37,9 +37,8 @@ ScreenWindow::~ScreenWindow() { surface_->onResize = nullptr; }
 QWidget* ScreenWindow::Surface() const { return surface_; }
 
 void ScreenWindow::FillMenus() {
-    FillMenuBar(*menuBar_, control_.Surface(), [this](platform::ui::Menu& entry) {
-        actions_.Run([&entry] { entry.Click(); });
-    });
+    FillMenuBar(*menuBar_, control_.Surface(),
+                [this](platform::ui::Menu& entry) { actions_.Run([&entry] { entry.Click(); }); });
     menuBar_->setVisible(!menuBar_->actions().isEmpty());
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QWidget>
 #include <memory>
 #include <string>
-
-#include <QWidget>
 
 #include "desktop/HostedControl.h"
 #include "desktop/qt/Renderer.h"

@@ -1,12 +1,11 @@
 #include "desktop/qt/SignOnDialog.h"
 
-#include <cstdlib>
-
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <cstdlib>
 
 #include "desktop/PasswordSource.h"
 #include "desktop/qt/QtText.h"
@@ -34,8 +33,7 @@ std::optional<std::string> AskPassword(const std::string& companyId, const std::
     return typed;
 }
 
-std::optional<std::string> WindowPassword(const std::string& companyId,
-                                          const std::string& userId) {
+std::optional<std::string> WindowPassword(const std::string& companyId, const std::string& userId) {
     if (std::getenv("QZ_PASSWORD") != nullptr) return ReadPassword({});
     return AskPassword(companyId, userId);
 }

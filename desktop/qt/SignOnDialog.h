@@ -13,7 +13,6 @@ std::optional<std::string> AskPassword(const std::string& companyId, const std::
                                        QWidget* parent = nullptr);
 
 // The password from QZ_PASSWORD (taken out of the environment), else from the dialog.
-std::optional<std::string> WindowPassword(const std::string& companyId,
-                                          const std::string& userId);
+std::optional<std::string> WindowPassword(const std::string& companyId, const std::string& userId);
 
 }  // namespace qz::desktop::qt

@@ -57,9 +57,11 @@ ViewPtr MakeControlView(ui::Control& control, QWidget* parent, UserActions& acti
         return [parent, maker](auto& typed) { return maker(typed, parent); };
     };
     const bool known =
-        TryKind<ui::AccpacGrid>(control, view, [&](ui::AccpacGrid& grid) -> ViewPtr {
-        return std::make_unique<GridView>(grid, parent, actions);
-    }) || TryKind<ui::AccpacFieldEditControl>(control, view, with(MakeFieldEditView)) ||
+        TryKind<ui::AccpacGrid>(control, view,
+                                [&](ui::AccpacGrid& grid) -> ViewPtr {
+                                    return std::make_unique<GridView>(grid, parent, actions);
+                                }) ||
+        TryKind<ui::AccpacFieldEditControl>(control, view, with(MakeFieldEditView)) ||
         TryKind<ui::Label>(control, view, with(MakeLabelView)) ||
         TryKind<ui::CommandButton>(control, view, with(MakeCommandButtonView)) ||
         TryKind<ui::CheckBox>(control, view, with(MakeCheckBoxView)) ||

@@ -74,7 +74,8 @@ bool WindowDesk::Host(const OpenOptions& options, const std::string& objectHandl
     control_->SetServerName(options.root);
     control_->SetSessionID(signonId);
     platform::PlatformError failure;
-    if (!platform::GuardedStep("qzdesk", [this] { control_->Show(); }, &failure)) {
+    if (!platform::GuardedStep(
+            "qzdesk", [this] { control_->Show(); }, &failure)) {
         err_ << "qzdesk: the screen " << options.uiId << " failed: " << failure.Description()
              << "\n";
     }

@@ -35,7 +35,8 @@ void RegisterControls(qz::desktop::ControlRegistry& controls, platform::store::R
     platform::business::RegisterBusinessRules(
         rules, {qz::MakeCreditApproverCheck(platform::erp::Installation(root), company)});
     ScreenControlHost::RegisterScreens(controls, [&rules](const DeskContext& context) {
-        qz::ScreenServices services = qz::MakeErpScreenServices(context.root, context.ui, {}, &rules);
+        qz::ScreenServices services =
+            qz::MakeErpScreenServices(context.root, context.ui, {}, &rules);
         // A screen launched modally opens as the stand-in of its class.
         if (auto* desktop = dynamic_cast<qz::ErpDesktopServices*>(services.desktop.get())) {
             desktop->SetModalScreenHost([context](const qz::Globals::ModalScreenRequest& request) {
@@ -54,9 +55,10 @@ int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     platform::store::RuleRegistry rules;
     if (!arguments.empty() && arguments[0] == "open") {
-        return qt::RunOpenCommand(arguments, [&rules](ControlRegistry& controls, const qt::OpenOptions& open) {
-            RegisterControls(controls, rules, open.root, open.company);
-        });
+        return qt::RunOpenCommand(arguments,
+                                  [&rules](ControlRegistry& controls, const qt::OpenOptions& open) {
+                                      RegisterControls(controls, rules, open.root, open.company);
+                                  });
     }
     DeskOptions options;
     try {

@@ -85,13 +85,15 @@ Time MakeTime(int hour, int minute, int second) {
 
 std::string DateToIso(Date date) {
     char buf[16];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", DateYear(date) % 10000, DateMonth(date), DateDay(date));
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", DateYear(date) % 10000, DateMonth(date),
+                  DateDay(date));
     return buf;
 }
 
 std::string TimeToText(Time time) {
     char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", (time / 10000) % 100, (time / 100) % 100, time % 100);
+    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", (time / 10000) % 100, (time / 100) % 100,
+                  time % 100);
     return buf;
 }
 

@@ -1,10 +1,10 @@
 #include "platform/base/Decimal.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
 #include <limits>
 
 #include "platform/base/PlatformError.h"
@@ -52,7 +52,9 @@ std::string DigitsOf(__int128 v) {
 
 }  // namespace
 
-Decimal Decimal::FromInt(std::int64_t value) { return FromMillionths(Checked(__int128{value} * kScale)); }
+Decimal Decimal::FromInt(std::int64_t value) {
+    return FromMillionths(Checked(__int128{value} * kScale));
+}
 
 Decimal Decimal::FromMillionths(__int128 units) {
     Decimal d;
@@ -73,8 +75,10 @@ Decimal Decimal::FromDouble(double value) {
 }
 
 std::optional<Decimal> Decimal::Parse(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
     if (text.empty()) return std::nullopt;
     bool negative = false;
     if (text.front() == '-' || text.front() == '+') {
@@ -106,10 +110,12 @@ std::optional<Decimal> Decimal::Parse(std::string_view text) {
             ++fractionDigits;
         }
     }
-    if (wholeDigits == 0 && fractionDigits == 0 && text.find_first_of("0123456789") == std::string_view::npos) {
+    if (wholeDigits == 0 && fractionDigits == 0 &&
+        text.find_first_of("0123456789") == std::string_view::npos) {
         return std::nullopt;
     }
-    __int128 units = whole * kScale + fraction * Pow10(kMaxDecimals - std::min(fractionDigits, kMaxDecimals));
+    __int128 units =
+        whole * kScale + fraction * Pow10(kMaxDecimals - std::min(fractionDigits, kMaxDecimals));
     if (roundUp) ++units;
     if (units > kLimit) return std::nullopt;
     Decimal d;
@@ -117,9 +123,7 @@ std::optional<Decimal> Decimal::Parse(std::string_view text) {
     return d;
 }
 
-double Decimal::ToDouble() const {
-    return std::strtod(ToString().c_str(), nullptr);
-}
+double Decimal::ToDouble() const { return std::strtod(ToString().c_str(), nullptr); }
 
 std::int64_t Decimal::ToInt() const { return static_cast<std::int64_t>(units_ / kScale); }
 
@@ -150,10 +154,18 @@ Decimal Decimal::Round(int decimals, RoundMode mode) const {
     __int128 base = magnitude - rest;
     bool up = false;
     switch (mode) {
-        case RoundMode::HalfAwayFromZero: up = 2 * rest >= step; break;
-        case RoundMode::Up: up = (units_ > 0 && rest != 0); break;
-        case RoundMode::Down: up = (units_ < 0 && rest != 0); break;
-        case RoundMode::Truncate: up = false; break;
+        case RoundMode::HalfAwayFromZero:
+            up = 2 * rest >= step;
+            break;
+        case RoundMode::Up:
+            up = (units_ > 0 && rest != 0);
+            break;
+        case RoundMode::Down:
+            up = (units_ < 0 && rest != 0);
+            break;
+        case RoundMode::Truncate:
+            up = false;
+            break;
     }
     if (up) base += step;
     return FromMillionths(units_ < 0 ? -base : base);
@@ -216,7 +228,8 @@ Currency Currency::FromTenThousandths(std::int64_t units) {
 
 Currency Currency::FromDecimal(const Decimal& value) {
     __int128 units = value.Round(4).Millionths() / 100;
-    if (units > std::numeric_limits<std::int64_t>::max() || units < std::numeric_limits<std::int64_t>::min()) {
+    if (units > std::numeric_limits<std::int64_t>::max() ||
+        units < std::numeric_limits<std::int64_t>::min()) {
         throw PlatformError(errors::kOverflow, "Currency", "Currency overflow");
     }
     return FromTenThousandths(static_cast<std::int64_t>(units));
@@ -236,12 +249,14 @@ Decimal Currency::ToDecimal() const { return Decimal::FromMillionths(__int128{un
 
 Currency Currency::operator+(const Currency& o) const {
     std::int64_t r;
-    if (__builtin_add_overflow(units_, o.units_, &r)) throw PlatformError(errors::kOverflow, "Currency", "Currency overflow");
+    if (__builtin_add_overflow(units_, o.units_, &r))
+        throw PlatformError(errors::kOverflow, "Currency", "Currency overflow");
     return FromTenThousandths(r);
 }
 Currency Currency::operator-(const Currency& o) const {
     std::int64_t r;
-    if (__builtin_sub_overflow(units_, o.units_, &r)) throw PlatformError(errors::kOverflow, "Currency", "Currency overflow");
+    if (__builtin_sub_overflow(units_, o.units_, &r))
+        throw PlatformError(errors::kOverflow, "Currency", "Currency overflow");
     return FromTenThousandths(r);
 }
 Currency Currency::operator-() const { return Currency() - *this; }

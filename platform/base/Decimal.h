@@ -13,7 +13,7 @@ enum class RoundMode { HalfAwayFromZero, Down, Up, Truncate };
 // Exact decimal of up to 19 digits with up to 6 decimals, as the platform keeps amounts and
 // quantities. Held as a count of millionths. Arithmetic past 19 digits throws an overflow.
 class Decimal {
-public:
+  public:
     static constexpr int kMaxDigits = 19;
     static constexpr int kMaxDecimals = 6;
 
@@ -59,13 +59,13 @@ public:
         return a.units_ <=> b.units_;
     }
 
-private:
+  private:
     __int128 units_ = 0;
 };
 
 // The platform's Currency: a signed 64-bit count of ten-thousandths.
 class Currency {
-public:
+  public:
     constexpr Currency() = default;
     static Currency FromTenThousandths(std::int64_t units);
     // Rounded half away from zero to 4 decimals; throws on overflow.
@@ -84,7 +84,7 @@ public:
         return a.units_ <=> b.units_;
     }
 
-private:
+  private:
     std::int64_t units_ = 0;
 };
 

@@ -10,7 +10,7 @@ enum class Severity { Message = 1, Warning = 2, Error = 3, Security = 4 };
 
 // The session's queue of messages for the user; shown together at the end of an operation.
 class ErrorStack {
-public:
+  public:
     struct Entry {
         std::string text;
         Severity severity = Severity::Error;
@@ -24,7 +24,7 @@ public:
     void Put(std::string text, Severity severity = Severity::Error);
     void Clear() { entries_.clear(); }
 
-private:
+  private:
     std::vector<Entry> entries_;
 };
 

@@ -7,7 +7,7 @@ namespace platform {
 
 // A failure as the platform reports it: number, source, description, help file and context.
 class PlatformError : public std::exception {
-public:
+  public:
     PlatformError() = default;
     PlatformError(long number, std::string source, std::string description,
                   std::string helpFile = {}, long helpContext = 0);
@@ -25,7 +25,7 @@ public:
     void SetDescription(std::string description) { description_ = std::move(description); }
     void SetHelp(std::string helpFile, long helpContext);
 
-private:
+  private:
     long number_ = 0;
     std::string source_;
     std::string description_;
@@ -35,16 +35,16 @@ private:
 
 // Well-known failure numbers of the stand-ins.
 namespace errors {
-inline constexpr long kInvalidCall = 5;       // invalid procedure call or argument
+inline constexpr long kInvalidCall = 5;  // invalid procedure call or argument
 inline constexpr long kTypeMismatch = 13;
-inline constexpr long kObjectMissing = 91;    // object variable not set
+inline constexpr long kObjectMissing = 91;  // object variable not set
 inline constexpr long kSubscript = 9;
 inline constexpr long kOverflow = 6;
 inline constexpr long kFileNotFound = 53;
 inline constexpr long kPermission = 70;
 inline constexpr long kPathNotFound = 76;
-inline constexpr long kViewError = 1000;      // a view operation failed; details on the error stack
-inline constexpr long kDatabase = 1001;       // the database refused a statement
+inline constexpr long kViewError = 1000;  // a view operation failed; details on the error stack
+inline constexpr long kDatabase = 1001;   // the database refused a statement
 inline constexpr long kFilterSyntax = 1002;
 }  // namespace errors
 

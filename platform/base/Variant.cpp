@@ -10,7 +10,8 @@ namespace platform {
 namespace {
 
 [[noreturn]] void Mismatch(const char* to) {
-    throw PlatformError(errors::kTypeMismatch, "Variant", std::string("Type mismatch: cannot convert to ") + to);
+    throw PlatformError(errors::kTypeMismatch, "Variant",
+                        std::string("Type mismatch: cannot convert to ") + to);
 }
 
 [[noreturn]] void Overflowed() { throw PlatformError(errors::kOverflow, "Variant", "Overflow"); }
@@ -39,9 +40,14 @@ Variant Variant::NewArray(int lowerBound, int count) {
 
 bool Variant::IsNumeric() const {
     switch (Type()) {
-        case VariantType::kBool: case VariantType::kInt16: case VariantType::kInt32:
-        case VariantType::kInt64: case VariantType::kDouble: case VariantType::kDecimal:
-        case VariantType::kCurrency: case VariantType::kEmpty:
+        case VariantType::kBool:
+        case VariantType::kInt16:
+        case VariantType::kInt32:
+        case VariantType::kInt64:
+        case VariantType::kDouble:
+        case VariantType::kDecimal:
+        case VariantType::kCurrency:
+        case VariantType::kEmpty:
             return true;
         case VariantType::kText:
             return Decimal::Parse(std::get<std::string>(value_)).has_value();
@@ -52,38 +58,58 @@ bool Variant::IsNumeric() const {
 
 std::string Variant::ToText() const {
     switch (Type()) {
-        case VariantType::kEmpty: case VariantType::kNull: return {};
-        case VariantType::kBool: return std::get<bool>(value_) ? "True" : "False";
-        case VariantType::kInt16: return std::to_string(std::get<std::int16_t>(value_));
-        case VariantType::kInt32: return std::to_string(std::get<std::int32_t>(value_));
-        case VariantType::kInt64: return std::to_string(std::get<std::int64_t>(value_));
-        case VariantType::kDouble: return DoubleText(std::get<double>(value_));
-        case VariantType::kDecimal: return std::get<Decimal>(value_).ToString();
-        case VariantType::kCurrency: return std::get<Currency>(value_).ToString();
-        case VariantType::kText: return std::get<std::string>(value_);
+        case VariantType::kEmpty:
+        case VariantType::kNull:
+            return {};
+        case VariantType::kBool:
+            return std::get<bool>(value_) ? "True" : "False";
+        case VariantType::kInt16:
+            return std::to_string(std::get<std::int16_t>(value_));
+        case VariantType::kInt32:
+            return std::to_string(std::get<std::int32_t>(value_));
+        case VariantType::kInt64:
+            return std::to_string(std::get<std::int64_t>(value_));
+        case VariantType::kDouble:
+            return DoubleText(std::get<double>(value_));
+        case VariantType::kDecimal:
+            return std::get<Decimal>(value_).ToString();
+        case VariantType::kCurrency:
+            return std::get<Currency>(value_).ToString();
+        case VariantType::kText:
+            return std::get<std::string>(value_);
         case VariantType::kDate: {
             Date d = std::get<DateValue>(value_).value;
             return d == 0 ? std::string() : std::to_string(d);
         }
-        case VariantType::kTime: return std::to_string(std::get<TimeValue>(value_).value);
+        case VariantType::kTime:
+            return std::to_string(std::get<TimeValue>(value_).value);
         case VariantType::kBytes: {
             const auto& b = std::get<Bytes>(value_);
             return std::string(b.begin(), b.end());
         }
-        default: Mismatch("text");
+        default:
+            Mismatch("text");
     }
 }
 
 Decimal Variant::ToDecimal() const {
     switch (Type()) {
-        case VariantType::kEmpty: return Decimal();
-        case VariantType::kBool: return Decimal::FromInt(std::get<bool>(value_) ? -1 : 0);
-        case VariantType::kInt16: case VariantType::kInt32: case VariantType::kInt64:
-        case VariantType::kDate: case VariantType::kTime:
+        case VariantType::kEmpty:
+            return Decimal();
+        case VariantType::kBool:
+            return Decimal::FromInt(std::get<bool>(value_) ? -1 : 0);
+        case VariantType::kInt16:
+        case VariantType::kInt32:
+        case VariantType::kInt64:
+        case VariantType::kDate:
+        case VariantType::kTime:
             return Decimal::FromInt(ToInt64());
-        case VariantType::kDouble: return Decimal::FromDouble(std::get<double>(value_));
-        case VariantType::kDecimal: return std::get<Decimal>(value_);
-        case VariantType::kCurrency: return std::get<Currency>(value_).ToDecimal();
+        case VariantType::kDouble:
+            return Decimal::FromDouble(std::get<double>(value_));
+        case VariantType::kDecimal:
+            return std::get<Decimal>(value_);
+        case VariantType::kCurrency:
+            return std::get<Currency>(value_).ToDecimal();
         case VariantType::kText: {
             std::string t = TrimBlanks(std::get<std::string>(value_));
             if (t.empty()) Mismatch("number");
@@ -91,21 +117,30 @@ Decimal Variant::ToDecimal() const {
             if (!d) Mismatch("number");
             return *d;
         }
-        default: Mismatch("number");
+        default:
+            Mismatch("number");
     }
 }
 
 std::int64_t Variant::ToInt64() const {
     switch (Type()) {
-        case VariantType::kEmpty: return 0;
-        case VariantType::kBool: return std::get<bool>(value_) ? -1 : 0;
-        case VariantType::kInt16: return std::get<std::int16_t>(value_);
-        case VariantType::kInt32: return std::get<std::int32_t>(value_);
-        case VariantType::kInt64: return std::get<std::int64_t>(value_);
-        case VariantType::kDate: return std::get<DateValue>(value_).value;
-        case VariantType::kTime: return std::get<TimeValue>(value_).value;
+        case VariantType::kEmpty:
+            return 0;
+        case VariantType::kBool:
+            return std::get<bool>(value_) ? -1 : 0;
+        case VariantType::kInt16:
+            return std::get<std::int16_t>(value_);
+        case VariantType::kInt32:
+            return std::get<std::int32_t>(value_);
+        case VariantType::kInt64:
+            return std::get<std::int64_t>(value_);
+        case VariantType::kDate:
+            return std::get<DateValue>(value_).value;
+        case VariantType::kTime:
+            return std::get<TimeValue>(value_).value;
         case VariantType::kDouble: {
-            double v = std::nearbyint(std::get<double>(value_));  // banker's rounding, as the platform
+            double v =
+                std::nearbyint(std::get<double>(value_));  // banker's rounding, as the platform
             if (!(v >= -9.2e18 && v <= 9.2e18)) Overflowed();
             return static_cast<std::int64_t>(v);
         }
@@ -113,7 +148,8 @@ std::int64_t Variant::ToInt64() const {
             Decimal d = ToDecimal();
             Decimal r = d.Round(0);
             // Halves go to the even neighbour.
-            if ((d - d.Round(0, RoundMode::Truncate)).Abs() == Decimal::Parse("0.5").value() && r.ToInt() % 2 != 0) {
+            if ((d - d.Round(0, RoundMode::Truncate)).Abs() == Decimal::Parse("0.5").value() &&
+                r.ToInt() % 2 != 0) {
                 r = d.Round(0, RoundMode::Truncate);
             }
             return r.ToInt();
@@ -123,13 +159,17 @@ std::int64_t Variant::ToInt64() const {
 
 std::int32_t Variant::ToInt32() const {
     std::int64_t v = ToInt64();
-    if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max()) Overflowed();
+    if (v < std::numeric_limits<std::int32_t>::min() ||
+        v > std::numeric_limits<std::int32_t>::max())
+        Overflowed();
     return static_cast<std::int32_t>(v);
 }
 
 std::int16_t Variant::ToInt16() const {
     std::int64_t v = ToInt64();
-    if (v < std::numeric_limits<std::int16_t>::min() || v > std::numeric_limits<std::int16_t>::max()) Overflowed();
+    if (v < std::numeric_limits<std::int16_t>::min() ||
+        v > std::numeric_limits<std::int16_t>::max())
+        Overflowed();
     return static_cast<std::int16_t>(v);
 }
 
@@ -145,7 +185,8 @@ Currency Variant::ToCurrency() const {
 
 bool Variant::ToBool() const {
     switch (Type()) {
-        case VariantType::kBool: return std::get<bool>(value_);
+        case VariantType::kBool:
+            return std::get<bool>(value_);
         case VariantType::kText: {
             std::string t = TrimBlanks(std::get<std::string>(value_));
             for (auto& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -153,7 +194,8 @@ bool Variant::ToBool() const {
             if (t == "false") return false;
             return !ToDecimal().IsZero();
         }
-        default: return !ToDecimal().IsZero();
+        default:
+            return !ToDecimal().IsZero();
     }
 }
 

@@ -13,7 +13,7 @@ namespace platform {
 
 // Base of every object a Variant can hold.
 class Object {
-public:
+  public:
     virtual ~Object() = default;
 };
 
@@ -26,18 +26,41 @@ struct VariantArray {
     int UpperBound() const { return lowerBound + static_cast<int>(items.size()) - 1; }
 };
 
-enum class VariantType { kEmpty, kNull, kBool, kInt16, kInt32, kInt64, kDouble, kDecimal, kCurrency,
-                         kText, kDate, kTime, kBytes, kObject, kArray };
+enum class VariantType {
+    kEmpty,
+    kNull,
+    kBool,
+    kInt16,
+    kInt32,
+    kInt64,
+    kDouble,
+    kDecimal,
+    kCurrency,
+    kText,
+    kDate,
+    kTime,
+    kBytes,
+    kObject,
+    kArray
+};
 
-struct DateValue { Date value = 0; friend bool operator==(const DateValue&, const DateValue&) = default; };
-struct TimeValue { Time value = 0; friend bool operator==(const TimeValue&, const TimeValue&) = default; };
-struct NullValue { friend bool operator==(const NullValue&, const NullValue&) = default; };
+struct DateValue {
+    Date value = 0;
+    friend bool operator==(const DateValue&, const DateValue&) = default;
+};
+struct TimeValue {
+    Time value = 0;
+    friend bool operator==(const TimeValue&, const TimeValue&) = default;
+};
+struct NullValue {
+    friend bool operator==(const NullValue&, const NullValue&) = default;
+};
 using Bytes = std::vector<std::uint8_t>;
 
 // A value of any of the platform's types. Conversions follow the platform's coercion rules
 // and throw PlatformError 13 (type mismatch) when a value cannot be converted.
 class Variant {
-public:
+  public:
     Variant() = default;
     Variant(bool v) : value_(v) {}
     Variant(std::int16_t v) : value_(v) {}
@@ -54,7 +77,11 @@ public:
     Variant(std::shared_ptr<Object> v) : value_(std::move(v)) {}
     Variant(std::shared_ptr<VariantArray> v) : value_(std::move(v)) {}
 
-    static Variant Null() { Variant v; v.value_ = NullValue{}; return v; }
+    static Variant Null() {
+        Variant v;
+        v.value_ = NullValue{};
+        return v;
+    }
     static Variant FromDate(Date d) { return Variant(DateValue{d}); }
     static Variant FromTime(Time t) { return Variant(TimeValue{t}); }
     static Variant NewArray(int lowerBound, int count);
@@ -82,16 +109,18 @@ public:
     std::shared_ptr<VariantArray> ToArray() const;
 
     template <typename T>
-    std::shared_ptr<T> As() const { return std::dynamic_pointer_cast<T>(ToObject()); }
+    std::shared_ptr<T> As() const {
+        return std::dynamic_pointer_cast<T>(ToObject());
+    }
 
     // Same type and value (arrays and objects by identity).
     friend bool operator==(const Variant& a, const Variant& b) { return a.value_ == b.value_; }
 
-private:
-    using Storage = std::variant<std::monostate, NullValue, bool, std::int16_t, std::int32_t,
-                                 std::int64_t, double, Decimal, Currency, std::string, DateValue,
-                                 TimeValue, Bytes, std::shared_ptr<Object>,
-                                 std::shared_ptr<VariantArray>>;
+  private:
+    using Storage =
+        std::variant<std::monostate, NullValue, bool, std::int16_t, std::int32_t, std::int64_t,
+                     double, Decimal, Currency, std::string, DateValue, TimeValue, Bytes,
+                     std::shared_ptr<Object>, std::shared_ptr<VariantArray>>;
     Storage value_;
 };
 

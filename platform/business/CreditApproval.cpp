@@ -20,9 +20,11 @@ void CreditApproval::Process(store::View& view, const ApprovalFields& fields) co
     SetField(view, fields.approved, 1);
 }
 
-ApprovalResult CreditApproval::Check(const std::string& approver, const std::string& password) const {
+ApprovalResult CreditApproval::Check(const std::string& approver,
+                                     const std::string& password) const {
     if (approver.empty()) return {false, "Enter the user ID of the credit approver."};
-    if (!check_) return {false, "Credit approvals cannot be checked: no approver check is available."};
+    if (!check_)
+        return {false, "Credit approvals cannot be checked: no approver check is available."};
     ApprovalResult result = check_(approver, password);
     if (!result.approved && result.message.empty()) {
         result.message = "User " + approver + " cannot approve credit.";

@@ -15,7 +15,8 @@ struct ApprovalResult {
 
 // Checks an approver's user id and password and the approver's right to approve credit. The
 // session layer supplies it (it reaches the user records of the system database).
-using ApproverCheck = std::function<ApprovalResult(const std::string& userId, const std::string& password)>;
+using ApproverCheck =
+    std::function<ApprovalResult(const std::string& userId, const std::string& password)>;
 
 // Names of a document's approval fields.
 struct ApprovalFields {
@@ -27,7 +28,7 @@ struct ApprovalFields {
 
 // The credit approval a document's Process runs when its approval command is set.
 class CreditApproval {
-public:
+  public:
     static constexpr int kApproveCommand = 6;
 
     explicit CreditApproval(ApproverCheck check) : check_(std::move(check)) {}
@@ -37,7 +38,7 @@ public:
     // and the command are cleared whatever the outcome.
     void Process(store::View& view, const ApprovalFields& fields) const;
 
-private:
+  private:
     ApprovalResult Check(const std::string& approver, const std::string& password) const;
 
     ApproverCheck check_;

@@ -7,19 +7,22 @@
 
 namespace platform::business {
 
-void CreditCheck::Require(store::CompanyDatabase& company, const std::string& customer, const Decimal& amount,
-                          bool approved) {
+void CreditCheck::Require(store::CompanyDatabase& company, const std::string& customer,
+                          const Decimal& amount, bool approved) {
     std::unique_ptr<store::View> customers = company.OpenView("AR0024");
-    if (!ReadBy(*customers, 0, "IDCUST", customer)) store::Refuse("Customer " + customer + " does not exist.");
+    if (!ReadBy(*customers, 0, "IDCUST", customer))
+        store::Refuse("Customer " + customer + " does not exist.");
     if (approved) return;
     if (IntOf(*customers, "SWHOLD") != 0) {
-        store::Refuse("Customer " + customer + " is on hold; the shipment needs a credit approval.");
+        store::Refuse("Customer " + customer +
+                      " is on hold; the shipment needs a credit approval.");
     }
     const Decimal limit = DecimalOf(*customers, "AMTCRLIMT");
     const Decimal exposure = DecimalOf(*customers, "AMTBALDUET") + amount;
     if (limit.Sign() > 0 && exposure > limit) {
-        store::Refuse("Customer " + customer + " would exceed the credit limit of " + limit.ToString(2) +
-                      " (balance with this shipment: " + exposure.ToString(2) + "); the shipment needs a credit approval.");
+        store::Refuse("Customer " + customer + " would exceed the credit limit of " +
+                      limit.ToString(2) + " (balance with this shipment: " + exposure.ToString(2) +
+                      "); the shipment needs a credit approval.");
     }
 }
 

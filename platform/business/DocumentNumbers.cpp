@@ -20,7 +20,8 @@ struct NumberFields {
 };
 
 NumberFields FieldsOf(DocumentNumbers::Kind kind) {
-    if (kind == DocumentNumbers::Kind::Shipment) return {"SHIPREFIX", "SHINEXT", "SH", "OE0692", "SHINUMBER"};
+    if (kind == DocumentNumbers::Kind::Shipment)
+        return {"SHIPREFIX", "SHINEXT", "SH", "OE0692", "SHINUMBER"};
     return {"INVPREFIX", "INVNEXT", "IN", "OE0420", "INVNUMBER"};
 }
 
@@ -32,10 +33,12 @@ std::string Compose(const std::string& prefix, std::int32_t counter) {
     return prefix + digits;
 }
 
-bool NumberInUse(store::CompanyDatabase& company, const NumberFields& fields, const std::string& number) {
+bool NumberInUse(store::CompanyDatabase& company, const NumberFields& fields,
+                 const std::string& number) {
     const store::ViewDef& def = *company.GetCatalogue().Find(fields.documentView);
-    store::Statement query = company.Db().Prepare("SELECT 1 FROM " + store::QuoteName(def.table) + " WHERE " +
-                                                  store::QuoteName(fields.numberField) + " = ? LIMIT 1");
+    store::Statement query =
+        company.Db().Prepare("SELECT 1 FROM " + store::QuoteName(def.table) + " WHERE " +
+                             store::QuoteName(fields.numberField) + " = ? LIMIT 1");
     query.Bind(1, number);
     return query.Step();
 }
@@ -64,11 +67,12 @@ std::string DocumentNumbers::Take(store::CompanyDatabase& company, Kind kind) {
     return number;
 }
 
-Decimal DocumentNumbers::NextUniquifier(store::CompanyDatabase& company, const std::string& viewId) {
+Decimal DocumentNumbers::NextUniquifier(store::CompanyDatabase& company,
+                                        const std::string& viewId) {
     const store::ViewDef& def = *company.GetCatalogue().Find(viewId);
     const std::string& key = def.keys.at(0).segments.at(0);
-    store::Statement query = company.Db().Prepare("SELECT COALESCE(MAX(" + store::QuoteName(key) + "), 0) FROM " +
-                                                  store::QuoteName(def.table));
+    store::Statement query = company.Db().Prepare("SELECT COALESCE(MAX(" + store::QuoteName(key) +
+                                                  "), 0) FROM " + store::QuoteName(def.table));
     query.Step();
     return query.Column(0).ToDecimal() + Decimal::FromInt(1);
 }

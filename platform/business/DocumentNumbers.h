@@ -11,7 +11,7 @@ namespace platform::business {
 // prefix and next number per kind of document. Callers hold the document's write transaction,
 // so two desktops never take the same number.
 class DocumentNumbers {
-public:
+  public:
     enum class Kind { Shipment, Invoice };
 
     static constexpr int kDigits = 6;

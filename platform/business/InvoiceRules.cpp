@@ -12,15 +12,16 @@ namespace platform::business {
 namespace {
 
 // Header fields that do not come over from the shipment.
-const std::set<std::string> kNotFromShipment = {"INVNUMBER", "NUMINVOICE", "PRINTSTAT", "ENTEREDBY", "REFERENCE",
-                                                "DESC", "COMMENT", "APPROVEBY", "APPROVPWD", "APPROVECMD",
-                                                "APPROVED", "SHINUMBER"};
+const std::set<std::string> kNotFromShipment = {
+    "INVNUMBER", "NUMINVOICE", "PRINTSTAT", "ENTEREDBY",  "REFERENCE", "DESC",
+    "COMMENT",   "APPROVEBY",  "APPROVPWD", "APPROVECMD", "APPROVED",  "SHINUMBER"};
 // Line fields that do not come over from the shipment's lines.
 const std::set<std::string> kLineNotFromShipment = {"INVUNIQ"};
 
 }  // namespace
 
-const ApprovalFields InvoiceRules::kApprovalFields = {"APPROVEBY", "APPROVPWD", "APPROVECMD", "APPROVED"};
+const ApprovalFields InvoiceRules::kApprovalFields = {"APPROVEBY", "APPROVPWD", "APPROVECMD",
+                                                      "APPROVED"};
 
 void InvoiceRules::OnPut(store::View& view, store::Field& field) {
     const std::string name = store::UpperCase(field.Name());
@@ -77,8 +78,10 @@ void InvoiceRules::OnBeforeInsert(store::View& view) {
     shipment.RequireNotInvoiced();
     store::View& lines = ComposedView(view, "OE0400");
     BrowseAll(lines);
-    if (!lines.Fetch()) store::Refuse("There is nothing to invoice on shipment " + shipment.Number() + ".");
-    if (DateOf(view, "INVDATE") == kBlankDate) SetField(view, "INVDATE", Variant::FromDate(DateOf(view, "SHIPDATE")));
+    if (!lines.Fetch())
+        store::Refuse("There is nothing to invoice on shipment " + shipment.Number() + ".");
+    if (DateOf(view, "INVDATE") == kBlankDate)
+        SetField(view, "INVDATE", Variant::FromDate(DateOf(view, "SHIPDATE")));
     store::CompanyDatabase& company = view.Company();
     SetField(view, "INVUNIQ", DocumentNumbers::NextUniquifier(company, "OE0420"));
     SetField(view, "INVNUMBER", DocumentNumbers::Take(company, DocumentNumbers::Kind::Invoice));

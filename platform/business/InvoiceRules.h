@@ -12,7 +12,7 @@ class ShipmentBook;
 // shipment (GETSHIPMNT 1). Insert numbers the invoice, writes its lines and marks the shipment
 // and its order invoiced, in the insert's transaction.
 class InvoiceRules : public store::ViewRules {
-public:
+  public:
     explicit InvoiceRules(ApproverCheck approverCheck) : approval_(std::move(approverCheck)) {}
 
     void OnPut(store::View& view, store::Field& field) override;
@@ -22,7 +22,7 @@ public:
 
     static const ApprovalFields kApprovalFields;
 
-private:
+  private:
     static void TakeShipment(store::View& view, ShipmentBook& shipment);
     static void FillFromShipment(store::View& view);
     static void UpdateOrder(store::View& view);

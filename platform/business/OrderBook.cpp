@@ -32,7 +32,8 @@ void OrderBook::Require(const std::string& orderNumber) {
 
 void OrderBook::RequireShippable() {
     if (IntOf(*header_, "TYPE") != kActiveOrder) {
-        store::Refuse("Order " + Quoted(number_) + " is not an active order and cannot be shipped.");
+        store::Refuse("Order " + Quoted(number_) +
+                      " is not an active order and cannot be shipped.");
     }
     if (IntOf(*header_, "ONHOLD") != 0) store::Refuse("Order " + Quoted(number_) + " is on hold.");
     if (IntOf(*header_, "COMPLETE") >= kComplete) {

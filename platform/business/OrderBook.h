@@ -13,7 +13,7 @@ namespace platform::business {
 // An order and its lines as the shipment and invoice rules read and update them: the order
 // header view OE0520 composed with its detail view OE0500, opened on the rules' company.
 class OrderBook {
-public:
+  public:
     // Values of the order header's completion field.
     static constexpr int kIncomplete = 1;
     static constexpr int kComplete = 2;
@@ -42,7 +42,7 @@ public:
     // Marks the order header complete when no line remains open, and records the shipment.
     void CloseAfterShipment(const std::string& shipmentNumber);
 
-private:
+  private:
     std::unique_ptr<store::View> header_;
     std::unique_ptr<store::View> lines_;
     std::string number_;

@@ -28,7 +28,8 @@ void ShipmentBook::Require(const std::string& shipmentNumber) {
 void ShipmentBook::RequireNotInvoiced() {
     const std::string invoice = TextOf(*header_, "INVNUMBER");
     if (!invoice.empty()) {
-        store::Refuse("Shipment " + number_ + " has already been invoiced on invoice " + invoice + ".");
+        store::Refuse("Shipment " + number_ + " has already been invoiced on invoice " + invoice +
+                      ".");
     }
 }
 

@@ -11,7 +11,7 @@ namespace platform::business {
 // A written shipment and its lines as the invoice rules read and update them: the shipment
 // header view OE0692 composed with its detail view OE0691.
 class ShipmentBook {
-public:
+  public:
     explicit ShipmentBook(store::CompanyDatabase& company);
 
     // Makes the shipment with this number current, refusing when there is none.
@@ -25,7 +25,7 @@ public:
     store::View& Lines() { return *lines_; }
     const std::string& Number() const { return number_; }
 
-private:
+  private:
     std::unique_ptr<store::View> header_;
     std::unique_ptr<store::View> lines_;
     std::string number_;

@@ -17,8 +17,8 @@ void ShipmentDetailRules::OnPut(store::View& view, store::Field& field) {
     const Decimal outstanding = DecimalOf(view, "QTYORDERED");
     if (wanted > outstanding) {
         store::Refuse("The quantity to ship (" + wanted.ToString() + ") of line " +
-                      std::to_string(IntOf(view, "ORDLINENUM")) + " is more than its outstanding quantity (" +
-                      outstanding.ToString() + ").");
+                      std::to_string(IntOf(view, "ORDLINENUM")) +
+                      " is more than its outstanding quantity (" + outstanding.ToString() + ").");
     }
     SetField(view, "EXTINVMISC", ShipmentLines::ExtendedAmount(view));
 }

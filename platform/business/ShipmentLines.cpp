@@ -39,7 +39,8 @@ void ShipmentLines::AddLine(store::View& lines, OrderBook& order) {
     store::View& orderLine = order.Lines();
     const bool item = order.LineIsItem();
     lines.RecordClear();
-    CopySharedFields(orderLine, lines, {"ORDUNIQ", "QTYORDERED", "QTYSHIPPED", "COMPLETE", "EXTINVMISC"});
+    CopySharedFields(orderLine, lines,
+                     {"ORDUNIQ", "QTYORDERED", "QTYSHIPPED", "COMPLETE", "EXTINVMISC"});
     SetField(lines, "ORDLINENUM", IntOf(orderLine, "LINENUM"));
     if (item) {
         const Decimal outstanding = order.Outstanding();

@@ -9,7 +9,7 @@ class OrderBook;
 
 // The lines of a shipment that is being entered (detail view OE0691 under OE0692).
 class ShipmentLines {
-public:
+  public:
     static constexpr int kItemLine = 1;
 
     struct Totals {
@@ -30,7 +30,7 @@ public:
     static Decimal ExtendedAmount(store::View& line);
     static bool IsItem(store::View& line);
 
-private:
+  private:
     static void RemoveAll(store::View& lines);
     static void AddLine(store::View& lines, OrderBook& order);
 };

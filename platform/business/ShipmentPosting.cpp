@@ -35,7 +35,8 @@ void ShipmentPosting::Prepare(store::View& shipment) {
     CheckCredit(shipment, order);
     store::CompanyDatabase& company = shipment.Company();
     SetField(shipment, "SHIUNIQ", DocumentNumbers::NextUniquifier(company, "OE0692"));
-    SetField(shipment, "SHINUMBER", DocumentNumbers::Take(company, DocumentNumbers::Kind::Shipment));
+    SetField(shipment, "SHINUMBER",
+             DocumentNumbers::Take(company, DocumentNumbers::Kind::Shipment));
 }
 
 void ShipmentPosting::CheckDate(store::View& shipment, OrderBook& order) {
@@ -43,8 +44,8 @@ void ShipmentPosting::CheckDate(store::View& shipment, OrderBook& order) {
     if (shipped == kBlankDate) store::Refuse("Enter the shipment date.");
     const Date ordered = DateOf(order.Header(), "ORDDATE");
     if (IntOf(shipment, "CHECKDATE") != 0 && ordered != kBlankDate && shipped < ordered) {
-        store::Refuse("The shipment date " + DateToIso(shipped) + " is earlier than the order date " +
-                      DateToIso(ordered) + ".");
+        store::Refuse("The shipment date " + DateToIso(shipped) +
+                      " is earlier than the order date " + DateToIso(ordered) + ".");
     }
 }
 
@@ -65,13 +66,15 @@ void ShipmentPosting::CheckLines(store::View& lines, OrderBook& order) {
 
 void ShipmentPosting::CheckItemLine(store::View& line, OrderBook& order) {
     const Decimal wanted = DecimalOf(line, "QTYSHIPPED");
-    if (wanted.Sign() < 0) store::Refuse(LineName(line) + ": the quantity to ship cannot be negative.");
+    if (wanted.Sign() < 0)
+        store::Refuse(LineName(line) + ": the quantity to ship cannot be negative.");
     if (wanted.IsZero()) return;
     const Decimal remaining = order.Outstanding();
     if (wanted > remaining) {
-        store::Refuse(LineName(line) + " of order " + order.Number() + ": only " + remaining.ToString() +
-                      " remain to ship, not " + wanted.ToString() +
-                      "; another shipment of this order was entered meanwhile. Nothing was shipped.");
+        store::Refuse(
+            LineName(line) + " of order " + order.Number() + ": only " + remaining.ToString() +
+            " remain to ship, not " + wanted.ToString() +
+            "; another shipment of this order was entered meanwhile. Nothing was shipped.");
     }
 }
 

@@ -11,12 +11,13 @@ namespace platform::business {
 namespace {
 
 // Header fields that do not come over from the order.
-const std::set<std::string> kNotFromOrder = {"NUMINVOICE", "PRINTSTAT", "ENTEREDBY", "ORDNUMBER", "REFERENCE",
-                                             "DESC", "COMMENT"};
+const std::set<std::string> kNotFromOrder = {"NUMINVOICE", "PRINTSTAT", "ENTEREDBY", "ORDNUMBER",
+                                             "REFERENCE",  "DESC",      "COMMENT"};
 
 }  // namespace
 
-const ApprovalFields ShipmentRules::kApprovalFields = {"APPROVEBY", "APPROVPWD", "APPROVECMD", "APPROVED"};
+const ApprovalFields ShipmentRules::kApprovalFields = {"APPROVEBY", "APPROVPWD", "APPROVECMD",
+                                                       "APPROVED"};
 
 void ShipmentRules::OnPut(store::View& view, store::Field& field) {
     const std::string name = store::UpperCase(field.Name());
@@ -73,9 +74,11 @@ Variant ShipmentRules::ComputeField(store::View& view, const store::Field& field
     const std::string name = store::UpperCase(field.Name());
     if (name != "QTYSHIPTOT" && name != "MISCLINES") return {};
     store::View* lines = FindComposedView(view, "OE0691");
-    if (lines == nullptr) return name == "MISCLINES" ? Variant(std::int32_t{0}) : Variant(Decimal());
+    if (lines == nullptr)
+        return name == "MISCLINES" ? Variant(std::int32_t{0}) : Variant(Decimal());
     const ShipmentLines::Totals totals = ShipmentLines::Sum(*lines);
-    return name == "MISCLINES" ? Variant(std::int32_t{totals.otherLines}) : Variant(totals.quantity);
+    return name == "MISCLINES" ? Variant(std::int32_t{totals.otherLines})
+                               : Variant(totals.quantity);
 }
 
 }  // namespace platform::business

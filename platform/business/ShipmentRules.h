@@ -11,7 +11,7 @@ namespace platform::business {
 // command is cleared once done. Insert checks and numbers the shipment and updates the order,
 // all in the insert's transaction.
 class ShipmentRules : public store::ViewRules {
-public:
+  public:
     explicit ShipmentRules(ApproverCheck approverCheck) : approval_(std::move(approverCheck)) {}
 
     void OnPut(store::View& view, store::Field& field) override;
@@ -23,7 +23,7 @@ public:
 
     static const ApprovalFields kApprovalFields;
 
-private:
+  private:
     static void TakeOrder(store::View& view);
     static void FillFromOrder(store::View& view);
 

@@ -7,14 +7,16 @@ namespace platform::business {
 
 store::View* FindComposedView(store::View& view, const std::string& viewId) {
     for (store::View* composed : view.Composed()) {
-        if (composed != nullptr && store::UpperCase(composed->ViewId()) == store::UpperCase(viewId)) return composed;
+        if (composed != nullptr && store::UpperCase(composed->ViewId()) == store::UpperCase(viewId))
+            return composed;
     }
     return nullptr;
 }
 
 store::View& ComposedView(store::View& view, const std::string& viewId) {
     store::View* composed = FindComposedView(view, viewId);
-    if (composed == nullptr) store::Refuse("The view " + view.ViewId() + " is not composed with " + viewId + ".");
+    if (composed == nullptr)
+        store::Refuse("The view " + view.ViewId() + " is not composed with " + viewId + ".");
     return *composed;
 }
 
@@ -30,7 +32,9 @@ std::int32_t IntOf(store::View& view, const std::string& field) {
     return view.GetFields().ByName(field).Value().ToInt32();
 }
 
-Date DateOf(store::View& view, const std::string& field) { return view.GetFields().ByName(field).Value().ToDate(); }
+Date DateOf(store::View& view, const std::string& field) {
+    return view.GetFields().ByName(field).Value().ToDate();
+}
 
 void SetField(store::View& view, const std::string& field, const Variant& value) {
     view.GetFields().ByName(field).PutWithoutVerification(value);
@@ -38,7 +42,8 @@ void SetField(store::View& view, const std::string& field, const Variant& value)
 
 void CopySharedFields(store::View& from, store::View& to, const std::set<std::string>& except) {
     for (const store::FieldDef& target : to.Def().fields) {
-        if (target.filler || !target.stored || except.count(store::UpperCase(target.name)) != 0) continue;
+        if (target.filler || !target.stored || except.count(store::UpperCase(target.name)) != 0)
+            continue;
         const store::FieldDef* source = from.Def().FindField(target.name);
         if (source == nullptr || source->filler) continue;
         SetField(to, target.name, from.GetFields().ByName(target.name).Value());

@@ -35,7 +35,9 @@ std::string ToLatin1(const std::string& text) {
         }
         out += '?';
         i += 1;
-        while (--length > 0 && i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+        while (--length > 0 && i < text.size() &&
+               (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
+            ++i;
     }
     return out;
 }
@@ -62,12 +64,14 @@ std::string Literal(const std::string& latin1) {
 class ObjectWriter {
   public:
     void Object(int number, const std::string& body) {
-        if (offsets_.size() < static_cast<std::size_t>(number)) offsets_.resize(static_cast<std::size_t>(number));
+        if (offsets_.size() < static_cast<std::size_t>(number))
+            offsets_.resize(static_cast<std::size_t>(number));
         offsets_[static_cast<std::size_t>(number) - 1] = out_.size();
         out_ += std::to_string(number) + " 0 obj\n" + body + "\nendobj\n";
     }
     void Stream(int number, const std::string& content) {
-        Object(number, "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "\nendstream");
+        Object(number, "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content +
+                           "\nendstream");
     }
     std::string Finish(int root, int info) {
         const std::size_t xref = out_.size();
@@ -77,8 +81,9 @@ class ObjectWriter {
             std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offset);
             out_ += entry;
         }
-        out_ += "trailer\n<< /Size " + std::to_string(offsets_.size() + 1) + " /Root " + std::to_string(root) +
-                " 0 R /Info " + std::to_string(info) + " 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
+        out_ += "trailer\n<< /Size " + std::to_string(offsets_.size() + 1) + " /Root " +
+                std::to_string(root) + " 0 R /Info " + std::to_string(info) +
+                " 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
         return std::move(out_);
     }
 
@@ -104,12 +109,14 @@ void PdfDocument::AddLine(const std::string& text) {
 void PdfDocument::AddColumns(const std::vector<std::string>& cells, const std::vector<int>& stops) {
     Line line;
     for (std::size_t i = 0; i < cells.size(); ++i)
-        line.emplace_back(i < stops.size() ? stops[i] : 0, ToLatin1(cells[i]).substr(0, kCharactersPerLine));
+        line.emplace_back(i < stops.size() ? stops[i] : 0,
+                          ToLatin1(cells[i]).substr(0, kCharactersPerLine));
     AddCells(std::move(line));
 }
 
 void PdfDocument::AddCells(Line line) {
-    if (pages_.empty() || pageEnded_ || pages_.back().size() >= static_cast<std::size_t>(kLinesPerPage)) {
+    if (pages_.empty() || pageEnded_ ||
+        pages_.back().size() >= static_cast<std::size_t>(kLinesPerPage)) {
         pages_.emplace_back();
         pageEnded_ = false;
     }
@@ -123,8 +130,8 @@ std::string PdfDocument::PageContent(const std::vector<Line>& lines) {
     for (const Line& line : lines) {
         for (const auto& [x, text] : line) {
             if (text.empty()) continue;
-            content += "1 0 0 1 " + std::to_string(kLeftMargin + x) + " " + std::to_string(y) + " Tm " +
-                       Literal(text) + " Tj\n";
+            content += "1 0 0 1 " + std::to_string(kLeftMargin + x) + " " + std::to_string(y) +
+                       " Tm " + Literal(text) + " Tj\n";
         }
         y -= kLeading;
     }
@@ -137,14 +144,18 @@ std::string PdfDocument::Bytes() const {
     ObjectWriter writer;
     writer.Object(1, "<< /Type /Catalog /Pages 2 0 R >>");
     std::string kids;
-    for (std::size_t i = 0; i < pages.size(); ++i) kids += (i ? " " : "") + std::to_string(5 + 2 * i) + " 0 R";
-    writer.Object(2, "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages.size()) + " >>");
-    writer.Object(3, "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        kids += (i ? " " : "") + std::to_string(5 + 2 * i) + " 0 R";
+    writer.Object(
+        2, "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages.size()) + " >>");
+    writer.Object(
+        3, "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
     writer.Object(4, "<< /Title " + Literal(ToLatin1(title_)) + " /Producer (QZ) >>");
     for (std::size_t i = 0; i < pages.size(); ++i) {
         const int page = static_cast<int>(5 + 2 * i);
-        writer.Object(page, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + std::to_string(kPageWidth) + " " +
-                                std::to_string(kPageHeight) + "] /Resources << /Font << /F1 3 0 R >> >> /Contents " +
+        writer.Object(page, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " +
+                                std::to_string(kPageWidth) + " " + std::to_string(kPageHeight) +
+                                "] /Resources << /Font << /F1 3 0 R >> >> /Contents " +
                                 std::to_string(page + 1) + " 0 R >>");
         writer.Stream(page + 1, PageContent(pages[i]));
     }

@@ -9,7 +9,16 @@
 namespace platform::store {
 
 // Field types by the platform's codes.
-enum class FieldType { Text = 1, Date = 3, Time = 4, Real = 5, Decimal = 6, Int16 = 7, Int32 = 8, Bool = 9 };
+enum class FieldType {
+    Text = 1,
+    Date = 3,
+    Time = 4,
+    Real = 5,
+    Decimal = 6,
+    Int16 = 7,
+    Int32 = 8,
+    Bool = 9
+};
 
 // Presentation types.
 inline constexpr int kPresentPlain = 32;
@@ -22,11 +31,11 @@ struct ListEntry {
 };
 
 struct FieldDef {
-    int number = 0;              // the platform's field number; equals the field's position
-    std::string name;            // column name in the table
+    int number = 0;    // the platform's field number; equals the field's position
+    std::string name;  // column name in the table
     std::string description;
     FieldType type = FieldType::Text;
-    int size = 0;                // characters for text; digits for decimals; bytes otherwise
+    int size = 0;  // characters for text; digits for decimals; bytes otherwise
     int decimals = 0;
     int presentation = kPresentPlain;
     std::vector<ListEntry> list;  // presentation 76
@@ -44,8 +53,8 @@ struct KeyDef {
 // One business view: a table, its fields in position order (index from 0), its key orders
 // (order 0 is the primary key) and the views it composes with.
 struct ViewDef {
-    std::string viewId;          // "OE0520"
-    std::string table;           // "OEORDH"
+    std::string viewId;  // "OE0520"
+    std::string table;   // "OEORDH"
     std::string description;
     std::vector<FieldDef> fields;
     std::vector<KeyDef> keys;
@@ -53,27 +62,27 @@ struct ViewDef {
     // For a detail view: the header view id; the detail's leading key segments equal the
     // header's primary key and the detail sees only the header's current lines.
     std::string headerView;
-    bool readOnly = false;       // e.g. inquiry views over other tables
-    bool systemDatabase = false; // the table lives in the system database, not a company's
+    bool readOnly = false;        // e.g. inquiry views over other tables
+    bool systemDatabase = false;  // the table lives in the system database, not a company's
 
-    const FieldDef* FindField(const std::string& name) const;      // case-insensitive
+    const FieldDef* FindField(const std::string& name) const;  // case-insensitive
     const FieldDef* FindFieldNumber(int number) const;
-    int PositionOf(const std::string& name) const;                  // -1 when missing
+    int PositionOf(const std::string& name) const;  // -1 when missing
 };
 
 // The one catalogue of every view the system knows. Built once, read-only afterwards.
 class Catalogue {
-public:
+  public:
     static const Catalogue& Instance();
 
-    const ViewDef* Find(const std::string& viewId) const;          // case-insensitive
-    const ViewDef* FindByTable(const std::string& table) const;    // case-insensitive
+    const ViewDef* Find(const std::string& viewId) const;        // case-insensitive
+    const ViewDef* FindByTable(const std::string& table) const;  // case-insensitive
     const std::vector<ViewDef>& Views() const { return views_; }
 
     // Used by the catalogue's own content files while it is built.
     void Add(ViewDef view);
 
-private:
+  private:
     Catalogue() = default;
     std::vector<ViewDef> views_;
     std::map<std::string, size_t> byId_;

@@ -14,7 +14,7 @@ namespace platform::store {
 // Opens business views over one open database. Holds references only: the database, the error
 // stack, the rules and the catalogue must outlive it and every view it opened.
 class CompanyDatabase {
-public:
+  public:
     static constexpr const char* kQueryViewId = "CS0120";
 
     CompanyDatabase(Database& db, ErrorStack& errors, const RuleRegistry* rules = nullptr,
@@ -35,7 +35,7 @@ public:
     bool AllowQueryUpdate() const { return allowQueryUpdate_; }
     void SetAllowQueryUpdate(bool allow) { allowQueryUpdate_ = allow; }
 
-private:
+  private:
     Database& db_;
     ErrorStack& errors_;
     const RuleRegistry* rules_;

@@ -1,10 +1,10 @@
 #include "platform/store/Database.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <utility>
-
-#include <sqlite3.h>
 
 #include "platform/base/PlatformError.h"
 
@@ -20,9 +20,12 @@ const char* kSource = "Database";
 
 int OpenFlags(OpenMode mode) {
     switch (mode) {
-        case OpenMode::ReadOnly: return SQLITE_OPEN_READONLY;
-        case OpenMode::Create: return SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-        case OpenMode::ReadWrite: break;
+        case OpenMode::ReadOnly:
+            return SQLITE_OPEN_READONLY;
+        case OpenMode::Create:
+            return SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        case OpenMode::ReadWrite:
+            break;
     }
     return SQLITE_OPEN_READWRITE;
 }
@@ -32,8 +35,11 @@ int OpenFlags(OpenMode mode) {
 Database::~Database() { Close(); }
 
 Database::Database(Database&& other) noexcept
-    : db_(std::exchange(other.db_, nullptr)), path_(std::move(other.path_)), mode_(other.mode_),
-      transactionDepth_(std::exchange(other.transactionDepth_, 0)), openReads_(std::move(other.openReads_)) {}
+    : db_(std::exchange(other.db_, nullptr)),
+      path_(std::move(other.path_)),
+      mode_(other.mode_),
+      transactionDepth_(std::exchange(other.transactionDepth_, 0)),
+      openReads_(std::move(other.openReads_)) {}
 
 Database& Database::operator=(Database&& other) noexcept {
     if (this != &other) {
@@ -116,7 +122,8 @@ void Database::Exec(const std::string& sql) {
 Statement Database::Prepare(const std::string& sql) {
     sqlite3_stmt* stmt = nullptr;
     const char* tail = nullptr;
-    int rc = sqlite3_prepare_v2(Require(), sql.c_str(), static_cast<int>(sql.size()) + 1, &stmt, &tail);
+    int rc =
+        sqlite3_prepare_v2(Require(), sql.c_str(), static_cast<int>(sql.size()) + 1, &stmt, &tail);
     if (rc != SQLITE_OK) {
         sqlite3_finalize(stmt);
         Fail(std::string(sqlite3_errmsg(db_)) + " (in \"" + sql + "\")");
@@ -132,7 +139,8 @@ Statement Database::Prepare(const std::string& sql) {
 }
 
 void Database::AddOpenRead(OpenRead* read) {
-    if (std::find(openReads_.begin(), openReads_.end(), read) == openReads_.end()) openReads_.push_back(read);
+    if (std::find(openReads_.begin(), openReads_.end(), read) == openReads_.end())
+        openReads_.push_back(read);
 }
 
 void Database::RemoveOpenRead(OpenRead* read) {
@@ -146,7 +154,8 @@ void Database::ReleaseOpenReads() {
 }
 
 bool Database::TableExists(const std::string& table) {
-    Statement query = Prepare("SELECT 1 FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE");
+    Statement query =
+        Prepare("SELECT 1 FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE");
     query.Bind(1, Variant(table));
     return query.Step();
 }

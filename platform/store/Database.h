@@ -18,14 +18,14 @@ enum class OpenMode { ReadWrite, ReadOnly, Create };
 // Every failure throws PlatformError(errors::kDatabase) naming the file and SQLite's message;
 // a missing file (ReadWrite/ReadOnly) or one that is not a database fails Open.
 class Database {
-public:
+  public:
     static constexpr int kBusyTimeoutMs = 10000;
 
     // A read that keeps its statement open between calls. Before the connection begins a
     // write or rolls one back, every open read lets go of its statement (so a write never meets
     // a stale read snapshot and a rollback never aborts a browse); it opens again where it was.
     class OpenRead {
-    public:
+      public:
         virtual ~OpenRead() = default;
         virtual void Release() = 0;
     };
@@ -66,7 +66,7 @@ public:
     // Throws PlatformError(kDatabase) with `what` and SQLite's message when rc is an error.
     void Check(int rc, const std::string& what) const;
 
-private:
+  private:
     void Configure();
     sqlite3* Require() const;
 

@@ -33,7 +33,8 @@ Decimal NumberOf(const FieldDef& field, const Variant& value) {
     }
 }
 
-std::int64_t WholeNumber(const FieldDef& field, const Variant& value, std::int64_t low, std::int64_t high) {
+std::int64_t WholeNumber(const FieldDef& field, const Variant& value, std::int64_t low,
+                         std::int64_t high) {
     Decimal number = NumberOf(field, value);
     if (number.Scale() != 0) Refuse(field, number.ToString() + " is not a whole number.");
     if (number.IntegerDigits() > 18 || number.ToInt() < low || number.ToInt() > high) {
@@ -45,7 +46,8 @@ std::int64_t WholeNumber(const FieldDef& field, const Variant& value, std::int64
 Variant CoerceText(const FieldDef& field, const Variant& value) {
     std::string text = TrimRight(value.ToText());
     if (field.size > 0 && static_cast<int>(text.size()) > field.size) {
-        Refuse(field, "\"" + text + "\" is longer than " + std::to_string(field.size) + " characters.");
+        Refuse(field,
+               "\"" + text + "\" is longer than " + std::to_string(field.size) + " characters.");
     }
     return Variant(std::move(text));
 }
@@ -54,7 +56,8 @@ Variant CoerceDecimal(const FieldDef& field, const Variant& value) {
     Decimal number = NumberOf(field, value);
     int size = field.size > 0 ? field.size : Decimal::kMaxDigits;
     if (number.Scale() > field.decimals) number = number.Round(field.decimals);
-    if (!number.Fits(size, field.decimals)) Refuse(field, number.ToString() + " does not fit the field.");
+    if (!number.Fits(size, field.decimals))
+        Refuse(field, number.ToString() + " does not fit the field.");
     if (number.Scale() > 0 && number.IntegerDigits() + number.Scale() > kMaxStoredDecimalDigits) {
         Refuse(field, number.ToString() + " has more than 15 significant digits.");
     }
@@ -62,7 +65,8 @@ Variant CoerceDecimal(const FieldDef& field, const Variant& value) {
 }
 
 Variant CoerceDate(const FieldDef& field, const Variant& value) {
-    std::int64_t date = value.Type() == VariantType::kDate ? value.ToDate() : WholeNumber(field, value, 0, 99991231);
+    std::int64_t date = value.Type() == VariantType::kDate ? value.ToDate()
+                                                           : WholeNumber(field, value, 0, 99991231);
     if (date != kBlankDate && !IsValidDate(static_cast<Date>(date))) {
         Refuse(field, std::to_string(date) + " is not a date.");
     }
@@ -70,8 +74,10 @@ Variant CoerceDate(const FieldDef& field, const Variant& value) {
 }
 
 Variant CoerceTime(const FieldDef& field, const Variant& value) {
-    std::int64_t time = value.Type() == VariantType::kTime ? value.ToTime() : WholeNumber(field, value, 0, 235959);
-    if (!IsValidTime(static_cast<Time>(time))) Refuse(field, std::to_string(time) + " is not a time.");
+    std::int64_t time =
+        value.Type() == VariantType::kTime ? value.ToTime() : WholeNumber(field, value, 0, 235959);
+    if (!IsValidTime(static_cast<Time>(time)))
+        Refuse(field, std::to_string(time) + " is not a time.");
     return Variant::FromTime(static_cast<Time>(time));
 }
 
@@ -90,14 +96,21 @@ std::string UpperCase(std::string text) {
 
 Variant DefaultFieldValue(const FieldDef& field) {
     switch (field.type) {
-        case FieldType::Text: return Variant(std::string());
-        case FieldType::Date: return Variant::FromDate(kBlankDate);
-        case FieldType::Time: return Variant::FromTime(0);
-        case FieldType::Real: return Variant(0.0);
-        case FieldType::Decimal: return Variant(Decimal());
+        case FieldType::Text:
+            return Variant(std::string());
+        case FieldType::Date:
+            return Variant::FromDate(kBlankDate);
+        case FieldType::Time:
+            return Variant::FromTime(0);
+        case FieldType::Real:
+            return Variant(0.0);
+        case FieldType::Decimal:
+            return Variant(Decimal());
         case FieldType::Int16:
-        case FieldType::Bool: return Variant(std::int16_t{0});
-        case FieldType::Int32: return Variant(std::int32_t{0});
+        case FieldType::Bool:
+            return Variant(std::int16_t{0});
+        case FieldType::Int32:
+            return Variant(std::int32_t{0});
     }
     return Variant();
 }
@@ -106,18 +119,26 @@ Variant CoerceFieldValue(const FieldDef& field, const Variant& value) {
     if (value.IsArray() || value.IsObject()) Refuse(field, "an object cannot be put into a field.");
     if (value.IsNull()) return DefaultFieldValue(field);
     switch (field.type) {
-        case FieldType::Text: return CoerceText(field, value);
-        case FieldType::Date: return CoerceDate(field, value);
-        case FieldType::Time: return CoerceTime(field, value);
-        case FieldType::Real: return Variant(NumberOf(field, value).ToDouble());
-        case FieldType::Decimal: return CoerceDecimal(field, value);
-        case FieldType::Int16: return Variant(static_cast<std::int16_t>(WholeNumber(field, value, -32768, 32767)));
+        case FieldType::Text:
+            return CoerceText(field, value);
+        case FieldType::Date:
+            return CoerceDate(field, value);
+        case FieldType::Time:
+            return CoerceTime(field, value);
+        case FieldType::Real:
+            return Variant(NumberOf(field, value).ToDouble());
+        case FieldType::Decimal:
+            return CoerceDecimal(field, value);
+        case FieldType::Int16:
+            return Variant(static_cast<std::int16_t>(WholeNumber(field, value, -32768, 32767)));
         case FieldType::Int32: {
-            auto low = std::numeric_limits<std::int32_t>::min(), high = std::numeric_limits<std::int32_t>::max();
+            auto low = std::numeric_limits<std::int32_t>::min(),
+                 high = std::numeric_limits<std::int32_t>::max();
             return Variant(static_cast<std::int32_t>(WholeNumber(field, value, low, high)));
         }
         case FieldType::Bool: {
-            bool on = value.Type() == VariantType::kBool ? value.ToBool() : !NumberOf(field, value).IsZero();
+            bool on = value.Type() == VariantType::kBool ? value.ToBool()
+                                                         : !NumberOf(field, value).IsZero();
             return Variant(static_cast<std::int16_t>(on ? 1 : 0));
         }
     }
@@ -157,24 +178,30 @@ Variant FromColumnValue(const FieldDef& field, const Variant& column) {
             if (stored == VariantType::kText) return TextFieldValue(column.ToText());
             break;
         case FieldType::Date:
-            if (stored == VariantType::kInt64) return Variant::FromDate(static_cast<Date>(column.ToInt64()));
+            if (stored == VariantType::kInt64)
+                return Variant::FromDate(static_cast<Date>(column.ToInt64()));
             break;
         case FieldType::Time:
-            if (stored == VariantType::kInt64) return Variant::FromTime(static_cast<Time>(column.ToInt64()));
+            if (stored == VariantType::kInt64)
+                return Variant::FromTime(static_cast<Time>(column.ToInt64()));
             break;
         case FieldType::Decimal:
-            if (stored == VariantType::kDouble) return Variant(DecimalFromStored(column.ToDouble(), field.decimals));
+            if (stored == VariantType::kDouble)
+                return Variant(DecimalFromStored(column.ToDouble(), field.decimals));
             if (stored == VariantType::kInt64) return Variant(Decimal::FromInt(column.ToInt64()));
             break;
         case FieldType::Int16:
         case FieldType::Bool:
-            if (stored == VariantType::kInt64 && column.ToInt64() >= -32768 && column.ToInt64() <= 32767) {
+            if (stored == VariantType::kInt64 && column.ToInt64() >= -32768 &&
+                column.ToInt64() <= 32767) {
                 auto value = static_cast<std::int16_t>(column.ToInt64());
-                return Variant(field.type == FieldType::Bool ? static_cast<std::int16_t>(value != 0) : value);
+                return Variant(field.type == FieldType::Bool ? static_cast<std::int16_t>(value != 0)
+                                                             : value);
             }
             break;
         case FieldType::Int32:
-            if (stored == VariantType::kInt64 && column.ToInt64() >= std::numeric_limits<std::int32_t>::min() &&
+            if (stored == VariantType::kInt64 &&
+                column.ToInt64() >= std::numeric_limits<std::int32_t>::min() &&
                 column.ToInt64() <= std::numeric_limits<std::int32_t>::max()) {
                 return Variant(static_cast<std::int32_t>(column.ToInt64()));
             }

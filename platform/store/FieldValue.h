@@ -9,8 +9,8 @@ namespace platform::store {
 
 // How a field's value is held in a record and in its column:
 //   Text     std::string, stored without trailing blanks in a TEXT COLLATE NOCASE column
-//   Date     Variant::FromDate (yyyymmdd), INTEGER          Time  Variant::FromTime (hhmmss), INTEGER
-//   Int16    std::int16_t, INTEGER                          Int32 std::int32_t, INTEGER
+//   Date     Variant::FromDate (yyyymmdd), INTEGER          Time  Variant::FromTime (hhmmss),
+//   INTEGER Int16    std::int16_t, INTEGER                          Int32 std::int32_t, INTEGER
 //   Bool     std::int16_t 0 or 1, INTEGER
 //   Real     double, REAL
 //   Decimal  Decimal, NUMERIC: INTEGER when whole, else REAL; at most 15 significant digits,

@@ -23,30 +23,34 @@ using Node = Filter::Node;
 using Kind = FilterToken::Kind;
 
 [[noreturn]] void Fail(const FilterToken& token, const std::string& problem) {
-    throw PlatformError(errors::kFilterSyntax, "Filter", FilterErrorText(token.position, token.text, problem));
+    throw PlatformError(errors::kFilterSyntax, "Filter",
+                        FilterErrorText(token.position, token.text, problem));
 }
 
 // Recursive descent over the tokens of one filter.
 class Parser {
-public:
-    Parser(std::vector<FilterToken> tokens, const ViewDef& view) : tokens_(std::move(tokens)), view_(view) {}
+  public:
+    Parser(std::vector<FilterToken> tokens, const ViewDef& view)
+        : tokens_(std::move(tokens)), view_(view) {}
 
     std::unique_ptr<Node> Run() {
         if (Peek().kind == Kind::End) return nullptr;
         auto root = Expression();
-        if (Peek().kind == Kind::Close) Fail(Peek(), "a closing parenthesis without its opening one.");
+        if (Peek().kind == Kind::Close)
+            Fail(Peek(), "a closing parenthesis without its opening one.");
         if (Peek().kind != Kind::End) Fail(Peek(), "AND or OR expected.");
         return root;
     }
 
-private:
+  private:
     const FilterToken& Peek() const { return tokens_[next_]; }
     const FilterToken& Take() { return tokens_[next_ < tokens_.size() - 1 ? next_++ : next_]; }
 
     std::unique_ptr<Node> Expression() { return Chain(Kind::Or, Node::Kind::Or, &Parser::Term); }
     std::unique_ptr<Node> Term() { return Chain(Kind::And, Node::Kind::And, &Parser::Factor); }
 
-    std::unique_ptr<Node> Chain(Kind joiner, Node::Kind kind, std::unique_ptr<Node> (Parser::*part)()) {
+    std::unique_ptr<Node> Chain(Kind joiner, Node::Kind kind,
+                                std::unique_ptr<Node> (Parser::*part)()) {
         auto first = (this->*part)();
         if (Peek().kind != joiner) return first;
         auto chain = std::make_unique<Node>();
@@ -67,7 +71,8 @@ private:
             Take();
             return inner;
         }
-        if (token.kind != Kind::Name) Fail(token, "a field name or an opening parenthesis expected.");
+        if (token.kind != Kind::Name)
+            Fail(token, "a field name or an opening parenthesis expected.");
         return Condition(token);
     }
 
@@ -86,7 +91,8 @@ private:
 
     static Variant Literal(const FieldDef& field, const FilterToken& token) {
         if (token.kind == Kind::Text) {
-            if (field.type != FieldType::Text) Fail(token, "text where field " + field.name + " needs a number.");
+            if (field.type != FieldType::Text)
+                Fail(token, "text where field " + field.name + " needs a number.");
             return Variant(TrimRight(token.text));
         }
         if (token.kind != Kind::Number) Fail(token, "a number or a double-quoted text expected.");

@@ -20,7 +20,7 @@ namespace platform::store {
 // PlatformError(errors::kFilterSyntax) naming the position and the word. An empty or blank
 // filter selects everything.
 class Filter {
-public:
+  public:
     struct Node;
 
     static Filter Parse(const std::string& text, const ViewDef& view);
@@ -37,7 +37,7 @@ public:
     // Evaluates the filter on a record held in memory; `value` gives a field's value by position.
     bool Matches(const std::function<Variant(int position)>& value) const;
 
-private:
+  private:
     const ViewDef* view_ = nullptr;
     std::unique_ptr<Node> root_;
 };

@@ -11,7 +11,9 @@ namespace {
 using Kind = FilterToken::Kind;
 
 bool IsNameStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0 || c == '_'; }
-bool IsNamePart(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '.'; }
+bool IsNamePart(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '.';
+}
 bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
 [[noreturn]] void Fail(size_t position, const std::string& word, const std::string& problem) {
@@ -19,7 +21,7 @@ bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; 
 }
 
 class Lexer {
-public:
+  public:
     explicit Lexer(const std::string& filter) : text_(filter) {}
 
     std::vector<FilterToken> Run() {
@@ -29,9 +31,10 @@ public:
         return tokens;
     }
 
-private:
+  private:
     bool SkipBlanks() {
-        while (pos_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[pos_])) != 0) ++pos_;
+        while (pos_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[pos_])) != 0)
+            ++pos_;
         return pos_ < text_.size();
     }
 
@@ -43,7 +46,9 @@ private:
             return {c == '(' ? Kind::Open : Kind::Close, std::string(1, c), start + 1};
         }
         if (c == '"') return QuotedText();
-        if (IsDigit(c) || c == '.' || (c == '-' && pos_ + 1 < text_.size() && (IsDigit(text_[pos_ + 1]) || text_[pos_ + 1] == '.'))) {
+        if (IsDigit(c) || c == '.' ||
+            (c == '-' && pos_ + 1 < text_.size() &&
+             (IsDigit(text_[pos_ + 1]) || text_[pos_ + 1] == '.'))) {
             return Number();
         }
         if (IsNameStart(c)) return Name();
@@ -58,7 +63,8 @@ private:
             if (text_[pos_] == '\\' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '"') ++pos_;
             value += text_[pos_++];
         }
-        if (pos_ >= text_.size()) Fail(start + 1, text_.substr(start, 20), "the text has no closing double quote.");
+        if (pos_ >= text_.size())
+            Fail(start + 1, text_.substr(start, 20), "the text has no closing double quote.");
         ++pos_;
         return {Kind::Text, value, start + 1};
     }
@@ -73,7 +79,8 @@ private:
             ++pos_;
         }
         std::string word = text_.substr(start, pos_ - start);
-        if (!digits || (pos_ < text_.size() && IsNamePart(text_[pos_]))) Fail(start + 1, word, "not a number.");
+        if (!digits || (pos_ < text_.size() && IsNamePart(text_[pos_])))
+            Fail(start + 1, word, "not a number.");
         return {Kind::Number, word, start + 1};
     }
 
@@ -82,7 +89,8 @@ private:
         while (pos_ < text_.size() && IsNamePart(text_[pos_])) ++pos_;
         std::string word = text_.substr(start, pos_ - start);
         std::string upper;
-        for (char ch : word) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        for (char ch : word)
+            upper += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
         if (upper == "AND") return {Kind::And, word, start + 1};
         if (upper == "OR") return {Kind::Or, word, start + 1};
         return {Kind::Name, word, start + 1};
@@ -109,7 +117,8 @@ private:
 
 std::string FilterErrorText(size_t position, const std::string& word, const std::string& problem) {
     std::string near = word.empty() ? "the end" : "\"" + word + "\"";
-    return "Filter error at position " + std::to_string(position) + " near " + near + ": " + problem;
+    return "Filter error at position " + std::to_string(position) + " near " + near + ": " +
+           problem;
 }
 
 std::vector<FilterToken> TokenizeFilter(const std::string& filter) { return Lexer(filter).Run(); }

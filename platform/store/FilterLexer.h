@@ -9,7 +9,7 @@ namespace platform::store {
 struct FilterToken {
     enum class Kind { Open, Close, Name, Operator, Number, Text, And, Or, End };
     Kind kind = Kind::End;
-    std::string text;   // the field name, operator, number as written, or the unescaped text
+    std::string text;     // the field name, operator, number as written, or the unescaped text
     size_t position = 0;  // from 1, in characters of the filter
 };
 

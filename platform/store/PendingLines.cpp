@@ -12,7 +12,8 @@ void PendingLines::Clear() {
     next_ = 0;
 }
 
-int PendingLines::Compare(const std::vector<int>& positions, const Record& a, const Record& b) const {
+int PendingLines::Compare(const std::vector<int>& positions, const Record& a,
+                          const Record& b) const {
     for (int position : positions) {
         auto p = static_cast<size_t>(position);
         int result = CompareFieldValues(layout_.Def().fields[p], a[p], b[p]);
@@ -30,16 +31,20 @@ int PendingLines::Find(const std::vector<int>& positions, const Record& values) 
 
 void PendingLines::Add(const Record& record) { lines_.push_back(record); }
 
-void PendingLines::Replace(int index, const Record& record) { lines_[static_cast<size_t>(index)] = record; }
+void PendingLines::Replace(int index, const Record& record) {
+    lines_[static_cast<size_t>(index)] = record;
+}
 
 void PendingLines::Erase(int index) { lines_.erase(lines_.begin() + index); }
 
-void PendingLines::Start(const Filter& filter, int order, bool ascending, bool fromStart, const Record& start) {
+void PendingLines::Start(const Filter& filter, int order, bool ascending, bool fromStart,
+                         const Record& start) {
     browse_.clear();
     next_ = 0;
     const std::vector<int> key = layout_.KeyCount() > 0 ? layout_.Key(order) : std::vector<int>{};
     for (const Record& line : lines_) {
-        if (!filter.Matches([&line](int position) { return line[static_cast<size_t>(position)]; })) continue;
+        if (!filter.Matches([&line](int position) { return line[static_cast<size_t>(position)]; }))
+            continue;
         int fromStartKey = Compare(key, line, start);
         if (!fromStart && (ascending ? fromStartKey < 0 : fromStartKey > 0)) continue;
         browse_.push_back(line);

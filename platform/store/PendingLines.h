@@ -11,7 +11,7 @@ namespace platform::store {
 // The detail lines of a header that is not inserted yet, held in memory until the header's
 // Insert writes them; browsed like the table would be.
 class PendingLines {
-public:
+  public:
     using Record = std::vector<Variant>;
 
     explicit PendingLines(const TableLayout& layout) : layout_(layout) {}
@@ -28,10 +28,11 @@ public:
 
     // Starts a browse over copies of the lines that pass `filter`, in the order's key order,
     // from the start record's key values unless fromStart.
-    void Start(const Filter& filter, int order, bool ascending, bool fromStart, const Record& start);
+    void Start(const Filter& filter, int order, bool ascending, bool fromStart,
+               const Record& start);
     bool Next(Record& record);
 
-private:
+  private:
     int Compare(const std::vector<int>& positions, const Record& a, const Record& b) const;
 
     const TableLayout& layout_;

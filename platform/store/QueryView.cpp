@@ -15,7 +15,9 @@ namespace {
 
 const char* kViewId = CompanyDatabase::kQueryViewId;
 
-[[noreturn]] void Fail(const std::string& message) { throw PlatformError(errors::kDatabase, kViewId, message); }
+[[noreturn]] void Fail(const std::string& message) {
+    throw PlatformError(errors::kDatabase, kViewId, message);
+}
 
 std::string Trim(const std::string& text) {
     size_t start = text.find_first_not_of(' ');
@@ -31,7 +33,7 @@ std::string FirstWord(const std::string& sql) {
 
 // Runs one statement per Browse and holds its rows; the result columns are the fields.
 class QueryView : public View::Impl {
-public:
+  public:
     explicit QueryView(CompanyDatabase& company) : company_(company) {
         def_.viewId = kViewId;
         def_.description = "Query";
@@ -78,7 +80,7 @@ public:
 
     void RecordClear() override { current_ = -1; }
 
-private:
+  private:
     // Text columns of the tables the statement names, so that "+" between them joins texts.
     std::set<std::string> TextColumns(const std::string& statement) {
         std::set<std::string> columns;
@@ -118,7 +120,8 @@ private:
         }
     }
 
-    const FieldDef* CatalogueField(const std::string& column, const std::set<std::string>& names) const {
+    const FieldDef* CatalogueField(const std::string& column,
+                                   const std::set<std::string>& names) const {
         for (const std::string& name : names) {
             const ViewDef* view = company_.GetCatalogue().FindByTable(name);
             const FieldDef* field = view != nullptr ? view->FindField(column) : nullptr;
@@ -128,10 +131,12 @@ private:
     }
 
     static void DescribeByType(FieldDef& field, const std::string& declared) {
-        if (declared.find("TEXT") != std::string::npos || declared.find("CHAR") != std::string::npos) {
+        if (declared.find("TEXT") != std::string::npos ||
+            declared.find("CHAR") != std::string::npos) {
             field.type = FieldType::Text;
             field.size = 255;
-        } else if (declared.find("REAL") != std::string::npos || declared.find("NUMERIC") != std::string::npos) {
+        } else if (declared.find("REAL") != std::string::npos ||
+                   declared.find("NUMERIC") != std::string::npos) {
             field.type = FieldType::Decimal;
             field.size = Decimal::kMaxDigits;
             field.decimals = Decimal::kMaxDecimals;

@@ -38,10 +38,14 @@ std::string QuoteName(const std::string& name) {
 
 std::string ColumnType(const FieldDef& field) {
     switch (field.type) {
-        case FieldType::Text: return "TEXT COLLATE NOCASE";
-        case FieldType::Real: return "REAL";
-        case FieldType::Decimal: return "NUMERIC";
-        default: break;
+        case FieldType::Text:
+            return "TEXT COLLATE NOCASE";
+        case FieldType::Real:
+            return "REAL";
+        case FieldType::Decimal:
+            return "NUMERIC";
+        default:
+            break;
     }
     return "INTEGER";
 }
@@ -58,7 +62,8 @@ std::string CreateTableSql(const ViewDef& view) {
     std::string sql = "CREATE TABLE IF NOT EXISTS " + QuoteName(view.table) + " (";
     bool first = true;
     for (const FieldDef* field : StoredFields(view)) {
-        sql += (first ? "\n  " : ",\n  ") + QuoteName(field->name) + " " + ColumnType(*field) + DefaultClause(*field);
+        sql += (first ? "\n  " : ",\n  ") + QuoteName(field->name) + " " + ColumnType(*field) +
+               DefaultClause(*field);
         first = false;
     }
     if (!view.keys.empty() && !view.keys[0].segments.empty()) {
@@ -72,15 +77,16 @@ std::vector<std::string> CreateIndexSql(const ViewDef& view) {
     for (size_t order = 1; order < view.keys.size(); ++order) {
         if (view.keys[order].segments.empty()) continue;
         std::string name = view.table + "_K" + std::to_string(order);
-        statements.push_back("CREATE INDEX IF NOT EXISTS " + QuoteName(name) + " ON " + QuoteName(view.table) +
-                             " (" + ColumnList(view.keys[order]) + ")");
+        statements.push_back("CREATE INDEX IF NOT EXISTS " + QuoteName(name) + " ON " +
+                             QuoteName(view.table) + " (" + ColumnList(view.keys[order]) + ")");
     }
     return statements;
 }
 
 void CreateTable(Database& db, const ViewDef& view) {
     if (view.table.empty()) {
-        throw PlatformError(errors::kInvalidCall, "Schema", "View " + view.viewId + " names no table.");
+        throw PlatformError(errors::kInvalidCall, "Schema",
+                            "View " + view.viewId + " names no table.");
     }
     db.Exec(CreateTableSql(view));
     for (const std::string& statement : CreateIndexSql(view)) db.Exec(statement);

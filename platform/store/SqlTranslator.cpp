@@ -21,7 +21,9 @@ using Kind = SqlToken::Kind;
     throw PlatformError(errors::kDatabase, "CS0120", message);
 }
 
-bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '$' || c == '#'; }
+bool IsNameChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '$' || c == '#';
+}
 
 // Reads up to `close` from sql[i] (the opening character); `doubled` lets the closing character
 // stand for itself when written twice.
@@ -29,7 +31,9 @@ std::string Enclosed(const std::string& sql, size_t& i, char close, const char* 
     size_t start = i++;
     std::string inner;
     while (true) {
-        if (i >= sql.size()) Fail(std::string("The statement has an unterminated ") + what + " at position " + std::to_string(start + 1) + ".");
+        if (i >= sql.size())
+            Fail(std::string("The statement has an unterminated ") + what + " at position " +
+                 std::to_string(start + 1) + ".");
         if (sql[i] == close) {
             if (i + 1 < sql.size() && sql[i + 1] == close) {
                 inner += close;
@@ -50,15 +54,18 @@ std::vector<SqlToken> Tokenize(const std::string& sql) {
         char c = sql[i];
         if (std::isspace(static_cast<unsigned char>(c)) != 0) {
             ++i;
-            if (tokens.empty() || tokens.back().kind != Kind::Blank) tokens.push_back({Kind::Blank, " "});
+            if (tokens.empty() || tokens.back().kind != Kind::Blank)
+                tokens.push_back({Kind::Blank, " "});
         } else if (c == '/' && i + 1 < sql.size() && sql[i + 1] == '*') {
             size_t end = sql.find("*/", i + 2);
             if (end == std::string::npos) Fail("The statement has an unterminated comment.");
             i = end + 2;
-            if (tokens.empty() || tokens.back().kind != Kind::Blank) tokens.push_back({Kind::Blank, " "});
+            if (tokens.empty() || tokens.back().kind != Kind::Blank)
+                tokens.push_back({Kind::Blank, " "});
         } else if (c == '-' && i + 1 < sql.size() && sql[i + 1] == '-') {
             while (i < sql.size() && sql[i] != '\n') ++i;
-            if (tokens.empty() || tokens.back().kind != Kind::Blank) tokens.push_back({Kind::Blank, " "});
+            if (tokens.empty() || tokens.back().kind != Kind::Blank)
+                tokens.push_back({Kind::Blank, " "});
         } else if (c == '\'') {
             tokens.push_back({Kind::Text, Enclosed(sql, i, '\'', "text")});
         } else if (c == '[') {
@@ -70,12 +77,20 @@ std::vector<SqlToken> Tokenize(const std::string& sql) {
             ++i;
         } else if (IsNameChar(c)) {
             size_t start = i;
-            while (i < sql.size() && (IsNameChar(sql[i]) || (std::isdigit(static_cast<unsigned char>(c)) != 0 && sql[i] == '.'))) ++i;
+            while (i < sql.size() &&
+                   (IsNameChar(sql[i]) ||
+                    (std::isdigit(static_cast<unsigned char>(c)) != 0 && sql[i] == '.')))
+                ++i;
             std::string word = sql.substr(start, i - start);
-            tokens.push_back({std::isdigit(static_cast<unsigned char>(c)) != 0 ? Kind::Number : Kind::Name, word});
+            tokens.push_back(
+                {std::isdigit(static_cast<unsigned char>(c)) != 0 ? Kind::Number : Kind::Name,
+                 word});
         } else {
-            size_t length = (i + 1 < sql.size() && std::string("<>!=|").find(sql[i + 1]) != std::string::npos &&
-                             std::string("<>!=|").find(c) != std::string::npos) ? 2 : 1;
+            size_t length =
+                (i + 1 < sql.size() && std::string("<>!=|").find(sql[i + 1]) != std::string::npos &&
+                 std::string("<>!=|").find(c) != std::string::npos)
+                    ? 2
+                    : 1;
             tokens.push_back({Kind::Symbol, sql.substr(i, length)});
             i += length;
         }
@@ -84,7 +99,7 @@ std::vector<SqlToken> Tokenize(const std::string& sql) {
 }
 
 class Translator {
-public:
+  public:
     Translator(std::vector<SqlToken> tokens, const std::set<std::string>& textColumns)
         : tokens_(std::move(tokens)), textColumns_(textColumns) {}
 
@@ -109,7 +124,7 @@ public:
         return limit.empty() ? out : out + " LIMIT " + limit;
     }
 
-private:
+  private:
     static bool IsWord(const SqlToken* token, const char* word) {
         return token != nullptr && token->kind == Kind::Name && UpperCase(token->text) == word;
     }
@@ -147,16 +162,19 @@ private:
         for (size_t i = 0; i < tokens_.size(); ++i) {
             if (!IsWord(&tokens_[i], "TOP")) continue;
             const SqlToken* before = Previous(i);
-            if (IsWord(before, "DISTINCT")) before = Previous(static_cast<size_t>(before - tokens_.data()));
+            if (IsWord(before, "DISTINCT"))
+                before = Previous(static_cast<size_t>(before - tokens_.data()));
             const SqlToken* count = Following(i);
-            bool first = limit.empty() && before != nullptr && before == FirstWord() && IsWord(before, "SELECT");
+            bool first = limit.empty() && before != nullptr && before == FirstWord() &&
+                         IsWord(before, "SELECT");
             if (!first || count == nullptr || count->kind != Kind::Number) {
                 Fail("TOP is translated only as \"SELECT TOP n\" at the start of the statement.");
             }
             limit = count->text;
             auto last = static_cast<size_t>(count - tokens_.data());
             if (last + 1 < tokens_.size() && tokens_[last + 1].kind == Kind::Blank) ++last;
-            tokens_.erase(tokens_.begin() + static_cast<long>(i), tokens_.begin() + static_cast<long>(last) + 1);
+            tokens_.erase(tokens_.begin() + static_cast<long>(i),
+                          tokens_.begin() + static_cast<long>(last) + 1);
         }
         return limit;
     }
@@ -171,7 +189,8 @@ private:
     bool IsTextOperand(const SqlToken* token) const {
         if (token == nullptr) return false;
         if (token->kind == Kind::Text) return true;
-        return (token->kind == Kind::Name || token->kind == Kind::Quoted) && textColumns_.count(UpperCase(token->text)) > 0;
+        return (token->kind == Kind::Name || token->kind == Kind::Quoted) &&
+               textColumns_.count(UpperCase(token->text)) > 0;
     }
 
     static bool IsComparison(const SqlToken* token) {
@@ -184,7 +203,8 @@ private:
         switch (token.kind) {
             case Kind::Quoted: {
                 std::string quoted = "\"";
-                for (char c : token.text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+                for (char c : token.text)
+                    quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
                 return quoted + "\"";
             }
             case Kind::Text: {
@@ -195,9 +215,12 @@ private:
                 return quoted + "'";
             }
             case Kind::Symbol:
-                if (token.text == "+" && (IsTextOperand(Previous(i)) || IsTextOperand(Following(i)))) return "||";
+                if (token.text == "+" &&
+                    (IsTextOperand(Previous(i)) || IsTextOperand(Following(i))))
+                    return "||";
                 return token.text;
-            default: break;
+            default:
+                break;
         }
         return token.text;
     }
@@ -215,7 +238,8 @@ std::string TranslateSql(const std::string& sql, const std::set<std::string>& te
 std::set<std::string> NamesUsed(const std::string& sql) {
     std::set<std::string> names;
     for (const SqlToken& token : Tokenize(sql)) {
-        if (token.kind == Kind::Name || token.kind == Kind::Quoted) names.insert(UpperCase(token.text));
+        if (token.kind == Kind::Name || token.kind == Kind::Quoted)
+            names.insert(UpperCase(token.text));
     }
     return names;
 }

@@ -1,8 +1,8 @@
 #include "platform/store/Statement.h"
 
-#include <utility>
-
 #include <sqlite3.h>
+
+#include <utility>
 
 #include "platform/base/PlatformError.h"
 
@@ -25,26 +25,34 @@ int BindDecimal(sqlite3_stmt* stmt, int index, const Decimal& value) {
 int BindValue(sqlite3_stmt* stmt, int index, const Variant& value) {
     switch (value.Type()) {
         case VariantType::kEmpty:
-        case VariantType::kNull: return sqlite3_bind_null(stmt, index);
-        case VariantType::kBool: return sqlite3_bind_int(stmt, index, value.ToBool() ? 1 : 0);
+        case VariantType::kNull:
+            return sqlite3_bind_null(stmt, index);
+        case VariantType::kBool:
+            return sqlite3_bind_int(stmt, index, value.ToBool() ? 1 : 0);
         case VariantType::kInt16:
         case VariantType::kInt32:
         case VariantType::kInt64:
         case VariantType::kDate:
-        case VariantType::kTime: return sqlite3_bind_int64(stmt, index, value.ToInt64());
-        case VariantType::kDouble: return sqlite3_bind_double(stmt, index, value.ToDouble());
+        case VariantType::kTime:
+            return sqlite3_bind_int64(stmt, index, value.ToInt64());
+        case VariantType::kDouble:
+            return sqlite3_bind_double(stmt, index, value.ToDouble());
         case VariantType::kDecimal:
-        case VariantType::kCurrency: return BindDecimal(stmt, index, value.ToDecimal());
+        case VariantType::kCurrency:
+            return BindDecimal(stmt, index, value.ToDecimal());
         case VariantType::kText: {
             std::string text = value.ToText();
-            return sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+            return sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()),
+                                     SQLITE_TRANSIENT);
         }
         case VariantType::kBytes: {
             Bytes bytes = value.ToBytes();
-            return sqlite3_bind_blob(stmt, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+            return sqlite3_bind_blob(stmt, index, bytes.data(), static_cast<int>(bytes.size()),
+                                     SQLITE_TRANSIENT);
         }
         case VariantType::kObject:
-        case VariantType::kArray: break;
+        case VariantType::kArray:
+            break;
     }
     Fail("An object or array cannot be stored in the database.");
 }
@@ -123,36 +131,49 @@ std::string Statement::ColumnDeclType(int index) const {
 
 Variant Statement::Column(int index) const {
     switch (ColumnClass(index)) {
-        case StorageClass::Integer: return Variant(ColumnInt64(index));
-        case StorageClass::Real: return Variant(ColumnDouble(index));
-        case StorageClass::Text: return Variant(ColumnText(index));
+        case StorageClass::Integer:
+            return Variant(ColumnInt64(index));
+        case StorageClass::Real:
+            return Variant(ColumnDouble(index));
+        case StorageClass::Text:
+            return Variant(ColumnText(index));
         case StorageClass::Blob: {
             const auto* data = static_cast<const std::uint8_t*>(sqlite3_column_blob(stmt_, index));
             return Variant(Bytes(data, data + sqlite3_column_bytes(stmt_, index)));
         }
-        case StorageClass::Null: break;
+        case StorageClass::Null:
+            break;
     }
     return Variant::Null();
 }
 
 StorageClass Statement::ColumnClass(int index) const {
     switch (sqlite3_column_type(Require(), index)) {
-        case SQLITE_INTEGER: return StorageClass::Integer;
-        case SQLITE_FLOAT: return StorageClass::Real;
-        case SQLITE_TEXT: return StorageClass::Text;
-        case SQLITE_BLOB: return StorageClass::Blob;
-        default: break;
+        case SQLITE_INTEGER:
+            return StorageClass::Integer;
+        case SQLITE_FLOAT:
+            return StorageClass::Real;
+        case SQLITE_TEXT:
+            return StorageClass::Text;
+        case SQLITE_BLOB:
+            return StorageClass::Blob;
+        default:
+            break;
     }
     return StorageClass::Null;
 }
 
-std::int64_t Statement::ColumnInt64(int index) const { return sqlite3_column_int64(Require(), index); }
+std::int64_t Statement::ColumnInt64(int index) const {
+    return sqlite3_column_int64(Require(), index);
+}
 
 double Statement::ColumnDouble(int index) const { return sqlite3_column_double(Require(), index); }
 
 std::string Statement::ColumnText(int index) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(Require(), index));
-    return text != nullptr ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt_, index))) : std::string();
+    return text != nullptr
+               ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt_, index)))
+               : std::string();
 }
 
 bool Statement::IsReadOnly() const { return sqlite3_stmt_readonly(Require()) != 0; }

@@ -18,7 +18,7 @@ enum class StorageClass { Integer, Real, Text, Blob, Null };
 // Decimal/Currency -> INTEGER when whole, else REAL, text -> TEXT, bytes -> BLOB.
 // Failures throw PlatformError(errors::kDatabase).
 class Statement {
-public:
+  public:
     Statement() = default;
     Statement(sqlite3* db, sqlite3_stmt* stmt) : db_(db), stmt_(stmt) {}
     ~Statement();
@@ -54,7 +54,7 @@ public:
     bool IsValid() const { return stmt_ != nullptr; }
     sqlite3_stmt* Handle() const { return stmt_; }
 
-private:
+  private:
     void Check(int rc, const char* what) const;
     sqlite3_stmt* Require() const;
 

@@ -12,7 +12,8 @@ void TableCursor::Start(Range range) {
     onRow_ = false;
     lastKey_.clear();
     fullKeyColumns_.clear();
-    for (int position : layout_.FullKey(range_.order)) fullKeyColumns_.push_back(layout_.StoredIndex(position));
+    for (int position : layout_.FullKey(range_.order))
+        fullKeyColumns_.push_back(layout_.StoredIndex(position));
 }
 
 void TableCursor::Stop() {
@@ -25,7 +26,8 @@ void TableCursor::Release() {
     // The statement still stands on the last row fetched: its key as stored is where to go on.
     if (onRow_) {
         lastKey_.clear();
-        for (size_t column : fullKeyColumns_) lastKey_.push_back(statement_.Column(static_cast<int>(column)));
+        for (size_t column : fullKeyColumns_)
+            lastKey_.push_back(statement_.Column(static_cast<int>(column)));
     }
     onRow_ = false;
     statement_ = Statement();
@@ -43,8 +45,8 @@ std::string TableCursor::Sql() const {
     } else if (!range_.fromStart && layout_.KeyCount() > 0) {
         seek = layout_.Compare(layout_.Key(range_.order), op + "=");
     }
-    return "SELECT " + layout_.SelectList() + " FROM " + layout_.Table() + " WHERE " + seek + " AND (" +
-           range_.restriction + ") AND (" + range_.filter.ToSql(unused) + ") ORDER BY " +
+    return "SELECT " + layout_.SelectList() + " FROM " + layout_.Table() + " WHERE " + seek +
+           " AND (" + range_.restriction + ") AND (" + range_.filter.ToSql(unused) + ") ORDER BY " +
            layout_.OrderBy(layout_.FullKey(range_.order), range_.ascending);
 }
 

@@ -14,15 +14,15 @@ namespace platform::store {
 // fetches until the connection is about to write or roll back; it then lets go and opens
 // again after the last row's key, so the view may write the table it browses.
 class TableCursor : public Database::OpenRead {
-public:
+  public:
     struct Range {
-        std::string restriction = "1";       // SQL condition every row meets (a detail's header key)
+        std::string restriction = "1";  // SQL condition every row meets (a detail's header key)
         std::vector<Variant> restrictionValues;
         Filter filter;
         int order = 0;
         bool ascending = true;
-        bool fromStart = false;              // ignore the start values
-        std::vector<Variant> startValues;    // column values of the order's segments
+        bool fromStart = false;            // ignore the start values
+        std::vector<Variant> startValues;  // column values of the order's segments
     };
 
     TableCursor(Database& db, const TableLayout& layout) : db_(db), layout_(layout) {}
@@ -37,7 +37,7 @@ public:
     bool Active() const { return active_; }
     void Release() override;
 
-private:
+  private:
     void Open();
     std::string Sql() const;
 
@@ -46,10 +46,10 @@ private:
     Range range_;
     Statement statement_;
     bool active_ = false;
-    bool resumed_ = false;                 // a row came: open again after lastKey_
-    bool onRow_ = false;                   // the statement stands on the last row fetched
-    std::vector<size_t> fullKeyColumns_;   // places in SelectList() of the order's full key
-    std::vector<Variant> lastKey_;         // the last row's full key as stored, kept on Release
+    bool resumed_ = false;                // a row came: open again after lastKey_
+    bool onRow_ = false;                  // the statement stands on the last row fetched
+    std::vector<size_t> fullKeyColumns_;  // places in SelectList() of the order's full key
+    std::vector<Variant> lastKey_;        // the last row's full key as stored, kept on Release
 };
 
 }  // namespace platform::store

@@ -19,8 +19,9 @@ TableLayout::TableLayout(const ViewDef& def) : def_(def), table_(QuoteName(def.t
         for (const std::string& segment : key.segments) {
             int position = def.PositionOf(segment);
             if (position < 0) {
-                throw PlatformError(errors::kInvalidCall, def.viewId,
-                                    "Key segment " + segment + " is not a field of view " + def.viewId + ".");
+                throw PlatformError(
+                    errors::kInvalidCall, def.viewId,
+                    "Key segment " + segment + " is not a field of view " + def.viewId + ".");
             }
             positions.push_back(position);
         }
@@ -31,8 +32,9 @@ TableLayout::TableLayout(const ViewDef& def) : def_(def), table_(QuoteName(def.t
 size_t TableLayout::StoredIndex(int position) const {
     auto found = std::find(stored_.begin(), stored_.end(), position);
     if (found == stored_.end()) {
-        throw PlatformError(errors::kInvalidCall, def_.viewId,
-                            "Field " + def_.fields[static_cast<size_t>(position)].name + " has no column.");
+        throw PlatformError(
+            errors::kInvalidCall, def_.viewId,
+            "Field " + def_.fields[static_cast<size_t>(position)].name + " has no column.");
     }
     return static_cast<size_t>(found - stored_.begin());
 }
@@ -83,24 +85,28 @@ std::string TableLayout::InsertSql() const {
 std::string TableLayout::UpdateSql() const {
     std::string sets;
     for (int position : stored_) sets += (sets.empty() ? "" : ", ") + Column(position) + " = ?";
-    return "UPDATE " + table_ + " SET " + sets + " WHERE " + Equal(keys_.empty() ? std::vector<int>{} : Key(0));
+    return "UPDATE " + table_ + " SET " + sets + " WHERE " +
+           Equal(keys_.empty() ? std::vector<int>{} : Key(0));
 }
 
 std::string TableLayout::DeleteSql() const {
     return "DELETE FROM " + table_ + " WHERE " + Equal(keys_.empty() ? std::vector<int>{} : Key(0));
 }
 
-std::vector<Variant> TableLayout::Values(const std::vector<Variant>& record, const std::vector<int>& positions) const {
+std::vector<Variant> TableLayout::Values(const std::vector<Variant>& record,
+                                         const std::vector<int>& positions) const {
     std::vector<Variant> values;
     values.reserve(positions.size());
     for (int position : positions) {
-        values.push_back(ToColumnValue(def_.fields[static_cast<size_t>(position)], record[static_cast<size_t>(position)]));
+        values.push_back(ToColumnValue(def_.fields[static_cast<size_t>(position)],
+                                       record[static_cast<size_t>(position)]));
     }
     return values;
 }
 
 void TableLayout::Load(const Statement& row, std::vector<Variant>& record) const {
-    for (size_t i = 0; i < stored_.size(); ++i) record[static_cast<size_t>(stored_[i])] = Decode(row, i);
+    for (size_t i = 0; i < stored_.size(); ++i)
+        record[static_cast<size_t>(stored_[i])] = Decode(row, i);
 }
 
 Variant TableLayout::Decode(const Statement& row, size_t index) const {
@@ -115,7 +121,8 @@ Variant TableLayout::Decode(const Statement& row, size_t index) const {
 void TableLayout::BindRecord(Statement& statement, const std::vector<Variant>& record) const {
     for (size_t i = 0; i < stored_.size(); ++i) {
         auto position = static_cast<size_t>(stored_[i]);
-        statement.Bind(static_cast<int>(i) + 1, ToColumnValue(def_.fields[position], record[position]));
+        statement.Bind(static_cast<int>(i) + 1,
+                       ToColumnValue(def_.fields[position], record[position]));
     }
 }
 

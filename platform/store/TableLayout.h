@@ -12,7 +12,7 @@ namespace platform::store {
 // Positions and SQL texts of one view's table: which fields have columns, the fields of each
 // key order, and the statements the engine runs. Built once per open view.
 class TableLayout {
-public:
+  public:
     explicit TableLayout(const ViewDef& def);
 
     const ViewDef& Def() const { return def_; }
@@ -36,11 +36,12 @@ public:
     std::string OrderBy(const std::vector<int>& positions, bool ascending) const;
 
     std::string InsertSql() const;
-    std::string UpdateSql() const;   // SET every stored column, WHERE primary key
-    std::string DeleteSql() const;   // WHERE primary key
+    std::string UpdateSql() const;  // SET every stored column, WHERE primary key
+    std::string DeleteSql() const;  // WHERE primary key
 
     // Column values of the record's fields at `positions`, in order.
-    std::vector<Variant> Values(const std::vector<Variant>& record, const std::vector<int>& positions) const;
+    std::vector<Variant> Values(const std::vector<Variant>& record,
+                                const std::vector<int>& positions) const;
     // The current row of a SELECT of SelectList() into the record's stored fields.
     void Load(const Statement& row, std::vector<Variant>& record) const;
     // The field value of stored field `index` (its place in SelectList()) of the current row.
@@ -51,8 +52,7 @@ public:
     // The quoted column name of the field at `position`.
     std::string Column(int position) const;
 
-private:
-
+  private:
     const ViewDef& def_;
     std::vector<int> stored_;
     std::vector<std::vector<int>> keys_;

@@ -15,15 +15,23 @@ namespace {
     throw PlatformError(errors::kInvalidCall, viewId, message);
 }
 
-TableView* AsTable(View* view) { return view != nullptr ? dynamic_cast<TableView*>(&view->impl()) : nullptr; }
+TableView* AsTable(View* view) {
+    return view != nullptr ? dynamic_cast<TableView*>(&view->impl()) : nullptr;
+}
 
-bool SameId(const std::string& a, const std::string& b) { return !a.empty() && UpperCase(a) == UpperCase(b); }
+bool SameId(const std::string& a, const std::string& b) {
+    return !a.empty() && UpperCase(a) == UpperCase(b);
+}
 
 }  // namespace
 
 TableView::TableView(CompanyDatabase& company, const ViewDef& def)
-    : company_(company), def_(def), layout_(def), rules_(company.RulesFor(def.viewId)),
-      cursor_(company.Db(), layout_), pending_(layout_) {
+    : company_(company),
+      def_(def),
+      layout_(def),
+      rules_(company.RulesFor(def.viewId)),
+      cursor_(company.Db(), layout_),
+      pending_(layout_) {
     if (def.readOnly && !company.Db().TableExists(def.table)) {
         Fail(def.viewId, "The table " + def.table + " of view " + def.viewId + " does not exist.");
     }
@@ -40,7 +48,9 @@ TableView::~TableView() {
     for (TableView* detail : details_) detail->header_ = nullptr;
 }
 
-std::string TableView::Title() const { return def_.description.empty() ? def_.viewId : def_.description; }
+std::string TableView::Title() const {
+    return def_.description.empty() ? def_.viewId : def_.description;
+}
 
 Database& TableView::Db() { return company_.Db(); }
 
@@ -101,10 +111,12 @@ void TableView::Compose(const std::vector<View*>& views) {
 
 void TableView::LinkHeader(TableView* header) {
     if (header_ == header) return;
-    if (header->layout_.KeyCount() == 0) Fail(def_.viewId, "The header view " + header->def_.viewId + " has no key.");
+    if (header->layout_.KeyCount() == 0)
+        Fail(def_.viewId, "The header view " + header->def_.viewId + " has no key.");
     size_t segments = header->layout_.Key(0).size();
     if (layout_.KeyCount() == 0 || layout_.Key(0).size() < segments) {
-        Fail(def_.viewId, "The key of " + def_.viewId + " does not begin with the key of " + header->def_.viewId + ".");
+        Fail(def_.viewId, "The key of " + def_.viewId + " does not begin with the key of " +
+                              header->def_.viewId + ".");
     }
     if (header_ != nullptr) {
         auto& siblings = header_->details_;
@@ -133,7 +145,8 @@ void TableView::CopyHeaderKey() {
     const std::vector<int>& theirs = header_->layout_.Key(0);
     for (size_t i = 0; i < theirs.size(); ++i) {
         auto position = static_cast<size_t>(mine[i]);
-        record_[position] = CoerceFieldValue(def_.fields[position], header_->record_[static_cast<size_t>(theirs[i])]);
+        record_[position] = CoerceFieldValue(def_.fields[position],
+                                             header_->record_[static_cast<size_t>(theirs[i])]);
     }
 }
 
@@ -150,7 +163,8 @@ void TableView::HeaderMoved() {
 // The key that finds the current record's row, whatever the caller puts into the key fields.
 void TableView::KeepOriginalKey() {
     if (layout_.KeyCount() == 0) return;
-    for (int position : layout_.Key(0)) original_[static_cast<size_t>(position)] = record_[static_cast<size_t>(position)];
+    for (int position : layout_.Key(0))
+        original_[static_cast<size_t>(position)] = record_[static_cast<size_t>(position)];
 }
 
 // A record was read or fetched into record_.
@@ -168,14 +182,17 @@ void TableView::AssignLineNumber() {
     if (key.size() != HeaderSegments().size() + 1) return;
     auto position = static_cast<size_t>(key.back());
     const FieldDef& field = def_.fields[position];
-    bool whole = field.type == FieldType::Int16 || field.type == FieldType::Int32 || field.type == FieldType::Decimal;
+    bool whole = field.type == FieldType::Int16 || field.type == FieldType::Int32 ||
+                 field.type == FieldType::Decimal;
     if (!whole || record_[position].ToDecimal() != Decimal()) return;
     Decimal highest;
     if (LinesPending()) {
-        for (const Record& line : pending_.Lines()) highest = std::max(highest, line[position].ToDecimal());
+        for (const Record& line : pending_.Lines())
+            highest = std::max(highest, line[position].ToDecimal());
     } else {
-        Statement query = Db().Prepare("SELECT MAX(" + layout_.Column(key.back()) + ") FROM " + layout_.Table() +
-                                       " WHERE " + layout_.Equal(HeaderSegments()));
+        Statement query =
+            Db().Prepare("SELECT MAX(" + layout_.Column(key.back()) + ") FROM " + layout_.Table() +
+                         " WHERE " + layout_.Equal(HeaderSegments()));
         query.BindAll(HeaderKeyColumns());
         if (query.Step() && !query.Column(0).IsNull()) highest = query.Column(0).ToDecimal();
     }
@@ -205,7 +222,8 @@ void TableView::StartBrowse(Filter filter, bool ascending, bool fromStart) {
     range.order = order_;
     range.ascending = ascending;
     range.fromStart = fromStart;
-    if (!fromStart && layout_.KeyCount() > 0) range.startValues = layout_.Values(record_, layout_.Key(order_));
+    if (!fromStart && layout_.KeyCount() > 0)
+        range.startValues = layout_.Values(record_, layout_.Key(order_));
     cursor_.Start(std::move(range));
 }
 
@@ -236,8 +254,9 @@ bool TableView::Read() {
         RecordArrived();
         return true;
     }
-    Statement query = Db().Prepare("SELECT " + layout_.SelectList() + " FROM " + layout_.Table() + " WHERE " +
-                                   layout_.Equal(HeaderSegments()) + " AND " + layout_.Equal(key) + " LIMIT 1");
+    Statement query =
+        Db().Prepare("SELECT " + layout_.SelectList() + " FROM " + layout_.Table() + " WHERE " +
+                     layout_.Equal(HeaderSegments()) + " AND " + layout_.Equal(key) + " LIMIT 1");
     std::vector<Variant> params = HeaderKeyColumns();
     std::vector<Variant> keyValues = layout_.Values(record_, key);
     params.insert(params.end(), keyValues.begin(), keyValues.end());
@@ -309,7 +328,8 @@ void TableView::WriteRow() {
     try {
         insert.Run();
     } catch (const PlatformError&) {
-        if (Db().LastErrorIsDuplicateKey()) Fail(def_.viewId, Title() + ": the record already exists.");
+        if (Db().LastErrorIsDuplicateKey())
+            Fail(def_.viewId, Title() + ": the record already exists.");
         throw;
     }
     for (TableView* detail : details_) detail->WritePendingLines();
@@ -334,7 +354,8 @@ void TableView::WritePendingLines() {
 void TableView::InsertPending() {
     CopyHeaderKey();
     AssignLineNumber();
-    if (pending_.Find(layout_.Key(0), record_) >= 0) Fail(def_.viewId, Title() + ": the record already exists.");
+    if (pending_.Find(layout_.Key(0), record_) >= 0)
+        Fail(def_.viewId, Title() + ": the record already exists.");
     pending_.Add(record_);
     exists_ = true;
     dirty_ = false;
@@ -349,7 +370,8 @@ int TableView::PendingIndex() const {
 
 void TableView::Update() {
     if (def_.readOnly) Fail(def_.viewId, Title() + " is read-only.");
-    if (!exists_) Fail(def_.viewId, Title() + ": the record was not read, so it cannot be updated.");
+    if (!exists_)
+        Fail(def_.viewId, Title() + ": the record was not read, so it cannot be updated.");
     if (LinesPending()) {
         pending_.Replace(PendingIndex(), record_);
     } else {
@@ -364,11 +386,13 @@ void TableView::UpdateRow() {
     Statement& update = Prepared(update_, layout_.UpdateSql());
     layout_.BindRecord(update, record_);
     std::vector<Variant> key = layout_.Values(original_, layout_.Key(0));
-    for (size_t i = 0; i < key.size(); ++i) update.Bind(static_cast<int>(layout_.Stored().size() + i) + 1, key[i]);
+    for (size_t i = 0; i < key.size(); ++i)
+        update.Bind(static_cast<int>(layout_.Stored().size() + i) + 1, key[i]);
     try {
         update.Run();
     } catch (const PlatformError&) {
-        if (Db().LastErrorIsDuplicateKey()) Fail(def_.viewId, Title() + ": a record with this key already exists.");
+        if (Db().LastErrorIsDuplicateKey())
+            Fail(def_.viewId, Title() + ": a record with this key already exists.");
         throw;
     }
     if (Db().Changes() == 0) Fail(def_.viewId, Title() + ": the record no longer exists.");
@@ -377,7 +401,8 @@ void TableView::UpdateRow() {
 
 void TableView::Delete() {
     if (def_.readOnly) Fail(def_.viewId, Title() + " is read-only.");
-    if (!exists_) Fail(def_.viewId, Title() + ": the record was not read, so it cannot be deleted.");
+    if (!exists_)
+        Fail(def_.viewId, Title() + ": the record was not read, so it cannot be deleted.");
     if (LinesPending()) {
         pending_.Erase(PendingIndex());
     } else {
@@ -407,13 +432,17 @@ void TableView::DeleteDetailRows(const std::vector<Variant>& headerKey) {
     }
     std::vector<std::string> done;
     for (const ViewDef* detail : details) {
-        if (detail->readOnly || std::find(done.begin(), done.end(), UpperCase(detail->table)) != done.end()) continue;
+        if (detail->readOnly ||
+            std::find(done.begin(), done.end(), UpperCase(detail->table)) != done.end())
+            continue;
         done.push_back(UpperCase(detail->table));
         if (!Db().TableExists(detail->table)) continue;
         TableLayout lines(*detail);
         if (lines.KeyCount() == 0 || lines.Key(0).size() < headerKey.size()) continue;
-        std::vector<int> segments(lines.Key(0).begin(), lines.Key(0).begin() + static_cast<long>(headerKey.size()));
-        Statement remove = Db().Prepare("DELETE FROM " + lines.Table() + " WHERE " + lines.Equal(segments));
+        std::vector<int> segments(lines.Key(0).begin(),
+                                  lines.Key(0).begin() + static_cast<long>(headerKey.size()));
+        Statement remove =
+            Db().Prepare("DELETE FROM " + lines.Table() + " WHERE " + lines.Equal(segments));
         remove.BindAll(headerKey);
         remove.Run();
     }

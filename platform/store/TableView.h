@@ -18,7 +18,7 @@ namespace platform::store {
 // with its header sees only the header's current lines; while the header is not inserted, the
 // lines stay in memory and the header's Insert writes header and lines in one transaction.
 class TableView : public View::Impl {
-public:
+  public:
     using Record = std::vector<Variant>;
 
     TableView(CompanyDatabase& company, const ViewDef& def);
@@ -44,7 +44,7 @@ public:
     bool Dirty() const override { return dirty_; }
     void Compose(const std::vector<View*>& views) override;
 
-private:
+  private:
     std::string Title() const;
     Database& Db();
     Statement& Prepared(Statement& statement, const std::string& sql);

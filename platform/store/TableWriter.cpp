@@ -21,7 +21,8 @@ std::string InsertSql(const ViewDef& view) {
 
 }  // namespace
 
-TableWriter::TableWriter(Database& db, const ViewDef& view) : view_(view), insert_(db.Prepare(InsertSql(view))) {}
+TableWriter::TableWriter(Database& db, const ViewDef& view)
+    : view_(view), insert_(db.Prepare(InsertSql(view))) {}
 
 void TableWriter::Insert(const std::map<std::string, Variant>& values) {
     std::vector<const FieldDef*> fields = StoredFields(view_);

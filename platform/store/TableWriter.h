@@ -14,14 +14,14 @@ namespace platform::store {
 // (case-insensitive), each checked and converted as a put without verification would; fields
 // not given take their default. No business rules run. The caller holds the transaction.
 class TableWriter {
-public:
+  public:
     TableWriter(Database& db, const ViewDef& view);
 
     // Throws PlatformError naming the field for an unknown name or a bad value, and
     // PlatformError(kDatabase) for a refused row (duplicate key ...). Nothing is written then.
     void Insert(const std::map<std::string, Variant>& values);
 
-private:
+  private:
     const ViewDef& view_;
     Statement insert_;
 };

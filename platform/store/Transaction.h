@@ -10,7 +10,7 @@ class Database;
 // Commit to keep; leaving the scope without Commit rolls back. Failures of begin and commit throw
 // PlatformError(errors::kDatabase); the rollback in the destructor never throws.
 class Transaction {
-public:
+  public:
     explicit Transaction(Database& db);
     ~Transaction();
     Transaction(const Transaction&) = delete;
@@ -19,7 +19,7 @@ public:
     void Commit();
     bool IsNested() const { return !savepoint_.empty(); }
 
-private:
+  private:
     void Rollback() noexcept;
 
     Database& db_;

@@ -95,7 +95,8 @@ void View::RebuildFields() {
     fields_.view_ = this;
     const ViewDef& def = impl_->Def();
     fields_.fields_.reserve(def.fields.size());
-    for (size_t i = 0; i < def.fields.size(); ++i) fields_.fields_.emplace_back(*this, def.fields[i], static_cast<int>(i));
+    for (size_t i = 0; i < def.fields.size(); ++i)
+        fields_.fields_.emplace_back(*this, def.fields[i], static_cast<int>(i));
 }
 
 const ViewDef& View::Def() const { return impl_->Def(); }
@@ -105,26 +106,50 @@ ErrorStack& View::Errors() { return impl_->Company().Errors(); }
 CompanyDatabase& View::Company() { return impl_->Company(); }
 
 int View::Order() const { return impl_->Order(); }
-void View::SetOrder(int order) { Reported(*this, [&] { impl_->SetOrder(order); }); }
+void View::SetOrder(int order) {
+    Reported(*this, [&] { impl_->SetOrder(order); });
+}
 void View::Browse(const std::string& filter, bool ascending) {
     Reported(*this, [&] { impl_->Browse(filter, ascending); });
 }
-bool View::Fetch() { return Reported(*this, [&] { return impl_->Fetch(); }); }
-bool View::Read() { return Reported(*this, [&] { return impl_->Read(); }); }
-bool View::GoTop() { return Reported(*this, [&] { return impl_->GoTop(); }); }
-bool View::GoBottom() { return Reported(*this, [&] { return impl_->GoBottom(); }); }
-void View::RecordClear() { Reported(*this, [&] { impl_->RecordClear(); }); }
-void View::RecordGenerate(bool insert) { Reported(*this, [&] { impl_->RecordGenerate(insert); }); }
-void View::Insert() { Reported(*this, [&] { impl_->Insert(); }); }
-void View::Update() { Reported(*this, [&] { impl_->Update(); }); }
-void View::Delete() { Reported(*this, [&] { impl_->Delete(); }); }
-void View::Process() { Reported(*this, [&] { impl_->Process(); }); }
+bool View::Fetch() {
+    return Reported(*this, [&] { return impl_->Fetch(); });
+}
+bool View::Read() {
+    return Reported(*this, [&] { return impl_->Read(); });
+}
+bool View::GoTop() {
+    return Reported(*this, [&] { return impl_->GoTop(); });
+}
+bool View::GoBottom() {
+    return Reported(*this, [&] { return impl_->GoBottom(); });
+}
+void View::RecordClear() {
+    Reported(*this, [&] { impl_->RecordClear(); });
+}
+void View::RecordGenerate(bool insert) {
+    Reported(*this, [&] { impl_->RecordGenerate(insert); });
+}
+void View::Insert() {
+    Reported(*this, [&] { impl_->Insert(); });
+}
+void View::Update() {
+    Reported(*this, [&] { impl_->Update(); });
+}
+void View::Delete() {
+    Reported(*this, [&] { impl_->Delete(); });
+}
+void View::Process() {
+    Reported(*this, [&] { impl_->Process(); });
+}
 bool View::Dirty() const { return impl_->Dirty(); }
 
 int View::PostMode() const { return impl_->postMode; }
 
 void View::SetPostMode(int mode) { impl_->postMode = mode; }
-void View::Compose(const std::vector<View*>& views) { Reported(*this, [&] { impl_->Compose(views); }); }
+void View::Compose(const std::vector<View*>& views) {
+    Reported(*this, [&] { impl_->Compose(views); });
+}
 const std::vector<View*>& View::Composed() const { return impl_->Composed(); }
 
 }  // namespace platform::store

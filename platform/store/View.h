@@ -15,7 +15,7 @@ class CompanyDatabase;
 
 // One field of an open view: its definition and the current record's value.
 class Field {
-public:
+  public:
     Field(View& view, const FieldDef& def, int index) : view_(&view), def_(&def), index_(index) {}
 
     const FieldDef& Def() const { return *def_; }
@@ -35,7 +35,7 @@ public:
     // Puts after the type and size checks only.
     void PutWithoutVerification(const Variant& value);
 
-private:
+  private:
     View* view_;
     const FieldDef* def_;
     int index_;
@@ -43,14 +43,14 @@ private:
 
 // The fields of a view, by position from 0, by name or by number. A missing one throws.
 class Fields {
-public:
+  public:
     int Count() const { return static_cast<int>(fields_.size()); }
     Field& operator[](int index);
     Field& ByName(const std::string& name);
     Field& ByNumber(int number);
     Field* FindName(const std::string& name);
 
-private:
+  private:
     friend class View;
     std::vector<Field> fields_;
     View* view_ = nullptr;
@@ -59,7 +59,7 @@ private:
 // A business view over one table of a company database. Every failing operation puts its
 // message on the error stack and throws PlatformError (errors::kViewError).
 class View {
-public:
+  public:
     virtual ~View();
 
     const ViewDef& Def() const;
@@ -72,16 +72,16 @@ public:
 
     // Starts a browse at the current key values of the current order, under `filter`.
     void Browse(const std::string& filter, bool ascending = true);
-    bool Fetch();                 // next record of the browse; false at the end
-    bool Read();                  // the record with the current key values
+    bool Fetch();  // next record of the browse; false at the end
+    bool Read();   // the record with the current key values
     bool GoTop();
     bool GoBottom();
-    void RecordClear();           // blank record (defaults)
+    void RecordClear();                        // blank record (defaults)
     void RecordGenerate(bool insert = false);  // new record with generated key (business layer)
     void Insert();
     void Update();
     void Delete();
-    void Process();               // the business layer's process operation
+    void Process();  // the business layer's process operation
     bool Dirty() const;
     // The view's post-mode setting; kept for the business layer, no rule reads it yet.
     int PostMode() const;
@@ -99,7 +99,7 @@ public:
     explicit View(std::unique_ptr<Impl> impl);
     Impl& impl() { return *impl_; }
 
-private:
+  private:
     std::unique_ptr<Impl> impl_;
     Fields fields_;
 };

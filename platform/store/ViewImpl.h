@@ -46,7 +46,7 @@ struct View::Impl {
     virtual void Compose(const std::vector<View*>& views) { composed_ = views; }
     const std::vector<View*>& Composed() const { return composed_; }
 
-protected:
+  protected:
     [[noreturn]] void Unsupported(const std::string& operation) const;
 
     std::vector<View*> composed_;

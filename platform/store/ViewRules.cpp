@@ -5,7 +5,9 @@
 
 namespace platform::store {
 
-void Refuse(const std::string& message) { throw PlatformError(errors::kInvalidCall, "ViewRules", message); }
+void Refuse(const std::string& message) {
+    throw PlatformError(errors::kInvalidCall, "ViewRules", message);
+}
 
 void RuleRegistry::Register(const std::string& viewId, std::shared_ptr<ViewRules> rules) {
     rules_[UpperCase(viewId)] = std::move(rules);

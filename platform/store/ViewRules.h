@@ -15,7 +15,7 @@ class Field;
 // A hook refuses by calling Refuse (or throwing any PlatformError); the view puts the message on
 // the session's error stack, restores what it changed and fails the operation.
 class ViewRules {
-public:
+  public:
     virtual ~ViewRules() = default;
 
     // After a verified put stored the value: fill dependent fields (PutWithoutVerification) or
@@ -42,11 +42,11 @@ public:
 
 // The rules of every view id (case-insensitive), given to the views when they are opened.
 class RuleRegistry {
-public:
+  public:
     void Register(const std::string& viewId, std::shared_ptr<ViewRules> rules);
     ViewRules* Find(const std::string& viewId) const;
 
-private:
+  private:
     std::map<std::string, std::shared_ptr<ViewRules>> rules_;
 };
 

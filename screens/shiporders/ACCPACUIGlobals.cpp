@@ -33,13 +33,16 @@ std::optional<int> SavedWholeNumber(const std::string& text) {
 
 int GetMonthsPrior(AccpacConnection& connection) {
     try {
-        return SavedWholeNumber(connection.GetProperty(kMonthsPriorKeyword, "")).value_or(kDefaultMonthsPrior);
+        return SavedWholeNumber(connection.GetProperty(kMonthsPriorKeyword, ""))
+            .value_or(kDefaultMonthsPrior);
     } catch (...) {
         return kDefaultMonthsPrior;
     }
 }
 
-std::string GetInvoiceReport(AccpacConnection& connection) { return InvoiceText(connection, "REPORT", "OEINV01.RPT"); }
+std::string GetInvoiceReport(AccpacConnection& connection) {
+    return InvoiceText(connection, "REPORT", "OEINV01.RPT");
+}
 
 bool GetPrintInvoices(AccpacConnection& connection) { return InvoiceFlag(connection, "PRINT"); }
 
@@ -47,7 +50,9 @@ int GetDeliveryMethod(AccpacConnection& connection) {
     return SavedWholeNumber(InvoiceText(connection, "DELMETHOD", "0")).value_or(0);
 }
 
-std::string GetInvoiceMessageID(AccpacConnection& connection) { return InvoiceText(connection, "MSGID", "DEFAULT"); }
+std::string GetInvoiceMessageID(AccpacConnection& connection) {
+    return InvoiceText(connection, "MSGID", "DEFAULT");
+}
 
 bool GetPrintSerialLots(AccpacConnection& connection) {
     return IC::HasSerialLotNumbers(connection) && InvoiceFlag(connection, "SERIALLOTNUMBERS");

@@ -11,17 +11,18 @@ namespace qz {
 // The range engine's run log through the session wrapper's log files. The connection must
 // outlive it.
 class ConnectionRunLog : public RangeLog {
-public:
+  public:
     explicit ConnectionRunLog(AccpacConnection& connection) : connection_(&connection) {}
 
     std::string getLogFileName(const std::string& sPrefix, const std::string& sSuffix) override {
         return connection_->getLogFileName(sPrefix, sSuffix);
     }
-    void WriteLog(std::int16_t iLevel, const std::string& sLogFile, const std::string& sLogEntry) override {
+    void WriteLog(std::int16_t iLevel, const std::string& sLogFile,
+                  const std::string& sLogEntry) override {
         connection_->WriteLog(iLevel, sLogFile, sLogEntry);
     }
 
-private:
+  private:
     AccpacConnection* connection_;
 };
 

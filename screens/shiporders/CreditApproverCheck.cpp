@@ -23,14 +23,16 @@ std::string OrderEntryVersion(platform::store::Database& db, const std::string& 
     return {};
 }
 
-bool HoldsCreditRight(platform::store::Database& db, const std::string& companyId, const std::string& userId) {
+bool HoldsCreditRight(platform::store::Database& db, const std::string& companyId,
+                      const std::string& userId) {
     const std::string version = OrderEntryVersion(db, companyId);
     if (version.empty()) return false;
     auto query = db.Prepare(
         "SELECT 1 FROM CSAUTH a JOIN CSSEC s ON s.PGMID = a.PGMID AND s.PROFILEID = a.PROFILEID "
-        "WHERE a.USERID = ? AND a.COMPANYID = ? AND a.PGMID = 'OE' AND s.PGMVER = ? AND s.RESOURCEID = ?");
-    query.BindAll({platform::Variant(userId), platform::Variant(companyId), platform::Variant(version),
-                   platform::Variant(std::string(kCreditResource))});
+        "WHERE a.USERID = ? AND a.COMPANYID = ? AND a.PGMID = 'OE' AND s.PGMVER = ? AND "
+        "s.RESOURCEID = ?");
+    query.BindAll({platform::Variant(userId), platform::Variant(companyId),
+                   platform::Variant(version), platform::Variant(std::string(kCreditResource))});
     return query.Step();
 }
 
@@ -42,11 +44,13 @@ platform::business::ApproverCheck MakeCreditApproverCheck(platform::erp::Install
         platform::business::ApprovalResult result;
         try {
             auto db = platform::erp::OpenSystemDatabase(installation);
-            if (platform::erp::CheckPassword(db, userId, password) != platform::erp::PasswordCheck::Valid) {
+            if (platform::erp::CheckPassword(db, userId, password) !=
+                platform::erp::PasswordCheck::Valid) {
                 result.message = "The approver " + userId + " could not be validated.";
                 return result;
             }
-            result.approved = platform::os::EqualsNoCase(userId, "ADMIN") || HoldsCreditRight(db, companyId, userId);
+            result.approved = platform::os::EqualsNoCase(userId, "ADMIN") ||
+                              HoldsCreditRight(db, companyId, userId);
             if (!result.approved) result.message = "User " + userId + " cannot approve credit.";
         } catch (...) {
             result.message = platform::CurrentError("CreditApproval").Description();

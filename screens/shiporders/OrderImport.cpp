@@ -30,13 +30,15 @@ constexpr int kCompleteAndCleared = 3;
 
 // The screen's file dialog; one is added to the surface when the screen has none.
 platform::ui::CommonDialog& FileDialog(ShipOrdersScreen& screen) {
-    if (auto* dialog = dynamic_cast<platform::ui::CommonDialog*>(screen.Surface().Find("cdlg"))) return *dialog;
+    if (auto* dialog = dynamic_cast<platform::ui::CommonDialog*>(screen.Surface().Find("cdlg")))
+        return *dialog;
     return screen.Surface().Add<platform::ui::CommonDialog>("cdlg");
 }
 
 }  // namespace
 
-OrderImport::OrderImport(ShipOrdersScreen& screen, bool& imported) : screen_(screen), imported_(imported) {}
+OrderImport::OrderImport(ShipOrdersScreen& screen, bool& imported)
+    : screen_(screen), imported_(imported) {}
 
 OrderImport::~OrderImport() = default;
 
@@ -60,19 +62,22 @@ void OrderImport::mnuFile_Import_Click() {
 
 void OrderImport::ImportOrders() {
     platform::PlatformError failure;
-    const bool ran = platform::GuardedStep(screen_.Constants().className, [&] {
-        if (!SelectWorkbook()) {
-            reader_.reset();
-            return;
-        }
-        screen_.SaveSettings();
-        RangeModule& engine = *screen_.ApplOE();
-        engine.ResetDefaults();
-        imported_ = true;
-        engine.ClearGrid();
-        reader_->OPEN_();
-        ImportRows();
-    }, &failure);
+    const bool ran = platform::GuardedStep(
+        screen_.Constants().className,
+        [&] {
+            if (!SelectWorkbook()) {
+                reader_.reset();
+                return;
+            }
+            screen_.SaveSettings();
+            RangeModule& engine = *screen_.ApplOE();
+            engine.ResetDefaults();
+            imported_ = true;
+            engine.ClearGrid();
+            reader_->OPEN_();
+            ImportRows();
+        },
+        &failure);
     if (!ran && reader_) screen_.Connection().PutError(failure.Description());
     Finish();
 }
@@ -114,7 +119,8 @@ void OrderImport::StopAtFullGrid() {
     RangeModule& engine = *screen_.ApplOE();
     engine.DisplayRecordsIncluded();
     engine.SetActiveRow(RangeModule::FirstRow());
-    screen_.Connection().PutMessage(Globals::FormatString(App(26138), engine.RowsCount(), engine.Description()));
+    screen_.Connection().PutMessage(
+        Globals::FormatString(App(26138), engine.RowsCount(), engine.Description()));
     screen_.Connection().ShowErrors();
     screen_.RequestCancel();
 }
@@ -130,12 +136,14 @@ bool OrderImport::ImportedOrderQualifies(const std::string& orderNumber) {
         found = orders.Read();
     });
     if (!found) {
-        screen_.Connection().PutWarning(Globals::FormatString(App(26223), number.Description(), orderNumber));
+        screen_.Connection().PutWarning(
+            Globals::FormatString(App(26223), number.Description(), orderNumber));
         ++reader_->lNotImported;
         return false;
     }
     auto& fields = orders.Fields();
-    if (fields[kFieldType].Value().ToInt64() == kActiveOrder && !fields[kFieldOnHold].Value().ToBool() &&
+    if (fields[kFieldType].Value().ToInt64() == kActiveOrder &&
+        !fields[kFieldOnHold].Value().ToBool() &&
         fields[kFieldComplete].Value().ToInt64() < kCompleteAndCleared) {
         return true;
     }
@@ -155,7 +163,9 @@ void OrderImport::Finish() {
     reader_.reset();
 }
 
-void ShipOrdersScreen::mnuFile_Import_Click() { OrderImport(*this, imported_).mnuFile_Import_Click(); }
+void ShipOrdersScreen::mnuFile_Import_Click() {
+    OrderImport(*this, imported_).mnuFile_Import_Click();
+}
 
 std::string OrderImport::App(long number) const {
     const auto& resources = screen_.Connection().ResApp();

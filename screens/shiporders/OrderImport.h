@@ -15,7 +15,7 @@ class cExcelImportFile;
 // reported by its row's message; the other rows are still imported. The import right is
 // tested when the command runs.
 class OrderImport {
-public:
+  public:
     // imported is the screen's imported-rows flag, set when the grid is cleared for an import.
     OrderImport(ShipOrdersScreen& screen, bool& imported);
     ~OrderImport();
@@ -27,7 +27,7 @@ public:
     // and passes the screen's fixed order test. A blank number is false and not counted.
     bool ImportedOrderQualifies(const std::string& orderNumber);
 
-private:
+  private:
     bool SelectWorkbook();
     void ImportRows();
     void AddRow();

@@ -1,5 +1,3 @@
-#include "screens/shiporders/ShipOrdersScreen.h"
-
 #include <algorithm>
 #include <cctype>
 
@@ -10,6 +8,7 @@
 #include "platform/os/TextCase.h"
 #include "platform/ui/AccpacFieldEditControl.h"
 #include "platform/ui/TextBox.h"
+#include "screens/shiporders/ShipOrdersScreen.h"
 #include "support/GlobalsFormat.h"
 #include "support/GlobalsText.h"
 
@@ -18,7 +17,8 @@ namespace qz {
 namespace {
 
 std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return std::toupper(c); });
     return text;
 }
 
@@ -32,9 +32,11 @@ bool ShipOrdersScreen::IsSecurityEnabled() {
     bool enabled = true;
     const bool read = platform::GuardedStep(Constants().className, [&] {
         platform::erp::Session* session = Connection().Session()->Platform();
-        if (session == nullptr) throw platform::PlatformError(platform::errors::kObjectMissing, "", "No session.");
+        if (session == nullptr)
+            throw platform::PlatformError(platform::errors::kObjectMissing, "", "No session.");
         const auto organization = session->FindOrganization(session->CompanyID());
-        if (!organization) throw platform::PlatformError(platform::errors::kObjectMissing, "", "No company.");
+        if (!organization)
+            throw platform::PlatformError(platform::errors::kObjectMissing, "", "No company.");
         enabled = organization->SecurityEnabled;
     });
     if (!read) {
@@ -57,7 +59,8 @@ bool ShipOrdersScreen::ValidateApproval() {
     bool valid = false;
     const bool ran = platform::GuardedStep(Constants().className, [&] {
         platform::erp::Session* session = Connection().Session()->Platform();
-        if (session == nullptr) throw platform::PlatformError(platform::errors::kObjectMissing, "", "No session.");
+        if (session == nullptr)
+            throw platform::PlatformError(platform::errors::kObjectMissing, "", "No session.");
         AccpacUsers users(session->GetInstallation());
         if (users.Validate(approver, ApproverPassword())) {
             valid = HasCreditApprovalRight();
@@ -82,7 +85,8 @@ bool ShipOrdersScreen::HasCreditApprovalRight() {
     if (Upper(approver) == "ADMIN") return true;
     std::string version;
     platform::GuardedStep(Constants().className, [&] {
-        for (const auto& application : Connection().CompanyDBLinkRW()->Platform()->ActiveApplications()) {
+        for (const auto& application :
+             Connection().CompanyDBLinkRW()->Platform()->ActiveApplications()) {
             if (platform::os::EqualsNoCase(application.code, "OE") &&
                 platform::os::EqualsNoCase(application.secondCode, "OE")) {
                 version = application.version;
@@ -91,12 +95,13 @@ bool ShipOrdersScreen::HasCreditApprovalRight() {
         }
     });
     const std::string company = Connection().Session()->CompanyID();
-    const auto profile = FirstQueryValue("SELECT [PROFILEID] FROM [CSAUTH] WHERE [USERID]='" +
-                                         Globals::EscapeSqlQuotes(approver) + "' AND [COMPANYID]='" +
-                                         Globals::EscapeSqlQuotes(company) + "' AND PGMID='OE'");
-    if (profile && FirstQueryValue("SELECT [RESOURCEID] FROM [CSSEC] WHERE [PGMID]='OE' AND [PGMVER]='" +
-                                   Globals::EscapeSqlQuotes(version) + "' AND [PROFILEID]='" +
-                                   Globals::EscapeSqlQuotes(*profile) + "' AND [RESOURCEID]='OECREDIT'")) {
+    const auto profile = FirstQueryValue(
+        "SELECT [PROFILEID] FROM [CSAUTH] WHERE [USERID]='" + Globals::EscapeSqlQuotes(approver) +
+        "' AND [COMPANYID]='" + Globals::EscapeSqlQuotes(company) + "' AND PGMID='OE'");
+    if (profile &&
+        FirstQueryValue("SELECT [RESOURCEID] FROM [CSSEC] WHERE [PGMID]='OE' AND [PGMVER]='" +
+                        Globals::EscapeSqlQuotes(version) + "' AND [PROFILEID]='" +
+                        Globals::EscapeSqlQuotes(*profile) + "' AND [RESOURCEID]='OECREDIT'")) {
         return true;
     }
     PutErrorAndShow(Globals::FormatString(App(26275), approver));

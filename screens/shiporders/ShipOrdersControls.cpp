@@ -1,5 +1,3 @@
-#include "screens/shiporders/ShipOrdersScreen.h"
-
 #include "platform/erp/FreeField.h"
 #include "platform/store/View.h"
 #include "platform/ui/AccpacDataSource.h"
@@ -12,6 +10,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/TextBox.h"
+#include "screens/shiporders/ShipOrdersScreen.h"
 #include "support/GlobalsFormat.h"
 
 namespace qz {
@@ -23,10 +22,12 @@ namespace {
 constexpr int kSelectByRows = 7;
 
 // Controls the screen disables while it works, and enables again afterwards.
-const char* const kFormControls[] = {"mnuFile", "mnuHelp", "cmdFieldSettings", "cmdLoad", "frmRange"};
-const char* const kOptionControls[] = {"cboLocation", "afecLocation", "afecShipmentDate", "afecInvoiceDate"};
-const char* const kGridButtons[] = {"cmdSelectAll", "cmdSelectNone", "cmdInvoiceAll", "cmdInvoiceNone",
-                                    "cmdProcess", "cmdOEForms"};
+const char* const kFormControls[] = {"mnuFile", "mnuHelp", "cmdFieldSettings", "cmdLoad",
+                                     "frmRange"};
+const char* const kOptionControls[] = {"cboLocation", "afecLocation", "afecShipmentDate",
+                                       "afecInvoiceDate"};
+const char* const kGridButtons[] = {"cmdSelectAll",   "cmdSelectNone", "cmdInvoiceAll",
+                                    "cmdInvoiceNone", "cmdProcess",    "cmdOEForms"};
 
 constexpr double kRowHeight = 315;
 constexpr double kFirstRowTop = 600;
@@ -41,18 +42,28 @@ struct Placement {
 
 // Design positions in twips; the Select-By rows are placed apart. Controls inside frmRange
 // are placed relative to it.
-const Placement kPlacements[] = {
-    {"lblSelectBy", 75, 300, 3405},       {"lblSelectFrom", 3600, 300, 2925},
-    {"lblSelectTo", 6600, 300, 2925},     {"cboLocation", 75, 3150, 3405},
-    {"afecLocation", 3600, 3150, 2940},   {"cmdCriteria", 75, 3525, 2100},
-    {"optAllItems", 2325, 3525, 2100},    {"optSepecificItems", 4500, 3525, 1950},
-    {"afecItemZoom", 6525, 3525, 2940},   {"chkOnlyShipOrdersThatHaveBeenPrepaid", 75, 3900, 9390},
-    {"lblOrderDetailQuantities", 75, 4275, 1080}, {"cboOrderDetailQuantities", 1200, 4275, 5115},
-    {"cmdFieldSettings", 6375, 4275, 2085}, {"cmdLoad", 8535, 4275, 990},
-    {"afecShipmentDate", 75, 4875, 3075}, {"afecInvoiceDate", 3225, 4875, 3075},
-    {"afecApprovedBy", 75, 5250, 3675},   {"lblPassword", 3825, 5250, 1005},
-    {"txtPassword", 4875, 5250, 1800},    {"cmdInvoiceAll", 3675, 9525, 1740},
-    {"cmdInvoiceNone", 5475, 9525, 1740}, {"cmdOEForms", 6225, 9900, 1740}};
+const Placement kPlacements[] = {{"lblSelectBy", 75, 300, 3405},
+                                 {"lblSelectFrom", 3600, 300, 2925},
+                                 {"lblSelectTo", 6600, 300, 2925},
+                                 {"cboLocation", 75, 3150, 3405},
+                                 {"afecLocation", 3600, 3150, 2940},
+                                 {"cmdCriteria", 75, 3525, 2100},
+                                 {"optAllItems", 2325, 3525, 2100},
+                                 {"optSepecificItems", 4500, 3525, 1950},
+                                 {"afecItemZoom", 6525, 3525, 2940},
+                                 {"chkOnlyShipOrdersThatHaveBeenPrepaid", 75, 3900, 9390},
+                                 {"lblOrderDetailQuantities", 75, 4275, 1080},
+                                 {"cboOrderDetailQuantities", 1200, 4275, 5115},
+                                 {"cmdFieldSettings", 6375, 4275, 2085},
+                                 {"cmdLoad", 8535, 4275, 990},
+                                 {"afecShipmentDate", 75, 4875, 3075},
+                                 {"afecInvoiceDate", 3225, 4875, 3075},
+                                 {"afecApprovedBy", 75, 5250, 3675},
+                                 {"lblPassword", 3825, 5250, 1005},
+                                 {"txtPassword", 4875, 5250, 1800},
+                                 {"cmdInvoiceAll", 3675, 9525, 1740},
+                                 {"cmdInvoiceNone", 5475, 9525, 1740},
+                                 {"cmdOEForms", 6225, 9900, 1740}};
 
 }  // namespace
 
@@ -77,7 +88,8 @@ void ShipOrdersScreen::PlaceControls() {
         afeItemFrom_[i]->Move(3600, top, 2925, kRowHeight);
         afeItemTo_[i]->Move(6600, top, 2925, kRowHeight);
     }
-    for (const auto& [key, left, top, width] : kPlacements) Surface().GetByKey(key).Move(left, top, width, kRowHeight);
+    for (const auto& [key, left, top, width] : kPlacements)
+        Surface().GetByKey(key).Move(left, top, width, kRowHeight);
 }
 
 void ShipOrdersScreen::AddRangeControls() {
@@ -86,10 +98,12 @@ void ShipOrdersScreen::AddRangeControls() {
     for (int i = 0; i < kSelectByRows; ++i) {
         cboItem_.push_back(&Surface().Add<ui::ComboBox>("cboItem", i, &frame));
         cboItem_.back()->SetStyle(ui::ComboBox::kDropdownList);
-        afeItemFrom_.push_back(&Surface().Add<ui::AccpacFieldEditControl>("afeItemFrom", i, &frame));
+        afeItemFrom_.push_back(
+            &Surface().Add<ui::AccpacFieldEditControl>("afeItemFrom", i, &frame));
         afeItemTo_.push_back(&Surface().Add<ui::AccpacFieldEditControl>("afeItemTo", i, &frame));
     }
-    for (const char* label : {"lblSelectBy", "lblSelectFrom", "lblSelectTo"}) Surface().Add<ui::Label>(label, -1, &frame);
+    for (const char* label : {"lblSelectBy", "lblSelectFrom", "lblSelectTo"})
+        Surface().Add<ui::Label>(label, -1, &frame);
     cboLocation_ = &Surface().Add<ui::ComboBox>("cboLocation", -1, &frame);
     cboLocation_->SetStyle(ui::ComboBox::kDropdownList);
     afecLocation_ = &Surface().Add<ui::AccpacFieldEditControl>("afecLocation", -1, &frame);
@@ -119,8 +133,8 @@ void ShipOrdersScreen::AddOptionControls() {
 void ShipOrdersScreen::AddRunControls() {
     agOrders_ = &Surface().Add<ui::AccpacGrid>("agOrders");
     agOrders_->SetTag("TTTT");
-    for (const char* button : {"cmdSelectAll", "cmdSelectNone", "cmdInvoiceAll", "cmdInvoiceNone", "cmdProcess",
-                               "cmdOpenLog", "cmdOEForms"}) {
+    for (const char* button : {"cmdSelectAll", "cmdSelectNone", "cmdInvoiceAll", "cmdInvoiceNone",
+                               "cmdProcess", "cmdOpenLog", "cmdOEForms"}) {
         auto& added = Surface().Add<ui::CommandButton>(button);
         added.SetTag("FFFT");
         added.SetEnabled(std::string(button) == "cmdOpenLog");
@@ -128,7 +142,8 @@ void ShipOrdersScreen::AddRunControls() {
     lblRecordsSelected_ = &Surface().Add<ui::Label>("lblRecordsSelected");
 }
 
-ui::AccpacDataSource& ShipOrdersScreen::AddSource(const std::string& name, const std::string& viewId,
+ui::AccpacDataSource& ShipOrdersScreen::AddSource(const std::string& name,
+                                                  const std::string& viewId,
                                                   const std::string& tag) {
     auto& source = Surface().Add<ui::AccpacDataSource>(name);
     source.SetViewID(viewId);
@@ -162,9 +177,13 @@ void ShipOrdersScreen::WireHandlers() {
     on("cmdInvoiceNone", &ShipOrdersScreen::cmdInvoiceNone_Click);
     on("cmdOEForms", &ShipOrdersScreen::cmdOEForms_Click);
     cboLocation_->OnClick = [this] { cboLocation_Click(); };
-    Surface().GetAs<ui::AccpacFieldEditControl>("afecItemZoom").OnButton = [this](int, int) { afecItemZoom_Button(); };
+    Surface().GetAs<ui::AccpacFieldEditControl>("afecItemZoom").OnButton = [this](int, int) {
+        afecItemZoom_Button();
+    };
     optAllItems_->OnClick = [this] { ItemOption_Click(!optAllItems_->Value().ToBool()); };
-    optSepecificItems_->OnClick = [this] { ItemOption_Click(optSepecificItems_->Value().ToBool()); };
+    optSepecificItems_->OnClick = [this] {
+        ItemOption_Click(optSepecificItems_->Value().ToBool());
+    };
     for (int i = 0; i < kSelectByRows; ++i) {
         cboItem_[static_cast<size_t>(i)]->OnClick = [this, i] {
             if (applOE_) applOE_->cboClick(i);
@@ -175,9 +194,9 @@ void ShipOrdersScreen::WireHandlers() {
     };
     agOrders_->OnCellClick = [this](int column, int row) { GridCellClick(column, row); };
     agOrders_->OnCustomButtonClick = [this](int column, int row) { GridCustomButton(column, row); };
-    agOrders_->OnKey = [this](int keyCode, int row, int column, const std::string&, bool shift, bool ctrl, bool alt) {
-        GridKey(keyCode, row, column, shift, ctrl, alt);
-    };
+    agOrders_->OnKey = [this](int keyCode, int row, int column, const std::string&, bool shift,
+                              bool ctrl,
+                              bool alt) { GridKey(keyCode, row, column, shift, ctrl, alt); };
 }
 
 void ShipOrdersScreen::cboLocation_Click() {
@@ -192,7 +211,8 @@ void ShipOrdersScreen::ItemOption_Click(bool specificItems) {
 
 void ShipOrdersScreen::SetCaptions() {
     const auto caption = [this](const std::string& key, long number) {
-        platform::GuardedStep(Constants().className, [&] { Surface().GetByKey(key).SetCaption(App(number)); });
+        platform::GuardedStep(Constants().className,
+                              [&] { Surface().GetByKey(key).SetCaption(App(number)); });
     };
     caption("cmdOpenLog", 22286);
     caption("frmRange", 22331);
@@ -259,8 +279,10 @@ void ShipOrdersScreen::DisableForProcessing() {
     for (const char* key : kFormControls) SetEnabledFlag(key, false);
     SetEnabledFlag("agOrders", false);
     for (const char* key : kOptionControls) SetEnabledFlag(key, false);
-    for (const char* key : {"cmdSelectAll", "cmdSelectNone", "cmdInvoiceAll", "cmdInvoiceNone"}) SetEnabledFlag(key, false);
-    for (const char* key : {"cmdProcess", "cmdOEForms", "APP_Close_Button"}) SetVisibleFlag(key, false);
+    for (const char* key : {"cmdSelectAll", "cmdSelectNone", "cmdInvoiceAll", "cmdInvoiceNone"})
+        SetEnabledFlag(key, false);
+    for (const char* key : {"cmdProcess", "cmdOEForms", "APP_Close_Button"})
+        SetVisibleFlag(key, false);
     SetEnabledFlag("cmdOpenLog", false);
     RefreshControl();
 }
@@ -270,9 +292,11 @@ void ShipOrdersScreen::EnableAfterProcessing() {
     const bool rows = applOE_ != nullptr && applOE_->RowsCount() > 0;
     SetEnabledFlag("agOrders", rows);
     for (const char* key : kOptionControls) SetEnabledFlag(key, true);
-    if (applOE_) platform::GuardedStep(Constants().className, [&] { applOE_->DisplayRecordsIncluded(); });
+    if (applOE_)
+        platform::GuardedStep(Constants().className, [&] { applOE_->DisplayRecordsIncluded(); });
     for (const char* key : kGridButtons) SetEnabledFlag(key, rows);
-    for (const char* key : {"APP_Close_Button", "cmdProcess", "cmdOEForms"}) SetVisibleFlag(key, true);
+    for (const char* key : {"APP_Close_Button", "cmdProcess", "cmdOEForms"})
+        SetVisibleFlag(key, true);
     SetRunActive(false);
     SetEnabledFlag("cmdOpenLog", true);
     RefreshControl();

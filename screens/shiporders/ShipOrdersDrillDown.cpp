@@ -1,5 +1,3 @@
-#include "screens/shiporders/ShipOrdersScreen.h"
-
 #include <string>
 
 #include "frame/AccpacConnection.h"
@@ -9,6 +7,7 @@
 #include "platform/ui/AccpacDataSource.h"
 #include "platform/ui/AccpacGrid.h"
 #include "range/views/OEORDH.h"
+#include "screens/shiporders/ShipOrdersScreen.h"
 #include "support/GlobalsApps.h"
 
 namespace qz {
@@ -32,18 +31,22 @@ std::string CellWithoutBlanks(const platform::ui::AccpacGrid& grid, int column, 
 void ShipOrdersScreen::GridCustomButton(int column, int row) {
     if (!applOE_ || row < 0) return;
     platform::PlatformError failure;
-    const bool done = platform::GuardedStep(Constants().className, [&] {
-        if (column == colOrder_) {
-            DrillDownOrder(row);
-        } else if (column == colShipment_) {
-            DrillDownShipment(row);
-        } else if (column == colAddress_) {
-            const DictionaryPtr columns = GridViewFields(*agOrders_, applOE_->ds);
-            Connection().GoogleMaps(*AddressParts(*agOrders_, *columns, *OEORDH::AddressFieldIndexes(), row));
-        } else if (column == colEmail1_ || column == colEmail2_) {
-            Connection().Email(CellWithoutBlanks(*agOrders_, column, row));
-        }
-    }, &failure);
+    const bool done = platform::GuardedStep(
+        Constants().className,
+        [&] {
+            if (column == colOrder_) {
+                DrillDownOrder(row);
+            } else if (column == colShipment_) {
+                DrillDownShipment(row);
+            } else if (column == colAddress_) {
+                const DictionaryPtr columns = GridViewFields(*agOrders_, applOE_->ds);
+                Connection().GoogleMaps(
+                    *AddressParts(*agOrders_, *columns, *OEORDH::AddressFieldIndexes(), row));
+            } else if (column == colEmail1_ || column == colEmail2_) {
+                Connection().Email(CellWithoutBlanks(*agOrders_, column, row));
+            }
+        },
+        &failure);
     if (!done) PutErrorAndShow(failure.Description());
 }
 
@@ -52,20 +55,22 @@ void ShipOrdersScreen::DrillDownOrder(int row) {
 }
 
 void ShipOrdersScreen::DrillDownShipment(int row) {
-    platform::store::View* shipments = shipmentViews_.empty() ? nullptr : shipmentViews_.front().get();
+    platform::store::View* shipments =
+        shipmentViews_.empty() ? nullptr : shipmentViews_.front().get();
     DrillDown(shipments, CellWithoutBlanks(*agOrders_, colShipment_, row), "QZ6204", "OE2200");
 }
 
 // Opens the record of that number in the product family's screen, or in the platform's when
 // the family's is switched off.
-void ShipOrdersScreen::DrillDown(platform::store::View* view, const std::string& number, const std::string& ownScreen,
-                                 const std::string& platformScreen) {
+void ShipOrdersScreen::DrillDown(platform::store::View* view, const std::string& number,
+                                 const std::string& ownScreen, const std::string& platformScreen) {
     if (view == nullptr || number.empty()) return;
     view->SetOrder(kKeyOrder);
     view->GetFields()[kFieldNumber].PutWithoutVerification(Variant(number));
     if (!view->Read()) return;
     const std::string parameters = platform::sdk::ACCPACSystemManager::PackParameters(
-        std::vector<std::string>{"KEY"}, std::vector<std::string>{view->GetFields()[kFieldKey].Value().ToText()});
+        std::vector<std::string>{"KEY"},
+        std::vector<std::string>{view->GetFields()[kFieldKey].Value().ToText()});
     const std::string target = Connection().MenuEnabled(ownScreen) ? ownScreen : platformScreen;
     ScreenLaunchTarget launcher(*this);
     Globals::LaunchUI(target, parameters, launcher, true, hWnd());
@@ -84,7 +89,8 @@ DictionaryPtr ShipOrdersScreen::GridViewFields(const platform::ui::AccpacGrid& g
     return columns;
 }
 
-DictionaryPtr ShipOrdersScreen::AddressParts(const platform::ui::AccpacGrid& grid, const Dictionary& columns,
+DictionaryPtr ShipOrdersScreen::AddressParts(const platform::ui::AccpacGrid& grid,
+                                             const Dictionary& columns,
                                              const Dictionary& addressFields, int row) {
     auto parts = std::make_shared<Dictionary>();
     for (int column = 0; column < grid.ColumnCount(); ++column) {

@@ -1,5 +1,4 @@
 #include "screens/shiporders/ShipOrdersScreen.h"
-
 #include "support/GlobalsFormat.h"
 
 namespace qz {
@@ -76,7 +75,8 @@ void ShipOrdersScreen::SetAllIncluded(bool include) {
         }
     });
     std::int32_t ticked = 0;
-    for (int row = RangeModule::FirstRow(); row <= applOE_->LastRow(); ++row) ticked += applOE_->Included(row) ? 1 : 0;
+    for (int row = RangeModule::FirstRow(); row <= applOE_->LastRow(); ++row)
+        ticked += applOE_->Included(row) ? 1 : 0;
     applOE_->RecordsIncluded(ticked);
     Connection().ClearErrors();
     EnableAfterProcessing();

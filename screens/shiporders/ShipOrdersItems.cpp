@@ -1,8 +1,7 @@
-#include "screens/shiporders/ShipOrdersScreen.h"
-
 #include <memory>
 
 #include "frame/FormHelpers.h"
+#include "screens/shiporders/ShipOrdersScreen.h"
 #include "screens/shiporders/frmItems.h"
 
 namespace qz {

@@ -1,5 +1,3 @@
-#include "screens/shiporders/ShipOrdersScreen.h"
-
 #include "platform/erp/DatabaseLink.h"
 #include "platform/erp/FreeField.h"
 #include "platform/os/TextCase.h"
@@ -9,6 +7,7 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/OptionButton.h"
+#include "screens/shiporders/ShipOrdersScreen.h"
 #include "support/GlobalsFormat.h"
 #include "support/GlobalsText.h"
 
@@ -30,7 +29,8 @@ void ShipOrdersScreen::cmdLoad_Click() {
     }
     const std::string& cls = Constants().className;
     bool valid = false;
-    platform::GuardedStep(cls, [&] { valid = applOE_ && applOE_->RangesValid() && ValidateLocation(); });
+    platform::GuardedStep(cls,
+                          [&] { valid = applOE_ && applOE_->RangesValid() && ValidateLocation(); });
     if (valid) {
         platform::GuardedStep(cls, [&] { DisableForProcessing(); });
         platform::GuardedStep(cls, [&] { LoadOrders(); });
@@ -50,14 +50,16 @@ void ShipOrdersScreen::LoadOrders() {
     auto& orderNumber = adsOEORDHro_->Fields()[2];
     const std::string description = OrderColumnDescription();
     while (!CheckCancel() && adsOEORDHro_->Fetch()) {
-        applOE_->SetRecordsIncluded(Globals::FormatString(App(26127), description, orderNumber.Value().ToText()));
+        applOE_->SetRecordsIncluded(
+            Globals::FormatString(App(26127), description, orderNumber.Value().ToText()));
         if (!IsPrepaid() || !applOE_->FilterByOptionalField({}) || !HasLinesToShip()) continue;
         invoiceField_->SetValue(Variant(std::int16_t{0}));
         applOE_->InsertRow();
         if (applOE_->RowsCount() == RangeModule::kMaxRows) {
             applOE_->DisplayRecordsIncluded();
             applOE_->SetActiveRow(RangeModule::FirstRow());
-            Connection().PutMessage(Globals::FormatString(App(26138), applOE_->RowsCount(), applOE_->Description()));
+            Connection().PutMessage(
+                Globals::FormatString(App(26138), applOE_->RowsCount(), applOE_->Description()));
             Connection().ShowErrors();
             RequestCancel();
         }
@@ -74,8 +76,9 @@ bool ShipOrdersScreen::IsPrepaid() {
 bool ShipOrdersScreen::PrepaymentExists(std::int16_t paymentType, const std::string& customer,
                                         const std::string& orderNumber) {
     std::string query;
-    if (!platform::GuardedStep(Constants().className,
-                               [&] { query = BuildPrepaymentQuery(paymentType, customer, orderNumber); })) {
+    if (!platform::GuardedStep(Constants().className, [&] {
+            query = BuildPrepaymentQuery(paymentType, customer, orderNumber);
+        })) {
         return false;
     }
     return FirstQueryValue(query).has_value();
@@ -83,7 +86,8 @@ bool ShipOrdersScreen::PrepaymentExists(std::int16_t paymentType, const std::str
 
 // The values go into the text as they stand (quotes doubled), never through the formatter's
 // escape pass, so a backslash in a customer or order number stays a backslash.
-std::string ShipOrdersScreen::BuildPrepaymentQuery(std::int16_t paymentType, const std::string& customer,
+std::string ShipOrdersScreen::BuildPrepaymentQuery(std::int16_t paymentType,
+                                                   const std::string& customer,
                                                    const std::string& orderNumber) {
     if (!prepaymentKeys_) prepaymentKeys_ = Connection().CompanyDBLinkRO()->ViewOpener()("AR0044");
     const auto& def = prepaymentKeys_->Def();
@@ -94,21 +98,25 @@ std::string ShipOrdersScreen::BuildPrepaymentQuery(std::int16_t paymentType, con
         keyColumns += Globals::BracketName(segment);
     }
     const auto column = [&](int number) { return Globals::BracketName(fields[number].Name()); };
-    return "SELECT " + keyColumns + " FROM " + Globals::BracketName("ARTCP") + " WHERE " + column(1) + "='CA' AND " +
-           column(5) + "='" + Globals::EscapeSqlQuotes(customer) + "' AND " + column(8) + "=57 AND " + column(19) +
-           "=" + std::to_string(paymentType) + " AND " + column(18) + "='" + Globals::EscapeSqlQuotes(orderNumber) +
-           "' ORDER BY " + keyColumns;
+    return "SELECT " + keyColumns + " FROM " + Globals::BracketName("ARTCP") + " WHERE " +
+           column(1) + "='CA' AND " + column(5) + "='" + Globals::EscapeSqlQuotes(customer) +
+           "' AND " + column(8) + "=57 AND " + column(19) + "=" + std::to_string(paymentType) +
+           " AND " + column(18) + "='" + Globals::EscapeSqlQuotes(orderNumber) + "' ORDER BY " +
+           keyColumns;
 }
 
 std::string ShipOrdersScreen::LinesFilter() const {
     std::string filter = Globals::FormatStringEscaped(
-        "(LINETYPE=%s) AND (COMPLETE=0) AND (((QTYORDERED>0) AND (QTYBACKORD=0)) OR (QTYBACKORD>0))", kLineItem);
+        "(LINETYPE=%s) AND (COMPLETE=0) AND (((QTYORDERED>0) AND (QTYBACKORD=0)) OR "
+        "(QTYBACKORD>0))",
+        kLineItem);
     const int quantities = cboQuantities_->ListIndex();
     if (quantities == 1) filter += " AND (QTYBACKORD>0)";
     if (quantities == 2) filter += " AND (QTYCOMMIT>0)";
     if (cboLocation_->ListIndex() == 1) {
         filter += Globals::FormatStringEscaped(
-            " AND (LOCATION=%s)", "\"" + Globals::QuoteFilterValue(afecLocation_->Value().ToText()) + "\"");
+            " AND (LOCATION=%s)",
+            "\"" + Globals::QuoteFilterValue(afecLocation_->Value().ToText()) + "\"");
     }
     return filter;
 }
@@ -130,7 +138,8 @@ bool ShipOrdersScreen::HasLinesToShip() {
     if (adsOEORDDro_->Fetch()) return true;
     if (cboLocation_->ListIndex() == 1) return false;
     adsOEORDDro_->RecordClear();
-    adsOEORDDro_->Browse(Globals::FormatStringEscaped("(LINETYPE=%s) AND (COMPLETE=0)", kLineMiscellaneous), true);
+    adsOEORDDro_->Browse(
+        Globals::FormatStringEscaped("(LINETYPE=%s) AND (COMPLETE=0)", kLineMiscellaneous), true);
     return adsOEORDDro_->Fetch();
 }
 
@@ -154,7 +163,8 @@ std::optional<std::string> ShipOrdersScreen::FirstQueryValue(const std::string& 
         return std::nullopt;
     }
     std::optional<std::string> value;
-    if (dbLink_->QueryFields(query) > 0 && dbLink_->QueryFetch(query)) value = dbLink_->QueryFieldValue(query, 0);
+    if (dbLink_->QueryFields(query) > 0 && dbLink_->QueryFetch(query))
+        value = dbLink_->QueryFieldValue(query, 0);
     dbLink_->QueryFree(query);
     return value;
 }

@@ -1,11 +1,10 @@
-#include "screens/shiporders/ShipOrdersScreen.h"
-
 #include "platform/erp/DatabaseLink.h"
 #include "platform/erp/Installation.h"
 #include "platform/erp/Session.h"
 #include "platform/store/View.h"
 #include "platform/ui/AccpacDataSource.h"
 #include "platform/ui/TextBox.h"
+#include "screens/shiporders/ShipOrdersScreen.h"
 #include "support/GlobalsApps.h"
 #include "support/GlobalsFormat.h"
 #include "support/IniFile.h"
@@ -57,7 +56,8 @@ const std::vector<ViewSetMember> kInvoiceSet = {
 };
 
 // Opens every member of the set on the link and composes them as the set says.
-std::vector<std::unique_ptr<View>> OpenSet(const ui::ViewOpener& open, const std::vector<ViewSetMember>& members) {
+std::vector<std::unique_ptr<View>> OpenSet(const ui::ViewOpener& open,
+                                           const std::vector<ViewSetMember>& members) {
     std::vector<std::unique_ptr<View>> views;
     for (const auto& member : members) views.push_back(open(member.viewId));
     const auto find = [&](const std::string& id) -> View* {
@@ -67,7 +67,8 @@ std::vector<std::unique_ptr<View>> OpenSet(const ui::ViewOpener& open, const std
     };
     for (size_t i = 0; i < members.size(); ++i) {
         std::vector<View*> composed;
-        for (const auto& id : members[i].composedWith) composed.push_back(id.empty() ? nullptr : find(id));
+        for (const auto& id : members[i].composedWith)
+            composed.push_back(id.empty() ? nullptr : find(id));
         views[i]->Compose(composed);
     }
     return views;
@@ -111,7 +112,8 @@ void ShipOrdersScreen::BindShipmentSource() {
     if (Globals::CanChangeView(*adsOESHIH_)) return;
     Connection().PutError(Globals::FormatString(App(26238), UI(101)));
     const auto& errors = Connection().Session()->Errors();
-    const std::string source = errors.Count() > 0 ? errors.Text(errors.Count() - 1) : Constants().className;
+    const std::string source =
+        errors.Count() > 0 ? errors.Text(errors.Count() - 1) : Constants().className;
     throw platform::PlatformError(1, source, App(26238));
 }
 
@@ -156,7 +158,8 @@ bool ShipOrdersScreen::InitScreen() {
             return false;
         }
         auto link = Connection().CompanyDBLinkRW();
-        if (link->Platform() == nullptr || !Globals::IsAppActive(*link->Platform(), "OE", std::string("56A"))) {
+        if (link->Platform() == nullptr ||
+            !Globals::IsAppActive(*link->Platform(), "OE", std::string("56A"))) {
             PutErrorAndShow(App(26135));
             return false;
         }
@@ -178,9 +181,10 @@ bool ShipOrdersScreen::InitScreen() {
 }
 
 void ShipOrdersScreen::CloseDataSources() {
-    for (ui::AccpacDataSource* source : {adsCSOPTFD_, adsOEORDHro_, adsOEORDDro_, adsOEORDHOro_, adsICITEM_,
-                                         adsICLOC_, adsOESHIH_, adsOEINVH_}) {
-        if (source != nullptr) platform::GuardedStep(Constants().className, [&] { source->SetActive(false); });
+    for (ui::AccpacDataSource* source : {adsCSOPTFD_, adsOEORDHro_, adsOEORDDro_, adsOEORDHOro_,
+                                         adsICITEM_, adsICLOC_, adsOESHIH_, adsOEINVH_}) {
+        if (source != nullptr)
+            platform::GuardedStep(Constants().className, [&] { source->SetActive(false); });
     }
     orderView_.reset();
     shipmentViews_.clear();

@@ -1,5 +1,3 @@
-#include "screens/shiporders/ShipOrdersScreen.h"
-
 #include <string>
 
 #include "platform/os/TextCase.h"
@@ -9,6 +7,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/OptionButton.h"
 #include "screens/shiporders/ACCPACUIGlobals.h"
+#include "screens/shiporders/ShipOrdersScreen.h"
 #include "screens/shiporders/frmSettings.h"
 #include "support/GlobalsFormat.h"
 
@@ -42,21 +41,25 @@ void ShipOrdersScreen::LoadDefaults() {
         ItemOption_Click(!allItems);
         const auto count = SavedWholeNumber(settings_->GetProperty("ITEMS", ""));
         for (int i = 0; count && i < *count; ++i) {
-            const std::string item = settings_->GetProperty(applOE_->PropertyKeyWord("ITEM", i), "");
+            const std::string item =
+                settings_->GetProperty(applOE_->PropertyKeyWord("ITEM", i), "");
             if (item.empty()) continue;
             if (itemList_->Exists(Variant(item))) itemList_->Remove(Variant(item));
             itemList_->Add(Variant(item), Variant(std::string()));
         }
     });
     platform::GuardedStep(cls, [&] {
-        cboLocation_->SetListIndex(SavedWholeNumber(settings_->GetProperty("LOCATIONS", "0")).value_or(0));
+        cboLocation_->SetListIndex(
+            SavedWholeNumber(settings_->GetProperty("LOCATIONS", "0")).value_or(0));
     });
     platform::GuardedStep(cls, [&] {
         const std::string location = settings_->GetProperty("LOCATION", "");
         afecLocation_->SetValue(Variant(location));
         afecLocation_->SetTag(location);
     });
-    platform::GuardedStep(cls, [&] { chkPrepaid_->SetState(SavedWholeNumber(settings_->GetProperty("PPAYM", "0")).value_or(0)); });
+    platform::GuardedStep(cls, [&] {
+        chkPrepaid_->SetState(SavedWholeNumber(settings_->GetProperty("PPAYM", "0")).value_or(0));
+    });
     platform::GuardedStep(cls, [&] {
         const int index = SavedWholeNumber(settings_->GetProperty("QTYDTL", "0")).value_or(0);
         if (index >= 0 && index < cboQuantities_->ListCount()) cboQuantities_->SetListIndex(index);
@@ -74,7 +77,8 @@ void ShipOrdersScreen::SaveSettings() {
             const int count = itemList_ ? itemList_->Count() : 0;
             settings_->SetProperty("ITEMS", std::to_string(count));
             for (int i = 0; i < count; ++i) {
-                settings_->SetProperty(applOE_->PropertyKeyWord("ITEM", i), itemList_->KeyAt(i).ToText());
+                settings_->SetProperty(applOE_->PropertyKeyWord("ITEM", i),
+                                       itemList_->KeyAt(i).ToText());
             }
         });
         settings_->SetProperty("LOCATIONS", std::to_string(cboLocation_->ListIndex()));
@@ -102,7 +106,8 @@ void ShipOrdersScreen::mnuFile_Settings_Click() {
         dialog.SetServices(Services().ui);
         dialog.SetconAccpac(&Connection());
         dialog.Show(true);
-        if (dialog.ReturnCode() == frmSettings::kSaved && GetMonthsPrior() != monthsBefore && applOE_) {
+        if (dialog.ReturnCode() == frmSettings::kSaved && GetMonthsPrior() != monthsBefore &&
+            applOE_) {
             auto& fields = adsOEORDHro_->Fields();
             applOE_->SetDateFieldRange(fields[40].Name(), GetMonthsPrior());
             applOE_->SetDateFieldRange(fields[41].Name(), GetMonthsPrior());

@@ -1,5 +1,3 @@
-#include "screens/shiporders/ShipOrdersScreen.h"
-
 #include "platform/store/View.h"
 #include "platform/ui/AccpacFieldEditControl.h"
 #include "platform/ui/CheckBox.h"
@@ -9,6 +7,7 @@
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/UiServices.h"
+#include "screens/shiporders/ShipOrdersScreen.h"
 #include "support/GlobalsFormat.h"
 
 namespace qz {
@@ -81,7 +80,8 @@ bool ShipOrdersScreen::RunProcessRow(int row) {
     applOE_->SetIncluded(colInvoice_, row, false);
     // An order with nothing to ship keeps the shipment number it had.
     if (inserted) {
-        applOE_->SetCellData(colShipment_, row, shipmentViews_.at(0)->GetFields()[2].Value().ToText());
+        applOE_->SetCellData(colShipment_, row,
+                             shipmentViews_.at(0)->GetFields()[2].Value().ToText());
     }
     return true;
 }
@@ -102,8 +102,9 @@ void ShipOrdersScreen::WriteLogHeader(std::int16_t level) {
         applOE_->LogAppend(level, cboLocation_->Text());
     }
     if (mayInvoice_) {
-        applOE_->LogAppend(level, Globals::FormatStringEscaped("%s: %s", afecInvoiceDate_->Caption(),
-                                                               afecInvoiceDate_->Text()));
+        applOE_->LogAppend(level,
+                           Globals::FormatStringEscaped("%s: %s", afecInvoiceDate_->Caption(),
+                                                        afecInvoiceDate_->Text()));
     }
     applOE_->LogAppend(level, {});
     if (!optSepecificItems_->Value().ToBool()) {
@@ -113,12 +114,14 @@ void ShipOrdersScreen::WriteLogHeader(std::int16_t level) {
         applOE_->LogAppend(level, optSepecificItems_->Caption());
         const auto itemLevel = static_cast<std::int16_t>(level + 1);
         for (int i = 0; itemList_ && i < itemList_->Count(); ++i) {
-            applOE_->LogAppend(itemLevel, Globals::FormatStringEscaped("%s: %s", itemList_->KeyAt(i).ToText(),
-                                                                       itemList_->ItemAt(i).ToText()));
+            applOE_->LogAppend(itemLevel,
+                               Globals::FormatStringEscaped("%s: %s", itemList_->KeyAt(i).ToText(),
+                                                            itemList_->ItemAt(i).ToText()));
         }
     }
     LogCheckBox(level, *chkPrepaid_);
-    applOE_->LogAppend(level, Globals::FormatStringEscaped("%s: %s", lblQuantities_->Caption(), cboQuantities_->Text()));
+    applOE_->LogAppend(level, Globals::FormatStringEscaped("%s: %s", lblQuantities_->Caption(),
+                                                           cboQuantities_->Text()));
     applOE_->LogAppend(level, {});
 }
 

@@ -1,5 +1,3 @@
-#include "screens/shiporders/ShipOrdersScreen.h"
-
 #include "platform/erp/FreeField.h"
 #include "platform/erp/Session.h"
 #include "platform/os/TextCase.h"
@@ -12,6 +10,7 @@
 #include "platform/ui/Label.h"
 #include "range/views/AR.h"
 #include "range/views/OEORDH.h"
+#include "screens/shiporders/ShipOrdersScreen.h"
 #include "support/GlobalsApps.h"
 #include "support/GlobalsFields.h"
 #include "support/GlobalsFormat.h"
@@ -34,13 +33,13 @@ struct ColumnSpec {
 };
 
 const ColumnSpec kColumns[] = {
-    {2, 0, 111, 0},   {40, 0, 67, 0},    {53, 0, 121, 0},   {3, 0, 104, 0},   {5, 0, 100, 0},
-    {262, 0, 153, 0}, {47, 0, 115, 0},   {65, 22141, 60, 0}, {155, 0, 72, 1},  {32, 0, 131, 0},
-    {41, 0, 112, 0},  {17, 0, 125, 0},   {33, 0, 54, 0},    {264, 0, 146, 0}, {18, 0, 146, 0},
-    {19, 0, 146, 0},  {20, 0, 146, 0},   {21, 0, 146, 0},   {22, 0, 146, 0},  {23, 0, 74, 0},
-    {24, 0, 129, 0},  {25, 0, 133, 0},   {26, 0, 90, 0},    {27, 0, 126, 0},  {28, 0, 111, 0},
-    {254, 0, 104, 0}, {29, 0, 94, 0},    {255, 0, 126, 0},  {256, 0, 111, 0}, {257, 0, 146, 0},
-    {4, 0, 129, 0},   {394, 0, 121, 0},  {78, 22699, 101, 0}, {55, 22702, 104, 0}, {90, 0, 102, 0},
+    {2, 0, 111, 0},   {40, 0, 67, 0},   {53, 0, 121, 0},     {3, 0, 104, 0},      {5, 0, 100, 0},
+    {262, 0, 153, 0}, {47, 0, 115, 0},  {65, 22141, 60, 0},  {155, 0, 72, 1},     {32, 0, 131, 0},
+    {41, 0, 112, 0},  {17, 0, 125, 0},  {33, 0, 54, 0},      {264, 0, 146, 0},    {18, 0, 146, 0},
+    {19, 0, 146, 0},  {20, 0, 146, 0},  {21, 0, 146, 0},     {22, 0, 146, 0},     {23, 0, 74, 0},
+    {24, 0, 129, 0},  {25, 0, 133, 0},  {26, 0, 90, 0},      {27, 0, 126, 0},     {28, 0, 111, 0},
+    {254, 0, 104, 0}, {29, 0, 94, 0},   {255, 0, 126, 0},    {256, 0, 111, 0},    {257, 0, 146, 0},
+    {4, 0, 129, 0},   {394, 0, 121, 0}, {78, 22699, 101, 0}, {55, 22702, 104, 0}, {90, 0, 102, 0},
     {34, 0, 114, 0},
 };
 
@@ -59,7 +58,8 @@ std::shared_ptr<FreeField> FieldShapedAfter(const platform::store::FieldDef& def
 }  // namespace
 
 void ShipOrdersScreen::InitRangeModule() {
-    applOE_ = std::make_unique<RangeModule>(RangeServices{settings_.get(), runLog_.get(), Services().ui});
+    applOE_ =
+        std::make_unique<RangeModule>(RangeServices{settings_.get(), runLog_.get(), Services().ui});
     applOE_->Initialize(&Connection(), UIAppControls().get(), "ShipOrders", "");
     applOE_->AppID = "OE";
     applOE_->AppName = App(22324);
@@ -73,15 +73,17 @@ void ShipOrdersScreen::InitRangeModule() {
     applOE_->OnFieldRange = [this](RangeModule& engine, Dictionary& record, bool& handled) {
         ApplOE_FieldRange(engine, record, handled);
     };
-    applOE_->OnFieldFilter = [this](RangeModule& engine, std::int16_t& index, std::string& clause, bool& handled) {
+    applOE_->OnFieldFilter = [this](RangeModule& engine, std::int16_t& index, std::string& clause,
+                                    bool& handled) {
         ApplOE_FieldFilter(engine, index, clause, handled);
     };
     applOE_->OnFormatCell = [this](RangeModule& engine, std::int16_t& column, std::int16_t& row) {
         ApplOE_FormatCell(engine, column, row);
     };
     auto& fields = adsOEORDHro_->Fields();
-    applOE_->StaticFilter = Globals::FormatString("(%s=%s) AND (%s<%s) AND (%s=0)", fields[39].Name(), 1,
-                                                  fields[129].Name(), 3, fields[52].Name());
+    applOE_->StaticFilter =
+        Globals::FormatString("(%s=%s) AND (%s<%s) AND (%s=0)", fields[39].Name(), 1,
+                              fields[129].Name(), 3, fields[52].Name());
     applOE_->bUserDefinedRangeFields = true;
     CreateRangeAndColumns();
 }
@@ -95,7 +97,8 @@ void ShipOrdersScreen::CreateRangeAndColumns() {
     applOE_->afeFrom = afeItemFrom_;
     applOE_->afeTo = afeItemTo_;
     auto& fields = adsOEORDHro_->Fields();
-    applOE_->CreateRangeFields(*OEORDH::OrderRangeFields(), {fields[39].Name(), fields[129].Name(), fields[52].Name()});
+    applOE_->CreateRangeFields(*OEORDH::OrderRangeFields(),
+                               {fields[39].Name(), fields[129].Name(), fields[52].Name()});
     applOE_->SetDateFieldRange(fields[40].Name(), GetMonthsPrior());
     applOE_->SetDateFieldRange(fields[41].Name(), GetMonthsPrior());
     CreateGridColumns();
@@ -117,24 +120,46 @@ void ShipOrdersScreen::CreateInvoiceField() {
 
 void ShipOrdersScreen::CreateGridColumns() {
     CreateInvoiceField();
-    colInvoice_ = applOE_->CreateDisplayField(FieldRef::Free(invoiceField_), {}, 50, 0, false, {}, -1, true);
+    colInvoice_ =
+        applOE_->CreateDisplayField(FieldRef::Free(invoiceField_), {}, 50, 0, false, {}, -1, true);
     applOE_->DisplayField(colInvoice_)->DefaultValue = Variant(std::int16_t{0});
     for (const ColumnSpec& spec : kColumns) {
-        const std::string name = spec.field == 78 ? RangeModule::SalespeopleFieldName() : std::string();
-        const int column = applOE_->CreateDisplayField(FieldRef::OfDataSource(*adsOEORDHro_, spec.field),
-                                                       spec.caption != 0 ? App(spec.caption) : std::string(),
-                                                       spec.width, spec.alignment, false, name, -1, true);
+        const std::string name =
+            spec.field == 78 ? RangeModule::SalespeopleFieldName() : std::string();
+        const int column =
+            applOE_->CreateDisplayField(FieldRef::OfDataSource(*adsOEORDHro_, spec.field),
+                                        spec.caption != 0 ? App(spec.caption) : std::string(),
+                                        spec.width, spec.alignment, false, name, -1, true);
         switch (spec.field) {
-            case 2: colOrder_ = column; break;
-            case 262: colShipment_ = column; break;
-            case 47: colInvoiceNumber_ = column; break;
-            case kFieldCurrency: colCurrency_ = column; break;
-            case kFieldAmount: colAmount_ = column; break;
-            case 19: colAddress_ = column; break;
-            case 254: colEmail1_ = column; break;
-            case 257: colEmail2_ = column; break;
-            case kFieldPrintStatus: colPrinted_ = column; break;
-            default: break;
+            case 2:
+                colOrder_ = column;
+                break;
+            case 262:
+                colShipment_ = column;
+                break;
+            case 47:
+                colInvoiceNumber_ = column;
+                break;
+            case kFieldCurrency:
+                colCurrency_ = column;
+                break;
+            case kFieldAmount:
+                colAmount_ = column;
+                break;
+            case 19:
+                colAddress_ = column;
+                break;
+            case 254:
+                colEmail1_ = column;
+                break;
+            case 257:
+                colEmail2_ = column;
+                break;
+            case kFieldPrintStatus:
+                colPrinted_ = column;
+                break;
+            default:
+                break;
         }
     }
 }
@@ -149,15 +174,17 @@ void ShipOrdersScreen::CreateDateAndLocationFields() {
         field->SetValue(Variant::FromDate(today));
         control->SetField(std::make_shared<ui::FreeFieldBinding>(field));
     }
-    afecShipmentDate_->SetCaption(shipmentViews_.empty() ? std::string()
-                                                         : shipmentViews_[0]->GetFields()[46].Description());
+    afecShipmentDate_->SetCaption(
+        shipmentViews_.empty() ? std::string() : shipmentViews_[0]->GetFields()[46].Description());
     afecInvoiceDate_->SetCaption(adsOEINVH_->Fields()[47].Description());
-    afecApprovedBy_->SetField(std::make_shared<ui::FreeFieldBinding>(FieldShapedAfter(adsOEINVH_->Fields()[238].Def())));
+    afecApprovedBy_->SetField(
+        std::make_shared<ui::FreeFieldBinding>(FieldShapedAfter(adsOEINVH_->Fields()[238].Def())));
     afecApprovedBy_->SetCaption(App(22135));
     cboLocation_->Clear();
     cboLocation_->AddItem(App(22049));
     cboLocation_->AddItem(App(22545));
-    afecLocation_->SetField(std::make_shared<ui::FreeFieldBinding>(FieldShapedAfter(orderFields[51].Def())));
+    afecLocation_->SetField(
+        std::make_shared<ui::FreeFieldBinding>(FieldShapedAfter(orderFields[51].Def())));
     afecLocation_->SetCaption(adsICLOC_->Fields()[1].Description());
 }
 
@@ -167,11 +194,13 @@ void ShipOrdersScreen::SetupGrid() {
     step([&] { applOE_->SetColumnTitle(RangeModule::ColumnInclude(), App(22524)); });
     step([&] {
         for (int column : {colOrder_, colShipment_}) applOE_->SetCustomButton(column, 3, nullptr);
-        for (int column : {colAddress_, colEmail1_, colEmail2_}) applOE_->SetCustomButton(column, 2, nullptr);
+        for (int column : {colAddress_, colEmail1_, colEmail2_})
+            applOE_->SetCustomButton(column, 2, nullptr);
     });
     step([&] { applOE_->ShowColumn(colCurrency_, AR::IsMultiCurrency(Connection())); });
     step([&] {
-        for (const char* key : {"afecInvoiceDate", "cmdInvoiceAll", "cmdInvoiceNone"}) SetVisibleFlag(key, mayInvoice_);
+        for (const char* key : {"afecInvoiceDate", "cmdInvoiceAll", "cmdInvoiceNone"})
+            SetVisibleFlag(key, mayInvoice_);
         applOE_->ShowColumn(colInvoice_, mayInvoice_);
     });
 }
@@ -200,8 +229,8 @@ void ShipOrdersScreen::ApplOE_FieldRange(RangeModule& engine, Dictionary& record
     handled = true;
 }
 
-void ShipOrdersScreen::ApplOE_FieldFilter(RangeModule& engine, std::int16_t& index, std::string& clause,
-                                          bool& handled) {
+void ShipOrdersScreen::ApplOE_FieldFilter(RangeModule& engine, std::int16_t& index,
+                                          std::string& clause, bool& handled) {
     auto rangeField = engine.FieldByDescription(engine.cbo[static_cast<size_t>(index)]->Text());
     if (!rangeField) return;
     const std::string name = rangeField->dsField.Name();
@@ -218,7 +247,8 @@ void ShipOrdersScreen::ApplOE_FieldFilter(RangeModule& engine, std::int16_t& ind
     handled = true;
 }
 
-void ShipOrdersScreen::ApplOE_FormatCell(RangeModule& engine, std::int16_t& column, std::int16_t& row) {
+void ShipOrdersScreen::ApplOE_FormatCell(RangeModule& engine, std::int16_t& column,
+                                         std::int16_t& row) {
     if (column == colAmount_) {
         auto& fields = engine.ds->Fields();
         auto link = Connection().CompanyDBLinkRW();

@@ -37,9 +37,11 @@ namespace qz {
 // writing the run log. The deliverable's control class derives from it; all work runs on the
 // user-interface thread and yields to the message loop once per order.
 class ShipOrdersScreen : public ScreenControl {
-public:
+  public:
     // The views of the shipment set, in the order they are opened (empty before opening).
-    const std::vector<std::unique_ptr<platform::store::View>>& ShipmentViews() const { return shipmentViews_; }
+    const std::vector<std::unique_ptr<platform::store::View>>& ShipmentViews() const {
+        return shipmentViews_;
+    }
     ShipOrdersScreen(ScreenConstants constants, ScreenServices services);
     ~ShipOrdersScreen() override;
 
@@ -59,7 +61,8 @@ public:
     // Load.
     void LoadOrders();
     bool IsPrepaid();
-    bool PrepaymentExists(std::int16_t paymentType, const std::string& customer, const std::string& orderNumber);
+    bool PrepaymentExists(std::int16_t paymentType, const std::string& customer,
+                          const std::string& orderNumber);
     std::string BuildPrepaymentQuery(std::int16_t paymentType, const std::string& customer,
                                      const std::string& orderNumber);
     bool HasLinesToShip();
@@ -95,10 +98,12 @@ public:
     void DrillDownOrder(int row);
     void DrillDownShipment(int row);
     // Grid column number to field number of the data source, for the fields the grid shows.
-    static DictionaryPtr GridViewFields(const platform::ui::AccpacGrid& grid, platform::ui::AccpacDataSource* dataSource);
+    static DictionaryPtr GridViewFields(const platform::ui::AccpacGrid& grid,
+                                        platform::ui::AccpacDataSource* dataSource);
     // The row's cells of the address fields, numbered from 0 in column order.
-    static DictionaryPtr AddressParts(const platform::ui::AccpacGrid& grid, const Dictionary& columns,
-                                      const Dictionary& addressFields, int row);
+    static DictionaryPtr AddressParts(const platform::ui::AccpacGrid& grid,
+                                      const Dictionary& columns, const Dictionary& addressFields,
+                                      int row);
 
     // Saved options.
     void LoadDefaults();
@@ -120,7 +125,7 @@ public:
     int ShipmentColumn() const { return colShipment_; }
     int InvoiceNumberColumn() const { return colInvoiceNumber_; }
 
-protected:
+  protected:
     void InitializeControlsHook() override;
     void OpenDataSources() override;
     bool InitScreen() override;
@@ -135,7 +140,7 @@ protected:
     void ImportHook() override { mnuFile_Import_Click(); }
     bool HasResetDefaults() const override { return true; }
 
-private:
+  private:
     // Controls.
     void AddRangeControls();
     void AddOptionControls();
@@ -171,7 +176,8 @@ private:
     void SetupGrid();
     void RefreshScreen();
     void ApplOE_FieldRange(RangeModule& engine, Dictionary& record, bool& handled);
-    void ApplOE_FieldFilter(RangeModule& engine, std::int16_t& index, std::string& clause, bool& handled);
+    void ApplOE_FieldFilter(RangeModule& engine, std::int16_t& index, std::string& clause,
+                            bool& handled);
     void ApplOE_FormatCell(RangeModule& engine, std::int16_t& column, std::int16_t& row);
 
     // Load and shipping helpers.
@@ -182,8 +188,8 @@ private:
     void TakeInvoiceNumber(const std::string& number);
     bool RunProcessRow(int row);
     void ShowLogFooter(std::int16_t level, bool cancelled);
-    void DrillDown(platform::store::View* view, const std::string& number, const std::string& ownScreen,
-                   const std::string& platformScreen);
+    void DrillDown(platform::store::View* view, const std::string& number,
+                   const std::string& ownScreen, const std::string& platformScreen);
 
     // Texts and messages.
     std::string App(long number) const;

@@ -1,11 +1,10 @@
-#include "screens/shiporders/ShipOrdersScreen.h"
-
 #include "platform/os/TextCase.h"
 #include "platform/store/View.h"
 #include "platform/ui/AccpacFieldEditControl.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/OptionButton.h"
+#include "screens/shiporders/ShipOrdersScreen.h"
 #include "support/GlobalsFormat.h"
 
 namespace qz {
@@ -61,9 +60,10 @@ void PutAndUpdate(View& line, int field, const Variant& value) {
 bool ShipOrdersScreen::ShipOrder(std::int16_t level, std::int16_t row, bool* shipmentInserted) {
     if (shipmentInserted != nullptr) *shipmentInserted = false;
     const std::string order(platform::os::TrimBlanks(applOE_->GetCellData(colOrder_, row)));
-    const bool wantInvoice = platform::os::EqualsNoCase(applOE_->GetCellData(colInvoice_, row), YesText());
-    const std::string kept =
-        applOE_->SetRecordsIncluded(Globals::FormatString(App(26253), OrderColumnDescription(), order));
+    const bool wantInvoice =
+        platform::os::EqualsNoCase(applOE_->GetCellData(colInvoice_, row), YesText());
+    const std::string kept = applOE_->SetRecordsIncluded(
+        Globals::FormatString(App(26253), OrderColumnDescription(), order));
     applOE_->LogAppend(level, lblRecordsSelected_->Caption());
     const auto level1 = static_cast<std::int16_t>(level + 1);
     const bool done = platform::GuardedStep(Constants().className, [&] {
@@ -80,7 +80,8 @@ bool ShipOrdersScreen::ShipOrder(std::int16_t level, std::int16_t row, bool* shi
             ship = ApplyShipCommand();
         } else {
             SetShipQuantities();
-            ship = Positive(fields[kShiQuantityTotal].Value()) || Positive(fields[kShiOtherLines].Value());
+            ship = Positive(fields[kShiQuantityTotal].Value()) ||
+                   Positive(fields[kShiOtherLines].Value());
         }
         if (!ship) return;
         fields[kShiDate].Put(afecShipmentDate_->Value());
@@ -104,7 +105,8 @@ bool ShipOrdersScreen::ShipOrder(std::int16_t level, std::int16_t row, bool* shi
     return done;
 }
 
-void ShipOrdersScreen::WriteResultLine(std::int16_t level, int row, const std::string& order, bool wantInvoice) {
+void ShipOrdersScreen::WriteResultLine(std::int16_t level, int row, const std::string& order,
+                                       bool wantInvoice) {
     auto& fields = shipmentViews_.at(0)->GetFields();
     const std::string shipment = fields[kShiNumber].Value().ToText();
     const std::string madeByShipment = fields[kShiInvoiceNumber].Value().ToText();
@@ -113,7 +115,8 @@ void ShipOrdersScreen::WriteResultLine(std::int16_t level, int row, const std::s
     if (madeByShipment.empty()) {
         result = Globals::FormatString(UI(1012), description, order, shipment);
         if (wantInvoice && InvoiceShipment(level, shipment)) {
-            const std::string invoice = invoiceViews_.at(0)->GetFields()[kInvNumber].Value().ToText();
+            const std::string invoice =
+                invoiceViews_.at(0)->GetFields()[kInvNumber].Value().ToText();
             applOE_->SetCellData(colInvoiceNumber_, row, invoice);
             result = Globals::FormatString(UI(1013), description, order, shipment, invoice);
         }
@@ -163,7 +166,10 @@ void ShipOrdersScreen::SetShipQuantities() {
         }
     };
     if (specificItems) {
-        pass([&] { PutAndUpdate(line, kLineToShip, LineListed(line) ? Variant(QuantityToShip()) : Variant(0)); });
+        pass([&] {
+            PutAndUpdate(line, kLineToShip,
+                         LineListed(line) ? Variant(QuantityToShip()) : Variant(0));
+        });
         return;
     }
     pass([&] { PutAndUpdate(line, kLineToShip, Variant(QuantityToShip())); });
@@ -177,7 +183,8 @@ void ShipOrdersScreen::SetShipQuantities() {
 bool ShipOrdersScreen::LineListed(View& line) {
     auto& fields = line.GetFields();
     if (fields[kLineType].Value().ToInt32() != 1) return false;
-    if (optSepecificItems_->Value().ToBool() && !ItemListed(fields[kLineItem].Value().ToText())) return false;
+    if (optSepecificItems_->Value().ToBool() && !ItemListed(fields[kLineItem].Value().ToText()))
+        return false;
     return LineLocationMatches();
 }
 
@@ -185,19 +192,24 @@ std::string ShipOrdersScreen::QuantityToShip() {
     auto& fields = shipmentViews_.at(1)->GetFields();
     switch (cboQuantities_->ListIndex()) {
         case 0:
-            return (Positive(fields[kLineBackordered].Value()) ? fields[kLineBackordered] : fields[kLineOutstanding])
+            return (Positive(fields[kLineBackordered].Value()) ? fields[kLineBackordered]
+                                                               : fields[kLineOutstanding])
                 .Value()
                 .ToText();
-        case 1: return fields[kLineBackordered].Value().ToText();
-        case 2: return fields[kLineCommitted].Value().ToText();
-        default: return "0";
+        case 1:
+            return fields[kLineBackordered].Value().ToText();
+        case 2:
+            return fields[kLineCommitted].Value().ToText();
+        default:
+            return "0";
     }
 }
 
 bool ShipOrdersScreen::LineLocationMatches() {
     if (cboLocation_->ListIndex() != 1) return true;
-    return platform::os::EqualsNoCase(shipmentViews_.at(1)->GetFields()[kLineLocation].Value().ToText(),
-                                      afecLocation_->Value().ToText());
+    return platform::os::EqualsNoCase(
+        shipmentViews_.at(1)->GetFields()[kLineLocation].Value().ToText(),
+        afecLocation_->Value().ToText());
 }
 
 bool ShipOrdersScreen::InvoiceShipment(std::int16_t level, const std::string& shipmentNumber) {

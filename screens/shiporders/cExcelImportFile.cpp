@@ -147,11 +147,13 @@ void cExcelImportFile::ListSheets(const std::string& path) {
             std::vector<std::string> columns;
             for (const std::string& column : provider.Columns(name)) {
                 const std::string upper = Upper(column);
-                if (std::find(columns.begin(), columns.end(), upper) == columns.end()) columns.push_back(upper);
+                if (std::find(columns.begin(), columns.end(), upper) == columns.end())
+                    columns.push_back(upper);
             }
             sheets->tables.emplace_back(name, std::move(columns));
         }
-        if (sheets->tables.empty()) throw WorkbookError::ForFile(platform::office::WorkbookProblem::kNotAWorkbook, path);
+        if (sheets->tables.empty())
+            throw WorkbookError::ForFile(platform::office::WorkbookProblem::kNotAWorkbook, path);
         platform::office::ImportQuery::Parse(SelectRequest(sheets->tables.front().first), path);
         sheets_ = std::move(sheets);
     } catch (const WorkbookError& error) {
@@ -162,7 +164,8 @@ void cExcelImportFile::ListSheets(const std::string& path) {
 
 bool cExcelImportFile::ValidateSchema(const std::string& path) {
     static const std::vector<std::string> kNone;
-    const auto& available = sheets_ && !sheets_->tables.empty() ? sheets_->tables.front().second : kNone;
+    const auto& available =
+        sheets_ && !sheets_->tables.empty() ? sheets_->tables.front().second : kNone;
     for (const std::string& field : schemaFields_) {
         const std::string upper = Upper(field);
         if (std::find(available.begin(), available.end(), upper) == available.end())
@@ -197,7 +200,8 @@ std::string cExcelImportFile::SelectRequest(const std::string& tableName) {
 void cExcelImportFile::OPEN_() {
     CLOSE_();
     if (!sheets_ || sheets_->tables.empty() || importFile_.empty())
-        throw platform::PlatformError(platform::errors::kInvalidCall, "cExcelImportFile", "No workbook was chosen.");
+        throw platform::PlatformError(platform::errors::kInvalidCall, "cExcelImportFile",
+                                      "No workbook was chosen.");
     const ImportProvider provider = ImportProvider::Open(importFile_);
     auto read = std::make_unique<Read>();
     read->table = provider.Query(SelectRequest(sheets_->tables.front().first));
@@ -236,9 +240,10 @@ void cExcelImportFile::DisplayImportMessage(const platform::ui::AccpacDataSource
 void cExcelImportFile::DisplayImportMessage(const std::string& dataSourceDescription) {
     platform::GuardedStep("cExcelImportFile", [&] {
         const std::string path = Escaped(importFile_);
-        std::string text = lImported != 0
-                               ? Globals::FormatString(App(26316), lImported, dataSourceDescription, path)
-                               : Globals::FormatString(App(26315), dataSourceDescription, path);
+        std::string text =
+            lImported != 0
+                ? Globals::FormatString(App(26316), lImported, dataSourceDescription, path)
+                : Globals::FormatString(App(26315), dataSourceDescription, path);
         if (lNotImported != 0) {
             const auto& ui = connection_->ResUI();
             text += " " + Globals::FormatString(App(26317), lNotImported, dataSourceDescription,
@@ -255,7 +260,8 @@ bool cExcelImportFile::IsWorkbookOpen(const std::string& path) {
     const fs::path folder = file.parent_path();
     std::vector<fs::path> locks = {folder / (".~lock." + name + "#"), folder / ("~$" + name)};
     if (name.size() > 2) locks.push_back(folder / ("~$" + name.substr(2)));
-    return std::any_of(locks.begin(), locks.end(), [](const fs::path& lock) { return platform::os::FileExists(lock); });
+    return std::any_of(locks.begin(), locks.end(),
+                       [](const fs::path& lock) { return platform::os::FileExists(lock); });
 }
 
 }  // namespace qz

@@ -21,14 +21,15 @@ class AccpacConnection;
 // case. It never writes to a workbook. Every check reports on the session's error stack and
 // shows its messages; nothing throws out of SelectImportFile, Fetch, StringValue or CLOSE_.
 class cExcelImportFile {
-public:
+  public:
     cExcelImportFile();
     ~cExcelImportFile();
     cExcelImportFile(const cExcelImportFile&) = delete;
     cExcelImportFile& operator=(const cExcelImportFile&) = delete;
 
     // Keeps the three; the connection and the dialog must outlive the reader.
-    void Initialize(AccpacConnection& connection, std::string propertyKeyword, platform::ui::CommonDialog& fileDialog);
+    void Initialize(AccpacConnection& connection, std::string propertyKeyword,
+                    platform::ui::CommonDialog& fileDialog);
     // Adds a required column unless one of exactly that name is there.
     void AddSchemaField(const std::string& columnName);
     // True when a file was chosen and passed every check; ImportFile then holds its path and
@@ -55,7 +56,7 @@ public:
     std::int32_t lImported = 0;
     std::int32_t lNotImported = 0;
 
-private:
+  private:
     struct SheetTable;
     struct Read;
 

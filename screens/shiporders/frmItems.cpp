@@ -109,7 +109,8 @@ void frmItems::SetCaptions() {
         ShowBox("ResApp");
     }
     if (const auto& res = connection_->ResUI()) {
-        const std::string company = connection_->Session() ? connection_->Session()->CompanyID() : std::string();
+        const std::string company =
+            connection_->Session() ? connection_->Session()->CompanyID() : std::string();
         SetCaption(company + " - " + res->LoadString(101));
     } else {
         ShowBox("ResUI");
@@ -174,7 +175,8 @@ void frmItems::Form_Activate() {
 // Puts the item view's formatted number and description into the row.
 void frmItems::SetItemRow(int row) {
     agItems.SetCellText(kColumnItem, row, items_->Fields()[kFieldFormattedItem].Value().ToText());
-    agItems.SetCellText(kColumnDescription, row, items_->Fields()[kFieldDescription].Value().ToText());
+    agItems.SetCellText(kColumnDescription, row,
+                        items_->Fields()[kFieldDescription].Value().ToText());
 }
 
 void frmItems::LockItemCell(int row, bool locked) {
@@ -223,7 +225,8 @@ void frmItems::DeleteRow(int row) {
         if (services == nullptr || services->messageBoxes == nullptr) return;
         ui::MessageBoxRequest box;
         box.text = Globals::FormatString(AppText(26214), ItemColumnTitle(), item);
-        box.title = connection_ && connection_->ResUI() ? connection_->ResUI()->LoadString(101) : std::string();
+        box.title = connection_ && connection_->ResUI() ? connection_->ResUI()->LoadString(101)
+                                                        : std::string();
         box.icon = ui::MsgIcon::Question;
         box.buttons = ui::MsgButtons::YesNo;
         box.defaultButton = 2;
@@ -237,7 +240,8 @@ void frmItems::cmdClear_Click() {
     agItems.SetRowCount(0);
     pendingRow_ = -1;
     SetActiveControl(&agItems);
-    if (Services() != nullptr && Services()->messageLoop != nullptr) Services()->messageLoop->DoEvents();
+    if (Services() != nullptr && Services()->messageLoop != nullptr)
+        Services()->messageLoop->DoEvents();
 }
 
 void frmItems::cmdClose_Click() {
@@ -257,18 +261,22 @@ void frmItems::ShowBox(const std::string& module) {
     auto* services = Services();
     if (services == nullptr || services->messageBoxes == nullptr) return;
     ui::MessageBoxRequest box;
-    box.text = "frmItems: conAccpac." + module + " is set to nothing in conAccpac. Cannot load language translations.";
+    box.text = "frmItems: conAccpac." + module +
+               " is set to nothing in conAccpac. Cannot load language translations.";
     services->messageBoxes->Show(box);
 }
 
 void frmItems::PutError(long number, const std::string& item) {
     if (connection_ == nullptr) return;
-    connection_->PutError(item.empty() ? Globals::FormatString(AppText(number), ItemColumnTitle())
-                                       : Globals::FormatString(AppText(number), ItemColumnTitle(), item));
+    connection_->PutError(item.empty()
+                              ? Globals::FormatString(AppText(number), ItemColumnTitle())
+                              : Globals::FormatString(AppText(number), ItemColumnTitle(), item));
 }
 
 std::string frmItems::AppText(long number) const {
-    return connection_ != nullptr && connection_->ResApp() ? connection_->ResApp()->LoadString(number) : std::string();
+    return connection_ != nullptr && connection_->ResApp()
+               ? connection_->ResApp()->LoadString(number)
+               : std::string();
 }
 
 }  // namespace qz

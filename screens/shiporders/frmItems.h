@@ -23,7 +23,7 @@ class cExcelImportFile;
 // imports them from a workbook and chooses whether their orders ship all items or only the
 // listed ones. Close builds ItemList from the grid and hides the dialog.
 class frmItems : public platform::ui::Form {
-public:
+  public:
     static constexpr int kColumnItem = 0;
     static constexpr int kColumnDescription = 1;
     static constexpr int kMaxRows = 32767;
@@ -55,7 +55,7 @@ public:
     platform::ui::CommandButton& cmdCancel;
     platform::ui::CommonDialog& dlgFile;
 
-private:
+  private:
     void WireEvents();
     void SetCaptions();
     void Form_Activate();

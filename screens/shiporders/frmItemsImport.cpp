@@ -1,5 +1,3 @@
-#include "screens/shiporders/frmItems.h"
-
 #include <initializer_list>
 #include <set>
 #include <string>
@@ -10,10 +8,11 @@
 #include "platform/ui/AccpacDataSource.h"
 #include "platform/ui/AccpacGrid.h"
 #include "platform/ui/CommandButton.h"
-#include "platform/ui/OptionButton.h"
 #include "platform/ui/MessageLoop.h"
+#include "platform/ui/OptionButton.h"
 #include "platform/ui/UiServices.h"
 #include "screens/shiporders/cExcelImportFile.h"
+#include "screens/shiporders/frmItems.h"
 
 namespace qz {
 
@@ -29,17 +28,20 @@ constexpr int kFieldFormattedItem = 7;
 void frmItems::cmdImport_Click() {
     if (connection_ == nullptr || items_ == nullptr) return;
     platform::PlatformError failure;
-    const bool done = platform::GuardedStep(kSource, [&] {
-        if (!reader_) {
-            reader_ = std::make_unique<cExcelImportFile>();
-            reader_->Initialize(*connection_, kImportFileKeyword, dlgFile);
-            reader_->AddSchemaField(items_->Fields()[kFieldItem].Name());
-        }
-        if (!reader_->SelectImportFile()) return;
-        SetImportMode(true);
-        reader_->OPEN_();
-        ImportRows();
-    }, &failure);
+    const bool done = platform::GuardedStep(
+        kSource,
+        [&] {
+            if (!reader_) {
+                reader_ = std::make_unique<cExcelImportFile>();
+                reader_->Initialize(*connection_, kImportFileKeyword, dlgFile);
+                reader_->AddSchemaField(items_->Fields()[kFieldItem].Name());
+            }
+            if (!reader_->SelectImportFile()) return;
+            SetImportMode(true);
+            reader_->OPEN_();
+            ImportRows();
+        },
+        &failure);
     if (!done) {
         connection_->PutError(failure.Description());
         if (reader_) platform::GuardedStep(kSource, [&] { reader_->CLOSE_(); });

@@ -26,9 +26,9 @@
 #include "range/views/OEINVH.h"
 #include "range/views/OEORDH.h"
 #include "range/views/OESHIH.h"
+#include "screens/shiporders/ShipOrdersScreen.h"
 #include "support/GlobalsFormat.h"
 #include "support/GlobalsText.h"
-#include "screens/shiporders/ShipOrdersScreen.h"
 
 namespace qz {
 
@@ -50,7 +50,8 @@ constexpr int kOrderFieldCustomer = 3;
 int CustomerColumn(const RangeModule& engine) {
     for (int column = 0; column < engine.DisplayFields(); ++column) {
         const auto field = engine.DisplayField(column);
-        if (field && field->dsField.DataSource() == engine.ds && field->dsField.Index() == kOrderFieldCustomer)
+        if (field && field->dsField.DataSource() == engine.ds &&
+            field->dsField.Index() == kOrderFieldCustomer)
             return column;
     }
     return -1;
@@ -92,7 +93,8 @@ void frmOEForms::OpenForActiveRow(ShipOrdersScreen& screen, Globals::LaunchTarge
     dialog->SetCustomer(cell(CustomerColumn(*engine)));
     dialog->SetAdsOESHIH(&screen.Surface().GetAs<ui::AccpacDataSource>("adsOESHIH"));
     dialog->SetLauncher(launcher);
-    dialog->SetNumbers(cell(screen.OrderColumn()), cell(screen.ShipmentColumn()), cell(screen.InvoiceNumberColumn()));
+    dialog->SetNumbers(cell(screen.OrderColumn()), cell(screen.ShipmentColumn()),
+                       cell(screen.InvoiceNumberColumn()));
     dialog->Show(true);
     std::unique_ptr<ui::Form> form = std::move(dialog);
     QZ::SaveFormAndUnload(&connection, form);
@@ -109,7 +111,8 @@ void frmOEForms::AddControls() {
     afecShipmentNumber_ = &Add<ui::AccpacFieldEditControl>("afecShipmentNumber");
     afecInvoiceNumber_ = &Add<ui::AccpacFieldEditControl>("afecInvoiceNumber");
     int top = 120;
-    for (ui::AccpacFieldEditControl* control : {afecOrderNumber_, afecShipmentNumber_, afecInvoiceNumber_}) {
+    for (ui::AccpacFieldEditControl* control :
+         {afecOrderNumber_, afecShipmentNumber_, afecInvoiceNumber_}) {
         control->Move(120, top, 4800, 315);
         top += 435;
     }
@@ -163,12 +166,14 @@ void frmOEForms::SetTemplateCaptions() {
     Get("mnuHelp").SetCaption(texts.LoadString(1010));
     Get("mnuHelp_About").SetCaption(texts.LoadString(1013));
     Get("cmdClose").SetCaption(texts.LoadString(1026));
-    platform::GuardedStep("frmOEForms",
-                          [&] { ACCPACSystemManager::ApplyTemplateFont(texts.Platform(), *this, true); });
+    platform::GuardedStep("frmOEForms", [&] {
+        ACCPACSystemManager::ApplyTemplateFont(texts.Platform(), *this, true);
+    });
 }
 
 void frmOEForms::SetApplicationCaptions() {
-    const std::string company = conAccpac_->Session() ? conAccpac_->Session()->CompanyID() : std::string();
+    const std::string company =
+        conAccpac_->Session() ? conAccpac_->Session()->CompanyID() : std::string();
     SetCaption(company + " - " + App(22309));
     Get("mnuHelp_Contents").SetCaption(App(22638));
     Get("mnuHelp_Web").SetCaption(App(22212));
@@ -186,14 +191,17 @@ void frmOEForms::SetAdsOESHIH(ui::AccpacDataSource* adsOESHIH) {
         Globals::FormatStringEscaped("(CUSTOMER=%s) AND (TYPE!=%s)", QuotedCustomer(), 4);
     SetupField(*afecShipmentNumber_, kFieldShipmentNumber, kFieldShipmentNumber);
     OESHIH::SetupShipmentFinder(*afecShipmentNumber_, 1);
-    afecShipmentNumber_->Finder().Filter = Globals::FormatStringEscaped("CUSTOMER=%s", QuotedCustomer());
+    afecShipmentNumber_->Finder().Filter =
+        Globals::FormatStringEscaped("CUSTOMER=%s", QuotedCustomer());
     SetupField(*afecInvoiceNumber_, kFieldInvoiceNumber, kFieldInvoiceCaption);
     OEINVH::SetupInvoiceFinder(*afecInvoiceNumber_, 6);
-    afecInvoiceNumber_->Finder().Filter = Globals::FormatStringEscaped("CUSTOMER=%s", QuotedCustomer());
+    afecInvoiceNumber_->Finder().Filter =
+        Globals::FormatStringEscaped("CUSTOMER=%s", QuotedCustomer());
 }
 
 // A free-standing field shaped after the shipment field, left empty, bound to the control.
-void frmOEForms::SetupField(ui::AccpacFieldEditControl& control, int fieldNumber, int captionField) {
+void frmOEForms::SetupField(ui::AccpacFieldEditControl& control, int fieldNumber,
+                            int captionField) {
     auto field = std::make_shared<platform::erp::FreeField>();
     field->CopyDefinition(adsOESHIH_->Fields()[fieldNumber].Def());
     field->SetOption(6);
@@ -202,9 +210,12 @@ void frmOEForms::SetupField(ui::AccpacFieldEditControl& control, int fieldNumber
     control.SetCaption(adsOESHIH_->Fields()[captionField].Description());
 }
 
-std::string frmOEForms::QuotedCustomer() const { return "\"" + Globals::QuoteFilterValue(customer_) + "\""; }
+std::string frmOEForms::QuotedCustomer() const {
+    return "\"" + Globals::QuoteFilterValue(customer_) + "\"";
+}
 
-void frmOEForms::SetNumbers(const std::string& order, const std::string& shipment, const std::string& invoice) {
+void frmOEForms::SetNumbers(const std::string& order, const std::string& shipment,
+                            const std::string& invoice) {
     afecOrderNumber_->SetValue(Variant(order));
     afecShipmentNumber_->SetValue(Variant(shipment));
     afecInvoiceNumber_->SetValue(Variant(invoice));
@@ -218,16 +229,20 @@ std::string frmOEForms::ConfirmationParameters(const std::string& orderNumber) {
 
 std::string frmOEForms::PickingSlipParameters(const std::string& shipmentNumber, int locationSize) {
     return ACCPACSystemManager::PackParameters(
-        std::vector<std::string>{"MENUID", "RPTFORM", "FROMSHIP", "TOSHIP", "FROMLOC", "TOLOC", "PRINTED",
-                                 "COMPLETED"},
-        std::vector<std::string>{kMenuId, "OEPICK01", shipmentNumber, shipmentNumber, "",
-                                 std::string(static_cast<std::size_t>(std::max(locationSize, 0)), 'Z'), "1", "1"});
+        std::vector<std::string>{"MENUID", "RPTFORM", "FROMSHIP", "TOSHIP", "FROMLOC", "TOLOC",
+                                 "PRINTED", "COMPLETED"},
+        std::vector<std::string>{
+            kMenuId, "OEPICK01", shipmentNumber, shipmentNumber, "",
+            std::string(static_cast<std::size_t>(std::max(locationSize, 0)), 'Z'), "1", "1"});
 }
 
-std::string frmOEForms::InvoiceParameters(const std::string& invoiceNumber, const std::string& customer) {
+std::string frmOEForms::InvoiceParameters(const std::string& invoiceNumber,
+                                          const std::string& customer) {
     return ACCPACSystemManager::PackParameters(
-        std::vector<std::string>{"MENUID", "RPTFORM", "SORTFROM", "SORTTO", "CUSTOMER", "PRINTED", "LABELS"},
-        std::vector<std::string>{kMenuId, "OEINV01", invoiceNumber, invoiceNumber, customer, "1", "0"});
+        std::vector<std::string>{"MENUID", "RPTFORM", "SORTFROM", "SORTTO", "CUSTOMER", "PRINTED",
+                                 "LABELS"},
+        std::vector<std::string>{kMenuId, "OEINV01", invoiceNumber, invoiceNumber, customer, "1",
+                                 "0"});
 }
 
 void frmOEForms::cmdPrintOrderConfirmation_Click() {
@@ -239,7 +254,8 @@ void frmOEForms::cmdPrintOrderConfirmation_Click() {
 void frmOEForms::cmdPrintShipmentPickingSlip_Click() {
     std::string number;
     if (!TakeNumber(*afecShipmentNumber_, number)) return;
-    const int locationSize = adsOESHIH_ != nullptr ? adsOESHIH_->Fields()[kFieldLocation].Size() : 0;
+    const int locationSize =
+        adsOESHIH_ != nullptr ? adsOESHIH_->Fields()[kFieldLocation].Size() : 0;
     PrintForm("OE1300", PickingSlipParameters(number, locationSize), true);
 }
 
@@ -276,12 +292,13 @@ void frmOEForms::PrintForm(const std::string& uiId, const std::string& parameter
 // print screen, which gets the parameters.
 void frmOEForms::OpenPrintScreen(const std::string& uiId, const std::string& parameters) {
     if (launcher_ == nullptr)
-        throw platform::PlatformError(platform::errors::kObjectMissing, "frmOEForms", "No screen can be launched here.");
+        throw platform::PlatformError(platform::errors::kObjectMissing, "frmOEForms",
+                                      "No screen can be launched here.");
     platform::erp::Session& session = launcher_->UISession();
     platform::erp::LaunchTicket ticket = session.PrepareLaunch(uiId, parameters);
-    Globals::ModalScreenRequest request{ticket.className, ticket.codeBase,  ticket.objectHandle,
-                                        launcher_->ServerName(), parameters, launcher_->hWnd(),
-                                        session.SignonID()};
+    Globals::ModalScreenRequest request{
+        ticket.className, ticket.codeBase,   ticket.objectHandle, launcher_->ServerName(),
+        parameters,       launcher_->hWnd(), session.SignonID()};
     launcher_->RunModalScreen(request);
 }
 
@@ -299,8 +316,10 @@ void frmOEForms::RefreshShipment() {
 void frmOEForms::ShowFailure(const platform::PlatformError& failure) {
     platform::GuardedStep("frmOEForms", [&] {
         platform::sdk::ErrorHandlerContext context;
-        if (conAccpac_ != nullptr && conAccpac_->Session()) context.session = conAccpac_->Session()->Platform();
-        if (conAccpac_ != nullptr && conAccpac_->ResTmpl()) context.templateTexts = conAccpac_->ResTmpl()->Platform();
+        if (conAccpac_ != nullptr && conAccpac_->Session())
+            context.session = conAccpac_->Session()->Platform();
+        if (conAccpac_ != nullptr && conAccpac_->ResTmpl())
+            context.templateTexts = conAccpac_->ResTmpl()->Platform();
         context.boxes = Services() != nullptr ? Services()->messageBoxes : nullptr;
         ACCPACSystemManager::StdACCPACErrorHandler(context, failure, true, true);
     });
@@ -315,7 +334,8 @@ void frmOEForms::FirstActivation() {
 void frmOEForms::MessageBox(const std::string& text) { QZ::ShowPlainMessage(*this, text); }
 
 std::string frmOEForms::App(long number) const {
-    return conAccpac_ != nullptr && conAccpac_->ResApp() ? conAccpac_->ResApp()->LoadString(number) : std::string();
+    return conAccpac_ != nullptr && conAccpac_->ResApp() ? conAccpac_->ResApp()->LoadString(number)
+                                                         : std::string();
 }
 
 }  // namespace qz

@@ -22,7 +22,7 @@ class ShipOrdersScreen;
 // the platform's print screen (OE1200, OE1300, OE1400) modally with the packed parameters that
 // select the document. Failures are shown in the dialog, never raised.
 class frmOEForms : public platform::ui::Form {
-public:
+  public:
     static constexpr QZ::FormStyle kStyle{3, QZ::StartUpPosition::CenterOwner};
 
     explicit frmOEForms(platform::ui::UiServices* services);
@@ -43,7 +43,8 @@ public:
     // Opens the print screens: the screen control that hosts the dialog.
     void SetLauncher(Globals::LaunchTarget* launcher) { launcher_ = launcher; }
     // The three number fields' values.
-    void SetNumbers(const std::string& order, const std::string& shipment, const std::string& invoice);
+    void SetNumbers(const std::string& order, const std::string& shipment,
+                    const std::string& invoice);
 
     void cmdPrintOrderConfirmation_Click();
     void cmdPrintShipmentPickingSlip_Click();
@@ -54,14 +55,16 @@ public:
     // The packed parameter texts of the three print screens.
     static std::string ConfirmationParameters(const std::string& orderNumber);
     static std::string PickingSlipParameters(const std::string& shipmentNumber, int locationSize);
-    static std::string InvoiceParameters(const std::string& invoiceNumber, const std::string& customer);
+    static std::string InvoiceParameters(const std::string& invoiceNumber,
+                                         const std::string& customer);
 
-private:
+  private:
     void AddControls();
     void AddMenus();
     void SetTemplateCaptions();
     void SetApplicationCaptions();
-    void SetupField(platform::ui::AccpacFieldEditControl& control, int fieldNumber, int captionField);
+    void SetupField(platform::ui::AccpacFieldEditControl& control, int fieldNumber,
+                    int captionField);
     std::string QuotedCustomer() const;
     // The number of the control; empty after queuing and showing 26222 with its caption.
     bool TakeNumber(const platform::ui::AccpacFieldEditControl& control, std::string& number);

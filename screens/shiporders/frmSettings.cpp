@@ -72,7 +72,8 @@ frmSettings::frmSettings()
       lblDeliveryMethod(Add<ui::Label>("lblDeliveryMethod", -1, &frmPrintInvoices)),
       cboDeliveryMethod(Add<ui::ComboBox>("cboDeliveryMethod", -1, &frmPrintInvoices)),
       afectMsgID(Add<ui::AccpacFieldEditControl>("afectMsgID", -1, &frmPrintInvoices)),
-      chkPrintSerialLotNumbers(Add<ui::CheckBox>("chkPrintSerialLotNumbers", -1, &frmPrintInvoices)),
+      chkPrintSerialLotNumbers(
+          Add<ui::CheckBox>("chkPrintSerialLotNumbers", -1, &frmPrintInvoices)),
       chkBOItem(Add<ui::CheckBox>("chkBOItem", -1, &frmPrintInvoices)),
       chkUseCustomForm(Add<ui::CheckBox>("chkUseCustomForm", -1, &frmPrintInvoices)),
       chkPrintKitItems(Add<ui::CheckBox>("chkPrintKitItems", -1, &frmPrintInvoices)),
@@ -134,7 +135,10 @@ void frmSettings::SetTemplateTexts() {
         return;
     }
     cmdSave.SetCaption(connection_->ResTmpl()->LoadString(1028));
-    Step([&] { platform::sdk::ACCPACSystemManager::ApplyTemplateFont(connection_->ResTmpl()->Platform(), *this, true); });
+    Step([&] {
+        platform::sdk::ACCPACSystemManager::ApplyTemplateFont(connection_->ResTmpl()->Platform(),
+                                                              *this, true);
+    });
 }
 
 bool frmSettings::SetApplicationTexts() {
@@ -147,9 +151,10 @@ bool frmSettings::SetApplicationTexts() {
     lblReportFile.SetCaption(AppText(22682));
     cmdBrowse.SetCaption(AppText(22079));
     lblDeliveryMethod.SetCaption(AppText(22687));
-    for (const auto& [box, text] : {CheckCaption{&chkPrintSerialLotNumbers, 22396}, CheckCaption{&chkBOItem, 22683},
-                                    CheckCaption{&chkUseCustomForm, 22686}, CheckCaption{&chkPrintKitItems, 22392},
-                                    CheckCaption{&chkPrintBOMItems, 22389}, CheckCaption{&chkPrintRetainage, 22684}}) {
+    for (const auto& [box, text] :
+         {CheckCaption{&chkPrintSerialLotNumbers, 22396}, CheckCaption{&chkBOItem, 22683},
+          CheckCaption{&chkUseCustomForm, 22686}, CheckCaption{&chkPrintKitItems, 22392},
+          CheckCaption{&chkPrintBOMItems, 22389}, CheckCaption{&chkPrintRetainage, 22684}}) {
         box->SetCaption(AppText(text));
     }
     return true;
@@ -184,12 +189,16 @@ void frmSettings::FillDeliveryMethods() {
 
 void frmSettings::LoadSettings() {
     AccpacConnection& c = *connection_;
-    Step([&] { afecMonthsPrior.SetValue(Variant(static_cast<std::int16_t>(ACCPACUIGlobals::GetMonthsPrior(c)))); });
+    Step([&] {
+        afecMonthsPrior.SetValue(
+            Variant(static_cast<std::int16_t>(ACCPACUIGlobals::GetMonthsPrior(c))));
+    });
     Step([&] { SetFlag(chkPrintInvoices, ACCPACUIGlobals::GetPrintInvoices(c)); });
     Step([&] { txtReportFile.SetText(ACCPACUIGlobals::GetInvoiceReport(c)); });
     Step([&] {
         const int method = ACCPACUIGlobals::GetDeliveryMethod(c);
-        if (method >= -1 && method < cboDeliveryMethod.ListCount()) cboDeliveryMethod.SetListIndex(method);
+        if (method >= -1 && method < cboDeliveryMethod.ListCount())
+            cboDeliveryMethod.SetListIndex(method);
     });
     Step([&] { afectMsgID.SetValue(Variant(ACCPACUIGlobals::GetInvoiceMessageID(c))); });
     Step([&] {
@@ -224,7 +233,8 @@ void frmSettings::SetScreenTexts() {
 
 void frmSettings::Form_Activate() {
     if (activated_ || connection_ == nullptr) return;
-    const std::string company = connection_->Session() ? connection_->Session()->CompanyID() : std::string();
+    const std::string company =
+        connection_->Session() ? connection_->Session()->CompanyID() : std::string();
     SetCaption(company + " - " + UIText(101) + " " + AppText(22521));
     activated_ = true;
     QZ::AnnouncePopupOpened(connection_, *this);
@@ -233,7 +243,10 @@ void frmSettings::Form_Activate() {
 void frmSettings::cmdSave_Click() {
     returnCode_ = kSaved;
     if (connection_ != nullptr) {
-        Step([&] { connection_->SetProperty(ACCPACUIGlobals::kMonthsPriorKeyword, afecMonthsPrior.Value().ToText()); });
+        Step([&] {
+            connection_->SetProperty(ACCPACUIGlobals::kMonthsPriorKeyword,
+                                     afecMonthsPrior.Value().ToText());
+        });
         Step([&] {
             const std::vector<std::string> keys(std::begin(kInvoiceKeys), std::end(kInvoiceKeys));
             const std::vector<std::string> values = {
@@ -247,8 +260,9 @@ void frmSettings::cmdSave_Click() {
                 Reports::CheckBoxValueText(chkPrintKitItems),
                 Reports::CheckBoxValueText(chkPrintBOMItems),
                 Reports::CheckBoxValueText(chkPrintRetainage)};
-            connection_->SetProperty(ACCPACUIGlobals::kInvoiceSettingsKeyword,
-                                     platform::sdk::ACCPACSystemManager::PackParameters(keys, values));
+            connection_->SetProperty(
+                ACCPACUIGlobals::kInvoiceSettingsKeyword,
+                platform::sdk::ACCPACSystemManager::PackParameters(keys, values));
         });
     }
     Hide();
@@ -269,11 +283,14 @@ void frmSettings::ShowBox(const std::string& module) {
 }
 
 std::string frmSettings::AppText(long number) const {
-    return connection_ != nullptr && connection_->ResApp() ? connection_->ResApp()->LoadString(number) : std::string();
+    return connection_ != nullptr && connection_->ResApp()
+               ? connection_->ResApp()->LoadString(number)
+               : std::string();
 }
 
 std::string frmSettings::UIText(long number) const {
-    return connection_ != nullptr && connection_->ResUI() ? connection_->ResUI()->LoadString(number) : std::string();
+    return connection_ != nullptr && connection_->ResUI() ? connection_->ResUI()->LoadString(number)
+                                                          : std::string();
 }
 
 }  // namespace qz

@@ -28,7 +28,7 @@ class AccpacConnection;
 // a hidden block that carries the packed invoice-print settings through. Save writes both and
 // sets ReturnCode 1; Cancel or the close box set 2. Modal; hidden, not unloaded, when it closes.
 class frmSettings : public platform::ui::Form {
-public:
+  public:
     static constexpr std::int32_t kSaved = 1;
     static constexpr std::int32_t kCancelled = 2;
 
@@ -61,7 +61,7 @@ public:
     platform::ui::CheckBox& chkPrintRetainage;
     platform::ui::AccpacDataSource& adsOEMSG;
 
-private:
+  private:
     void WireEvents();
     void OpenDataSources();
     void SetTemplateTexts();

@@ -25,7 +25,7 @@ TEST(Variant, Coercions) {
     EXPECT_EQ(Variant().ToText(), "");
     EXPECT_EQ(Variant(std::int32_t{42}).ToText(), "42");
     EXPECT_EQ(Variant(" 12 ").ToInt32(), 12);
-    EXPECT_EQ(Variant(2.5).ToInt32(), 2);   // halves go to even
+    EXPECT_EQ(Variant(2.5).ToInt32(), 2);  // halves go to even
     EXPECT_EQ(Variant(3.5).ToInt32(), 4);
     EXPECT_EQ(Variant("2.5").ToInt32(), 2);
     EXPECT_TRUE(Variant("TRUE").ToBool());
@@ -41,10 +41,12 @@ TEST(Variant, Coercions) {
 
 TEST(GuardedStep, CatchesEveryFailure) {
     PlatformError failure;
-    EXPECT_FALSE(GuardedStep("Test", [] { throw PlatformError(91, "", "No object"); }, &failure));
+    EXPECT_FALSE(GuardedStep(
+        "Test", [] { throw PlatformError(91, "", "No object"); }, &failure));
     EXPECT_EQ(failure.Number(), 91);
     EXPECT_EQ(failure.Source(), "Test");
-    EXPECT_FALSE(GuardedStep("Test", [] { throw std::runtime_error("boom"); }, &failure));
+    EXPECT_FALSE(GuardedStep(
+        "Test", [] { throw std::runtime_error("boom"); }, &failure));
     EXPECT_EQ(failure.Description(), "boom");
     EXPECT_TRUE(GuardedStep("Test", [] {}));
 }

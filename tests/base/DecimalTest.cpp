@@ -1,16 +1,23 @@
-#include "platform/base/Decimal.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/base/Decimal.h"
 #include "platform/base/PlatformError.h"
 
 using platform::Decimal;
 
 TEST(Decimal, ParsesAndPrints) {
-    struct Case { const char* text; const char* shortest; const char* two; };
+    struct Case {
+        const char* text;
+        const char* shortest;
+        const char* two;
+    };
     const Case cases[] = {
-        {"0", "0", "0.00"}, {"-12.345", "-12.345", "-12.35"}, {" 3 ", "3", "3.00"},
-        {".5", "0.5", "0.50"}, {"1.0000004", "1", "1.00"}, {"1.0000005", "1.000001", "1.00"},
+        {"0", "0", "0.00"},
+        {"-12.345", "-12.345", "-12.35"},
+        {" 3 ", "3", "3.00"},
+        {".5", "0.5", "0.50"},
+        {"1.0000004", "1", "1.00"},
+        {"1.0000005", "1.000001", "1.00"},
         {"9999999999999999999", "9999999999999999999", "9999999999999999999.00"},
     };
     for (const auto& c : cases) {

@@ -32,12 +32,13 @@ TEST_P(CreditLimitTest, ShipmentWithoutApprovalFollowsTheCustomersCredit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CreditLimitTest,
-    ::testing::Values(CreditCase{"NoLimit", "AMTCRLIMT = 0, AMTBALDUET = 1000", "PREPAYAMT = 0", true, ""},
-                      CreditCase{"WithinLimit", "AMTCRLIMT = 100, AMTBALDUET = 20", "PREPAYAMT = 0", true, ""},
-                      CreditCase{"OverLimit", "AMTCRLIMT = 100, AMTBALDUET = 21", "PREPAYAMT = 0", false,
-                                 "credit limit"},
-                      CreditCase{"PrepaidOrder", "AMTCRLIMT = 100, AMTBALDUET = 100", "PREPAYAMT = 80", true, ""},
-                      CreditCase{"CustomerOnHold", "SWHOLD = 1", "PREPAYAMT = 0", false, "on hold"}),
+    ::testing::Values(
+        CreditCase{"NoLimit", "AMTCRLIMT = 0, AMTBALDUET = 1000", "PREPAYAMT = 0", true, ""},
+        CreditCase{"WithinLimit", "AMTCRLIMT = 100, AMTBALDUET = 20", "PREPAYAMT = 0", true, ""},
+        CreditCase{"OverLimit", "AMTCRLIMT = 100, AMTBALDUET = 21", "PREPAYAMT = 0", false,
+                   "credit limit"},
+        CreditCase{"PrepaidOrder", "AMTCRLIMT = 100, AMTBALDUET = 100", "PREPAYAMT = 80", true, ""},
+        CreditCase{"CustomerOnHold", "SWHOLD = 1", "PREPAYAMT = 0", false, "on hold"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(CreditTest, ApprovalLetsACustomerOnHoldShipAndClearsThePassword) {
@@ -59,11 +60,13 @@ struct ApprovalCase {
     const char* message;
 };
 
-class RefusedApprovalTest : public OrderEntryTest, public ::testing::WithParamInterface<ApprovalCase> {};
+class RefusedApprovalTest : public OrderEntryTest,
+                            public ::testing::WithParamInterface<ApprovalCase> {};
 
 TEST_P(RefusedApprovalTest, RefusedApprovalLeavesTheShipmentUnapproved) {
     Exec("UPDATE ARCUS SET SWHOLD = 1");
-    Desk desk2(path_, GetParam().withChecker ? BusinessServices{&FakeApprover} : BusinessServices{});
+    Desk desk2(path_,
+               GetParam().withChecker ? BusinessServices{&FakeApprover} : BusinessServices{});
     desk2.StartShipment("ORD1");
     desk2.ShipAll();
     EXPECT_THROW(desk2.Approve(GetParam().user, GetParam().password), PlatformError);
@@ -76,7 +79,8 @@ TEST_P(RefusedApprovalTest, RefusedApprovalLeavesTheShipmentUnapproved) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedApprovalTest,
     ::testing::Values(ApprovalCase{"WrongPassword", "BOSS", "secret1", true, "not valid"},
-                      ApprovalCase{"NoApprover", "", "Secret1", true, "user ID of the credit approver"},
+                      ApprovalCase{"NoApprover", "", "Secret1", true,
+                                   "user ID of the credit approver"},
                       ApprovalCase{"NoChecker", "BOSS", "Secret1", false, "cannot be checked"}),
     [](const auto& param) { return std::string(param.param.name); });
 

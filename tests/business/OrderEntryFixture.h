@@ -1,13 +1,12 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "platform/base/ErrorStack.h"
 #include "platform/base/PlatformError.h"
@@ -39,7 +38,7 @@ inline ApprovalResult FakeApprover(const std::string& user, const std::string& p
 // One desktop: its own connection to the company database, error stack, rules and the shipment
 // and invoice view sets composed as the screen composes them.
 class Desk {
-public:
+  public:
     explicit Desk(const std::string& path, BusinessServices services = {&FakeApprover})
         : db_(path, OpenMode::ReadWrite), company_(db_, errors, &rules_) {
         business::RegisterBusinessRules(rules_, services);
@@ -48,12 +47,15 @@ public:
         invoice = company_.OpenView("OE0420");
         invoiceLines = company_.OpenView("OE0400");
         shipment->Compose({shipmentLines.get(), nullptr, nullptr, nullptr, nullptr, nullptr});
-        shipmentLines->Compose({shipment.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr});
+        shipmentLines->Compose(
+            {shipment.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr});
         invoice->Compose({invoiceLines.get(), nullptr, nullptr, nullptr, nullptr, nullptr});
         invoiceLines->Compose({invoice.get(), nullptr, nullptr, nullptr, nullptr, nullptr});
     }
 
-    static void Put(View& view, int field, const Variant& value) { view.GetFields().ByNumber(field).Put(value); }
+    static void Put(View& view, int field, const Variant& value) {
+        view.GetFields().ByNumber(field).Put(value);
+    }
     static Variant Get(View& view, int field) { return view.GetFields().ByNumber(field).Value(); }
 
     // RecordClear, RecordGenerate, order number, 455 = 1, 433 = 0, Process.
@@ -78,8 +80,8 @@ public:
         Put(*shipmentLines, 23, quantity);
         shipmentLines->Update();
     }
-    void Approve(const std::string& user, const std::string& password, int approver = 61, int pwd = 453,
-                 int command = 477) {
+    void Approve(const std::string& user, const std::string& password, int approver = 61,
+                 int pwd = 453, int command = 477) {
         View& view = approver == 61 ? *shipment : *invoice;
         Put(view, approver, user);
         Put(view, pwd, password);
@@ -114,7 +116,7 @@ public:
     ErrorStack errors;
     std::unique_ptr<View> shipment, shipmentLines, invoice, invoiceLines;
 
-private:
+  private:
     Database db_;
     RuleRegistry rules_;
     CompanyDatabase company_;
@@ -123,9 +125,10 @@ private:
 // A company database with one customer and order ORD1: item A (10 at 2.50), item B (4 at 10),
 // and a miscellaneous charge of 15.
 class OrderEntryTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qzbusinessXXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "qzbusinessXXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir_ = pattern;
         path_ = (dir_ / "company.db").string();
@@ -148,15 +151,24 @@ protected:
         InsertRow(db_, *Catalogue::Instance().Find(viewId), values);
     }
     void AddOrder(int uniq, const std::string& number, Values extra) {
-        Values values = {{"ORDUNIQ", uniq}, {"ORDNUMBER", number}, {"CUSTOMER", "C1"}, {"TYPE", 1},
-                         {"ORDDATE", Variant::FromDate(20261201)}, {"COMPLETE", 1}};
+        Values values = {{"ORDUNIQ", uniq},
+                         {"ORDNUMBER", number},
+                         {"CUSTOMER", "C1"},
+                         {"TYPE", 1},
+                         {"ORDDATE", Variant::FromDate(20261201)},
+                         {"COMPLETE", 1}};
         for (auto& [name, value] : extra) values[name] = value;
         Insert("OE0520", values);
     }
     void AddLine(int uniq, int line, int type, const char* item, const char* qty, const char* price,
                  const char* amount = "0") {
-        Insert("OE0500", {{"ORDUNIQ", uniq}, {"LINENUM", line}, {"LINETYPE", type}, {"ITEM", item},
-                          {"QTYORDERED", Dec(qty)}, {"UNITPRICE", Dec(price)}, {"EXTINVMISC", Dec(amount)},
+        Insert("OE0500", {{"ORDUNIQ", uniq},
+                          {"LINENUM", line},
+                          {"LINETYPE", type},
+                          {"ITEM", item},
+                          {"QTYORDERED", Dec(qty)},
+                          {"UNITPRICE", Dec(price)},
+                          {"EXTINVMISC", Dec(amount)},
                           {"LOCATION", "WH1"}});
     }
     void Exec(const std::string& sql) { db_.Exec(sql); }
@@ -166,7 +178,8 @@ protected:
         return query.Step() ? query.Column(0) : Variant();
     }
     Decimal OrderLine(int line, const std::string& column) {
-        return Scalar("SELECT " + column + " FROM OEORDD WHERE ORDUNIQ = 1 AND LINENUM = " + std::to_string(line))
+        return Scalar("SELECT " + column +
+                      " FROM OEORDD WHERE ORDUNIQ = 1 AND LINENUM = " + std::to_string(line))
             .ToDecimal();
     }
 

@@ -12,7 +12,8 @@ TEST_F(ShipmentTest, ProcessListsTheOpenLinesOfTheOrderWithNothingToShip) {
     lines.Browse("", true);
     std::vector<std::string> seen;
     while (lines.Fetch()) {
-        seen.push_back(Desk::Get(lines, 4).ToText() + ":" + Desk::Get(lines, 15).ToDecimal().ToString() + ":" +
+        seen.push_back(Desk::Get(lines, 4).ToText() + ":" +
+                       Desk::Get(lines, 15).ToDecimal().ToString() + ":" +
                        Desk::Get(lines, 23).ToDecimal().ToString());
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"A:10:0", "B:4:0", ":0:0"}));
@@ -50,7 +51,8 @@ TEST_F(ShipmentTest, PartialShipmentLeavesTheRestOutstanding) {
     EXPECT_EQ(OrderLine(1, "QTYBACKORD"), Dec("6"));
     EXPECT_EQ(OrderLine(1, "COMPLETE"), Decimal());
     EXPECT_EQ(OrderLine(2, "QTYSHPTODT"), Decimal());
-    EXPECT_EQ(OrderLine(3, "COMPLETE"), Decimal::FromInt(1));  // the charge went with the first shipment
+    EXPECT_EQ(OrderLine(3, "COMPLETE"),
+              Decimal::FromInt(1));  // the charge went with the first shipment
     EXPECT_EQ(Scalar("SELECT COMPLETE FROM OEORDH").ToInt32(), 1);
 
     desk->StartShipment("ORD1");
@@ -105,7 +107,8 @@ struct RefusedOrder {
     const char* message;
 };
 
-class RefusedOrderTest : public OrderEntryTest, public ::testing::WithParamInterface<RefusedOrder> {};
+class RefusedOrderTest : public OrderEntryTest,
+                         public ::testing::WithParamInterface<RefusedOrder> {};
 
 TEST_P(RefusedOrderTest, OrderThatCannotShipIsRefusedOnPut) {
     AddOrder(2, "ORD2", GetParam().order);
@@ -116,12 +119,13 @@ TEST_P(RefusedOrderTest, OrderThatCannotShipIsRefusedOnPut) {
     EXPECT_EQ(Desk::Get(*desk->shipment, 3).ToText(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RefusedOrderTest,
-                         ::testing::Values(RefusedOrder{"OnHold", {{"ONHOLD", 1}}, "on hold"},
-                                           RefusedOrder{"Quote", {{"TYPE", 4}}, "not an active order"},
-                                           RefusedOrder{"Complete", {{"COMPLETE", 2}}, "complete"},
-                                           RefusedOrder{"Missing", {{"ORDNUMBER", "OTHER"}}, "does not exist"}),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedOrderTest,
+    ::testing::Values(RefusedOrder{"OnHold", {{"ONHOLD", 1}}, "on hold"},
+                      RefusedOrder{"Quote", {{"TYPE", 4}}, "not an active order"},
+                      RefusedOrder{"Complete", {{"COMPLETE", 2}}, "complete"},
+                      RefusedOrder{"Missing", {{"ORDNUMBER", "OTHER"}}, "does not exist"}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(ShipmentTest, ShipmentDateBeforeTheOrderDateIsRefusedWhileTheCheckIsOn) {
     desk->StartShipment("ORD1");
@@ -140,24 +144,30 @@ struct NumberCase {
     const char* expected;
 };
 
-class ShipmentNumberTest : public OrderEntryTest, public ::testing::WithParamInterface<NumberCase> {};
+class ShipmentNumberTest : public OrderEntryTest,
+                           public ::testing::WithParamInterface<NumberCase> {};
 
 TEST_P(ShipmentNumberTest, NumberComesFromTheOptionsRecord) {
     if (*GetParam().setup != '\0') Exec(GetParam().setup);
     desk->StartShipment("ORD1");
     desk->ShipAll();
     EXPECT_EQ(desk->InsertShipment(), GetParam().expected);
-    EXPECT_EQ(Scalar("SELECT SHINEXT FROM OEOPT").ToInt32(),
-              std::stoi(std::string(GetParam().expected).substr(std::string(GetParam().expected).size() - 6)) + 1);
+    EXPECT_EQ(
+        Scalar("SELECT SHINEXT FROM OEOPT").ToInt32(),
+        std::stoi(
+            std::string(GetParam().expected).substr(std::string(GetParam().expected).size() - 6)) +
+            1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShipmentNumberTest,
-    ::testing::Values(NumberCase{"NoOptionsRecord", "", "SH000001"},
-                      NumberCase{"PrefixAndCounter", "INSERT INTO OEOPT (OPTIONID, SHIPREFIX, SHINEXT) VALUES ('', 'S-', 41)",
-                                 "S-000041"},
-                      NumberCase{"NumberInUseIsSkipped",
-                                 "INSERT INTO OESHIH (SHIUNIQ, SHINUMBER) VALUES (7, 'SH000001')", "SH000002"}),
+    ::testing::Values(
+        NumberCase{"NoOptionsRecord", "", "SH000001"},
+        NumberCase{"PrefixAndCounter",
+                   "INSERT INTO OEOPT (OPTIONID, SHIPREFIX, SHINEXT) VALUES ('', 'S-', 41)",
+                   "S-000041"},
+        NumberCase{"NumberInUseIsSkipped",
+                   "INSERT INTO OESHIH (SHIUNIQ, SHINUMBER) VALUES (7, 'SH000001')", "SH000002"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -54,7 +54,8 @@ TEST_P(SplitShipmentTest, SecondDeskShipsOnlyWhatRemains) {
         EXPECT_THROW(other.InsertShipment(), PlatformError);
         EXPECT_TRUE(other.ErrorsMention("another shipment of this order was entered meanwhile"));
     }
-    EXPECT_EQ(Scalar("SELECT QTYSHPTODT FROM OEORDD WHERE ORDUNIQ = 2").ToDecimal(), Dec(GetParam().shipped));
+    EXPECT_EQ(Scalar("SELECT QTYSHPTODT FROM OEORDD WHERE ORDUNIQ = 2").ToDecimal(),
+              Dec(GetParam().shipped));
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM OESHIH").ToInt32(), GetParam().secondShips ? 2 : 1);
 }
 

@@ -1,9 +1,8 @@
+#include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "demo/DemoInstaller.h"
 #include "platform/os/ProfileStrings.h"
@@ -15,12 +14,15 @@ namespace {
 namespace fs = std::filesystem;
 namespace os = platform::os;
 
-constexpr const char* kConfigurationKey = "SOFTWARE\\ACCPAC International, Inc.\\ACCPAC\\Configuration";
+constexpr const char* kConfigurationKey =
+    "SOFTWARE\\ACCPAC International, Inc.\\ACCPAC\\Configuration";
 
 std::string ConfigurationValue(const fs::path& root, const char* name) {
     os::Registry registry(os::Registry::InstallationFile(root));
     os::RegistryValue value;
-    if (registry.QueryValue(os::HKEY_LOCAL_MACHINE, kConfigurationKey, name, &value) != os::ERROR_SUCCESS) return "?";
+    if (registry.QueryValue(os::HKEY_LOCAL_MACHINE, kConfigurationKey, name, &value) !=
+        os::ERROR_SUCCESS)
+        return "?";
     return value.Text();
 }
 
@@ -39,11 +41,13 @@ TEST(DemoSettings, AFreshInstallationHoldsItsSettingsFiles) {
         const char* key;
         const char* value;
     };
-    for (const auto& e : {Entry{"SharedData/COMPANY/VantrellProductivityTools.ini", "MENU", "QZ6203", "No"},
-                          Entry{"SharedData/COMPANY/VantrellProductivityTools.ini", "ShipOrders", "PostMode", "No"},
-                          Entry{"Programs/QZ61A/QZ.ini", "QZ", "BuildNumber", "QZ.6.61A Build 1207"},
-                          Entry{"Programs/Runtime/a4w.ini", "General", "ProductUpdate", "1"}}) {
-        EXPECT_EQ(os::GetPrivateProfileString(e.section, e.key, "?", root / e.file), e.value) << e.file << " " << e.key;
+    for (const auto& e :
+         {Entry{"SharedData/COMPANY/VantrellProductivityTools.ini", "MENU", "QZ6203", "No"},
+          Entry{"SharedData/COMPANY/VantrellProductivityTools.ini", "ShipOrders", "PostMode", "No"},
+          Entry{"Programs/QZ61A/QZ.ini", "QZ", "BuildNumber", "QZ.6.61A Build 1207"},
+          Entry{"Programs/Runtime/a4w.ini", "General", "ProductUpdate", "1"}}) {
+        EXPECT_EQ(os::GetPrivateProfileString(e.section, e.key, "?", root / e.file), e.value)
+            << e.file << " " << e.key;
     }
     fs::remove_all(parent);
 }

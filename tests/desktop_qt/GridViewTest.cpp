@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include <utility>
-
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <sstream>
+#include <utility>
 
 #include "desktop/qt/GridView.h"
 #include "desktop/qt/Renderer.h"
@@ -119,10 +117,9 @@ TEST_F(GridViewTest, LockedAndReadOnlyCellsCannotBeEdited) {
 }
 
 TEST(GridKeyCodeTest, MapsTheKeysTheGridHears) {
-    const std::pair<int, int> cases[] = {{Qt::Key_Delete, 46}, {Qt::Key_Insert, 45},
-                                         {Qt::Key_Return, 13}, {Qt::Key_Escape, 27},
-                                         {Qt::Key_F1, 112},    {Qt::Key_F12, 123},
-                                         {Qt::Key_A, 0}};
+    const std::pair<int, int> cases[] = {
+        {Qt::Key_Delete, 46}, {Qt::Key_Insert, 45}, {Qt::Key_Return, 13}, {Qt::Key_Escape, 27},
+        {Qt::Key_F1, 112},    {Qt::Key_F12, 123},   {Qt::Key_A, 0}};
     for (const auto& [key, code] : cases) EXPECT_EQ(GridView::KeyCode(key), code) << key;
 }
 

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include <QDialog>
 #include <QFileDialog>
 #include <QKeyEvent>
@@ -10,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
+#include <sstream>
 
 #include "QtTestSupport.h"
 #include "desktop/qt/QtFileDialogs.h"
@@ -39,10 +38,11 @@ TEST_F(QtServicesTest, AMessageBoxAnswersTheButtonPressedOrEscape) {
         QMessageBox::StandardButton pressed;  // NoButton: Escape
         ui::MsgResult answer;
     };
-    const Case cases[] = {{ui::MsgButtons::YesNo, QMessageBox::No, ui::MsgResult::No},
-                          {ui::MsgButtons::YesNoCancel, QMessageBox::NoButton, ui::MsgResult::Cancel},
-                          {ui::MsgButtons::OK, QMessageBox::NoButton, ui::MsgResult::OK},
-                          {ui::MsgButtons::RetryCancel, QMessageBox::Retry, ui::MsgResult::Retry}};
+    const Case cases[] = {
+        {ui::MsgButtons::YesNo, QMessageBox::No, ui::MsgResult::No},
+        {ui::MsgButtons::YesNoCancel, QMessageBox::NoButton, ui::MsgResult::Cancel},
+        {ui::MsgButtons::OK, QMessageBox::NoButton, ui::MsgResult::OK},
+        {ui::MsgButtons::RetryCancel, QMessageBox::Retry, ui::MsgResult::Retry}};
     for (const Case& c : cases) {
         QString shownText;
         testing::OnNextModal([&c, &shownText](QWidget& modal) {
@@ -110,9 +110,8 @@ TEST_F(QtServicesTest, ClosingAModalFormItRefusesKeepsItOpen) {
 TEST_F(QtServicesTest, TheFinderAnswersTheRecordChosenAfterASearch) {
     ui::ViewFinder finder;
     finder.ViewID = "IC0310";
-    const std::vector<ui::FinderRow> rows = {{{"A1-103", "Desk lamp"}, {}},
-                                             {{"A1-200", "Chair"}, {}},
-                                             {{"B2-300", "Lamp shade"}, {}}};
+    const std::vector<ui::FinderRow> rows = {
+        {{"A1-103", "Desk lamp"}, {}}, {{"A1-200", "Chair"}, {}}, {{"B2-300", "Lamp shade"}, {}}};
     testing::OnNextModal([](QWidget& modal) {
         modal.findChild<QLineEdit*>()->setText("shade");
         auto* table = modal.findChild<QTableWidget*>();

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <functional>
-
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 namespace qz::desktop::qt::testing {
 

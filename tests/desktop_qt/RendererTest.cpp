@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +10,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QToolButton>
+#include <sstream>
 
 #include "desktop/qt/Renderer.h"
 #include "platform/ui/AccpacFieldEditControl.h"

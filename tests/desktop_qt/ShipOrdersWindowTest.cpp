@@ -1,17 +1,15 @@
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <sstream>
-
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
 
 #include "demo/DemoInstaller.h"
 #include "demo/SystemSeed.h"
@@ -92,17 +90,17 @@ TEST_F(ShipOrdersWindowTest, OpensLoadsAndPicturesTheDemoCompanysOrders) {
     platform::os::FixedClock clock(platform::MakeDate(2026, 12, 17), 120000);
     ErpSignOn signOn(root_, clock);
     WindowDesk desk(controls_, signOn, err_);
-    ASSERT_TRUE(desk.Open({root_, demo::DemoInstaller::kCompanyId, "ADMIN", "QZ6101"},
-                          [] { return std::optional<std::string>(demo::DemoPassword()); }))
-        << err_.str();
+    ASSERT_TRUE(desk.Open({root_, demo::DemoInstaller::kCompanyId, "ADMIN", "QZ6101"}, [] {
+        return std::optional<std::string>(demo::DemoPassword());
+    })) << err_.str();
     ScreenWindow& window = *desk.Window();
     window.show();
     auto& surface = dynamic_cast<platform::ui::UserControl&>(desk.Control()->Surface());
     const auto layout = LayoutPositions(ProjectFolder() / "resources" / "AccpacQZ6101" / "ENG" /
                                         "data" / "RCDATA" / "1002.txt");
     ASSERT_FALSE(layout.empty());
-    EXPECT_EQ(window.Surface()->size(), QSize(ToPixels(surface.ScaleWidth()),
-                                              ToPixels(surface.ScaleHeight())));
+    EXPECT_EQ(window.Surface()->size(),
+              QSize(ToPixels(surface.ScaleWidth()), ToPixels(surface.ScaleHeight())));
 
     auto* load = dynamic_cast<QPushButton*>(window.View().WidgetOf(surface.Get("cmdLoad")));
     ASSERT_NE(load, nullptr);
@@ -130,7 +128,8 @@ TEST_F(ShipOrdersWindowTest, OpensLoadsAndPicturesTheDemoCompanysOrders) {
                            : property == "Top"   ? at.y()
                            : property == "Width" ? at.width()
                                                  : at.height();
-        if (property == "Left" || property == "Top" || property == "Width" || property == "Height") {
+        if (property == "Left" || property == "Top" || property == "Width" ||
+            property == "Height") {
             EXPECT_EQ(pixels, ToPixels(twips)) << name << "." << property;
         }
     }
@@ -161,15 +160,15 @@ TEST_F(ShipOrdersWindowTest, OpenShowsTheScreenUntilItsWindowIsClosed) {
     CloseScreenWindowWhenShown(seen);
     std::string registeredFor;
     const auto registerControls = [this, &registeredFor](ControlRegistry& controls,
-                                                        const OpenOptions& options) {
+                                                         const OpenOptions& options) {
         registeredFor = options.company;
         ScreenControlHost::RegisterScreens(controls, [this](const DeskContext& context) {
             return qz::MakeErpScreenServices(context.root, context.ui, {}, &rules_);
         });
     };
-    const int exit = RunOpenCommand({"open", "--root", root_, "--company", "SAMLTD", "--user",
-                                     "ADMIN", "--ui", "QZ6101"},
-                                    registerControls, err_);
+    const int exit = RunOpenCommand(
+        {"open", "--root", root_, "--company", "SAMLTD", "--user", "ADMIN", "--ui", "QZ6101"},
+        registerControls, err_);
     EXPECT_EQ(registeredFor, "SAMLTD");
     EXPECT_EQ(exit, kExitDone) << err_.str();
     EXPECT_TRUE(seen);

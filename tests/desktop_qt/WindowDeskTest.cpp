@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <sstream>
-
 #include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
 
 #include "QtTestSupport.h"
 #include "desktop/qt/OpenCommand.h"
@@ -38,7 +37,8 @@ class FakeSignOn : public SignOnService {
 // The test screen control (QZ9999) opened in a window.
 class WindowDeskTest : public ::testing::Test {
   protected:
-    WindowDeskTest() : folder_(*platform::os::CreateTempFolder(platform::os::TempFolder(), "qzqt-")) {
+    WindowDeskTest()
+        : folder_(*platform::os::CreateTempFolder(platform::os::TempFolder(), "qzqt-")) {
         TestScreenControl::Register(controls_);
         options_ = {folder_.string(), "SAMLTD", "ADMIN", "QZ9999"};
     }
@@ -155,10 +155,14 @@ TEST(DisplayTest, AWindowNeedsADisplayOrAPlatformWithoutOne) {
         const char* wayland;
         bool available;
     };
-    const Case cases[] = {{nullptr, nullptr, nullptr, false}, {nullptr, ":0", nullptr, true},
-                          {nullptr, nullptr, "wayland-0", true}, {"offscreen", nullptr, nullptr, true},
-                          {"xcb", nullptr, "wayland-0", false},  {"wayland", ":0", nullptr, false},
-                          {"", "", "", false},                   {"minimal", nullptr, nullptr, true}};
+    const Case cases[] = {{nullptr, nullptr, nullptr, false},
+                          {nullptr, ":0", nullptr, true},
+                          {nullptr, nullptr, "wayland-0", true},
+                          {"offscreen", nullptr, nullptr, true},
+                          {"xcb", nullptr, "wayland-0", false},
+                          {"wayland", ":0", nullptr, false},
+                          {"", "", "", false},
+                          {"minimal", nullptr, nullptr, true}};
     for (const Case& c : cases) {
         EXPECT_EQ(DisplayAvailable(c.platform, c.display, c.wayland), c.available)
             << (c.platform ? c.platform : "-") << " " << (c.display ? c.display : "-");

@@ -1,6 +1,5 @@
-#include <stdlib.h>
-
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
@@ -64,16 +63,19 @@ class DemoInstallation {
         AddShipment();
     }
     std::string CompanyDatabase() const {
-        return platform::erp::Installation(root_).CompanyDatabasePath(demo::DemoInstaller::kCompanyId);
+        return platform::erp::Installation(root_).CompanyDatabasePath(
+            demo::DemoInstaller::kCompanyId);
     }
     void AddShipment() {
         platform::store::Database db(CompanyDatabase(), platform::store::OpenMode::ReadWrite);
-        db.Exec(std::string("INSERT INTO OESHIH (SHIUNIQ, SHINUMBER, ORDNUMBER, ORDUNIQ, CUSTOMER, SHIDATE) ") +
-                   "SELECT " + kShipmentKey + ", '" + kShipmentNumber + "', ORDNUMBER, ORDUNIQ, CUSTOMER, ORDDATE " +
-                   "FROM OEORDH ORDER BY ORDUNIQ LIMIT 1");
+        db.Exec(
+            std::string(
+                "INSERT INTO OESHIH (SHIUNIQ, SHINUMBER, ORDNUMBER, ORDUNIQ, CUSTOMER, SHIDATE) ") +
+            "SELECT " + kShipmentKey + ", '" + kShipmentNumber +
+            "', ORDNUMBER, ORDUNIQ, CUSTOMER, ORDDATE " + "FROM OEORDH ORDER BY ORDUNIQ LIMIT 1");
         for (int line : {1, 2})
-            db.Exec(std::string("INSERT INTO OESHID (SHIUNIQ, LINENUM) VALUES (") + kShipmentKey + ", " +
-                       std::to_string(line) + ")");
+            db.Exec(std::string("INSERT INTO OESHID (SHIUNIQ, LINENUM) VALUES (") + kShipmentKey +
+                    ", " + std::to_string(line) + ")");
     }
     std::string base_;
     std::string root_;
@@ -94,8 +96,10 @@ class Launcher : public qz::Globals::LaunchTarget {
     explicit Launcher(qz::ErpDesktopServices& desktop) : desktop_(desktop) {
         platform::erp::Installation installation(DemoInstallation::Get().Root());
         auto ticket = platform::erp::SignOnRegistry(installation)
-                          .SignOn(demo::DemoInstaller::kCompanyId, "ADMIN", demo::DemoPassword(), kSessionDate);
-        session_ = platform::erp::SessionManager(installation).CreateSession(ticket.objectHandle, ticket.signonId);
+                          .SignOn(demo::DemoInstaller::kCompanyId, "ADMIN", demo::DemoPassword(),
+                                  kSessionDate);
+        session_ = platform::erp::SessionManager(installation)
+                       .CreateSession(ticket.objectHandle, ticket.signonId);
     }
     void FireCloseSplashScreen() override {}
     platform::erp::Session& UISession() override { return *session_; }
@@ -114,7 +118,8 @@ class Launcher : public qz::Globals::LaunchTarget {
 class OrderEntryRecordScreenTest : public ::testing::Test {
   protected:
     OrderEntryRecordScreenTest() : desktop_(nullptr, platform::os::WindowSystem()) {
-        const qz::desktop::DeskContext context{DemoInstallation::Get().Root(), ui_.Services(), &events_};
+        const qz::desktop::DeskContext context{DemoInstallation::Get().Root(), ui_.Services(),
+                                               &events_};
         desktop_.SetModalScreenHost([context](const qz::Globals::ModalScreenRequest& request) {
             return OrderEntryRecordScreen::RunModal(request, context);
         });
@@ -128,7 +133,8 @@ class OrderEntryRecordScreenTest : public ::testing::Test {
         return qz::Globals::LaunchUI(uiId, parameters, launcher, true, 0);
     }
     std::string Argument(const std::string& name) const {
-        if (events_.launched.size() != 1) return "<" + std::to_string(events_.launched.size()) + " launches>";
+        if (events_.launched.size() != 1)
+            return "<" + std::to_string(events_.launched.size()) + " launches>";
         for (const auto& [key, value] : events_.launched[0])
             if (key == name) return value;
         return "<none>";
@@ -151,8 +157,10 @@ TEST_F(OrderEntryRecordScreenTest, TheOrderScreenShowsTheOrderOfTheKey) {
     EXPECT_TRUE(Boxes().empty());
     EXPECT_EQ(Argument("ui"), "OE1100");
     EXPECT_EQ(Argument("key"), key);
-    EXPECT_EQ(Argument("ORDNUMBER"), demo.Value("SELECT ORDNUMBER FROM OEORDH WHERE ORDUNIQ = " + key));
-    EXPECT_EQ(Argument("CUSTOMER"), demo.Value("SELECT CUSTOMER FROM OEORDH WHERE ORDUNIQ = " + key));
+    EXPECT_EQ(Argument("ORDNUMBER"),
+              demo.Value("SELECT ORDNUMBER FROM OEORDH WHERE ORDUNIQ = " + key));
+    EXPECT_EQ(Argument("CUSTOMER"),
+              demo.Value("SELECT CUSTOMER FROM OEORDH WHERE ORDUNIQ = " + key));
     EXPECT_FALSE(Argument("ORDDATE").empty());
     EXPECT_EQ(Argument("lines"), demo.Value("SELECT COUNT(*) FROM OEORDD WHERE ORDUNIQ = " + key));
 }
@@ -162,8 +170,10 @@ TEST_F(OrderEntryRecordScreenTest, TheShipmentScreenShowsTheShipmentOfTheKey) {
     EXPECT_EQ(Launch("OE2200", kShipmentKey), "");
     EXPECT_TRUE(Boxes().empty());
     EXPECT_EQ(Argument("SHINUMBER"), kShipmentNumber);
-    EXPECT_EQ(Argument("ORDNUMBER"), demo.Value("SELECT ORDNUMBER FROM OEORDH ORDER BY ORDUNIQ LIMIT 1"));
-    EXPECT_EQ(Argument("CUSTOMER"), demo.Value("SELECT CUSTOMER FROM OEORDH ORDER BY ORDUNIQ LIMIT 1"));
+    EXPECT_EQ(Argument("ORDNUMBER"),
+              demo.Value("SELECT ORDNUMBER FROM OEORDH ORDER BY ORDUNIQ LIMIT 1"));
+    EXPECT_EQ(Argument("CUSTOMER"),
+              demo.Value("SELECT CUSTOMER FROM OEORDH ORDER BY ORDUNIQ LIMIT 1"));
 }
 
 TEST_F(OrderEntryRecordScreenTest, AKeyOfNoRecordIsShownAndTheFieldsStayEmpty) {
@@ -174,7 +184,8 @@ TEST_F(OrderEntryRecordScreenTest, AKeyOfNoRecordIsShownAndTheFieldsStayEmpty) {
     };
     const std::vector<Case> cases = {
         {"OE1100", "424242", "There is no order with the key \"424242\"."},
-        {"OE1100", "12a'; DROP TABLE OEORDH", "There is no order with the key \"12a'; DROP TABLE OEORDH\"."},
+        {"OE1100", "12a'; DROP TABLE OEORDH",
+         "There is no order with the key \"12a'; DROP TABLE OEORDH\"."},
         {"OE1100", "", "There is no order with the key \"\"."},
         {"OE2200", "424242", "There is no shipment with the key \"424242\"."},
     };
@@ -198,13 +209,14 @@ TEST_F(OrderEntryRecordScreenTest, AHostedScreenShowsTheRecordAsReadOnlyFieldsAn
     auto* screen = dynamic_cast<OrderEntryRecordScreen*>(control.get());
     ASSERT_NE(screen, nullptr);
     platform::erp::Installation installation(demo.Root());
-    auto ticket = platform::erp::SignOnRegistry(installation)
-                      .SignOn(demo::DemoInstaller::kCompanyId, "ADMIN", demo::DemoPassword(), kSessionDate);
+    auto ticket =
+        platform::erp::SignOnRegistry(installation)
+            .SignOn(demo::DemoInstaller::kCompanyId, "ADMIN", demo::DemoPassword(), kSessionDate);
     screen->SetObjectHandle(ticket.objectHandle);
     screen->SetServerName(demo.Root());
     screen->SetSessionID(ticket.signonId);
-    screen->SetParameters(platform::sdk::ACCPACSystemManager::PackParameters(std::vector<std::string>{"KEY"},
-                                                                             std::vector<std::string>{kShipmentKey}));
+    screen->SetParameters(platform::sdk::ACCPACSystemManager::PackParameters(
+        std::vector<std::string>{"KEY"}, std::vector<std::string>{kShipmentKey}));
     screen->Show();
     ASSERT_TRUE(screen->UIAppIsOpen());
     auto& surface = screen->Surface();
@@ -225,7 +237,8 @@ TEST_F(OrderEntryRecordScreenTest, AnotherClassIsLeftToOtherHostsAndAHandleNotIs
     request.objectHandle = "forged";
     request.serverName = DemoInstallation::Get().Root();
     request.parameters = "KEY=1\n";
-    EXPECT_EQ(OrderEntryRecordScreen::RunModal(request, {"", ui_.Services(), &events_}), std::optional<std::string>(""));
+    EXPECT_EQ(OrderEntryRecordScreen::RunModal(request, {"", ui_.Services(), &events_}),
+              std::optional<std::string>(""));
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Argument("ORDNUMBER"), "");
 }

@@ -7,12 +7,14 @@ namespace qz::testing {
 namespace {
 
 class AccpacConnectionTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         connection = std::make_unique<AccpacConnection>(fakes.Services());
         resApp = std::make_shared<FakeResource>(
-            "App", std::map<long, std::string>{{101, "Q/Z Productivity Tools"}, {22080, "Build %s (%s)"},
-                                               {22703, "Build"}, {22705, "Update"}});
+            "App", std::map<long, std::string>{{101, "Q/Z Productivity Tools"},
+                                               {22080, "Build %s (%s)"},
+                                               {22703, "Build"},
+                                               {22705, "Update"}});
     }
     void SignOn() {
         connection->SetSession(fakes.managers->session);
@@ -107,7 +109,8 @@ struct BuildCase {
     const char* expected;
 };
 
-class BuildNumberTest : public AccpacConnectionTest, public ::testing::WithParamInterface<BuildCase> {};
+class BuildNumberTest : public AccpacConnectionTest,
+                        public ::testing::WithParamInterface<BuildCase> {};
 
 TEST_P(BuildNumberTest, TakesTheThirdAndFifthParts) {
     SignOn();
@@ -139,7 +142,8 @@ struct ComplexityCase {
     bool supported;
 };
 
-class PasswordComplexityTest : public AccpacConnectionTest, public ::testing::WithParamInterface<ComplexityCase> {};
+class PasswordComplexityTest : public AccpacConnectionTest,
+                               public ::testing::WithParamInterface<ComplexityCase> {};
 
 TEST_P(PasswordComplexityTest, DependsOnThePlatformVersionAndUpdate) {
     SignOn();
@@ -148,10 +152,11 @@ TEST_P(PasswordComplexityTest, DependsOnThePlatformVersionAndUpdate) {
     EXPECT_EQ(connection->SupportsIncreasedPasswordComplexity(), GetParam().supported);
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, PasswordComplexityTest,
-                         ::testing::Values(ComplexityCase{6, 9, "2", true}, ComplexityCase{7, 0, "", true},
-                                           ComplexityCase{6, 9, "", false}, ComplexityCase{6, 8, "2", false},
-                                           ComplexityCase{6, 9, "10", true}, ComplexityCase{6, 9, "1", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Versions, PasswordComplexityTest,
+    ::testing::Values(ComplexityCase{6, 9, "2", true}, ComplexityCase{7, 0, "", true},
+                      ComplexityCase{6, 9, "", false}, ComplexityCase{6, 8, "2", false},
+                      ComplexityCase{6, 9, "10", true}, ComplexityCase{6, 9, "1", false}));
 
 TEST_F(AccpacConnectionTest, GetCurrencyAnswersNoneOnFailure) {
     SignOn();

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "demo/SystemSeed.h"
 #include "frame/AccpacUsers.h"
@@ -21,22 +21,27 @@ constexpr const char* kPassword = "SECRET-1";
 // An installation with users ADMIN, CLERK and APPR (password kPassword) and its configuration
 // key, seeded once for the suite.
 class AccpacUsersTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         dir = new ScratchDir;
         const platform::erp::Installation installation(dir->Path().string());
         fs::create_directories(dir->Path() / "SharedData");
         fs::create_directories(dir->Path() / "Programs" / "Runtime");
-        platform::store::Database db(installation.SystemDatabasePath(), platform::store::OpenMode::Create);
+        platform::store::Database db(installation.SystemDatabasePath(),
+                                     platform::store::OpenMode::Create);
         demo::SeedSystemDatabase(db, "SAMLTD", "Sample", kPassword);
         platform::os::Registry registry(platform::os::Registry::InstallationFile(dir->Path()));
-        WriteConfiguration(registry, installation.ProgramsFolder(), installation.SharedDataFolder());
+        WriteConfiguration(registry, installation.ProgramsFolder(),
+                           installation.SharedDataFolder());
     }
     static void TearDownTestSuite() { delete dir; }
 
-    static platform::erp::Installation Installation() { return platform::erp::Installation(dir->Path().string()); }
+    static platform::erp::Installation Installation() {
+        return platform::erp::Installation(dir->Path().string());
+    }
     static void SetPlatform(int major, int minor, const char* productUpdate) {
-        auto db = platform::erp::OpenSystemDatabase(Installation(), platform::store::OpenMode::ReadWrite);
+        auto db =
+            platform::erp::OpenSystemDatabase(Installation(), platform::store::OpenMode::ReadWrite);
         platform::erp::SetSystemVersion(db, {major, minor, 0, 1});
         platform::os::WritePrivateProfileString("General", "ProductUpdate", productUpdate,
                                                 dir->Path() / "Programs" / "Runtime" / "a4w.ini");
@@ -60,7 +65,8 @@ TEST_F(AccpacUsersTest, UpperCasesThePasswordOnlyOnOlderPlatforms) {
                           Case{7, 1, "", "SECRET-1", true}, Case{6, 9, "1", "secret-1", true}}) {
         SetPlatform(c.major, c.minor, c.update);
         AccpacUsers users(Installation());
-        EXPECT_EQ(users.Validate("APPR", c.typed), c.valid) << c.major << "." << c.minor << " " << c.typed;
+        EXPECT_EQ(users.Validate("APPR", c.typed), c.valid)
+            << c.major << "." << c.minor << " " << c.typed;
         EXPECT_EQ(users.LastError() == 0, c.valid);
     }
 }

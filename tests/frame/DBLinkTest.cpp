@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "frame/AccpacConnection.h"
 #include "frame/DBLink.h"
@@ -15,7 +15,8 @@ namespace {
 
 // A company link whose views come from a real database in a scratch folder.
 struct DatabaseLink : FakeLink {
-    explicit DatabaseLink(const std::string& path) : db(path, platform::store::OpenMode::Create), company(db, errors) {}
+    explicit DatabaseLink(const std::string& path)
+        : db(path, platform::store::OpenMode::Create), company(db, errors) {}
     platform::ui::ViewOpener ViewOpener() override {
         ++opened;
         return [this](const std::string& viewId) { return company.OpenView(viewId); };
@@ -27,11 +28,13 @@ struct DatabaseLink : FakeLink {
 };
 
 class DBLinkTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         link = std::make_shared<DatabaseLink>(dir / "company.db");
         link->db.Exec("CREATE TABLE CSUSER (USERID TEXT, NAME TEXT, LIMIT_ INTEGER)");
-        link->db.Exec("INSERT INTO CSUSER VALUES ('ADMIN', 'Administrator', 5), ('O''NEIL', 'Pat O''Neil', 7)");
+        link->db.Exec(
+            "INSERT INTO CSUSER VALUES ('ADMIN', 'Administrator', 5), ('O''NEIL', 'Pat O''Neil', "
+            "7)");
         connection = std::make_unique<AccpacConnection>(fakes.Services());
         connection->SetSession(fakes.managers->session);
         connection->SetCompanyDBLinkRW(link);
@@ -96,11 +99,13 @@ TEST_F(DBLinkTest, FreedUnknownAndFailedQueriesAnswerFalseOrZero) {
 TEST_F(DBLinkTest, EscapedLiteralsStayLiterals) {
     std::int32_t h = -1;
     const std::string id = "O'NEIL";
-    ASSERT_TRUE(dbLink.QueryRun("SELECT NAME FROM CSUSER WHERE USERID = '" + Globals::EscapeSqlQuotes(id) + "'", h));
+    ASSERT_TRUE(dbLink.QueryRun(
+        "SELECT NAME FROM CSUSER WHERE USERID = '" + Globals::EscapeSqlQuotes(id) + "'", h));
     ASSERT_TRUE(dbLink.QueryFetch(h));
     EXPECT_EQ(dbLink.QueryFieldValue(h, 0), "Pat O'Neil");
     const std::string forged = "x' OR '1'='1";
-    ASSERT_TRUE(dbLink.QueryRun("SELECT NAME FROM CSUSER WHERE USERID = '" + Globals::EscapeSqlQuotes(forged) + "'", h));
+    ASSERT_TRUE(dbLink.QueryRun(
+        "SELECT NAME FROM CSUSER WHERE USERID = '" + Globals::EscapeSqlQuotes(forged) + "'", h));
     EXPECT_FALSE(dbLink.QueryFetch(h));
 }
 

@@ -19,28 +19,33 @@ struct Deliverable {
 };
 
 const Deliverable kDeliverables[] = {
-    {"QZ6101", "AccpacQZ6101UICtrl", "Q/Z Ship Orders", "Q/Z Ship Orders (AccpacQZ6101) ACCPAC UI Control",
-     "QZSHIPOE  ", "QZShipOrders", "ShipOrders", true, true},
-    {"QZ6102", "AccpacQZ6102UICtrl", "Q/Z Stock Reorder", "Q/Z Stock Reorder (AccpacQZ6102) ACCPAC UI Control",
-     "QZSTOCKR  ", "QZStockReorder", "StockReorder", true, true},
-    {"QZ6103", "AccpacQZ6103UICtrl", "Q/Z Create Price List",
-     "Q/Z Create Price List (AccpacQZ6103) ACCPAC UI Control", "QZCRPLIST", "QZCreatePriceList", "CreatePriceList",
+    {"QZ6101", "AccpacQZ6101UICtrl", "Q/Z Ship Orders",
+     "Q/Z Ship Orders (AccpacQZ6101) ACCPAC UI Control", "QZSHIPOE  ", "QZShipOrders", "ShipOrders",
      true, true},
+    {"QZ6102", "AccpacQZ6102UICtrl", "Q/Z Stock Reorder",
+     "Q/Z Stock Reorder (AccpacQZ6102) ACCPAC UI Control", "QZSTOCKR  ", "QZStockReorder",
+     "StockReorder", true, true},
+    {"QZ6103", "AccpacQZ6103UICtrl", "Q/Z Create Price List",
+     "Q/Z Create Price List (AccpacQZ6103) ACCPAC UI Control", "QZCRPLIST", "QZCreatePriceList",
+     "CreatePriceList", true, true},
     {"QZ6104", "AccpacQZ6104UICtrl", "Q/Z Apply Documents",
      "Q/Z A/R Apply Documents (AccpacQZ6104) ACCPAC UI Control", "QZARAPPLY ", "QZApplyARDocuments",
      "ApplyDocuments", true, true},
-    {"QZ6105", "AccpacQZ6105UICtrl", "Q/Z Delete Items", "Q/Z Delete Items (AccpacQZ6105) ACCPAC UI Control",
-     "QZDELITEMS", "QZDeleteOrders", "DeleteItems", true, true},
+    {"QZ6105", "AccpacQZ6105UICtrl", "Q/Z Delete Items",
+     "Q/Z Delete Items (AccpacQZ6105) ACCPAC UI Control", "QZDELITEMS", "QZDeleteOrders",
+     "DeleteItems", true, true},
     {"QZ6106", "AccpacQZ6106UICtrl", "Q/Z Create O/E Credit Notes",
-     "Q/Z Create O/E Credit Notes (AccpacQZ6106) ACCPAC UI Control", "QZARCCREDT", "QZCreateOECreditNotes",
-     "CreateOECreditNotes", true, true},
-    {"QZ6107", "AccpacQZ6107UICtrl", "Q/Z Delete Orders", "Q/Z Delete Orders (AccpacQZ6107) ACCPAC UI Control",
-     "QZDELOE   ", "QZDeleteOrders", "DeleteOrders", true, true},
+     "Q/Z Create O/E Credit Notes (AccpacQZ6106) ACCPAC UI Control", "QZARCCREDT",
+     "QZCreateOECreditNotes", "CreateOECreditNotes", true, true},
+    {"QZ6107", "AccpacQZ6107UICtrl", "Q/Z Delete Orders",
+     "Q/Z Delete Orders (AccpacQZ6107) ACCPAC UI Control", "QZDELOE   ", "QZDeleteOrders",
+     "DeleteOrders", true, true},
     {"QZ6108", "AccpacQZ6108UICtrl", "Q/Z Extended Ship-To Locations",
-     "Q/Z Extended Ship-To Locations (AccpacQZ6108) ACCPAC UI Control", "QZEXTCSHP", "QZExtendedShipToLocations",
-     "", true, false},
-    {"QZ6109", "AccpacQZ6109UICtrl", "Q/Z Convert Contacts", "Q/Z Convert Contacts (AccpacQZ6109) ACCPAC UI Control",
-     std::nullopt, "QZConvertContacts", "", false, true},
+     "Q/Z Extended Ship-To Locations (AccpacQZ6108) ACCPAC UI Control", "QZEXTCSHP",
+     "QZExtendedShipToLocations", "", true, false},
+    {"QZ6109", "AccpacQZ6109UICtrl", "Q/Z Convert Contacts",
+     "Q/Z Convert Contacts (AccpacQZ6109) ACCPAC UI Control", std::nullopt, "QZConvertContacts", "",
+     false, true},
 };
 
 // Screens whose hooks open real views cannot open on the fake links; the end-to-end tests on the
@@ -48,7 +53,7 @@ const Deliverable kDeliverables[] = {
 bool OpensRealViews(const Deliverable& row) { return std::string(row.uiId) == "QZ6101"; }
 
 class DeliverableTest : public ::testing::TestWithParam<Deliverable> {
-protected:
+  protected:
     std::unique_ptr<ScreenControl> Create() {
         const std::string library = std::string("AccpacQZ") + (GetParam().uiId + 2);
         fakes.managers->available = AllModules(library);

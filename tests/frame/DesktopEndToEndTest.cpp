@@ -7,9 +7,9 @@
 #include <functional>
 #include <sstream>
 
+#include "deliverables/DeliverableRegistry.h"
 #include "demo/DemoInstaller.h"
 #include "demo/SystemSeed.h"
-#include "deliverables/DeliverableRegistry.h"
 #include "desktop/ControlRegistry.h"
 #include "desktop/Desk.h"
 #include "desktop/ErpSignOn.h"
@@ -35,13 +35,14 @@ std::string ProjectResources() {
 
 // One demo installation with the project's resources, built once and copied for each test.
 class DesktopEndToEndTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         if (ProjectResources().empty() || !fs::exists(ProjectResources())) return;
         char pattern[] = "/tmp/qz-frame-e2e-XXXXXX";
         base_ = mkdtemp(pattern);
         demo::DemoInstaller({base_ + "/master", 5}).Install();
-        const std::string resources = platform::erp::Installation(base_ + "/master").ResourcesFolder();
+        const std::string resources =
+            platform::erp::Installation(base_ + "/master").ResourcesFolder();
         fs::create_directories(resources);
         fs::copy(ProjectResources(), resources, fs::copy_options::recursive);
     }
@@ -57,8 +58,9 @@ protected:
         root_ = base_ + "/" + name;
         fs::remove_all(root_);
         fs::copy(base_ + "/master", root_, fs::copy_options::recursive);
-        desktop::ScreenControlHost::RegisterScreens(
-            controls_, [](const DeskContext& context) { return MakeErpScreenServices(context.root, context.ui); });
+        desktop::ScreenControlHost::RegisterScreens(controls_, [](const DeskContext& context) {
+            return MakeErpScreenServices(context.root, context.ui);
+        });
     }
     void TearDown() override {
         std::error_code ignored;
@@ -68,12 +70,17 @@ protected:
     // A test screen on the desktop under uiId; its hooks fail as `adjust` sets them up.
     void RegisterTestScreen(const std::string& uiId, ScreenConstants constants,
                             std::function<void(TestScreen&)> adjust) {
-        controls_.Register(uiId, [constants, adjust](const DeskContext& context) -> std::unique_ptr<desktop::HostedControl> {
-            auto screen = std::make_unique<TestScreen>(MakeErpScreenServices(context.root, context.ui), constants);
-            adjust(*screen);
-            screen->Initialize();
-            return std::make_unique<desktop::ScreenControlHost>(std::move(screen), *context.events);
-        });
+        controls_.Register(
+            uiId,
+            [constants,
+             adjust](const DeskContext& context) -> std::unique_ptr<desktop::HostedControl> {
+                auto screen = std::make_unique<TestScreen>(
+                    MakeErpScreenServices(context.root, context.ui), constants);
+                adjust(*screen);
+                screen->Initialize();
+                return std::make_unique<desktop::ScreenControlHost>(std::move(screen),
+                                                                    *context.events);
+            });
     }
 
     // Runs qzdesk for the user and screen with a script that asks to close; answers the exit code.
@@ -96,8 +103,10 @@ protected:
             if (at != std::string::npos) {
                 const auto start = at + 9;
                 const std::string event = line.substr(start, line.find('"', start) - start);
-                // OnUIForceSize tells the size the screen's layout resource gives; not a lifecycle step.
-                if (event != "CloseSplashScreen" && event != "OnUIForceSize") printed.push_back(event);
+                // OnUIForceSize tells the size the screen's layout resource gives; not a lifecycle
+                // step.
+                if (event != "CloseSplashScreen" && event != "OnUIForceSize")
+                    printed.push_back(event);
             } else if (line.find("\"type\":\"msgbox\"") != std::string::npos) {
                 printed.push_back("msgbox");
             } else if (line.find("\"type\":\"close\"") != std::string::npos) {
@@ -106,7 +115,9 @@ protected:
         }
         return printed;
     }
-    bool Printed(const std::string& text) const { return out_.str().find(text) != std::string::npos; }
+    bool Printed(const std::string& text) const {
+        return out_.str().find(text) != std::string::npos;
+    }
 
     static inline std::string base_;
     std::string root_;
@@ -116,7 +127,8 @@ protected:
 };
 
 using Lines = std::vector<std::string>;
-const Lines kOpenedAndClosed = {"BeforeUIAppOpened", "OnUIAppOpened", "close", "BeforeUIAppClosed", "OnUIAppClosed"};
+const Lines kOpenedAndClosed = {"BeforeUIAppOpened", "OnUIAppOpened", "close", "BeforeUIAppClosed",
+                                "OnUIAppClosed"};
 const Lines kRefused = {"BeforeUIAppOpened", "msgbox", "OnUIAppClosed"};
 
 TEST_F(DesktopEndToEndTest, EveryScreenOpensForTheAdministrator) {
@@ -151,7 +163,8 @@ TEST_F(DesktopEndToEndTest, AMissingCompanyDatabaseStopsAtTheCompanyLinks) {
 }
 
 TEST_F(DesktopEndToEndTest, AMissingTemplateModuleShowsTheResourcesMissingDisplay) {
-    fs::remove_all(fs::path(platform::erp::Installation(root_).ResourcesFolder()) / "ACCPACTmplRes");
+    fs::remove_all(fs::path(platform::erp::Installation(root_).ResourcesFolder()) /
+                   "ACCPACTmplRes");
     EXPECT_EQ(Run("ADMIN", "QZ6104"), desktop::kExitNotOpened);
     EXPECT_EQ(Printed(), (Lines{"msgbox", "OnUIAppClosed"}));
     EXPECT_TRUE(Printed("Localized resource DLL missing: ACCPACTmplResENG.dll"));
@@ -165,7 +178,8 @@ struct HookFailure {
     Lines printed;
 };
 
-class DesktopHookFailureTest : public DesktopEndToEndTest, public ::testing::WithParamInterface<HookFailure> {};
+class DesktopHookFailureTest : public DesktopEndToEndTest,
+                               public ::testing::WithParamInterface<HookFailure> {};
 
 TEST_P(DesktopHookFailureTest, ClosesWithItsBoxAndOnUIAppClosed) {
     ScreenConstants constants = TestConstants();
@@ -176,11 +190,18 @@ TEST_P(DesktopHookFailureTest, ClosesWithItsBoxAndOnUIAppClosed) {
 }
 
 const HookFailure kHookFailures[] = {
-    {"DataSources", "ADMIN", "QZSHIPOE  ", [](TestScreen& s) { s.openDataSourcesFails = true; }, kRefused},
-    {"InitScreenFalse", "ADMIN", "QZSHIPOE  ", [](TestScreen& s) { s.initScreenAnswer = false; },
+    {"DataSources", "ADMIN", "QZSHIPOE  ", [](TestScreen& s) { s.openDataSourcesFails = true; },
+     kRefused},
+    {"InitScreenFalse",
+     "ADMIN",
+     "QZSHIPOE  ",
+     [](TestScreen& s) { s.initScreenAnswer = false; },
      {"BeforeUIAppOpened", "OnUIAppClosed"}},
     // The link's own message comes first, then the frame's box.
-    {"AccessTestFails", "CLERK", "QZ-NOT-A-VALID-RIGHT", [](TestScreen&) {},
+    {"AccessTestFails",
+     "CLERK",
+     "QZ-NOT-A-VALID-RIGHT",
+     [](TestScreen&) {},
      {"BeforeUIAppOpened", "msgbox", "msgbox", "OnUIAppClosed"}},
 };
 

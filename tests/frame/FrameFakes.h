@@ -20,16 +20,18 @@ namespace qz::testing {
 
 // Answers "<module>:<number>" for every text, so a test can tell which text went where.
 class FakeResource : public StringResource {
-public:
+  public:
     explicit FakeResource(std::string module, std::map<long, std::string> texts = {})
         : module_(std::move(module)), texts_(std::move(texts)) {}
     std::string LoadString(long number) const override {
         const auto it = texts_.find(number);
         return it != texts_.end() ? it->second : module_ + ":" + std::to_string(number);
     }
-    platform::ui::PicturePtr LoadPicture(long) const override { return std::make_shared<platform::ui::Picture>(); }
+    platform::ui::PicturePtr LoadPicture(long) const override {
+        return std::make_shared<platform::ui::Picture>();
+    }
 
-private:
+  private:
     std::string module_;
     std::map<long, std::string> texts_;
 };
@@ -73,7 +75,10 @@ struct FakeSession : Session {
     SystemVersion version{6, 1, 0};
 
     bool IsOpened() const override { return opened; }
-    void Close() override { ++closeCount; opened = false; }
+    void Close() override {
+        ++closeCount;
+        opened = false;
+    }
     std::string CompanyID() const override { return companyId; }
     std::string Language() const override { return language; }
     std::string AppID() const override { return "QZ"; }
@@ -85,7 +90,8 @@ struct FakeSession : Session {
         linkRequests.emplace_back(database, flags);
         if (linkFails) {
             errors.Put("The company database cannot be opened.");
-            throw platform::PlatformError(1001, "Session", "The company database cannot be opened.");
+            throw platform::PlatformError(1001, "Session",
+                                          "The company database cannot be opened.");
         }
         auto link = std::make_shared<FakeLink>();
         link->rights = rights;
@@ -93,7 +99,9 @@ struct FakeSession : Session {
         links.push_back(link);
         return link;
     }
-    long ModuleTest(const std::string& code, const std::string&) override { return modules.count(code) ? 0 : 1; }
+    long ModuleTest(const std::string& code, const std::string&) override {
+        return modules.count(code) ? 0 : 1;
+    }
     SystemVersion GetSystemVersion() override { return version; }
     int LevelCode() override { return 2; }
 };
@@ -118,10 +126,12 @@ struct FakeSessionManager : SessionManager {
         }
         return session;
     }
-    std::shared_ptr<StringResource> OpenResource(ResourceKind kind, const std::string& libraryName) override {
-        const std::string name = kind == ResourceKind::Screen          ? libraryName + language
-                                 : kind == ResourceKind::ProductFamily ? "QZ61A" + language + "Client"
-                                                                       : "ACCPACTmplRes" + language;
+    std::shared_ptr<StringResource> OpenResource(ResourceKind kind,
+                                                 const std::string& libraryName) override {
+        const std::string name = kind == ResourceKind::Screen ? libraryName + language
+                                 : kind == ResourceKind::ProductFamily
+                                     ? "QZ61A" + language + "Client"
+                                     : "ACCPACTmplRes" + language;
         if (available == nullptr || available->count(name) == 0) return nullptr;
         return std::make_shared<FakeResource>(name);
     }
@@ -158,7 +168,9 @@ struct FakeErrorDisplay : ErrorDisplay {
 
 struct FakeRegistry : UserRegistry {
     std::optional<std::string> language;
-    std::optional<std::string> CurrentUserString(const std::string&, const std::string&) override { return language; }
+    std::optional<std::string> CurrentUserString(const std::string&, const std::string&) override {
+        return language;
+    }
 };
 
 struct FakeInstallation : InstallationReader {
@@ -166,8 +178,12 @@ struct FakeInstallation : InstallationReader {
     std::map<std::string, std::string> platformIni;
     std::optional<ProgramVersion> version;
     std::string desktopLanguage;
-    std::string ProductIniValue(const std::string& s, const std::string& k) override { return productIni[s + "/" + k]; }
-    std::string PlatformIniValue(const std::string& s, const std::string& k) override { return platformIni[s + "/" + k]; }
+    std::string ProductIniValue(const std::string& s, const std::string& k) override {
+        return productIni[s + "/" + k];
+    }
+    std::string PlatformIniValue(const std::string& s, const std::string& k) override {
+        return platformIni[s + "/" + k];
+    }
     std::optional<ProgramVersion> PlatformProgramVersion() override { return version; }
     std::string DesktopString(const std::string& languageCode, long number) override {
         desktopLanguage = languageCode;

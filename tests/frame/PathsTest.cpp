@@ -1,9 +1,8 @@
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-
-#include <gtest/gtest.h>
 
 #include "frame/AccpacConnection.h"
 #include "frame/AccpacPaths.h"
@@ -16,12 +15,15 @@ namespace {
 namespace fs = std::filesystem;
 
 class PathsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        registry = std::make_shared<FileRegistry>(platform::os::Registry::InstallationFile(dir.Path()));
+        registry =
+            std::make_shared<FileRegistry>(platform::os::Registry::InstallationFile(dir.Path()));
         fakes.registry = registry;
     }
-    std::unique_ptr<AccpacConnection> Connection() { return std::make_unique<AccpacConnection>(fakes.Services()); }
+    std::unique_ptr<AccpacConnection> Connection() {
+        return std::make_unique<AccpacConnection>(fakes.Services());
+    }
 
     ScratchDir dir;
     FakePlatform fakes;
@@ -37,12 +39,14 @@ TEST_F(PathsTest, FoldersComeFromTheConfigurationKey) {
     EXPECT_EQ(paths.CompanyPath(), (dir.Path() / "SharedData" / "COMPANY").string());
     EXPECT_EQ(paths.ApplicationPath(fakes.Session()), (dir.Path() / "Programs" / "QZ61A").string());
     EXPECT_EQ(paths.PlatformIniPath(), (dir.Path() / "Programs" / "Runtime" / "a4w.ini").string());
-    EXPECT_EQ(paths.ProductIniPath("QZ", "61A"), (dir.Path() / "Programs" / "QZ61A" / "QZ.ini").string());
+    EXPECT_EQ(paths.ProductIniPath("QZ", "61A"),
+              (dir.Path() / "Programs" / "QZ61A" / "QZ.ini").string());
 }
 
 TEST_F(PathsTest, MissingKeyOrValueLeavesFoldersEmptyOrRelative) {
     const AccpacPaths none(&registry->registry);
-    EXPECT_EQ(none.ProgramsPath() + none.RuntimePath() + none.SharedDataPath() + none.CompanyPath(), "");
+    EXPECT_EQ(none.ProgramsPath() + none.RuntimePath() + none.SharedDataPath() + none.CompanyPath(),
+              "");
     EXPECT_EQ(AccpacPaths(nullptr).CompanyPath(), "");
 
     WriteConfiguration(registry->registry, dir / "Programs", "");
@@ -66,14 +70,16 @@ TEST_F(PathsTest, INICreateMakesTheSharedSettingsFileOnce) {
         const char* uiId;
         bool enabled;
     };
-    for (const auto& [uiId, enabled] : {MenuCase{"QZ6203", false}, MenuCase{"qz6203", false}, MenuCase{"QZ6204", true},
-                                        MenuCase{"QZ6205", true}, MenuCase{"QZ6206", true}}) {
+    for (const auto& [uiId, enabled] :
+         {MenuCase{"QZ6203", false}, MenuCase{"qz6203", false}, MenuCase{"QZ6204", true},
+          MenuCase{"QZ6205", true}, MenuCase{"QZ6206", true}}) {
         EXPECT_EQ(connection->MenuEnabled(uiId), enabled) << uiId;
     }
 }
 
 TEST_F(PathsTest, INICreateFailsWithoutAWritableCompanyFolder) {
-    EXPECT_FALSE(Connection()->INICreate());  // no install folders: nothing lands in the working folder
+    EXPECT_FALSE(
+        Connection()->INICreate());  // no install folders: nothing lands in the working folder
     EXPECT_FALSE(fs::exists("VantrellProductivityTools.ini"));
 
     WriteConfiguration(registry->registry, dir / "Programs", dir / "SharedData");

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "demo/DemoInstaller.h"
 #include "demo/SystemSeed.h"
@@ -16,7 +16,7 @@ namespace {
 
 // A signed-on platform session on a small demo installation, built once for the suite.
 class PropertyStoreTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         dir = new ScratchDir;
         demo::DemoInstaller({(dir->Path() / "demo").string(), 1}).Install();
@@ -27,7 +27,8 @@ protected:
         const std::string root = (dir->Path() / "demo").string();
         services = MakeErpScreenServices(root, nullptr);
         platform::erp::SignOnRegistry registry{platform::erp::Installation(root)};
-        auto ticket = registry.SignOn(demo::DemoInstaller::kCompanyId, "ADMIN", demo::DemoPassword(), 20260831);
+        auto ticket = registry.SignOn(demo::DemoInstaller::kCompanyId, "ADMIN",
+                                      demo::DemoPassword(), 20260831);
         auto manager = services.sessionManagers->Create("Accpac.SessionMgr");
         manager->SetAppID("QZ");
         manager->SetAppVersion("61A");

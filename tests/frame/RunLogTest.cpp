@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-#include <gtest/gtest.h>
 
 #include "frame/AccpacConnection.h"
 #include "frame/PeripheryFakes.h"
@@ -53,11 +53,12 @@ TEST(RunLog, AppendCreatesEveryMissingLevelAndTheFile) {
     const std::string folder = (dir.Path() / "a" / "b" / "c").string();
     ASSERT_TRUE(log.Append(folder, "x.log", 0, "one"));
     ASSERT_TRUE(log.Append(folder, "x.log", 1, "two"));
-    EXPECT_EQ(ReadAll(fs::path(folder) / "x.log"), "12/31/2024 23:59:59 one\r\n12/31/2024 23:59:59     two\r\n");
+    EXPECT_EQ(ReadAll(fs::path(folder) / "x.log"),
+              "12/31/2024 23:59:59 one\r\n12/31/2024 23:59:59     two\r\n");
 }
 
 class ConnectionLogTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         session->sharedData = (dir.Path() / "SharedData").string();
         fakes.managers->session = session;
@@ -66,12 +67,15 @@ protected:
         connection->SetSession(session);
         connection->SetClock(clock);
     }
-    fs::path LogFolder() const { return dir.Path() / "SharedData" / "Company" / "SAMLTD" / "Vantrell Productivity Tools"; }
+    fs::path LogFolder() const {
+        return dir.Path() / "SharedData" / "Company" / "SAMLTD" / "Vantrell Productivity Tools";
+    }
 
     ScratchDir dir;
     FakePlatform fakes;
     std::shared_ptr<SharedDataSession> session = std::make_shared<SharedDataSession>();
-    std::shared_ptr<platform::os::FixedClock> clock = std::make_shared<platform::os::FixedClock>(20241231, 235900);
+    std::shared_ptr<platform::os::FixedClock> clock =
+        std::make_shared<platform::os::FixedClock>(20241231, 235900);
     std::shared_ptr<FakeDesktop> desktop = std::make_shared<FakeDesktop>();
     std::unique_ptr<AccpacConnection> connection;
 };
@@ -84,7 +88,8 @@ TEST_F(ConnectionLogTest, WritesToTheCompanyLogFolderCreatingItWhole) {
     clock->Advance(120);  // past midnight: the screen keeps the file it named when it opened
     connection->WriteLog(1, file, "Next day");
     EXPECT_TRUE(connection->LogExists("ShipOrders20241231.log"));
-    EXPECT_EQ(ReadAll(LogFolder() / file), "12/31/2024 23:59:00 Start\r\n01/01/2025 00:01:00     Next day\r\n");
+    EXPECT_EQ(ReadAll(LogFolder() / file),
+              "12/31/2024 23:59:00 Start\r\n01/01/2025 00:01:00     Next day\r\n");
     EXPECT_EQ(session->errors.Count(), 0);
 }
 
@@ -110,8 +115,10 @@ TEST_F(ConnectionLogTest, NoSharedDataFolderMeansNoLogAndAWarning) {
 }
 
 TEST_F(ConnectionLogTest, LogFilesShowsTheFolderOnceItExists) {
-    connection->SetResApp(std::make_shared<FakeResource>("App", std::map<long, std::string>{{26262, "No logs of %s."}}));
-    connection->SetResUI(std::make_shared<FakeResource>("UI", std::map<long, std::string>{{101, "Ship Orders"}}));
+    connection->SetResApp(std::make_shared<FakeResource>(
+        "App", std::map<long, std::string>{{26262, "No logs of %s."}}));
+    connection->SetResUI(
+        std::make_shared<FakeResource>("UI", std::map<long, std::string>{{101, "Ship Orders"}}));
     EXPECT_FALSE(connection->ShowLogFolder());
     ASSERT_EQ(fakes.Shown().size(), 1U);
     EXPECT_EQ(fakes.Shown()[0].text, "No logs of Ship Orders.");

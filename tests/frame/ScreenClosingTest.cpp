@@ -9,7 +9,7 @@ namespace {
 using Lifecycle = std::vector<std::string>;
 
 class ScreenClosingTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         fakes.managers->available = AllModules("AccpacQZ6101");
         fakes.Session().rights = {"QZSHIPOE  "};
@@ -138,7 +138,8 @@ struct CloseDuringRun {
     bool refresh;
 };
 
-class CloseDuringRunTest : public ScreenClosingTest, public ::testing::WithParamInterface<CloseDuringRun> {};
+class CloseDuringRunTest : public ScreenClosingTest,
+                           public ::testing::WithParamInterface<CloseDuringRun> {};
 
 TEST_P(CloseDuringRunTest, CancelsTheRunAndClosesOnceItUnwound) {
     const CloseDuringRun& row = GetParam();
@@ -170,10 +171,8 @@ TEST_P(CloseDuringRunTest, CancelsTheRunAndClosesOnceItUnwound) {
 }
 
 const CloseDuringRun kCloseDuringRun[] = {
-    {"CloseAtFirstYield", false, 1, false},
-    {"CloseAtThirdYield", false, 3, false},
-    {"HideAtSecondYield", true, 2, false},
-    {"CloseInsideRefreshControl", false, 3, true},
+    {"CloseAtFirstYield", false, 1, false},      {"CloseAtThirdYield", false, 3, false},
+    {"HideAtSecondYield", true, 2, false},       {"CloseInsideRefreshControl", false, 3, true},
     {"HideInsideRefreshControl", true, 1, true},
 };
 
@@ -186,8 +185,8 @@ TEST_F(ScreenClosingTest, ACloseArrivingWhileOpeningWaitsUntilTheOpeningEnds) {
     EXPECT_EQ(events.Lifecycle(), (Lifecycle{"BeforeUIAppOpened", "OnUIAppOpened"}));
     EXPECT_EQ(fakes.Session().closeCount, 0);
     fakes.loop.RunUntilIdle();
-    EXPECT_EQ(events.Lifecycle(),
-              (Lifecycle{"BeforeUIAppOpened", "OnUIAppOpened", "BeforeUIAppClosed", "OnUIAppClosed"}));
+    EXPECT_EQ(events.Lifecycle(), (Lifecycle{"BeforeUIAppOpened", "OnUIAppOpened",
+                                             "BeforeUIAppClosed", "OnUIAppClosed"}));
     EXPECT_FALSE(screen->UIAppIsOpen());
 }
 

@@ -14,7 +14,7 @@ const char* const kAdmin = "**ADMIN**";
 const char* const kShipRight = "QZSHIPOE  ";
 
 class ScreenLifecycleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         fakes.managers->available = AllModules("AccpacQZ6101");
         fakes.Session().rights = {kShipRight};
@@ -56,7 +56,9 @@ TEST_F(ScreenLifecycleTest, OpensRaisingBeforeThenOnUIAppOpenedAndShowsItsContro
     EXPECT_FALSE(screen->Child("cmdCancel")->Visible());
     EXPECT_FALSE(ClosedDisplayShown());
     EXPECT_TRUE(screen->viewsOpen);
-    EXPECT_EQ(dynamic_cast<platform::ui::AccpacDataSource&>(*screen->Child("adsOEORDH")).ProgramName(), "QZ6101");
+    EXPECT_EQ(
+        dynamic_cast<platform::ui::AccpacDataSource&>(*screen->Child("adsOEORDH")).ProgramName(),
+        "QZ6101");
     EXPECT_TRUE(fakes.Shown().empty());
     ASSERT_NE(screen->UIDBLinks(), nullptr);
     EXPECT_EQ(screen->UIDBLinks()->Count(), 1);
@@ -115,7 +117,9 @@ TEST_F(ScreenLifecycleTest, OutsideUserModeShowOnlyShowsTheControls) {
 TEST_F(ScreenLifecycleTest, AContainerWithoutClientSiteCountsAsUserMode) {
     struct NoSite : EventLog {
         long number = 398;
-        bool AmbientUserMode() override { throw platform::PlatformError(number, "Ambient", "No client site."); }
+        bool AmbientUserMode() override {
+            throw platform::PlatformError(number, "Ambient", "No client site.");
+        }
     } noSite;
     screen = std::make_unique<TestScreen>(fakes.Services());
     screen->SetEventSink(&noSite);
@@ -146,7 +150,8 @@ struct FailureCase {
     bool open;
 };
 
-class FailureTableTest : public ScreenLifecycleTest, public ::testing::WithParamInterface<FailureCase> {};
+class FailureTableTest : public ScreenLifecycleTest,
+                         public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(FailureTableTest, ShowsItsBoxClosesAndRaisesOnUIAppClosed) {
     const FailureCase& row = GetParam();
@@ -171,30 +176,59 @@ TEST_P(FailureTableTest, ShowsItsBoxClosesAndRaisesOnUIAppClosed) {
 void NoRight(FakePlatform& f, TestScreen&, EventLog&) { f.Session().rights = {}; }
 
 const FailureCase kFailures[] = {
-    {"CompanyLinks", [](FakePlatform& f, TestScreen&, EventLog&) { f.Session().linkFails = true; },
-     {10010}, {"BeforeUIAppOpened", "OnUIAppClosed"}, false},
-    {"DataSources", [](FakePlatform&, TestScreen& s, EventLog&) { s.openDataSourcesFails = true; },
-     {10020}, {"BeforeUIAppOpened", "OnUIAppClosed"}, false},
-    {"AccessTest", [](FakePlatform& f, TestScreen&, EventLog&) { f.Session().accessFails = true; },
-     {10030}, {"BeforeUIAppOpened", "OnUIAppClosed"}, false},
+    {"CompanyLinks",
+     [](FakePlatform& f, TestScreen&, EventLog&) { f.Session().linkFails = true; },
+     {10010},
+     {"BeforeUIAppOpened", "OnUIAppClosed"},
+     false},
+    {"DataSources",
+     [](FakePlatform&, TestScreen& s, EventLog&) { s.openDataSourcesFails = true; },
+     {10020},
+     {"BeforeUIAppOpened", "OnUIAppClosed"},
+     false},
+    {"AccessTest",
+     [](FakePlatform& f, TestScreen&, EventLog&) { f.Session().accessFails = true; },
+     {10030},
+     {"BeforeUIAppOpened", "OnUIAppClosed"},
+     false},
     {"NoRight", NoRight, {10040}, {"BeforeUIAppOpened", "OnUIAppClosed"}, false},
-    {"InitScreenFalse", [](FakePlatform&, TestScreen& s, EventLog&) { s.initScreenAnswer = false; },
-     {}, {"BeforeUIAppOpened", "OnUIAppClosed"}, false},
-    {"InitScreenFails", [](FakePlatform&, TestScreen& s, EventLog&) { s.initScreenFails = true; },
-     {}, {"BeforeUIAppOpened", "OnUIAppClosed"}, false},
-    {"NoSession", [](FakePlatform& f, TestScreen&, EventLog&) { f.managers->noSession = true; },
-     {0}, {"BeforeUIAppOpened", "OnUIAppClosed"}, false},
-    {"SessionNotOpen", [](FakePlatform& f, TestScreen&, EventLog&) { f.Session().opened = false; },
-     {0}, {"BeforeUIAppOpened", "OnUIAppClosed"}, false},
-    {"OpenSessionFails", [](FakePlatform& f, TestScreen&, EventLog&) { f.managers->createFails = true; },
-     {0}, {"BeforeUIAppOpened", "OnUIAppClosed"}, false},
-    {"ResourcesMissingAtShow", [](FakePlatform& f, TestScreen&, EventLog&) { f.managers->available.clear(); },
-     {0}, {"OnUIAppClosed"}, false},
+    {"InitScreenFalse",
+     [](FakePlatform&, TestScreen& s, EventLog&) { s.initScreenAnswer = false; },
+     {},
+     {"BeforeUIAppOpened", "OnUIAppClosed"},
+     false},
+    {"InitScreenFails",
+     [](FakePlatform&, TestScreen& s, EventLog&) { s.initScreenFails = true; },
+     {},
+     {"BeforeUIAppOpened", "OnUIAppClosed"},
+     false},
+    {"NoSession",
+     [](FakePlatform& f, TestScreen&, EventLog&) { f.managers->noSession = true; },
+     {0},
+     {"BeforeUIAppOpened", "OnUIAppClosed"},
+     false},
+    {"SessionNotOpen",
+     [](FakePlatform& f, TestScreen&, EventLog&) { f.Session().opened = false; },
+     {0},
+     {"BeforeUIAppOpened", "OnUIAppClosed"},
+     false},
+    {"OpenSessionFails",
+     [](FakePlatform& f, TestScreen&, EventLog&) { f.managers->createFails = true; },
+     {0},
+     {"BeforeUIAppOpened", "OnUIAppClosed"},
+     false},
+    {"ResourcesMissingAtShow",
+     [](FakePlatform& f, TestScreen&, EventLog&) { f.managers->available.clear(); },
+     {0},
+     {"OnUIAppClosed"},
+     false},
     {"WrapperCollections",
      [](FakePlatform&, TestScreen& s, EventLog&) {
          s.Surface().Add<UnwrappableControl>("oddControl");
      },
-     {0}, {"OnUIAppClosed"}, false},
+     {0},
+     {"OnUIAppClosed"},
+     false},
 };
 
 INSTANTIATE_TEST_SUITE_P(OpeningFailures, FailureTableTest, ::testing::ValuesIn(kFailures),
@@ -207,7 +241,9 @@ TEST_F(ScreenLifecycleTest, TheFailureBoxesCarryTheFrameTexts) {
     ASSERT_EQ(fakes.Shown().size(), 1U);
     const auto shown = fakes.Shown();
     const auto& box = shown.front();
-    EXPECT_EQ(box.text, "ACCPACTmplResENG:1001AccpacQZ6101ENG:101ACCPACTmplResENG:1002\r\n\r\nACCPACTmplResENG:1033");
+    EXPECT_EQ(box.text,
+              "ACCPACTmplResENG:1001AccpacQZ6101ENG:101ACCPACTmplResENG:"
+              "1002\r\n\r\nACCPACTmplResENG:1033");
     EXPECT_EQ(box.title, "ACCPACTmplResENG:102");
     EXPECT_EQ(box.icon, platform::ui::MsgIcon::Critical);
     EXPECT_TRUE(box.helpButton);
@@ -220,7 +256,8 @@ TEST_F(ScreenLifecycleTest, ACompanyLinkFailureShowsTheSessionMessagesFirst) {
     Create();
     fakes.Session().linkFails = true;
     screen->Show();
-    EXPECT_EQ(fakes.errorDisplay->shown, (std::vector<std::string>{"The company database cannot be opened."}));
+    EXPECT_EQ(fakes.errorDisplay->shown,
+              (std::vector<std::string>{"The company database cannot be opened."}));
     EXPECT_EQ(screen->UIDBLinks()->Count(), 0);
     EXPECT_FALSE(screen->HasConnection());
 }
@@ -231,10 +268,12 @@ TEST_F(ScreenLifecycleTest, ResourcesMissingAtShowNameTheModule) {
     screen->Show();
     ASSERT_EQ(fakes.Shown().size(), 1U);
     EXPECT_EQ(fakes.Shown()[0].text,
-              "[Q/Z Ship Orders]\r\n\r\nLocalized resources aren't available.\r\nLocalized resource DLL missing: "
+              "[Q/Z Ship Orders]\r\n\r\nLocalized resources aren't available.\r\nLocalized "
+              "resource DLL missing: "
               "ACCPACTmplResENG.dll");
     EXPECT_EQ(screen->Child("ACCPACUICLOSED_lblMsg")->Caption(),
-              "Localized resource DLL missing: ACCPACTmplResENG.dll\r\n\r\n" + std::string(kBuiltInReopenHint));
+              "Localized resource DLL missing: ACCPACTmplResENG.dll\r\n\r\n" +
+                  std::string(kBuiltInReopenHint));
     EXPECT_EQ(screen->Child("ACCPACUICLOSED_frame")->Caption(), "Q/Z Ship Orders");
     EXPECT_EQ(fakes.managers->created, 1);
 }
@@ -255,7 +294,8 @@ TEST_F(ScreenLifecycleTest, SessionLanguageMissingWithEarlierResourcesWarnsAndOp
     EXPECT_EQ(BoxHelpContexts(), (std::vector<long>{10000}));
     EXPECT_EQ(fakes.Shown()[0].icon, platform::ui::MsgIcon::Exclamation);
     EXPECT_EQ(fakes.Shown()[0].text,
-              "ACCPACTmplResENG:1001AccpacQZ6101ENG:101ACCPACTmplResENG:1002\r\n\r\nACCPACTmplResENG:1038 "
+              "ACCPACTmplResENG:1001AccpacQZ6101ENG:101ACCPACTmplResENG:"
+              "1002\r\n\r\nACCPACTmplResENG:1038 "
               "AccpacQZ6101ENG.dll");
     EXPECT_EQ(dropping.Lifecycle(), (Lifecycle{"BeforeUIAppOpened", "OnUIAppOpened"}));
     EXPECT_TRUE(screen->UIAppIsOpen());
@@ -268,7 +308,8 @@ TEST_F(ScreenLifecycleTest, SessionLanguageMissingWithoutEarlierResourcesCloses)
     screen->OpenUIApp();
     EXPECT_EQ(events.Lifecycle(), (Lifecycle{"OnUIAppClosed"}));
     ASSERT_EQ(fakes.Shown().size(), 1U);
-    EXPECT_NE(fakes.Shown()[0].text.find("Localized resource DLL missing: AccpacQZ6101ENG.dll"), std::string::npos);
+    EXPECT_NE(fakes.Shown()[0].text.find("Localized resource DLL missing: AccpacQZ6101ENG.dll"),
+              std::string::npos);
     EXPECT_FALSE(screen->UIAppIsOpen());
     EXPECT_EQ(screen->UISession(), nullptr);
     EXPECT_EQ(fakes.Session().closeCount, 1);
@@ -289,7 +330,8 @@ struct LanguageCase {
     const char* loaded;
 };
 
-class LanguageTest : public ScreenLifecycleTest, public ::testing::WithParamInterface<LanguageCase> {};
+class LanguageTest : public ScreenLifecycleTest,
+                     public ::testing::WithParamInterface<LanguageCase> {};
 
 TEST_P(LanguageTest, ChoosesTheLanguageFromTheRegistryWithEnglishAsFallback) {
     const LanguageCase& row = GetParam();
@@ -324,7 +366,8 @@ TEST_F(ScreenLifecycleTest, LoadingTheLoadedLanguageAgainReloadsNothing) {
 TEST_F(ScreenLifecycleTest, BuiltInTextsHoldUntilTheModulesLoad) {
     Create();
     EXPECT_EQ(screen->UIName(), "Q/Z Ship Orders");
-    EXPECT_EQ(screen->Texts().initFailedMessage, "[Q/Z Ship Orders]\r\n\r\nFailed to initialize the UI.");
+    EXPECT_EQ(screen->Texts().initFailedMessage,
+              "[Q/Z Ship Orders]\r\n\r\nFailed to initialize the UI.");
     EXPECT_EQ(screen->Texts().noAccessMessage, "");
     EXPECT_EQ(screen->UIIcon(), nullptr);
     screen->LoadLanguageResources();

@@ -82,11 +82,14 @@ TEST_F(ScreenMenusTest, ImportRunsOnlyForAUserWhoHoldsTheImportRightWhenItRuns) 
 struct ClickStatus : EventLog {
     std::int32_t status = 0;
     std::vector<std::string> clicks;
-    void BeforeCtlClick(const std::string&, const std::string& control, std::int32_t& pStatus) override {
+    void BeforeCtlClick(const std::string&, const std::string& control,
+                        std::int32_t& pStatus) override {
         clicks.push_back("before " + control);
         pStatus = status;
     }
-    void AfterCtlClick(const std::string&, const std::string& control) override { clicks.push_back("after " + control); }
+    void AfterCtlClick(const std::string&, const std::string& control) override {
+        clicks.push_back("after " + control);
+    }
 };
 
 TEST_F(ScreenMenusTest, PrintSetupRunsForTheProgramUnlessTheContainerStopsIt) {
@@ -98,8 +101,9 @@ TEST_F(ScreenMenusTest, PrintSetupRunsForTheProgramUnlessTheContainerStopsIt) {
     container.status = 1;
     screen->Child("mnuFile_PrintSetup")->RaiseClick();
     EXPECT_EQ(desktop->printSetups.size(), 1u);
-    EXPECT_EQ(container.clicks, (std::vector<std::string>{"before mnuFile_PrintSetup", "after mnuFile_PrintSetup",
-                                                          "before mnuFile_PrintSetup"}));
+    EXPECT_EQ(container.clicks,
+              (std::vector<std::string>{"before mnuFile_PrintSetup", "after mnuFile_PrintSetup",
+                                        "before mnuFile_PrintSetup"}));
 }
 
 TEST_F(ScreenMenusTest, ImportShowsForAUserWithTheRight) {

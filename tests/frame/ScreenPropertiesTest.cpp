@@ -15,8 +15,9 @@ namespace ui = platform::ui;
 
 // A property bag kept in memory; a value equal to its default is not stored.
 class MemoryBag : public PropertyBag {
-public:
-    platform::Variant ReadProperty(const std::string& name, const platform::Variant& defaultValue) override {
+  public:
+    platform::Variant ReadProperty(const std::string& name,
+                                   const platform::Variant& defaultValue) override {
         const auto it = values.find(name);
         return it == values.end() ? defaultValue : it->second;
     }
@@ -26,9 +27,13 @@ public:
         values[name] = value;
     }
     std::shared_ptr<ui::Font> ReadFont(const std::string&) override { return font; }
-    void WriteFont(const std::string&, const std::shared_ptr<ui::Font>& value) override { font = value; }
+    void WriteFont(const std::string&, const std::shared_ptr<ui::Font>& value) override {
+        font = value;
+    }
     ui::PicturePtr ReadPicture(const std::string& name) override { return pictures[name]; }
-    void WritePicture(const std::string& name, const ui::PicturePtr& picture) override { pictures[name] = picture; }
+    void WritePicture(const std::string& name, const ui::PicturePtr& picture) override {
+        pictures[name] = picture;
+    }
 
     std::map<std::string, platform::Variant> values;
     std::shared_ptr<ui::Font> font;
@@ -41,7 +46,7 @@ struct ChangeLog : EventLog {
 };
 
 class ScreenPropertiesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         screen = std::make_unique<TestScreen>(fakes.Services());
         screen->SetEventSink(&log);

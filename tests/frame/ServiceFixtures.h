@@ -1,25 +1,25 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include <gtest/gtest.h>
-
 #include "frame/AccpacConnection.h"
-#include "platform/os/Registry.h"
 #include "frame/FrameFakes.h"
+#include "platform/os/Registry.h"
 
 // Fixtures for the session wrapper's files and folders: a scratch folder, a session that names
 // a shared-data folder and a registry file the wrapper reads its install folders from.
 namespace qz::testing {
 
 class ScratchDir {
-public:
+  public:
     ScratchDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qzframesvcXXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "qzframesvcXXXXXX").string();
         if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
     }
     ~ScratchDir() {
@@ -32,7 +32,7 @@ public:
     const std::filesystem::path& Path() const { return path_; }
     std::string operator/(const std::string& name) const { return (path_ / name).string(); }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
@@ -47,7 +47,8 @@ struct FileRegistry : FakeRegistry {
     platform::os::Registry registry;
 };
 
-inline constexpr const char* kConfigurationKey = "SOFTWARE\\ACCPAC International, Inc.\\ACCPAC\\Configuration";
+inline constexpr const char* kConfigurationKey =
+    "SOFTWARE\\ACCPAC International, Inc.\\ACCPAC\\Configuration";
 
 // Writes the configuration key with the values given; an empty value is left out.
 inline void WriteConfiguration(platform::os::Registry& registry, const std::string& programs,
@@ -55,7 +56,8 @@ inline void WriteConfiguration(platform::os::Registry& registry, const std::stri
     namespace os = platform::os;
     ASSERT_EQ(registry.CreateKey(os::HKEY_LOCAL_MACHINE, kConfigurationKey), os::ERROR_SUCCESS);
     if (!programs.empty()) {
-        registry.SetValue(os::HKEY_LOCAL_MACHINE, kConfigurationKey, "Programs", os::RegistryValue::FromText(programs));
+        registry.SetValue(os::HKEY_LOCAL_MACHINE, kConfigurationKey, "Programs",
+                          os::RegistryValue::FromText(programs));
     }
     if (!sharedData.empty()) {
         registry.SetValue(os::HKEY_LOCAL_MACHINE, kConfigurationKey, "SharedData",

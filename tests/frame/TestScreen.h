@@ -4,17 +4,19 @@
 #include <string>
 
 #include "frame/ScreenControl.h"
+#include "platform/base/PlatformError.h"
 #include "platform/ui/AccpacDataSource.h"
 #include "platform/ui/AccpacFieldEditControl.h"
-#include "platform/base/PlatformError.h"
 
 namespace qz::testing {
 
 // A control the template cannot wrap: asking its kind fails.
 class UnwrappableControl : public platform::ui::Control {
-public:
+  public:
     UnwrappableControl(std::string name, int index) : Control("Odd", std::move(name), index) {}
-    bool IsInvisibleKind() const override { throw platform::PlatformError(13, Name(), "Unknown control kind."); }
+    bool IsInvisibleKind() const override {
+        throw platform::PlatformError(13, Name(), "Unknown control kind.");
+    }
 };
 
 // Ship Orders' constants, or a screen that admits every user.
@@ -32,7 +34,7 @@ inline ScreenConstants TestConstants(bool everyUserAdmitted = false) {
 // A screen whose hooks count their calls and fail on request, with a data source and a field
 // edit control, and a run that yields after every record.
 class TestScreen : public ScreenControl {
-public:
+  public:
     explicit TestScreen(ScreenServices services, ScreenConstants constants = TestConstants())
         : ScreenControl(std::move(constants), std::move(services)) {
         Surface().Add<platform::ui::AccpacDataSource>("adsOEORDH");
@@ -58,7 +60,8 @@ public:
         SetRunActive(true);
         int done = 0;
         for (int record = 0; record < count; ++record) {
-            if (!UISession() || !HasConnection() || !viewsOpen || closeDataSourcesCalls != closesAtStart_) {
+            if (!UISession() || !HasConnection() || !viewsOpen ||
+                closeDataSourcesCalls != closesAtStart_) {
                 releasedUnderRun = true;
             }
             ++done;
@@ -70,13 +73,15 @@ public:
     }
     bool releasedUnderRun = false;
 
-protected:
+  protected:
     void OpenDataSources() override {
         ++openDataSourcesCalls;
         try {
-            if (!Connection().CompanyDBLinkRW()) throw platform::PlatformError(91, "OE0520", "No company link.");
+            if (!Connection().CompanyDBLinkRW())
+                throw platform::PlatformError(91, "OE0520", "No company link.");
             viewsOpen = true;
-            if (openDataSourcesFails) throw platform::PlatformError(1000, "OE0520", "The view cannot be opened.");
+            if (openDataSourcesFails)
+                throw platform::PlatformError(1000, "OE0520", "The view cannot be opened.");
         } catch (...) {
             ClearScreenHook();
             CloseDataSources();
@@ -87,7 +92,8 @@ protected:
         queryCloseWhileOpening = QueryCloseUIApp();
         SetRunActive(false);
         closesAtStart_ = closeDataSourcesCalls;
-        if (initScreenFails) throw platform::PlatformError(1000, "InitScreen", "The settings file cannot be made.");
+        if (initScreenFails)
+            throw platform::PlatformError(1000, "InitScreen", "The settings file cannot be made.");
         return initScreenAnswer;
     }
     void CloseDataSources() override {
@@ -99,7 +105,7 @@ protected:
     void SetScreenMenuHelpIDs() override {}
     void ClearScreenHook() override { ++clearScreenHookCalls; }
 
-private:
+  private:
     int closesAtStart_ = 0;
 };
 

@@ -69,8 +69,9 @@ TEST_F(ResourcesTest, ShipOrdersLayoutParsesWithoutProblems) {
     const auto parsed = layout::ParsePositions(layout::DecodeLines(*positions), *sizes + 1);
     EXPECT_TRUE(parsed.problems.empty());
     for (const char* control : {"frmRange", "agOrders"}) {
-        const bool placed = std::any_of(parsed.entries.begin(), parsed.entries.end(),
-                                        [&](const auto& entry) { return entry.control == control; });
+        const bool placed =
+            std::any_of(parsed.entries.begin(), parsed.entries.end(),
+                        [&](const auto& entry) { return entry.control == control; });
         EXPECT_TRUE(placed) << control;
     }
 }

@@ -13,18 +13,21 @@ namespace {
 
 std::string DemoScript() {
     const char* data = std::getenv("QZ_TEST_DATA");
-    return data == nullptr ? std::string()
-                           : (fs::path(data).parent_path().parent_path() / "demo" / "shiporders.qzs").string();
+    return data == nullptr
+               ? std::string()
+               : (fs::path(data).parent_path().parent_path() / "demo" / "shiporders.qzs").string();
 }
 
 TEST(ShipOrdersDeskTest, DemoScriptShipsTheDemoCompanysOrders) {
-    if (ProjectResources().empty() || !fs::exists(DemoScript())) GTEST_SKIP() << "no project folder";
+    if (ProjectResources().empty() || !fs::exists(DemoScript()))
+        GTEST_SKIP() << "no project folder";
     DemoCopy demo;
     const auto rules = DemoRules(demo.Root());
     qz::desktop::ControlRegistry controls;
-    qz::desktop::ScreenControlHost::RegisterScreens(controls, [&rules](const qz::desktop::DeskContext& context) {
-        return qz::MakeErpScreenServices(context.root, context.ui, {}, rules.get());
-    });
+    qz::desktop::ScreenControlHost::RegisterScreens(
+        controls, [&rules](const qz::desktop::DeskContext& context) {
+            return qz::MakeErpScreenServices(context.root, context.ui, {}, rules.get());
+        });
     platform::os::FixedClock clock(kSessionDate, 120000);
     qz::desktop::ErpSignOn signOn(demo.Root(), clock);
     std::ostringstream out, err;

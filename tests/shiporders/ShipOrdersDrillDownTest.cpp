@@ -11,11 +11,13 @@ namespace shipordertest {
 namespace {
 
 class ShipOrdersDrillDownTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        if (ProjectResources().empty() || !fs::exists(ProjectResources())) GTEST_SKIP() << "no resources folder";
+        if (ProjectResources().empty() || !fs::exists(ProjectResources()))
+            GTEST_SKIP() << "no resources folder";
         harness_ = std::make_unique<ShipOrdersHarness>();
-        ASSERT_TRUE(Harness().Screen().UIAppIsOpen()) << ::testing::PrintToString(Harness().BoxTexts());
+        ASSERT_TRUE(Harness().Screen().UIAppIsOpen())
+            << ::testing::PrintToString(Harness().BoxTexts());
         Harness().Click("cmdLoad");
         Harness().ui.messageLoop.RunUntilIdle();
         ASSERT_GT(Harness().Rows(), 0);
@@ -34,8 +36,8 @@ protected:
     }
     std::string LaunchedKey(size_t launch) {
         std::string key;
-        platform::sdk::ACCPACSystemManager::GetPackedParameter(Harness().desktop->launched.at(launch).parameters,
-                                                               "KEY", key);
+        platform::sdk::ACCPACSystemManager::GetPackedParameter(
+            Harness().desktop->launched.at(launch).parameters, "KEY", key);
         return key;
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <algorithm>
@@ -12,8 +13,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "deliverables/DeliverableRegistry.h"
 #include "demo/DemoInstaller.h"
@@ -34,9 +33,9 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/MessageLoop.h"
 #include "range/RangeModule.h"
-#include "support/GlobalsApps.h"
 #include "screens/shiporders/CreditApproverCheck.h"
 #include "screens/shiporders/ShipOrdersScreen.h"
+#include "support/GlobalsApps.h"
 
 // A demo installation with the project's resources, and the Ship Orders screen opened on it.
 namespace shipordertest {
@@ -55,7 +54,7 @@ inline std::string ProjectResources() {
 // The demo installation is written once per test program (password hashing is slow) and
 // copied for each test.
 class DemoTemplate {
-public:
+  public:
     static const std::string& Root() {
         static DemoTemplate instance;
         return instance.root_;
@@ -65,7 +64,7 @@ public:
         if (!base_.empty()) fs::remove_all(base_, ignored);
     }
 
-private:
+  private:
     DemoTemplate() {
         std::string pattern = (fs::temp_directory_path() / "qzshipXXXXXX").string();
         base_ = mkdtemp(pattern.data());
@@ -81,7 +80,7 @@ private:
 
 // A fresh copy of the demo installation for one test, removed afterwards.
 class DemoCopy {
-public:
+  public:
     DemoCopy() {
         std::string pattern = (fs::temp_directory_path() / "qzshiprunXXXXXX").string();
         folder_ = mkdtemp(pattern.data());
@@ -108,12 +107,15 @@ public:
         while (statement.Step()) values.push_back(statement.Column(0).ToText());
         return values;
     }
-    int Count(const std::string& table) const { return std::stoi(Query("SELECT COUNT(*) FROM " + table).at(0)); }
+    int Count(const std::string& table) const {
+        return std::stoi(Query("SELECT COUNT(*) FROM " + table).at(0));
+    }
 
     // Every line of every Ship Orders log file of the installation.
     std::vector<std::string> LogLines() const {
         std::vector<std::string> lines;
-        const fs::path folder = platform::erp::Installation(root_).CompanyFolder(demo::DemoInstaller::kCompanyId);
+        const fs::path folder =
+            platform::erp::Installation(root_).CompanyFolder(demo::DemoInstaller::kCompanyId);
         if (!fs::exists(folder)) return lines;
         for (const auto& entry : fs::recursive_directory_iterator(folder)) {
             if (entry.path().extension() != ".log") continue;
@@ -123,16 +125,17 @@ public:
         return lines;
     }
 
-private:
+  private:
     std::string folder_;
     std::string root_;
 };
 
 // The demo desktop that records the screens launched modally instead of showing them.
 class LaunchRecordingDesktop : public qz::ErpDesktopServices {
-public:
+  public:
     using qz::ErpDesktopServices::ErpDesktopServices;
-    std::optional<std::string> RunModalScreen(const qz::Globals::ModalScreenRequest& request) override {
+    std::optional<std::string> RunModalScreen(
+        const qz::Globals::ModalScreenRequest& request) override {
         launched.push_back(request);
         return std::string();
     }
@@ -143,13 +146,14 @@ public:
 inline std::unique_ptr<platform::store::RuleRegistry> DemoRules(const std::string& root) {
     auto rules = std::make_unique<platform::store::RuleRegistry>();
     platform::business::RegisterBusinessRules(
-        *rules, {qz::MakeCreditApproverCheck(platform::erp::Installation(root), demo::DemoInstaller::kCompanyId)});
+        *rules, {qz::MakeCreditApproverCheck(platform::erp::Installation(root),
+                                             demo::DemoInstaller::kCompanyId)});
     return rules;
 }
 
 // The Ship Orders control opened for a user on a copy of the demo installation.
 class ShipOrdersHarness {
-public:
+  public:
     struct Options {
         std::string user = "ADMIN";
         // Changes the views' rules before the screen opens.
@@ -162,12 +166,13 @@ public:
     explicit ShipOrdersHarness(const Options& options) : rules_(DemoRules(demo_.Root())) {
         if (options.adjustRules) options.adjustRules(*rules_);
         auto services = qz::MakeErpScreenServices(demo_.Root(), ui.Services(), {}, rules_.get());
-        services.desktop = desktop = std::make_shared<LaunchRecordingDesktop>(shell, platform::os::WindowSystem());
+        services.desktop = desktop =
+            std::make_shared<LaunchRecordingDesktop>(shell, platform::os::WindowSystem());
         auto control = qz::CreateControlByUiId("QZ6101", std::move(services));
         screen_.reset(dynamic_cast<qz::ShipOrdersScreen*>(control.release()));
         platform::erp::SignOnRegistry registry{platform::erp::Installation(demo_.Root())};
-        const auto ticket =
-            registry.SignOn(demo::DemoInstaller::kCompanyId, options.user, demo::DemoPassword(), kSessionDate);
+        const auto ticket = registry.SignOn(demo::DemoInstaller::kCompanyId, options.user,
+                                            demo::DemoPassword(), kSessionDate);
         if (options.beforeShow) options.beforeShow(demo_.Root());
         screen_->SetObjectHandle(ticket.objectHandle);
         screen_->SetServerName(demo_.Root());
@@ -176,7 +181,8 @@ public:
         ui.messageLoop.RunUntilIdle();
     }
     ~ShipOrdersHarness() {
-        if (screen_ && screen_->UIAppIsOpen()) platform::GuardedStep("test", [&] { screen_->CloseUIApp(); });
+        if (screen_ && screen_->UIAppIsOpen())
+            platform::GuardedStep("test", [&] { screen_->CloseUIApp(); });
         if (screen_) platform::GuardedStep("test", [&] { screen_->Terminate(); });
         screen_.reset();
     }
@@ -184,9 +190,13 @@ public:
     qz::ShipOrdersScreen& Screen() { return *screen_; }
     qz::RangeModule& Engine() { return *screen_->ApplOE(); }
     const DemoCopy& Demo() const { return demo_; }
-    platform::ui::AccpacGrid& Grid() { return screen_->Surface().GetAs<platform::ui::AccpacGrid>("agOrders"); }
+    platform::ui::AccpacGrid& Grid() {
+        return screen_->Surface().GetAs<platform::ui::AccpacGrid>("agOrders");
+    }
     void Click(const std::string& key) { screen_->Surface().GetByKey(key).Click(); }
-    void Set(const std::string& key, const std::string& text) { screen_->Surface().GetByKey(key).Enter(text); }
+    void Set(const std::string& key, const std::string& text) {
+        screen_->Surface().GetByKey(key).Enter(text);
+    }
 
     int Rows() { return Grid().RowCount(); }
     // A cell's text without the blanks that pad it.
@@ -213,8 +223,9 @@ public:
     }
     bool BoxShown(const std::string& part) const {
         const auto texts = BoxTexts();
-        return std::any_of(texts.begin(), texts.end(),
-                           [&](const std::string& text) { return text.find(part) != std::string::npos; });
+        return std::any_of(texts.begin(), texts.end(), [&](const std::string& text) {
+            return text.find(part) != std::string::npos;
+        });
     }
     // Process with the confirmation answered Yes.
     void Process() {
@@ -234,18 +245,20 @@ public:
 
     platform::ui::HeadlessServices ui;
     // Records what the screen opens instead of starting it.
-    std::shared_ptr<platform::os::RecordingShell> shell = std::make_shared<platform::os::RecordingShell>();
+    std::shared_ptr<platform::os::RecordingShell> shell =
+        std::make_shared<platform::os::RecordingShell>();
     std::shared_ptr<LaunchRecordingDesktop> desktop;
 
-private:
+  private:
     DemoCopy demo_;
     std::unique_ptr<platform::store::RuleRegistry> rules_;
     std::unique_ptr<qz::ShipOrdersScreen> screen_;
 };
 
 inline bool HasLine(const std::vector<std::string>& lines, const std::string& part) {
-    return std::any_of(lines.begin(), lines.end(),
-                       [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+        return line.find(part) != std::string::npos;
+    });
 }
 
 }  // namespace shipordertest

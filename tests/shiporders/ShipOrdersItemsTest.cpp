@@ -17,27 +17,33 @@ namespace {
 using qz::frmItems;
 
 class ShipOrdersItemsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        if (ProjectResources().empty() || !fs::exists(ProjectResources())) GTEST_SKIP() << "no resources folder";
+        if (ProjectResources().empty() || !fs::exists(ProjectResources()))
+            GTEST_SKIP() << "no resources folder";
         harness_ = std::make_unique<ShipOrdersHarness>();
-        ASSERT_TRUE(Harness().Screen().UIAppIsOpen()) << ::testing::PrintToString(Harness().BoxTexts());
-        items_ = Harness().Demo().Query("SELECT FMTITEMNO FROM ICITEM WHERE INACTIVE = 0 ORDER BY ITEMNO LIMIT 3");
+        ASSERT_TRUE(Harness().Screen().UIAppIsOpen())
+            << ::testing::PrintToString(Harness().BoxTexts());
+        items_ = Harness().Demo().Query(
+            "SELECT FMTITEMNO FROM ICITEM WHERE INACTIVE = 0 ORDER BY ITEMNO LIMIT 3");
         ASSERT_EQ(items_.size(), 3u);
         Harness().Click("optSepecificItems");
     }
     ShipOrdersHarness& Harness() { return *harness_; }
     // Opens the list with what the user does in it.
     void EditList(std::function<void(frmItems&)> user) {
-        Harness().ui.modalForms.Queue("frmItems", [user](platform::ui::Form& form) { user(dynamic_cast<frmItems&>(form)); });
-        auto& zoom = Harness().Screen().Surface().GetAs<platform::ui::AccpacFieldEditControl>("afecItemZoom");
+        Harness().ui.modalForms.Queue(
+            "frmItems", [user](platform::ui::Form& form) { user(dynamic_cast<frmItems&>(form)); });
+        auto& zoom = Harness().Screen().Surface().GetAs<platform::ui::AccpacFieldEditControl>(
+            "afecItemZoom");
         zoom.OnButton(-1, 0);
     }
     // Types an item into the empty new row, or into a row that Insert adds.
     static void AddItem(frmItems& dialog, const std::string& item) {
         const int last = dialog.agItems.RowCount() - 1;
         if (last < 0 || !dialog.agItems.CellText(frmItems::kColumnItem, last).empty())
-            dialog.agItems.UserKey(frmItems::kColumnItem, last, frmItems::kInsertKey, false, false, false);
+            dialog.agItems.UserKey(frmItems::kColumnItem, last, frmItems::kInsertKey, false, false,
+                                   false);
         dialog.agItems.UserEditCell(frmItems::kColumnItem, dialog.agItems.RowCount() - 1, item);
     }
     std::vector<std::string> ListedItems() {
@@ -46,7 +52,9 @@ protected:
         for (int i = 0; list && i < list->Count(); ++i) listed.push_back(list->KeyAt(i).ToText());
         return listed;
     }
-    std::string Saved(const std::string& keyword) { return Harness().Screen().Connection().GetProperty(keyword, ""); }
+    std::string Saved(const std::string& keyword) {
+        return Harness().Screen().Connection().GetProperty(keyword, "");
+    }
 
     std::vector<std::string> items_;
     std::unique_ptr<ShipOrdersHarness> harness_;
@@ -115,7 +123,8 @@ TEST_F(ShipOrdersItemsTest, InsertOnAnEmptyPendingRowAddsNothing) {
 }
 
 TEST_F(ShipOrdersItemsTest, ClosingWithTheSameItemsKeepsTheGridAndAChangeClearsIt) {
-    Harness().Screen().ItemList()->Add(platform::Variant(items_[0]), platform::Variant(std::string()));
+    Harness().Screen().ItemList()->Add(platform::Variant(items_[0]),
+                                       platform::Variant(std::string()));
     Harness().Click("cmdLoad");
     Harness().ui.messageLoop.RunUntilIdle();
     const int loaded = Harness().Rows();

@@ -10,14 +10,18 @@ namespace shipordertest {
 namespace {
 
 class ShipOrdersLayoutTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        if (ProjectResources().empty() || !fs::exists(ProjectResources())) GTEST_SKIP() << "no resources folder";
+        if (ProjectResources().empty() || !fs::exists(ProjectResources()))
+            GTEST_SKIP() << "no resources folder";
         harness_ = std::make_unique<ShipOrdersHarness>();
-        ASSERT_TRUE(Harness().Screen().UIAppIsOpen()) << ::testing::PrintToString(Harness().BoxTexts());
+        ASSERT_TRUE(Harness().Screen().UIAppIsOpen())
+            << ::testing::PrintToString(Harness().BoxTexts());
     }
     ShipOrdersHarness& Harness() { return *harness_; }
-    platform::ui::Control& Get(const std::string& key) { return Harness().Screen().Surface().GetByKey(key); }
+    platform::ui::Control& Get(const std::string& key) {
+        return Harness().Screen().Surface().GetByKey(key);
+    }
 
     std::unique_ptr<ShipOrdersHarness> harness_;
 };

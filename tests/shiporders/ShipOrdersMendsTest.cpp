@@ -16,8 +16,9 @@ constexpr int kShip = qz::RangeModule::kColumnInclude;
 
 // The container refuses the reload that follows a run, so the rows stay to be looked at.
 class RefuseReload : public qz::ScreenEvents {
-public:
-    void BeforeCtlClick(const std::string&, const std::string& control, std::int32_t& status) override {
+  public:
+    void BeforeCtlClick(const std::string&, const std::string& control,
+                        std::int32_t& status) override {
         if (refuse && control == "cmdLoad_Click") status = 1;
     }
     bool refuse = false;
@@ -26,37 +27,43 @@ public:
 // The shipment header rules with one change: the shipment invoices itself on Insert, as the
 // platform's view may do, and reports the invoice number in field 52.
 class SelfInvoicingShipments : public platform::store::ViewRules {
-public:
+  public:
     explicit SelfInvoicingShipments(platform::store::ViewRules* inner) : inner_(inner) {}
-    void OnPut(platform::store::View& v, platform::store::Field& f) override { inner_->OnPut(v, f); }
+    void OnPut(platform::store::View& v, platform::store::Field& f) override {
+        inner_->OnPut(v, f);
+    }
     void OnRecordClear(platform::store::View& v) override { inner_->OnRecordClear(v); }
     void OnRecordGenerate(platform::store::View& v) override { inner_->OnRecordGenerate(v); }
     void OnBeforeInsert(platform::store::View& v) override { inner_->OnBeforeInsert(v); }
     void OnAfterInsert(platform::store::View& v) override {
         inner_->OnAfterInsert(v);
-        v.GetFields()[52].PutWithoutVerification(platform::Variant("INSELF" + std::to_string(++made_)));
+        v.GetFields()[52].PutWithoutVerification(
+            platform::Variant("INSELF" + std::to_string(++made_)));
     }
     void OnBeforeUpdate(platform::store::View& v) override { inner_->OnBeforeUpdate(v); }
     void OnAfterUpdate(platform::store::View& v) override { inner_->OnAfterUpdate(v); }
     void OnBeforeDelete(platform::store::View& v) override { inner_->OnBeforeDelete(v); }
     void OnProcess(platform::store::View& v) override { inner_->OnProcess(v); }
-    platform::Variant ComputeField(platform::store::View& v, const platform::store::Field& f) override {
+    platform::Variant ComputeField(platform::store::View& v,
+                                   const platform::store::Field& f) override {
         return inner_->ComputeField(v, f);
     }
 
-private:
+  private:
     platform::store::ViewRules* inner_;
     int made_ = 0;
 };
 
 class ShipOrdersMendsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        if (ProjectResources().empty() || !fs::exists(ProjectResources())) GTEST_SKIP() << "no resources folder";
+        if (ProjectResources().empty() || !fs::exists(ProjectResources()))
+            GTEST_SKIP() << "no resources folder";
     }
     void Open(const ShipOrdersHarness::Options& options = {}) {
         harness_ = std::make_unique<ShipOrdersHarness>(options);
-        ASSERT_TRUE(Harness().Screen().UIAppIsOpen()) << ::testing::PrintToString(Harness().BoxTexts());
+        ASSERT_TRUE(Harness().Screen().UIAppIsOpen())
+            << ::testing::PrintToString(Harness().BoxTexts());
         Harness().Screen().SetEventSink(&events_);
     }
     ShipOrdersHarness& Harness() { return *harness_; }
@@ -68,7 +75,10 @@ protected:
         for (int row = 0; row < Harness().Rows(); ++row) Harness().Grid().UserClickCell(kShip, row);
     }
     int NewShipments(const std::string& order, int before) {
-        return std::stoi(Harness().Demo().Query("SELECT COUNT(*) FROM OESHIH WHERE ORDNUMBER = '" + order + "'").at(0)) -
+        return std::stoi(Harness()
+                             .Demo()
+                             .Query("SELECT COUNT(*) FROM OESHIH WHERE ORDNUMBER = '" + order + "'")
+                             .at(0)) -
                before;
     }
 
@@ -82,7 +92,11 @@ TEST_F(ShipOrdersMendsTest, OrderWithNothingToShipKeepsItsShipmentNumber) {
     Load();
     TickAll();
     // Committed quantities only: the orders without any leave the run without a shipment.
-    Harness().Screen().Surface().GetAs<platform::ui::ComboBox>("cboOrderDetailQuantities").SetListIndex(2);
+    Harness()
+        .Screen()
+        .Surface()
+        .GetAs<platform::ui::ComboBox>("cboOrderDetailQuantities")
+        .SetListIndex(2);
     std::map<int, std::pair<std::string, std::string>> rows;  // row -> order, shipment cell before
     std::map<int, int> shipmentsBefore;
     for (int row = 0; row < Harness().Rows(); ++row) {
@@ -97,7 +111,8 @@ TEST_F(ShipOrdersMendsTest, OrderWithNothingToShipKeepsItsShipmentNumber) {
         if (Harness().Engine().Included(row)) continue;  // failed orders keep their ticks
         if (NewShipments(order.first, shipmentsBefore[row]) != 0) continue;
         ++unshipped;
-        EXPECT_EQ(Harness().Cell(Harness().Screen().ShipmentColumn(), row), order.second) << order.first;
+        EXPECT_EQ(Harness().Cell(Harness().Screen().ShipmentColumn(), row), order.second)
+            << order.first;
     }
     EXPECT_GT(unshipped, 0);
 }
@@ -106,7 +121,8 @@ TEST_F(ShipOrdersMendsTest, InvoiceMadeByTheShipmentReachesTheRow) {
     ShipOrdersHarness::Options options;
     options.adjustRules = [this](platform::store::RuleRegistry& rules) {
         platform::business::RegisterBusinessRules(keptRules_);
-        rules.Register("OE0692", std::make_shared<SelfInvoicingShipments>(keptRules_.Find("OE0692")));
+        rules.Register("OE0692",
+                       std::make_shared<SelfInvoicingShipments>(keptRules_.Find("OE0692")));
     };
     Open(options);
     Load();
@@ -126,7 +142,9 @@ TEST_F(ShipOrdersMendsTest, PrepaymentQueryKeepsBackslashesAndDoublesQuotes) {
     const std::string query = Harness().Screen().BuildPrepaymentQuery(4, "C\\n'1", "ORD\\t\\\\9");
     EXPECT_NE(query.find("='C\\n''1'"), std::string::npos) << query;
     EXPECT_NE(query.find("='ORD\\t\\\\9'"), std::string::npos) << query;
-    EXPECT_EQ(query.rfind("SELECT [CODEPYMTYP],[CNTBTCH],[CNTITEM],[CNTLINE] FROM [ARTCP] WHERE", 0), 0u) << query;
+    EXPECT_EQ(
+        query.rfind("SELECT [CODEPYMTYP],[CNTBTCH],[CNTITEM],[CNTLINE] FROM [ARTCP] WHERE", 0), 0u)
+        << query;
     EXPECT_FALSE(Harness().Screen().PrepaymentExists(4, "C\\n'1", "ORD\\t\\\\9"));
 }
 
@@ -135,7 +153,8 @@ TEST_F(ShipOrdersMendsTest, TickedCountFollowsTheRowsAfterACancelledShipAll) {
     Load();
     ASSERT_GT(Harness().Rows(), 4);
     auto& screen = Harness().Screen();
-    Harness().ui.messageLoop.PostAfterYields(4, [&screen] { screen.Surface().GetByKey("cmdCancel").Click(); });
+    Harness().ui.messageLoop.PostAfterYields(
+        4, [&screen] { screen.Surface().GetByKey("cmdCancel").Click(); });
     Harness().Click("cmdSelectAll");
     Harness().ui.messageLoop.RunUntilIdle();
     EXPECT_GT(Harness().Ticked(), 0);

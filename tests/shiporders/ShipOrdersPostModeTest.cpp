@@ -14,9 +14,9 @@ namespace {
 std::vector<int> PostModesWithSwitch(const char* value) {
     ShipOrdersHarness::Options options;
     options.beforeShow = [value](const std::string& root) {
-        platform::os::WritePrivateProfileString(std::string("ShipOrders"), std::string("PostMode"),
-                                                std::string(value),
-                                                root + "/SharedData/COMPANY/VantrellProductivityTools.ini");
+        platform::os::WritePrivateProfileString(
+            std::string("ShipOrders"), std::string("PostMode"), std::string(value),
+            root + "/SharedData/COMPANY/VantrellProductivityTools.ini");
     };
     ShipOrdersHarness harness(options);
     std::vector<int> modes;
@@ -25,7 +25,8 @@ std::vector<int> PostModesWithSwitch(const char* value) {
 }
 
 TEST(ShipOrdersPostModeTest, TheSwitchSetsPostModeOnEveryShipmentView) {
-    if (ProjectResources().empty() || !fs::exists(ProjectResources())) GTEST_SKIP() << "no resources folder";
+    if (ProjectResources().empty() || !fs::exists(ProjectResources()))
+        GTEST_SKIP() << "no resources folder";
     const struct {
         const char* value;
         int expected;

@@ -11,11 +11,13 @@ namespace {
 constexpr int kShip = qz::RangeModule::kColumnInclude;
 
 class ShipOrdersRunTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        if (ProjectResources().empty() || !fs::exists(ProjectResources())) GTEST_SKIP() << "no resources folder";
+        if (ProjectResources().empty() || !fs::exists(ProjectResources()))
+            GTEST_SKIP() << "no resources folder";
         harness_ = std::make_unique<ShipOrdersHarness>();
-        ASSERT_TRUE(Harness().Screen().UIAppIsOpen()) << ::testing::PrintToString(Harness().BoxTexts());
+        ASSERT_TRUE(Harness().Screen().UIAppIsOpen())
+            << ::testing::PrintToString(Harness().BoxTexts());
     }
     ShipOrdersHarness& Harness() { return *harness_; }
     void Load() {
@@ -39,19 +41,26 @@ TEST_F(ShipOrdersRunTest, LoadListsOnlyOrdersThatCanShip) {
     const auto refused = Harness().Demo().Query(
         "SELECT ORDNUMBER FROM OEORDH WHERE ONHOLD <> 0 OR TYPE <> 1 OR COMPLETE >= 2");
     ASSERT_GT(refused.size(), 0u);
-    for (const auto& order : refused) EXPECT_EQ(std::count(orders.begin(), orders.end(), order), 0) << order;
+    for (const auto& order : refused)
+        EXPECT_EQ(std::count(orders.begin(), orders.end(), order), 0) << order;
     EXPECT_EQ(Harness().Ticked(), 0);
-    for (const auto& cell : Harness().Column(Harness().Screen().InvoiceColumn())) EXPECT_EQ(cell, "No");
+    for (const auto& cell : Harness().Column(Harness().Screen().InvoiceColumn()))
+        EXPECT_EQ(cell, "No");
 }
 
 TEST_F(ShipOrdersRunTest, PrepaidOptionLoadsOnlyPrepaidOrders) {
-    Harness().Screen().Surface().GetAs<platform::ui::CheckBox>("chkOnlyShipOrdersThatHaveBeenPrepaid").SetState(1);
+    Harness()
+        .Screen()
+        .Surface()
+        .GetAs<platform::ui::CheckBox>("chkOnlyShipOrdersThatHaveBeenPrepaid")
+        .SetState(1);
     Load();
     const auto orders = Harness().Orders();
     ASSERT_GT(orders.size(), 0u);
     const auto prepaid = Harness().Demo().Query(
         "SELECT IDORDER FROM ARTCP WHERE CODEPYMTYP = 'CA' AND TRANSTYPE = 57 AND PAYMTYPE = 4");
-    for (const auto& order : orders) EXPECT_EQ(std::count(prepaid.begin(), prepaid.end(), order), 1) << order;
+    for (const auto& order : orders)
+        EXPECT_EQ(std::count(prepaid.begin(), prepaid.end(), order), 1) << order;
 }
 
 TEST_F(ShipOrdersRunTest, SpecificItemsWithAnEmptyListLoadNothing) {
@@ -65,7 +74,8 @@ TEST_F(ShipOrdersRunTest, SpecificLocationLoadsOnlyOrdersWithLinesThere) {
     location.SetListIndex(1);
     Harness().Set("afecLocation", "NOWHR");
     Load();
-    EXPECT_TRUE(Harness().BoxShown("NOWHR does not exist.")) << ::testing::PrintToString(Harness().BoxTexts());
+    EXPECT_TRUE(Harness().BoxShown("NOWHR does not exist."))
+        << ::testing::PrintToString(Harness().BoxTexts());
     EXPECT_EQ(Harness().Rows(), 0);
     Harness().Set("afecLocation", "WH2");
     Load();
@@ -74,7 +84,8 @@ TEST_F(ShipOrdersRunTest, SpecificLocationLoadsOnlyOrdersWithLinesThere) {
     const auto there = Harness().Demo().Query(
         "SELECT DISTINCT h.ORDNUMBER FROM OEORDD d JOIN OEORDH h ON h.ORDUNIQ = d.ORDUNIQ "
         "WHERE d.LOCATION = 'WH2' AND d.LINETYPE = 1 AND d.COMPLETE = 0");
-    for (const auto& order : orders) EXPECT_EQ(std::count(there.begin(), there.end(), order), 1) << order;
+    for (const auto& order : orders)
+        EXPECT_EQ(std::count(there.begin(), there.end(), order), 1) << order;
 }
 
 TEST_F(ShipOrdersRunTest, FullRunShipsAndInvoicesTheTickedOrders) {
@@ -134,7 +145,7 @@ TEST_P(StopDuringRun, RowsDoneStayDoneAndNothingFollows) {
     const int shipped = Harness().Demo().Count("OESHIH") - before;
     EXPECT_GE(shipped, 1);
     EXPECT_LT(shipped, 4);
-    EXPECT_EQ(Harness().Rows(), rows);          // no reload
+    EXPECT_EQ(Harness().Rows(), rows);           // no reload
     EXPECT_EQ(Harness().Ticked(), 4 - shipped);  // done rows unticked
     EXPECT_FALSE(HasLine(Harness().Demo().LogLines(), std::string(80, '=')));
     EXPECT_FALSE(Harness().BoxShown("finished"));
@@ -154,13 +165,16 @@ TEST_F(ShipOrdersRunTest, ApproverWithWrongPasswordStopsTheRun) {
 TEST_F(ShipOrdersRunTest, ApproverWithoutCreditRightStopsTheRun) {
     LoadAndTick(1);
     EXPECT_EQ(Harness().ProcessWithApprover("CLERK", demo::DemoPassword()), 0);
-    EXPECT_TRUE(Harness().BoxShown("may not approve orders")) << ::testing::PrintToString(Harness().BoxTexts());
+    EXPECT_TRUE(Harness().BoxShown("may not approve orders"))
+        << ::testing::PrintToString(Harness().BoxTexts());
 }
 
 TEST_F(ShipOrdersRunTest, ValidApproverShipsWithApproval) {
     LoadAndTick(1);
     EXPECT_EQ(Harness().ProcessWithApprover("APPR", demo::DemoPassword()), 1);
-    EXPECT_EQ(Harness().Demo().Query("SELECT APPROVEBY FROM OESHIH ORDER BY SHIUNIQ DESC LIMIT 1").at(0), "APPR");
+    EXPECT_EQ(
+        Harness().Demo().Query("SELECT APPROVEBY FROM OESHIH ORDER BY SHIUNIQ DESC LIMIT 1").at(0),
+        "APPR");
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 #include "platform/ui/AccpacFieldEditControl.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
-#include "platform/ui/Frame.h"
 #include "platform/ui/CommandButton.h"
+#include "platform/ui/Frame.h"
 #include "platform/ui/OptionButton.h"
 #include "screens/shiporders/frmSettings.h"
 
@@ -23,26 +23,33 @@ constexpr const char* kNone = "<none>";
 
 // Records the container's click events; refuses the command named in `refuse`.
 class ClickRecorder : public qz::ScreenEvents {
-public:
-    void BeforeCtlClick(const std::string&, const std::string& control, std::int32_t& status) override {
+  public:
+    void BeforeCtlClick(const std::string&, const std::string& control,
+                        std::int32_t& status) override {
         clicks.push_back("before " + control);
         if (control == refuse) status = 1;
     }
-    void AfterCtlClick(const std::string&, const std::string& control) override { clicks.push_back("after " + control); }
+    void AfterCtlClick(const std::string&, const std::string& control) override {
+        clicks.push_back("after " + control);
+    }
     std::vector<std::string> clicks;
     std::string refuse;
 };
 
 class ShipOrdersSettingsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        if (ProjectResources().empty() || !fs::exists(ProjectResources())) GTEST_SKIP() << "no resources folder";
+        if (ProjectResources().empty() || !fs::exists(ProjectResources()))
+            GTEST_SKIP() << "no resources folder";
         harness_ = std::make_unique<ShipOrdersHarness>();
-        ASSERT_TRUE(Harness().Screen().UIAppIsOpen()) << ::testing::PrintToString(Harness().BoxTexts());
+        ASSERT_TRUE(Harness().Screen().UIAppIsOpen())
+            << ::testing::PrintToString(Harness().BoxTexts());
         Harness().Screen().SetEventSink(&events_);
     }
     ShipOrdersHarness& Harness() { return *harness_; }
-    std::string Saved(const std::string& keyword) { return Harness().Screen().Connection().GetProperty(keyword, kNone); }
+    std::string Saved(const std::string& keyword) {
+        return Harness().Screen().Connection().GetProperty(keyword, kNone);
+    }
     void Save(const std::string& keyword, const std::string& value) {
         Harness().Screen().Connection().SetProperty(keyword, value);
     }
@@ -55,7 +62,11 @@ protected:
     }
     // The default end of the order date range, as yyyymmdd.
     std::string OrderDateEnd() {
-        auto& fields = Harness().Screen().Surface().GetAs<platform::ui::AccpacDataSource>("adsOEORDHro").Fields();
+        auto& fields = Harness()
+                           .Screen()
+                           .Surface()
+                           .GetAs<platform::ui::AccpacDataSource>("adsOEORDHro")
+                           .Fields();
         return Harness().Engine().FieldByName(fields[40].Name())->maxvalue.ToText();
     }
     std::string MonthsBack(int months) {
@@ -83,8 +94,8 @@ TEST_F(ShipOrdersSettingsTest, SaveStoresTheMonthsAndMovesBothDateRangesAtOnce) 
     EXPECT_EQ(Saved("MNP"), "3");
     EXPECT_EQ(Harness().Screen().GetMonthsPrior(), 3);
     EXPECT_EQ(OrderDateEnd(), MonthsBack(3));
-    EXPECT_EQ(events_.clicks,
-              (std::vector<std::string>{"before mnuFile_Settings_Click", "after mnuFile_Settings_Click"}));
+    EXPECT_EQ(events_.clicks, (std::vector<std::string>{"before mnuFile_Settings_Click",
+                                                        "after mnuFile_Settings_Click"}));
 }
 
 TEST_F(ShipOrdersSettingsTest, FirstSaveWritesTheInvoiceSettingsAtTheirDefaults) {
@@ -95,8 +106,8 @@ TEST_F(ShipOrdersSettingsTest, FirstSaveWritesTheInvoiceSettingsAtTheirDefaults)
     });
     EXPECT_EQ(Packed("REPORT"), "OEINV01.RPT");
     EXPECT_EQ(Packed("MSGID"), "DEFAULT");
-    for (const char* key : {"PRINT", "DELMETHOD", "SERIALLOTNUMBERS", "BOITEM", "CUSTOM", "PRINTKIT", "PRINTBOM",
-                            "RETAINAGE"}) {
+    for (const char* key : {"PRINT", "DELMETHOD", "SERIALLOTNUMBERS", "BOITEM", "CUSTOM",
+                            "PRINTKIT", "PRINTBOM", "RETAINAGE"}) {
         EXPECT_EQ(Packed(key), "0") << key;
     }
 }
@@ -149,7 +160,9 @@ TEST_F(ShipOrdersSettingsTest, AContainerThatRefusesStopsSettings) {
 
 TEST_F(ShipOrdersSettingsTest, ResetDefaultsClearsTheScreenOptionsAndKeepsTheRest) {
     auto& screen = Harness().Screen();
-    screen.Surface().GetAs<platform::ui::CheckBox>("chkOnlyShipOrdersThatHaveBeenPrepaid").SetState(1);
+    screen.Surface()
+        .GetAs<platform::ui::CheckBox>("chkOnlyShipOrdersThatHaveBeenPrepaid")
+        .SetState(1);
     screen.Surface().GetAs<platform::ui::ComboBox>("cboOrderDetailQuantities").SetListIndex(2);
     screen.Surface().GetAs<platform::ui::ComboBox>("cboLocation").SetListIndex(1);
     Harness().Click("optSepecificItems");
@@ -169,8 +182,12 @@ TEST_F(ShipOrdersSettingsTest, ResetDefaultsClearsTheScreenOptionsAndKeepsTheRes
     EXPECT_EQ(Saved("ITEMS"), "1");
     EXPECT_EQ(screen.ItemList()->Count(), 0);
     EXPECT_TRUE(screen.Surface().GetAs<platform::ui::OptionButton>("optAllItems").Value().ToBool());
-    EXPECT_EQ(screen.Surface().GetAs<platform::ui::CheckBox>("chkOnlyShipOrdersThatHaveBeenPrepaid").State(), 0);
-    EXPECT_EQ(screen.Surface().GetAs<platform::ui::ComboBox>("cboOrderDetailQuantities").ListIndex(), 0);
+    EXPECT_EQ(screen.Surface()
+                  .GetAs<platform::ui::CheckBox>("chkOnlyShipOrdersThatHaveBeenPrepaid")
+                  .State(),
+              0);
+    EXPECT_EQ(
+        screen.Surface().GetAs<platform::ui::ComboBox>("cboOrderDetailQuantities").ListIndex(), 0);
     EXPECT_EQ(events_.clicks, (std::vector<std::string>{"before mnuFile_ResetDefaults_Click",
                                                         "after mnuFile_ResetDefaults_Click"}));
     screen.SaveSettings();
@@ -190,8 +207,8 @@ TEST_F(ShipOrdersSettingsTest, LogFilesOpensAnExistingLogFolderOnly) {
     Harness().Click("popmnuFile_LogFiles");
     ASSERT_EQ(Harness().shell->Requests().size(), 1u);
     EXPECT_EQ(Harness().shell->Requests()[0].target, platform::os::ShellTarget::kFolder);
-    EXPECT_EQ(events_.clicks,
-              (std::vector<std::string>{"before mnuFile_LogFiles_Click", "after mnuFile_LogFiles_Click"}));
+    EXPECT_EQ(events_.clicks, (std::vector<std::string>{"before mnuFile_LogFiles_Click",
+                                                        "after mnuFile_LogFiles_Click"}));
 
     events_.refuse = "mnuFile_LogFiles_Click";
     Harness().Click("mnuFile_LogFiles");

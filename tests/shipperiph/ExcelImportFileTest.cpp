@@ -39,14 +39,17 @@ const std::map<long, std::string> kTexts = {
 };
 
 // A sheet of rows of texts; the first row is the header.
-void WriteSheets(const fs::path& path, const std::vector<std::pair<std::string, std::vector<std::vector<std::string>>>>& sheets) {
+void WriteSheets(
+    const fs::path& path,
+    const std::vector<std::pair<std::string, std::vector<std::vector<std::string>>>>& sheets) {
     Workbook workbook;
     for (const auto& [name, rows] : sheets) {
         auto& sheet = workbook.AddSheet(name);
         for (std::size_t r = 0; r < rows.size(); ++r) {
             for (std::size_t c = 0; c < rows[r].size(); ++c) {
                 if (!rows[r][c].empty())
-                    sheet.SetValue(static_cast<int>(r + 1), static_cast<int>(c + 1), CellValue::FromText(rows[r][c]));
+                    sheet.SetValue(static_cast<int>(r + 1), static_cast<int>(c + 1),
+                                   CellValue::FromText(rows[r][c]));
             }
         }
     }
@@ -55,14 +58,16 @@ void WriteSheets(const fs::path& path, const std::vector<std::pair<std::string, 
 
 // A reader of ORDNUMBER (and any other required columns) over a fake session.
 class ReaderFixture : public ::testing::Test {
-protected:
+  protected:
     ReaderFixture() {
         fakes.ui.fileDialogs = &dialogs;
         form.SetServices(&fakes.ui);
         connection.SetSession(fakes.managers->session);
         connection.SetResApp(std::make_shared<testing::FakeResource>("QZ61A", kTexts));
-        connection.SetResUI(std::make_shared<testing::FakeResource>("UI", std::map<long, std::string>{{101, "Ship Orders"}}));
-        reader.Initialize(connection, "ORDER_IMPORT_FILE", form.Add<platform::ui::CommonDialog>("cdlg"));
+        connection.SetResUI(std::make_shared<testing::FakeResource>(
+            "UI", std::map<long, std::string>{{101, "Ship Orders"}}));
+        reader.Initialize(connection, "ORDER_IMPORT_FILE",
+                          form.Add<platform::ui::CommonDialog>("cdlg"));
         reader.AddSchemaField("ORDNUMBER");
     }
     bool Select(const fs::path& path) {
@@ -95,40 +100,63 @@ struct RefusedCase {
 
 std::vector<RefusedCase> RefusedCases() {
     auto text = [](std::string content) {
-        return [content](const fs::path& path) { std::ofstream(path, std::ios::binary) << content; };
+        return
+            [content](const fs::path& path) { std::ofstream(path, std::ios::binary) << content; };
     };
-    const XlsxParts good = OneSheet("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>ORDNUMBER</t></is></c></row>");
+    const XlsxParts good =
+        OneSheet("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>ORDNUMBER</t></is></c></row>");
     return {
         {"Missing", "none.xlsx", [](const fs::path&) {}, {"none.xlsx does not exist."}},
-        {"NotAWorkbook", "orders.xlsx", text("ORDNUMBER;CUSTOMER\n"), {"cannot be read", "not a workbook"}},
-        {"OtherExtension", "orders.csv", text("ORDNUMBER\nORD1\n"), {"orders.csv cannot be read", ".xlsx and .xls"}},
-        {"Encrypted", "locked.xlsx",
+        {"NotAWorkbook",
+         "orders.xlsx",
+         text("ORDNUMBER;CUSTOMER\n"),
+         {"cannot be read", "not a workbook"}},
+        {"OtherExtension",
+         "orders.csv",
+         text("ORDNUMBER\nORD1\n"),
+         {"orders.csv cannot be read", ".xlsx and .xls"}},
+        {"Encrypted",
+         "locked.xlsx",
          [good](const fs::path& path) {
              auto entries = good.Entries();
              entries.back().encrypt = true;
              WriteZip(path, entries);
          },
          {"cannot be read", "password"}},
-        {"Corrupt", "cut.xls",
+        {"Corrupt",
+         "cut.xls",
          [](const fs::path& path) {
              std::ofstream(path, std::ios::binary)
-                 << platform::os::ReadWholeFile(OfficeFixture("orders.xls")).value_or("").substr(0, 1536);
+                 << platform::os::ReadWholeFile(OfficeFixture("orders.xls"))
+                        .value_or("")
+                        .substr(0, 1536);
          },
          {"cannot be read", "damaged"}},
-        {"ZipBomb", "bomb.xlsx",
-         [good](const fs::path& path) { WriteZip(path, good.EntriesWith("xl/worksheets/sheet1.xml", std::string(5u << 20, ' '))); },
+        {"ZipBomb",
+         "bomb.xlsx",
+         [good](const fs::path& path) {
+             WriteZip(path,
+                      good.EntriesWith("xl/worksheets/sheet1.xml", std::string(5u << 20, ' ')));
+         },
          {"cannot be read", "compressed beyond"}},
-        {"SheetNameWithBracket", "bracket.xlsx",
+        {"SheetNameWithBracket",
+         "bracket.xlsx",
          [](const fs::path& path) {
              XlsxParts parts;
-             parts.sheets = {{"Orders]x", "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>ORDNUMBER</t></is></c></row>"}};
+             parts.sheets = {
+                 {"Orders]x",
+                  "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>ORDNUMBER</t></is></c></row>"}};
              WriteZip(path, parts.Entries());
          },
          {"cannot be read", "]"}},
-        {"MissingColumns", "columns.xlsx",
-         [](const fs::path& path) { WriteSheets(path, {{"Orders", {{"Order", "Customer"}, {"ORD1", "C1"}}}}); },
+        {"MissingColumns",
+         "columns.xlsx",
+         [](const fs::path& path) {
+             WriteSheets(path, {{"Orders", {{"Order", "Customer"}, {"ORD1", "C1"}}}});
+         },
          {"The column ORDNUMBER is missing from ", "The column CUSTOMER NO is missing from "}},
-        {"OpenInSpreadsheet", "busy.xlsx",
+        {"OpenInSpreadsheet",
+         "busy.xlsx",
          [](const fs::path& path) {
              WriteSheets(path, {{"Orders", {{"ORDNUMBER"}, {"ORD1"}}}});
              std::ofstream(path.parent_path() / ".~lock.busy.xlsx#") << "user";
@@ -160,8 +188,9 @@ INSTANTIATE_TEST_SUITE_P(Files, RefusedWorkbooks, ::testing::ValuesIn(RefusedCas
 
 TEST_F(ReaderFixture, ReadsTheFirstSheetRowByRowWithColumnsInAnyCase) {
     const fs::path path = folder / "Orders.XLSX";
-    WriteSheets(path, {{"List", {{"ordnumber", "Note"}, {"ORD1", "a"}, {"", "blank order"}, {"ORD3", ""}}},
-                       {"Other", {{"X"}, {"1"}}}});
+    WriteSheets(
+        path, {{"List", {{"ordnumber", "Note"}, {"ORD1", "a"}, {"", "blank order"}, {"ORD3", ""}}},
+               {"Other", {{"X"}, {"1"}}}});
     ASSERT_TRUE(Select(path));
     EXPECT_EQ(reader.ImportFile(), path.string());
     EXPECT_TRUE(Shown().empty());
@@ -217,7 +246,8 @@ TEST_F(ReaderFixture, ImportMessageCountsTakenAndRefusedRows) {
     reader.DisplayImportMessage("Orders");
     const auto shown = Shown();
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0], "2 Orders were imported from " + path.string() + ". 1 Orders were not imported; see Ship Orders.");
+    EXPECT_EQ(shown[0], "2 Orders were imported from " + path.string() +
+                            ". 1 Orders were not imported; see Ship Orders.");
     EXPECT_EQ(shown[1], "No Orders were imported from " + path.string() + ".");
 }
 

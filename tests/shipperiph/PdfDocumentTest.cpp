@@ -32,12 +32,15 @@ void ExpectValidStructure(const std::string& pdf) {
         const std::string entry = pdf.substr(at, 20);
         ASSERT_TRUE(std::regex_match(entry, std::regex("\\d{10} 00000 n \n"))) << entry;
         const std::size_t offset = std::stoul(entry.substr(0, 10));
-        EXPECT_EQ(pdf.compare(offset, std::to_string(object).size() + 6, std::to_string(object) + " 0 obj"), 0)
+        EXPECT_EQ(pdf.compare(offset, std::to_string(object).size() + 6,
+                              std::to_string(object) + " 0 obj"),
+                  0)
             << "object " << object;
     }
     EXPECT_NE(pdf.find("/Size " + std::to_string(count) + " "), std::string::npos);
     const std::regex stream("/Length (\\d+) >>\nstream\n");
-    for (auto it = std::sregex_iterator(pdf.begin(), pdf.end(), stream); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(pdf.begin(), pdf.end(), stream);
+         it != std::sregex_iterator(); ++it) {
         const std::size_t begin = static_cast<std::size_t>(it->position(0) + it->length(0));
         EXPECT_EQ(pdf.compare(begin + std::stoul((*it)[1]), 10, "\nendstream"), 0);
     }
@@ -68,7 +71,8 @@ TEST(PdfDocument, LinesAppearEscapedAndInLatin1) {
 
 TEST(PdfDocument, FullPagesLongLinesAndNewPagesStartPages) {
     PdfDocument document;
-    for (int i = 0; i < PdfDocument::kLinesPerPage + 1; ++i) document.AddLine("line " + std::to_string(i));
+    for (int i = 0; i < PdfDocument::kLinesPerPage + 1; ++i)
+        document.AddLine("line " + std::to_string(i));
     document.NewPage();
     document.AddLine(std::string(PdfDocument::kCharactersPerLine + 5, 'x'));
     const std::string pdf = document.Bytes();

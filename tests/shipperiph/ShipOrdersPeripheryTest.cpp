@@ -33,7 +33,7 @@ void GrantImportRight(const std::string& root) {
 
 // Opens the print screens as the desktop's modal screen host does, and keeps the requests.
 class PrintLauncher : public qz::Globals::LaunchTarget {
-public:
+  public:
     PrintLauncher(platform::erp::Session& session, std::string root, platform::ui::UiServices* ui)
         : session_(session), root_(std::move(root)), ui_(ui) {}
     void FireCloseSplashScreen() override {}
@@ -43,26 +43,29 @@ public:
     void FireOnLaunchObject(const std::string&, const std::string&, const std::string&) override {}
     std::string RunModalScreen(const qz::Globals::ModalScreenRequest& request) override {
         requests.push_back(request);
-        return OrderEntryPrintScreen::RunModal(request, {root_, ui_, nullptr}).value_or("not a print screen");
+        return OrderEntryPrintScreen::RunModal(request, {root_, ui_, nullptr})
+            .value_or("not a print screen");
     }
     std::vector<qz::Globals::ModalScreenRequest> requests;
 
-private:
+  private:
     platform::erp::Session& session_;
     std::string root_;
     platform::ui::UiServices* ui_;
 };
 
 class PeripheryTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Open(WithImportRight()); }
     virtual bool WithImportRight() const { return true; }
     void Open(bool withImportRight) {
-        if (ProjectResources().empty() || !fs::exists(ProjectResources())) GTEST_SKIP() << "no resources folder";
+        if (ProjectResources().empty() || !fs::exists(ProjectResources()))
+            GTEST_SKIP() << "no resources folder";
         ShipOrdersHarness::Options options;
         if (withImportRight) options.beforeShow = GrantImportRight;
         harness_ = std::make_unique<ShipOrdersHarness>(options);
-        ASSERT_TRUE(Harness().Screen().UIAppIsOpen()) << ::testing::PrintToString(Harness().BoxTexts());
+        ASSERT_TRUE(Harness().Screen().UIAppIsOpen())
+            << ::testing::PrintToString(Harness().BoxTexts());
     }
     ShipOrdersHarness& Harness() { return *harness_; }
     void Load() {
@@ -74,7 +77,8 @@ protected:
         auto& sheet = workbook.AddSheet("Orders");
         sheet.SetValue(1, 1, CellValue::FromText(header));
         for (std::size_t i = 0; i < cells.size(); ++i) {
-            if (!cells[i].empty()) sheet.SetValue(static_cast<int>(i + 2), 1, CellValue::FromText(cells[i]));
+            if (!cells[i].empty())
+                sheet.SetValue(static_cast<int>(i + 2), 1, CellValue::FromText(cells[i]));
         }
         const std::string path = Harness().Demo().Root() + "/import.xlsx";
         platform::office::XlsxWriter().Write(workbook, path);
@@ -87,7 +91,8 @@ protected:
         imported_ = imported;
     }
     std::string OutputFile(const std::string& name) {
-        return OrderEntryPrintScreen::OutputFolder(Harness().Demo().Root(), demo::DemoInstaller::kCompanyId, "ADMIN") +
+        return OrderEntryPrintScreen::OutputFolder(Harness().Demo().Root(),
+                                                   demo::DemoInstaller::kCompanyId, "ADMIN") +
                "/" + name;
     }
 
@@ -99,14 +104,18 @@ TEST_F(PeripheryTest, ImportTicksTheListedOrdersAndReportsUnknownOnesPerRow) {
     Load();
     const auto loaded = Harness().Orders();
     ASSERT_GE(loaded.size(), 2u);
-    const std::string onHold = Harness().Demo().Query("SELECT ORDNUMBER FROM OEORDH WHERE ONHOLD <> 0").at(0);
+    const std::string onHold =
+        Harness().Demo().Query("SELECT ORDNUMBER FROM OEORDH WHERE ONHOLD <> 0").at(0);
     Import(Workbook("ordnumber", {loaded[1], "NOSUCH9", "", loaded[0], onHold, loaded[1]}));
     EXPECT_TRUE(imported_);
     EXPECT_EQ(Harness().Orders(), (std::vector<std::string>{loaded[1], loaded[0], loaded[1]}));
     EXPECT_EQ(Harness().Ticked(), 3);
-    EXPECT_TRUE(Harness().BoxShown("NOSUCH9 does not exist")) << ::testing::PrintToString(Harness().BoxTexts());
-    EXPECT_TRUE(Harness().BoxShown("3 O/E Orders were imported from")) << ::testing::PrintToString(Harness().BoxTexts());
-    EXPECT_TRUE(Harness().BoxShown("2 O/E Orders were not imported")) << ::testing::PrintToString(Harness().BoxTexts());
+    EXPECT_TRUE(Harness().BoxShown("NOSUCH9 does not exist"))
+        << ::testing::PrintToString(Harness().BoxTexts());
+    EXPECT_TRUE(Harness().BoxShown("3 O/E Orders were imported from"))
+        << ::testing::PrintToString(Harness().BoxTexts());
+    EXPECT_TRUE(Harness().BoxShown("2 O/E Orders were not imported"))
+        << ::testing::PrintToString(Harness().BoxTexts());
     EXPECT_TRUE(Harness().BoxShown("import.xlsx"));
     // The next import's dialog starts on the workbook just imported, at the entry of its kind.
     Harness().ui.fileDialogs.QueueCancel();
@@ -114,7 +123,9 @@ TEST_F(PeripheryTest, ImportTicksTheListedOrdersAndReportsUnknownOnesPerRow) {
     qz::OrderImport(Harness().Screen(), imported).mnuFile_Import_Click();
     const auto& request = Harness().ui.fileDialogs.Requests().back();
     EXPECT_EQ(request.fileName, Harness().Demo().Root() + "/import.xlsx");
-    EXPECT_EQ(request.filter.substr(0, request.filter.find('|')).find("xlsx") != std::string::npos ? 1 : 2,
+    EXPECT_EQ(request.filter.substr(0, request.filter.find('|')).find("xlsx") != std::string::npos
+                  ? 1
+                  : 2,
               request.filterIndex);
     EXPECT_EQ(Harness().Orders().size(), 3u);
 }
@@ -138,7 +149,8 @@ TEST_F(PeripheryTest, CancelKeepsTheRowsImportedSoFarAndShowsTheResult) {
     const auto orders = Harness().Orders();
     EXPECT_TRUE(*pressed);
     EXPECT_EQ(orders, std::vector<std::string>{loaded[0]});
-    EXPECT_TRUE(Harness().BoxShown("were imported from")) << ::testing::PrintToString(Harness().BoxTexts());
+    EXPECT_TRUE(Harness().BoxShown("were imported from"))
+        << ::testing::PrintToString(Harness().BoxTexts());
 }
 
 TEST_F(PeripheryTest, TheScreensFileImportMenuRunsTheImport) {
@@ -161,7 +173,7 @@ TEST_F(PeripheryTest, TheOEFormsButtonOpensTheDialog) {
 }
 
 class NoImportRightTest : public PeripheryTest {
-protected:
+  protected:
     bool WithImportRight() const override { return false; }
 };
 
@@ -178,13 +190,14 @@ TEST_F(PeripheryTest, AWorkbookWithoutTheOrderColumnImportsNothingAndKeepsTheGri
     Load();
     const auto before = Harness().Orders();
     Import(Workbook("ORDER", {before.at(0)}));
-    EXPECT_TRUE(Harness().BoxShown("The column ORDNUMBER is missing")) << ::testing::PrintToString(Harness().BoxTexts());
+    EXPECT_TRUE(Harness().BoxShown("The column ORDNUMBER is missing"))
+        << ::testing::PrintToString(Harness().BoxTexts());
     EXPECT_EQ(Harness().Orders(), before);
     EXPECT_FALSE(imported_);
 }
 
 class FormsTest : public PeripheryTest {
-protected:
+  protected:
     bool WithImportRight() const override { return false; }
     void SetUp() override {
         PeripheryTest::SetUp();
@@ -194,7 +207,8 @@ protected:
         Harness().Grid().UserClickCell(qz::RangeModule::kColumnInclude, 0);
         Harness().Click("cmdInvoiceAll");
         Harness().Process();
-        const auto shipment = Harness().Demo().Query("SELECT SHINUMBER || '|' || CUSTOMER || '|' || ORDNUMBER FROM OESHIH");
+        const auto shipment = Harness().Demo().Query(
+            "SELECT SHINUMBER || '|' || CUSTOMER || '|' || ORDNUMBER FROM OESHIH");
         ASSERT_EQ(shipment.size(), 1u) << ::testing::PrintToString(Harness().BoxTexts());
         const auto parts = Split(shipment[0]);
         shipment_ = parts[0];
@@ -202,8 +216,9 @@ protected:
         order_ = parts[2];
         invoice_ = Harness().Demo().Query("SELECT INVNUMBER FROM OEINVH").at(0);
         auto& screen = Harness().Screen();
-        launcher_ = std::make_unique<PrintLauncher>(*screen.Connection().Session()->Platform(), Harness().Demo().Root(),
-                                                    Harness().ui.Services());
+        launcher_ =
+            std::make_unique<PrintLauncher>(*screen.Connection().Session()->Platform(),
+                                            Harness().Demo().Root(), Harness().ui.Services());
         form_ = std::make_unique<qz::frmOEForms>(Harness().ui.Services());
         form_->SetConAccpac(&screen.Connection());
         form_->SetCustomer(customer_);
@@ -233,10 +248,12 @@ TEST_F(FormsTest, EachPrintButtonWritesItsDocumentThroughItsPrintScreen) {
         std::string text;
     };
     const std::vector<Case> cases = {
-        {"cmdPrintOrderConfirmation", "AccpacOE1200UICtrl", "OECONF01-" + order_ + ".pdf", "Order Number: " + order_},
+        {"cmdPrintOrderConfirmation", "AccpacOE1200UICtrl", "OECONF01-" + order_ + ".pdf",
+         "Order Number: " + order_},
         {"cmdPrintShipmentPickingSlip", "AccpacOE1300UICtrl", "OEPICK01-" + shipment_ + ".pdf",
          "Shipment Number: " + shipment_},
-        {"cmdPrintInvoice", "AccpacOE1400UICtrl", "OEINV01-" + invoice_ + ".pdf", "Invoice Number: " + invoice_},
+        {"cmdPrintInvoice", "AccpacOE1400UICtrl", "OEINV01-" + invoice_ + ".pdf",
+         "Invoice Number: " + invoice_},
     };
     const std::size_t boxesBefore = Harness().BoxTexts().size();
     for (const Case& test : cases) {
@@ -247,7 +264,8 @@ TEST_F(FormsTest, EachPrintButtonWritesItsDocumentThroughItsPrintScreen) {
         const std::string pdf = platform::os::ReadWholeFile(path).value_or("");
         EXPECT_EQ(pdf.rfind("%PDF-1.4", 0), 0u) << path;
         EXPECT_NE(pdf.find(test.text), std::string::npos) << test.button;
-        EXPECT_TRUE(Harness().BoxShown("is in " + path)) << ::testing::PrintToString(Harness().BoxTexts());
+        EXPECT_TRUE(Harness().BoxShown("is in " + path))
+            << ::testing::PrintToString(Harness().BoxTexts());
     }
     EXPECT_EQ(launcher_->requests.size(), 3u);
     EXPECT_EQ(Harness().BoxTexts().size(), boxesBefore + 3);  // one report per document, no failure
@@ -263,7 +281,8 @@ TEST_F(FormsTest, AnEmptyNumberIsReportedAndNothingIsPrinted) {
 TEST_F(FormsTest, ADocumentThatDoesNotExistIsReportedAndNoFileIsWritten) {
     form_->SetNumbers("NOSUCH1", shipment_, invoice_);
     form_->Get("cmdPrintOrderConfirmation").Click();
-    EXPECT_TRUE(Harness().BoxShown("There is no Order Confirmation to print for Order Number NOSUCH1."))
+    EXPECT_TRUE(
+        Harness().BoxShown("There is no Order Confirmation to print for Order Number NOSUCH1."))
         << ::testing::PrintToString(Harness().BoxTexts());
     EXPECT_FALSE(fs::exists(OutputFile("OECONF01-NOSUCH1.pdf")));
 }
@@ -271,13 +290,16 @@ TEST_F(FormsTest, ADocumentThatDoesNotExistIsReportedAndNoFileIsWritten) {
 TEST_F(FormsTest, TheFindersListOnlyTheRowsCustomer) {
     EXPECT_EQ(form_->GetAs<platform::ui::AccpacFieldEditControl>("afecOrderNumber").Finder().Filter,
               "(CUSTOMER=\"" + customer_ + " \") AND (TYPE!=4)");
-    EXPECT_EQ(form_->GetAs<platform::ui::AccpacFieldEditControl>("afecInvoiceNumber").Finder().Filter,
-              "CUSTOMER=\"" + customer_ + " \"");
+    EXPECT_EQ(
+        form_->GetAs<platform::ui::AccpacFieldEditControl>("afecInvoiceNumber").Finder().Filter,
+        "CUSTOMER=\"" + customer_ + " \"");
     // A double quote in the customer number reaches the finder escaped.
     form_->SetCustomer("C\"1");
-    form_->SetAdsOESHIH(&Harness().Screen().Surface().GetAs<platform::ui::AccpacDataSource>("adsOESHIH"));
-    EXPECT_EQ(form_->GetAs<platform::ui::AccpacFieldEditControl>("afecShipmentNumber").Finder().Filter,
-              "CUSTOMER=\"C\\\"1 \"");
+    form_->SetAdsOESHIH(
+        &Harness().Screen().Surface().GetAs<platform::ui::AccpacDataSource>("adsOESHIH"));
+    EXPECT_EQ(
+        form_->GetAs<platform::ui::AccpacFieldEditControl>("afecShipmentNumber").Finder().Filter,
+        "CUSTOMER=\"C\\\"1 \"");
 }
 
 TEST_F(FormsTest, TheButtonOpensTheDialogOnTheActiveRow) {
@@ -289,7 +311,9 @@ TEST_F(FormsTest, TheButtonOpensTheDialogOnTheActiveRow) {
     });
     qz::frmOEForms::OpenForActiveRow(Harness().Screen(), launcher_.get());
     ASSERT_EQ(launcher_->requests.size(), 1u) << ::testing::PrintToString(Harness().BoxTexts());
-    EXPECT_EQ(qz::desktop::OrderFormPrinter::Parameter(launcher_->requests[0].parameters, "SORTFROM"), order);
+    EXPECT_EQ(
+        qz::desktop::OrderFormPrinter::Parameter(launcher_->requests[0].parameters, "SORTFROM"),
+        order);
     EXPECT_TRUE(fs::exists(OutputFile("OECONF01-" + order + ".pdf")));
 }
 
@@ -301,7 +325,8 @@ TEST(OEFormsParameters, PackTheDocumentAndTheLocationRange) {
     const std::string invoice = qz::frmOEForms::InvoiceParameters("IN=1", "C\\1");
     EXPECT_EQ(qz::desktop::OrderFormPrinter::Parameter(invoice, "SORTFROM"), "IN=1");
     EXPECT_EQ(qz::desktop::OrderFormPrinter::Parameter(invoice, "CUSTOMER"), "C\\1");
-    EXPECT_EQ(qz::desktop::OrderFormPrinter::Parameter(qz::frmOEForms::ConfirmationParameters("O1"), "RPTFORM"),
+    EXPECT_EQ(qz::desktop::OrderFormPrinter::Parameter(qz::frmOEForms::ConfirmationParameters("O1"),
+                                                       "RPTFORM"),
               "OECONF01");
 }
 
@@ -309,7 +334,8 @@ TEST(PrintScreens, AreRegisteredForTheDesktopAndUnknownClassesPrintNothing) {
     qz::desktop::ControlRegistry registry;
     OrderEntryPrintScreen::Register(registry);
     for (const char* uiId : {"OE1200", "OE1300", "oe1400"}) EXPECT_TRUE(registry.Has(uiId)) << uiId;
-    EXPECT_EQ(OrderEntryPrintScreen::RunModal({"AccpacOE9999UICtrl", "", "", "", "", 0, 0}, {}), std::nullopt);
+    EXPECT_EQ(OrderEntryPrintScreen::RunModal({"AccpacOE9999UICtrl", "", "", "", "", 0, 0}, {}),
+              std::nullopt);
     EXPECT_EQ(qz::desktop::OrderFormPrinter::SafeFileName("../a b"), "___a_b");
 }
 

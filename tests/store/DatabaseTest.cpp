@@ -25,14 +25,16 @@ TEST_F(DatabaseTest, MissingFileFailsClearly) {
 
 TEST_F(DatabaseTest, NonDatabaseFileFailsClearly) {
     std::string path = (dir_ / "notes.txt").string();
-    std::ofstream(path) << "This is not a database, only some text that is long enough to look like a header.";
+    std::ofstream(path)
+        << "This is not a database, only some text that is long enough to look like a header.";
     Database db;
     try {
         db.Open(path, OpenMode::ReadWrite);
         FAIL() << "opened a text file";
     } catch (const PlatformError& e) {
         EXPECT_EQ(e.Number(), errors::kDatabase);
-        EXPECT_NE(e.Description().find("not a usable database"), std::string::npos) << e.Description();
+        EXPECT_NE(e.Description().find("not a usable database"), std::string::npos)
+            << e.Description();
     }
 }
 

@@ -10,18 +10,43 @@ namespace storetest {
 namespace {
 
 class FilterTest : public StoreTest {
-protected:
+  protected:
     void SetUp() override {
         StoreTest::SetUp();
         TableWriter writer(db_, OrderHeader());
-        writer.Insert({{"ORDUNIQ", 1}, {"ORDNUMBER", "ORD001"}, {"CUSTOMER", "1200"}, {"ORDDATE", 20240115},
-                       {"ORDTIME", 83000}, {"SALESPER1", "AB"}, {"TYPE", 1}, {"TOTAL", "10.5"}});
-        writer.Insert({{"ORDUNIQ", 2}, {"ORDNUMBER", "ORD002"}, {"CUSTOMER", "SAY \"HI\""}, {"ORDDATE", 20240201},
-                       {"ORDTIME", 120000}, {"SALESPER3", "CD"}, {"TYPE", 1}, {"ONHOLD", 1}, {"TOTAL", 200}});
-        writer.Insert({{"ORDUNIQ", 3}, {"ORDNUMBER", "ord003"}, {"CUSTOMER", "1300"}, {"ORDDATE", 20240301},
-                       {"ORDTIME", 235959}, {"SALESPER5", "AB"}, {"TYPE", 2}, {"TOTAL", "0.125"}});
-        writer.Insert({{"ORDUNIQ", 4}, {"ORDNUMBER", "ORD004"}, {"CUSTOMER", ""}, {"ORDDATE", 20231231},
-                       {"ORDTIME", 0}, {"SALESPER2", "EF"}, {"TYPE", 1}, {"TOTAL", -5}});
+        writer.Insert({{"ORDUNIQ", 1},
+                       {"ORDNUMBER", "ORD001"},
+                       {"CUSTOMER", "1200"},
+                       {"ORDDATE", 20240115},
+                       {"ORDTIME", 83000},
+                       {"SALESPER1", "AB"},
+                       {"TYPE", 1},
+                       {"TOTAL", "10.5"}});
+        writer.Insert({{"ORDUNIQ", 2},
+                       {"ORDNUMBER", "ORD002"},
+                       {"CUSTOMER", "SAY \"HI\""},
+                       {"ORDDATE", 20240201},
+                       {"ORDTIME", 120000},
+                       {"SALESPER3", "CD"},
+                       {"TYPE", 1},
+                       {"ONHOLD", 1},
+                       {"TOTAL", 200}});
+        writer.Insert({{"ORDUNIQ", 3},
+                       {"ORDNUMBER", "ord003"},
+                       {"CUSTOMER", "1300"},
+                       {"ORDDATE", 20240301},
+                       {"ORDTIME", 235959},
+                       {"SALESPER5", "AB"},
+                       {"TYPE", 2},
+                       {"TOTAL", "0.125"}});
+        writer.Insert({{"ORDUNIQ", 4},
+                       {"ORDNUMBER", "ORD004"},
+                       {"CUSTOMER", ""},
+                       {"ORDDATE", 20231231},
+                       {"ORDTIME", 0},
+                       {"SALESPER2", "EF"},
+                       {"TYPE", 1},
+                       {"TOTAL", -5}});
         company_ = std::make_unique<CompanyDatabase>(db_, errors_);
         view_ = company_->OpenView(OrderHeader());
     }
@@ -31,7 +56,8 @@ protected:
         std::vector<int> found;
         view_->RecordClear();
         view_->Browse(filter, true);
-        while (view_->Fetch()) found.push_back(view_->GetFields().ByName("ORDUNIQ").Value().ToInt32());
+        while (view_->Fetch())
+            found.push_back(view_->GetFields().ByName("ORDUNIQ").Value().ToInt32());
         return found;
     }
 
@@ -42,7 +68,8 @@ protected:
         view_->RecordClear();
         view_->Browse("", true);
         while (view_->Fetch()) {
-            if (parsed.Matches([this](int position) { return view_->GetFields()[position].Value(); })) {
+            if (parsed.Matches(
+                    [this](int position) { return view_->GetFields()[position].Value(); })) {
                 found.push_back(view_->GetFields().ByName("ORDUNIQ").Value().ToInt32());
             }
         }
@@ -62,8 +89,12 @@ struct FilterCase {
 TEST_F(FilterTest, SelectsTheRightRecords) {
     const std::vector<FilterCase> cases = {
         {"empty filter", "", {1, 2, 3, 4}},
-        {"text range with appended blanks, any case", "(ORDNUMBER>=\"ORD002 \") AND (ORDNUMBER<=\"ORD003 \")", {2, 3}},
-        {"value holding an escaped quote", "(CUSTOMER>=\"SAY \\\"HI\\\" \") AND (CUSTOMER<=\"SAY \\\"HI\\\" \")", {2}},
+        {"text range with appended blanks, any case",
+         "(ORDNUMBER>=\"ORD002 \") AND (ORDNUMBER<=\"ORD003 \")",
+         {2, 3}},
+        {"value holding an escaped quote",
+         "(CUSTOMER>=\"SAY \\\"HI\\\" \") AND (CUSTOMER<=\"SAY \\\"HI\\\" \")",
+         {2}},
         {"escaped quote cannot break out", "(CUSTOMER=\"A\\\") OR (\\\"1\\\"=\\\"1 \")", {}},
         {"blank value with appended blank", "(CUSTOMER=\" \")", {4}},
         {"empty literal without parentheses", "CUSTOMER=\"\"", {4}},
@@ -71,12 +102,15 @@ TEST_F(FilterTest, SelectsTheRightRecords) {
         {"blank date bound", "(ORDDATE>=00000000) AND (ORDDATE<=20231231)", {4}},
         {"hhmmss range", "(ORDTIME>=120000) AND (ORDTIME<=235959)", {2, 3}},
         {"salesperson equal group",
-         "((SALESPER1=\"AB \") OR (SALESPER2=\"AB \") OR (SALESPER3=\"AB \") OR (SALESPER4=\"AB \") OR "
+         "((SALESPER1=\"AB \") OR (SALESPER2=\"AB \") OR (SALESPER3=\"AB \") OR (SALESPER4=\"AB "
+         "\") OR "
          "(SALESPER5=\"AB \"))",
          {1, 3}},
         {"salesperson range group",
-         "(((SALESPER1>=\"A \") AND (SALESPER1<=\"C \")) OR ((SALESPER2>=\"A \") AND (SALESPER2<=\"C \")) OR "
-         "((SALESPER3>=\"A \") AND (SALESPER3<=\"C \")) OR ((SALESPER4>=\"A \") AND (SALESPER4<=\"C \")) OR "
+         "(((SALESPER1>=\"A \") AND (SALESPER1<=\"C \")) OR ((SALESPER2>=\"A \") AND "
+         "(SALESPER2<=\"C \")) OR "
+         "((SALESPER3>=\"A \") AND (SALESPER3<=\"C \")) OR ((SALESPER4>=\"A \") AND "
+         "(SALESPER4<=\"C \")) OR "
          "((SALESPER5>=\"A \") AND (SALESPER5<=\"C \")))",
          {1, 3}},
         {"nested, lower-case and/or", "(TYPE=1) and ((ONHOLD=0) or (TOTAL>100))", {1, 2, 4}},
@@ -121,7 +155,8 @@ TEST_F(FilterTest, RefusesBadFilters) {
             ADD_FAILURE() << c.name << ": accepted " << c.filter;
         } catch (const PlatformError& e) {
             EXPECT_EQ(e.Number(), errors::kFilterSyntax) << c.name;
-            EXPECT_NE(e.Description().find(c.messagePart), std::string::npos) << c.name << ": " << e.Description();
+            EXPECT_NE(e.Description().find(c.messagePart), std::string::npos)
+                << c.name << ": " << e.Description();
             EXPECT_NE(e.Description().find("position"), std::string::npos) << c.name;
         }
     }

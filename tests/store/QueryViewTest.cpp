@@ -21,17 +21,22 @@ TEST(SqlTranslator, TranslatesTheDialect) {
     const std::vector<TranslateCase> cases = {
         {"top", "SELECT TOP 1 [A] FROM [T] WHERE [B]='x' ORDER BY [A] DESC",
          "SELECT \"A\" FROM \"T\" WHERE \"B\"='x' ORDER BY \"A\" DESC LIMIT 1"},
-        {"top after distinct", "SELECT DISTINCT TOP 5 X FROM T", "SELECT DISTINCT X FROM T LIMIT 5"},
-        {"plus between text columns", "SELECT [ADDR1]+[ADDR2] FROM T", "SELECT \"ADDR1\"||\"ADDR2\" FROM T"},
-        {"plus with a literal", "SELECT NAME + ', ' + NAME FROM T", "SELECT NAME || ', ' || NAME FROM T"},
+        {"top after distinct", "SELECT DISTINCT TOP 5 X FROM T",
+         "SELECT DISTINCT X FROM T LIMIT 5"},
+        {"plus between text columns", "SELECT [ADDR1]+[ADDR2] FROM T",
+         "SELECT \"ADDR1\"||\"ADDR2\" FROM T"},
+        {"plus with a literal", "SELECT NAME + ', ' + NAME FROM T",
+         "SELECT NAME || ', ' || NAME FROM T"},
         {"plus between numbers stays", "SELECT QTY + 1 FROM T", "SELECT QTY + 1 FROM T"},
         {"comment removed", "SELECT COUNT(*) /*ACCPAC TYPE 1 FT_LONG */ as RECORDCOUNT FROM T",
          "SELECT COUNT(*) as RECORDCOUNT FROM T"},
-        {"compared text loses trailing blanks", "SELECT 1 FROM T WHERE R='OECREDIT  ' AND S IN ('A ', 'B  ')",
+        {"compared text loses trailing blanks",
+         "SELECT 1 FROM T WHERE R='OECREDIT  ' AND S IN ('A ', 'B  ')",
          "SELECT 1 FROM T WHERE R='OECREDIT' AND S IN ('A', 'B')"},
         {"other text keeps its blanks", "SELECT REPLACE(P,' ','') FROM T WHERE N LIKE 'A %'",
          "SELECT REPLACE(P,' ','') FROM T WHERE N LIKE 'A %'"},
-        {"doubled quote kept", "SELECT 1 FROM T WHERE N='O''Brien'", "SELECT 1 FROM T WHERE N='O''Brien'"},
+        {"doubled quote kept", "SELECT 1 FROM T WHERE N='O''Brien'",
+         "SELECT 1 FROM T WHERE N='O''Brien'"},
         {"trailing semicolon", "SELECT 1;  ", "SELECT 1"},
     };
     for (const TranslateCase& c : cases) EXPECT_EQ(TranslateSql(c.sql, text), c.expected) << c.name;
@@ -39,24 +44,24 @@ TEST(SqlTranslator, TranslatesTheDialect) {
 
 TEST(SqlTranslator, RefusesWhatItCannotTranslate) {
     const std::vector<const char*> bad = {
-        "SELECT 1; DELETE FROM T",
-        "SELECT * FROM T WHERE A IN (SELECT TOP 1 A FROM T)",
-        "SELECT TOP X A FROM T",
-        "SELECT 'unterminated FROM T",
-        "SELECT [A FROM T",
-        "SELECT 1 /* open comment",
+        "SELECT 1; DELETE FROM T", "SELECT * FROM T WHERE A IN (SELECT TOP 1 A FROM T)",
+        "SELECT TOP X A FROM T",   "SELECT 'unterminated FROM T",
+        "SELECT [A FROM T",        "SELECT 1 /* open comment",
     };
     for (const char* sql : bad) EXPECT_THROW(TranslateSql(sql, {}), PlatformError) << sql;
 }
 
 class QueryViewTest : public StoreTest {
-protected:
+  protected:
     void SetUp() override {
         StoreTest::SetUp();
         TableWriter writer(db_, OrderHeader());
-        writer.Insert({{"ORDUNIQ", 1}, {"ORDNUMBER", "ORD1"}, {"CUSTOMER", "1200"}, {"SALESPER1", "AB"}});
-        writer.Insert({{"ORDUNIQ", 2}, {"ORDNUMBER", "ORD2"}, {"CUSTOMER", "1300"}, {"SALESPER1", "CD"}});
-        writer.Insert({{"ORDUNIQ", 3}, {"ORDNUMBER", "ORD3"}, {"CUSTOMER", "1300"}, {"SALESPER1", "EF"}});
+        writer.Insert(
+            {{"ORDUNIQ", 1}, {"ORDNUMBER", "ORD1"}, {"CUSTOMER", "1200"}, {"SALESPER1", "AB"}});
+        writer.Insert(
+            {{"ORDUNIQ", 2}, {"ORDNUMBER", "ORD2"}, {"CUSTOMER", "1300"}, {"SALESPER1", "CD"}});
+        writer.Insert(
+            {{"ORDUNIQ", 3}, {"ORDNUMBER", "ORD3"}, {"CUSTOMER", "1300"}, {"SALESPER1", "EF"}});
         company_ = std::make_unique<CompanyDatabase>(db_, errors_);
         query_ = company_->OpenView("CS0120");
     }
@@ -72,16 +77,23 @@ protected:
 };
 
 TEST_F(QueryViewTest, RunsTheScreensStatements) {
-    query_->Browse("SELECT TOP 2 [ORDNUMBER] FROM [TTORDH] WHERE [CUSTOMER]='1300  ' ORDER BY [ORDNUMBER] DESC", true);
+    query_->Browse(
+        "SELECT TOP 2 [ORDNUMBER] FROM [TTORDH] WHERE [CUSTOMER]='1300  ' ORDER BY [ORDNUMBER] "
+        "DESC",
+        true);
     ASSERT_EQ(query_->GetFields().Count(), 1);
     EXPECT_EQ(query_->GetFields()[0].Name(), "ORDNUMBER");
     EXPECT_EQ(query_->GetFields()[0].Type(), FieldType::Text);
     EXPECT_EQ(Column(0), (std::vector<std::string>{"ORD3", "ORD2"}));
 
-    query_->Browse("SELECT [ORDNUMBER]+'/'+[SALESPER1] FROM [TTORDH] WHERE [ORDNUMBER]='ord1'", true);
+    query_->Browse("SELECT [ORDNUMBER]+'/'+[SALESPER1] FROM [TTORDH] WHERE [ORDNUMBER]='ord1'",
+                   true);
     EXPECT_EQ(Column(0), (std::vector<std::string>{"ORD1/AB"}));
 
-    query_->Browse("SELECT COUNT(*) /*ACCPAC TYPE 1 FT_LONG */ as RECORDCOUNT FROM TTORDH WHERE CUSTOMER LIKE '13%'", true);
+    query_->Browse(
+        "SELECT COUNT(*) /*ACCPAC TYPE 1 FT_LONG */ as RECORDCOUNT FROM TTORDH WHERE CUSTOMER LIKE "
+        "'13%'",
+        true);
     ASSERT_EQ(query_->GetFields().Count(), 1);
     EXPECT_EQ(query_->GetFields().ByName("RECORDCOUNT").Index(), 0);
     EXPECT_EQ(Column(0), (std::vector<std::string>{"2"}));
@@ -89,10 +101,8 @@ TEST_F(QueryViewTest, RunsTheScreensStatements) {
 
 TEST_F(QueryViewTest, RefusesSecondStatementAndWrites) {
     const std::vector<const char*> refused = {
-        "SELECT 1; DELETE FROM TTORDH",
-        "DELETE FROM TTORDH",
-        "UPDATE [TTORDH] SET [CUSTOMER]='X'",
-        "DROP TABLE TTORDH",
+        "SELECT 1; DELETE FROM TTORDH",       "DELETE FROM TTORDH",
+        "UPDATE [TTORDH] SET [CUSTOMER]='X'", "DROP TABLE TTORDH",
         "SELECT NOSUCH FROM TTORDH",
     };
     for (const char* sql : refused) {

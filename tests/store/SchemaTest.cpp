@@ -13,18 +13,21 @@ using SchemaTest = StoreTest;
 
 TEST_F(SchemaTest, DeclaresColumnsAStockSqliteUnderstands) {
     std::string sql = CreateTableSql(OrderHeader());
-    EXPECT_NE(sql.find("\"ORDNUMBER\" TEXT COLLATE NOCASE NOT NULL DEFAULT ''"), std::string::npos) << sql;
+    EXPECT_NE(sql.find("\"ORDNUMBER\" TEXT COLLATE NOCASE NOT NULL DEFAULT ''"), std::string::npos)
+        << sql;
     EXPECT_NE(sql.find("\"ORDDATE\" INTEGER"), std::string::npos) << sql;
     EXPECT_NE(sql.find("\"TOTAL\" NUMERIC"), std::string::npos) << sql;
     EXPECT_EQ(sql.find("\"LINES\""), std::string::npos) << "a computed field has no column";
     EXPECT_NE(sql.find("PRIMARY KEY (\"ORDUNIQ\")"), std::string::npos) << sql;
     ASSERT_EQ(CreateIndexSql(OrderHeader()).size(), 2u);
-    EXPECT_NE(CreateIndexSql(OrderHeader())[1].find("\"TTORDH_K2\" ON \"TTORDH\" (\"CUSTOMER\", \"ORDNUMBER\")"),
+    EXPECT_NE(CreateIndexSql(OrderHeader())[1].find(
+                  "\"TTORDH_K2\" ON \"TTORDH\" (\"CUSTOMER\", \"ORDNUMBER\")"),
               std::string::npos);
 }
 
 TEST_F(SchemaTest, DecimalsRoundTripExactlyAndCompareAsNumbers) {
-    const std::vector<const char*> values = {"0", "0.125", "-5", "12345678901.125", "999999999999.999", "-0.001", "7"};
+    const std::vector<const char*> values = {
+        "0", "0.125", "-5", "12345678901.125", "999999999999.999", "-0.001", "7"};
     TableWriter writer(db_, OrderHeader());
     for (size_t i = 0; i < values.size(); ++i) {
         writer.Insert({{"ORDUNIQ", static_cast<int>(i) + 1}, {"TOTAL", values[i]}});
@@ -35,9 +38,11 @@ TEST_F(SchemaTest, DecimalsRoundTripExactlyAndCompareAsNumbers) {
     orders->Browse("", true);
     for (const char* value : values) {
         ASSERT_TRUE(orders->Fetch());
-        EXPECT_EQ(orders->GetFields().ByName("TOTAL").Value(), Variant(*Decimal::Parse(value))) << value;
+        EXPECT_EQ(orders->GetFields().ByName("TOTAL").Value(), Variant(*Decimal::Parse(value)))
+            << value;
     }
-    Statement sum = db_.Prepare("SELECT count(*) FROM TTORDH WHERE TOTAL > 10 AND TOTAL < 1000000000000");
+    Statement sum =
+        db_.Prepare("SELECT count(*) FROM TTORDH WHERE TOTAL > 10 AND TOTAL < 1000000000000");
     ASSERT_TRUE(sum.Step());
     EXPECT_EQ(sum.Column(0).ToInt64(), 2);
 }
@@ -45,7 +50,8 @@ TEST_F(SchemaTest, DecimalsRoundTripExactlyAndCompareAsNumbers) {
 TEST_F(SchemaTest, TableWriterChecksNamesAndValues) {
     TableWriter writer(db_, OrderHeader());
     EXPECT_THROW(writer.Insert({{"NOSUCH", 1}}), PlatformError);
-    EXPECT_THROW(writer.Insert({{"ORDUNIQ", 1}, {"CUSTOMER", "far too long a customer"}}), PlatformError);
+    EXPECT_THROW(writer.Insert({{"ORDUNIQ", 1}, {"CUSTOMER", "far too long a customer"}}),
+                 PlatformError);
     writer.Insert({{"orduniq", 1}, {"CUSTOMER", "C1   "}});
     EXPECT_THROW(writer.Insert({{"ORDUNIQ", 1}}), PlatformError);  // duplicate key
     Statement row = db_.Prepare("SELECT CUSTOMER, length(CUSTOMER), ORDNUMBER FROM TTORDH");

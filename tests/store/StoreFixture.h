@@ -1,11 +1,10 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "platform/base/ErrorStack.h"
 #include "platform/store/Catalogue.h"
@@ -18,7 +17,8 @@ namespace storetest {
 using namespace platform;
 using namespace platform::store;
 
-inline FieldDef MakeField(int number, const std::string& name, FieldType type, int size, int decimals = 0) {
+inline FieldDef MakeField(int number, const std::string& name, FieldType type, int size,
+                          int decimals = 0) {
     FieldDef field;
     field.number = number;
     field.name = name;
@@ -38,13 +38,20 @@ inline const ViewDef& OrderHeader() {
         v.table = "TTORDH";
         v.description = "Test orders";
         int n = 0;
-        v.fields = {MakeField(++n, "ORDUNIQ", FieldType::Int32, 4), MakeField(++n, "ORDNUMBER", FieldType::Text, 22),
-                    MakeField(++n, "CUSTOMER", FieldType::Text, 12), MakeField(++n, "ORDDATE", FieldType::Date, 4),
-                    MakeField(++n, "ORDTIME", FieldType::Time, 4), MakeField(++n, "SALESPER1", FieldType::Text, 8),
-                    MakeField(++n, "SALESPER2", FieldType::Text, 8), MakeField(++n, "SALESPER3", FieldType::Text, 8),
-                    MakeField(++n, "SALESPER4", FieldType::Text, 8), MakeField(++n, "SALESPER5", FieldType::Text, 8),
-                    MakeField(++n, "ONHOLD", FieldType::Bool, 2), MakeField(++n, "TYPE", FieldType::Int16, 2),
-                    MakeField(++n, "TOTAL", FieldType::Decimal, 19, 3), MakeField(++n, "LINES", FieldType::Int32, 4)};
+        v.fields = {MakeField(++n, "ORDUNIQ", FieldType::Int32, 4),
+                    MakeField(++n, "ORDNUMBER", FieldType::Text, 22),
+                    MakeField(++n, "CUSTOMER", FieldType::Text, 12),
+                    MakeField(++n, "ORDDATE", FieldType::Date, 4),
+                    MakeField(++n, "ORDTIME", FieldType::Time, 4),
+                    MakeField(++n, "SALESPER1", FieldType::Text, 8),
+                    MakeField(++n, "SALESPER2", FieldType::Text, 8),
+                    MakeField(++n, "SALESPER3", FieldType::Text, 8),
+                    MakeField(++n, "SALESPER4", FieldType::Text, 8),
+                    MakeField(++n, "SALESPER5", FieldType::Text, 8),
+                    MakeField(++n, "ONHOLD", FieldType::Bool, 2),
+                    MakeField(++n, "TYPE", FieldType::Int16, 2),
+                    MakeField(++n, "TOTAL", FieldType::Decimal, 19, 3),
+                    MakeField(++n, "LINES", FieldType::Int32, 4)};
         v.fields.back().stored = false;
         v.keys = {{{"ORDUNIQ"}}, {{"ORDNUMBER"}}, {{"CUSTOMER", "ORDNUMBER"}}};
         return v;
@@ -59,8 +66,10 @@ inline const ViewDef& OrderDetail() {
         v.table = "TTORDD";
         v.description = "Test order lines";
         v.headerView = "TT0520";
-        v.fields = {MakeField(1, "ORDUNIQ", FieldType::Int32, 4), MakeField(2, "LINENUM", FieldType::Int32, 4),
-                    MakeField(3, "ITEM", FieldType::Text, 24), MakeField(4, "QTY", FieldType::Decimal, 19, 4),
+        v.fields = {MakeField(1, "ORDUNIQ", FieldType::Int32, 4),
+                    MakeField(2, "LINENUM", FieldType::Int32, 4),
+                    MakeField(3, "ITEM", FieldType::Text, 24),
+                    MakeField(4, "QTY", FieldType::Decimal, 19, 4),
                     MakeField(5, "LOCATION", FieldType::Text, 6)};
         v.keys = {{{"ORDUNIQ", "LINENUM"}}, {{"ITEM", "ORDUNIQ", "LINENUM"}}};
         return v;
@@ -70,7 +79,7 @@ inline const ViewDef& OrderDetail() {
 
 // A fresh database in a temporary folder with the test tables.
 class StoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = (std::filesystem::temp_directory_path() / "qzstoreXXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);

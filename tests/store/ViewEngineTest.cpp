@@ -11,21 +11,25 @@ namespace {
 
 // Rules of the test orders: a number for every new order, a dependent field, refusals.
 class OrderRules : public ViewRules {
-public:
+  public:
     void OnPut(View& view, Field& field) override {
         if (field.Name() == "CUSTOMER" && field.Value().ToText() == "REFUSED") {
             view.GetFields().ByName("SALESPER1").PutWithoutVerification("CHANGED");
             Refuse("Customer REFUSED is on hold.");
         }
-        if (field.Name() == "CUSTOMER") view.GetFields().ByName("SALESPER1").PutWithoutVerification("REP1");
+        if (field.Name() == "CUSTOMER")
+            view.GetFields().ByName("SALESPER1").PutWithoutVerification("REP1");
     }
     void OnBeforeInsert(View& view) override {
         Field& id = view.GetFields().ByName("ORDUNIQ");
         if (id.Value().ToInt32() == 0) id.PutWithoutVerification(++lastNumber);
     }
-    void OnRecordGenerate(View& view) override { view.GetFields().ByName("ORDNUMBER").PutWithoutVerification("GEN"); }
+    void OnRecordGenerate(View& view) override {
+        view.GetFields().ByName("ORDNUMBER").PutWithoutVerification("GEN");
+    }
     void OnBeforeDelete(View& view) override {
-        if (view.GetFields().ByName("ONHOLD").Value().ToInt32() != 0) Refuse("An order on hold cannot be deleted.");
+        if (view.GetFields().ByName("ONHOLD").Value().ToInt32() != 0)
+            Refuse("An order on hold cannot be deleted.");
     }
     Variant ComputeField(View& view, const Field& field) override {
         if (field.Name() != "LINES") return {};
@@ -35,14 +39,15 @@ public:
 };
 
 class LineRules : public ViewRules {
-public:
+  public:
     void OnBeforeInsert(View& view) override {
-        if (view.GetFields().ByName("ITEM").Value().ToText() == "BAD") Refuse("Item BAD does not exist.");
+        if (view.GetFields().ByName("ITEM").Value().ToText() == "BAD")
+            Refuse("Item BAD does not exist.");
     }
 };
 
 class ViewEngineTest : public StoreTest {
-protected:
+  protected:
     void SetUp() override {
         StoreTest::SetUp();
         rules_.Register("TT0520", orderRules_);
@@ -63,7 +68,8 @@ protected:
 
     Field& F(View& view, const char* name) { return view.GetFields().ByName(name); }
 
-    std::vector<std::string> BrowseTexts(View& view, const char* field, const std::string& filter, bool ascending) {
+    std::vector<std::string> BrowseTexts(View& view, const char* field, const std::string& filter,
+                                         bool ascending) {
         std::vector<std::string> texts;
         view.Browse(filter, ascending);
         while (view.Fetch()) texts.push_back(F(view, field).Value().ToText());
@@ -87,13 +93,16 @@ TEST_F(ViewEngineTest, BrowseStartsAtTheCurrentKeyOfTheCurrentOrder) {
     orders_->SetOrder(1);
     orders_->RecordClear();
     F(*orders_, "ORDNUMBER").PutWithoutVerification("c");
-    EXPECT_EQ(BrowseTexts(*orders_, "ORDNUMBER", "", true), (std::vector<std::string>{"C", "D", "E"}));
+    EXPECT_EQ(BrowseTexts(*orders_, "ORDNUMBER", "", true),
+              (std::vector<std::string>{"C", "D", "E"}));
     F(*orders_, "ORDNUMBER").PutWithoutVerification("C");
-    EXPECT_EQ(BrowseTexts(*orders_, "ORDNUMBER", "", false), (std::vector<std::string>{"C", "B", "A"}));
+    EXPECT_EQ(BrowseTexts(*orders_, "ORDNUMBER", "", false),
+              (std::vector<std::string>{"C", "B", "A"}));
 
     orders_->SetOrder(2);
     orders_->RecordClear();
-    EXPECT_EQ(BrowseTexts(*orders_, "ORDNUMBER", "", true), (std::vector<std::string>{"B", "D", "E", "C", "A"}));
+    EXPECT_EQ(BrowseTexts(*orders_, "ORDNUMBER", "", true),
+              (std::vector<std::string>{"B", "D", "E", "C", "A"}));
     EXPECT_EQ(orders_->Order(), 2);
     EXPECT_THROW(orders_->SetOrder(3), PlatformError);
 }
@@ -126,7 +135,10 @@ TEST_F(ViewEngineTest, InsertUpdateDelete) {
 
     F(*orders_, "TOTAL").Put("12345678901.125");
     orders_->Update();
-    EXPECT_EQ(Count("SELECT count(*) FROM TTORDH WHERE TOTAL > 12345678901.12 AND TOTAL < 12345678901.13"), 1);
+    EXPECT_EQ(
+        Count(
+            "SELECT count(*) FROM TTORDH WHERE TOTAL > 12345678901.12 AND TOTAL < 12345678901.13"),
+        1);
 
     orders_->RecordClear();
     F(*orders_, "ORDUNIQ").PutWithoutVerification(101);
@@ -184,7 +196,8 @@ TEST_F(ViewEngineTest, BadValuesAreRefusedAndChangeNothing) {
     for (const BadPut& c : cases) {
         errors_.Clear();
         Variant before = F(*orders_, c.field).Value();
-        EXPECT_THROW(F(*orders_, c.field).PutWithoutVerification(c.value), PlatformError) << c.field;
+        EXPECT_THROW(F(*orders_, c.field).PutWithoutVerification(c.value), PlatformError)
+            << c.field;
         ASSERT_EQ(errors_.Count(), 1) << c.field;
         EXPECT_NE(errors_.Text(0).find(c.messagePart), std::string::npos) << errors_.Text(0);
         EXPECT_NE(errors_.Text(0).find(c.field), std::string::npos) << errors_.Text(0);
@@ -217,7 +230,8 @@ TEST_F(ViewEngineTest, HeaderAndLinesAreWrittenInOneTransaction) {
     }
     EXPECT_EQ(Count("SELECT count(*) FROM TTORDD"), 0);  // kept in memory
     lines_->RecordClear();
-    EXPECT_EQ(BrowseTexts(*lines_, "ITEM", "(QTY>1)", true), (std::vector<std::string>{"A1", "B2", "C3"}));
+    EXPECT_EQ(BrowseTexts(*lines_, "ITEM", "(QTY>1)", true),
+              (std::vector<std::string>{"A1", "B2", "C3"}));
 
     orders_->Insert();
     EXPECT_EQ(Count("SELECT count(*) FROM TTORDH WHERE ORDUNIQ = 101"), 1);
@@ -271,7 +285,8 @@ TEST_F(ViewEngineTest, FailingLineRollsBackHeaderAndLines) {
 
 TEST_F(ViewEngineTest, BrowseSurvivesWritesAcrossBatches) {
     TableWriter writer(db_, OrderHeader());
-    for (int i = 1; i <= 600; ++i) writer.Insert({{"ORDUNIQ", i}, {"ORDNUMBER", "N" + std::to_string(i)}});
+    for (int i = 1; i <= 600; ++i)
+        writer.Insert({{"ORDUNIQ", i}, {"ORDNUMBER", "N" + std::to_string(i)}});
     orders_->RecordClear();
     orders_->Browse("(TOTAL=0)", true);
     int seen = 0;

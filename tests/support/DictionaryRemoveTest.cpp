@@ -21,7 +21,8 @@ std::vector<std::string> KeysInOrder(const Dictionary& dictionary) {
 
 Dictionary Letters(const std::string& letters) {
     Dictionary dictionary;
-    for (char letter : letters) dictionary.Add(Text(std::string(1, letter)), Text(std::string(1, letter) + "!"));
+    for (char letter : letters)
+        dictionary.Add(Text(std::string(1, letter)), Text(std::string(1, letter) + "!"));
     return dictionary;
 }
 
@@ -74,13 +75,15 @@ TEST(DictionaryRemoveTest, AnEmptiedDictionaryMayChangeItsCompareMode) {
 TEST(DictionaryRemoveTest, RemovingEveryOtherOfManyKeysInterleavedWithCountKeepsTheOthers) {
     Dictionary dictionary;
     constexpr int kKeys = 20000;
-    for (int i = 0; i < kKeys; ++i) dictionary.Add(Variant(static_cast<std::int32_t>(i)), Variant());
+    for (int i = 0; i < kKeys; ++i)
+        dictionary.Add(Variant(static_cast<std::int32_t>(i)), Variant());
     for (int i = 0; i < kKeys; i += 2) {
         dictionary.Remove(Variant(static_cast<std::int32_t>(i)));
         ASSERT_EQ(dictionary.Count(), kKeys - i / 2 - 1);
     }
     ASSERT_EQ(dictionary.Count(), kKeys / 2);
-    for (int i = 0; i < dictionary.Count(); ++i) ASSERT_EQ(dictionary.KeyAt(i).ToInt32(), 2 * i + 1);
+    for (int i = 0; i < dictionary.Count(); ++i)
+        ASSERT_EQ(dictionary.KeyAt(i).ToInt32(), 2 * i + 1);
 }
 
 }  // namespace
