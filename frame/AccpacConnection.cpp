@@ -149,9 +149,7 @@ std::string AccpacConnection::BuildNumber() const {
         if (value.empty() || !resApp_) return;
         const auto parts = SplitOnAny(value, ". ");
         if (parts.size() < 5) return;
-        result =
-            Globals::FormatString(resApp_->LoadString(22080), Globals::EscapeBackslashes(parts[2]),
-                                  Globals::EscapeBackslashes(parts[4]));
+        result = Globals::FormatStringEscaped(resApp_->LoadString(22080), parts[2], parts[4]);
     });
     return result;
 }
@@ -170,12 +168,12 @@ std::string AccpacConnection::SystemManagerVersion() const {
         Globals::VariantList values = {versionText, desktop, resApp_->LoadString(22703),
                                        std::to_string(version->d)};
         if (update.empty()) {
-            result = Globals::FormatString("(%s) (%s) (%s %s)", values);
+            result = Globals::FormatStringEscaped("(%s) (%s) (%s %s)", values);
             return;
         }
         values.emplace_back(resApp_->LoadString(22705));
         values.emplace_back(update);
-        result = Globals::FormatString("(%s) (%s) (%s %s) (%s %s)", values);
+        result = Globals::FormatStringEscaped("(%s) (%s) (%s %s) (%s %s)", values);
     });
     return result;
 }

@@ -82,8 +82,7 @@ void AccpacConnection::CriticalBox(const std::string& text) {
 }
 
 void AccpacConnection::ReportWithValue(long textNumber, const std::string& value) {
-    PutError(
-        Globals::FormatString(resApp_->LoadString(textNumber), Globals::EscapeBackslashes(value)));
+    PutError(Globals::FormatStringEscaped(resApp_->LoadString(textNumber), value));
     ShowErrors();
 }
 

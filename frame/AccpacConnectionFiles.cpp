@@ -98,8 +98,8 @@ bool AccpacConnection::ShowLogFolder() {
     });
     if (!shown && services_.ui != nullptr && services_.ui->messageBoxes != nullptr) {
         platform::ui::MessageBoxRequest box;
-        box.text = resApp_ ? Globals::FormatString(resApp_->LoadString(kNoLogFolderText),
-                                                   Globals::EscapeBackslashes(screenName))
+        box.text = resApp_ ? Globals::FormatStringEscaped(resApp_->LoadString(kNoLogFolderText),
+                                                          screenName)
                            : std::string();
         box.title = screenName;
         box.icon = platform::ui::MsgIcon::Critical;

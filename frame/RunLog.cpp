@@ -1,8 +1,9 @@
 #include "frame/RunLog.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 
 #include "platform/erp/Locale.h"
 #include "platform/os/Clock.h"
@@ -25,6 +26,17 @@ bool StartsUnicodeLineBreak(std::string_view text, size_t at, size_t* length) {
         return true;
     }
     return false;
+}
+
+// One write of the whole line to a file opened for appending: lines of other programs
+// appending to the same file never land inside it, and the line is in the file as soon as the
+// call returns.
+bool AppendWhole(const std::string& path, const std::string& line) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    const ssize_t written = ::write(fd, line.data(), line.size());
+    const bool closed = ::close(fd) == 0;
+    return closed && written == static_cast<ssize_t>(line.size());
 }
 
 }  // namespace
@@ -74,10 +86,7 @@ bool RunLog::Append(const std::string& folder, const std::string& fileName, int 
         return false;
     }
     const std::string path = Globals::JoinPath(folder, fileName);
-    std::ofstream file(path, std::ios::binary | std::ios::app);
-    file << Line(level, entry) << "\r\n";
-    file.close();
-    if (!file) {
+    if (!AppendWhole(path, Line(level, entry) + "\r\n")) {
         if (error != nullptr) *error = "The log file " + path + " could not be written.";
         return false;
     }

@@ -86,9 +86,9 @@ void ScreenControl::AppendLayoutEntry(ui::Control& child) {
     const auto flags = FlagsOf(child.Tag());
     layoutTable_.push_back({&child, flags.value_or(0), 0, 0});
     if (flags) return;
-    ShowBox(
-        Globals::FormatString("Unhandled control sizing tag %s on %s.", child.Tag(), child.Name()),
-        "", ui::MsgIcon::None);
+    ShowBox(Globals::FormatStringEscaped("Unhandled control sizing tag %s on %s.", child.Tag(),
+                                         child.Name()),
+            "", ui::MsgIcon::None);
 }
 
 void ScreenControl::ClearLayoutTable() {

@@ -105,8 +105,8 @@ void frmAbout::SetConAccpac(AccpacConnection* conAccpac) {
 void frmAbout::FillTexts() {
     const auto& res = *conAccpac_->ResApp();
     const std::string product = conAccpac_->ProductName();
-    SetCaption(Globals::FormatString(res.LoadString(22018), product));
-    txtLatestVersion_->SetText(Globals::FormatString(res.LoadString(22568), product));
+    SetCaption(Globals::FormatStringEscaped(res.LoadString(22018), product));
+    txtLatestVersion_->SetText(Globals::FormatStringEscaped(res.LoadString(22568), product));
     txtHomePage_->SetText(res.LoadString(22212));
     Get("lblSystemManagerVersion").SetCaption(res.LoadString(22704));
     Get("cmdOK").SetCaption(res.LoadString(21010));

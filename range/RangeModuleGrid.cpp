@@ -114,9 +114,9 @@ void RangeModule::ClearGrid() {
 int RangeModule::InsertRow() {
     RequireGrid();
     if (RowsCount() >= kMaxRows) {
-        throw PlatformError(
-            platform::errors::kOverflow, "RangeModule",
-            Globals::FormatString(ResApp(RangeTexts::kRowLimit), RowsCount(), Description()));
+        throw PlatformError(platform::errors::kOverflow, "RangeModule",
+                            Globals::FormatStringEscaped(ResApp(RangeTexts::kRowLimit), RowsCount(),
+                                                         Description()));
     }
     ag->SetRowCount(RowsCount() + 1);
     const int row = LastRow();
@@ -263,10 +263,10 @@ void RangeModule::ForgetDeletedRow(int iRow) {
 
 std::string RangeModule::DisplayRecordsIncluded() {
     if (ag == nullptr) return {};
-    const std::string text = RowsCount() > 0
-                                 ? Globals::FormatString(ResApp(RangeTexts::kRecordsIncluded),
-                                                         recordsIncluded_, Description())
-                                 : std::string();
+    const std::string text =
+        RowsCount() > 0 ? Globals::FormatStringEscaped(ResApp(RangeTexts::kRecordsIncluded),
+                                                       recordsIncluded_, Description())
+                        : std::string();
     return SetRecordsIncluded(text);
 }
 

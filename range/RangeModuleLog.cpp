@@ -2,6 +2,7 @@
 #include "platform/erp/FieldFormatter.h"
 #include "platform/erp/Locale.h"
 #include "platform/erp/Session.h"
+#include "platform/os/ThisProgram.h"
 #include "platform/ui/AccpacFieldEditControl.h"
 #include "platform/ui/ComboBox.h"
 #include "range/RangeModule.h"
@@ -41,6 +42,12 @@ void RangeModule::LogHeader(std::int16_t iLogLevel) {
         user = conAccpac_->Session()->Platform()->UserID();
     }
     LogAppend(iLogLevel, Globals::FormatStringEscaped(ResApp(RangeTexts::kUserLine), user));
+    // Runs of several desktops may share the file: the computer and process tell them apart.
+    const std::string runBy = ResApp(RangeTexts::kRunByLine);
+    if (!runBy.empty()) {
+        LogAppend(iLogLevel, Globals::FormatStringEscaped(runBy, platform::os::ComputerName(),
+                                                          platform::os::ProcessId()));
+    }
     LogAppend(iLogLevel, {});
 }
 

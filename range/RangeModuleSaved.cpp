@@ -77,10 +77,10 @@ void RangeModule::GetDefaults() {
                 ++next;
             } else if (!FieldByDescription(text) && conAccpac_ != nullptr &&
                        conAccpac_->Session()) {
-                conAccpac_->PutWarning(
-                    Globals::FormatString("The saved selection \"%s\" of row %s names no field of "
-                                          "this screen any more; the row was left out.",
-                                          text, static_cast<std::int32_t>(saved + 1)));
+                conAccpac_->PutWarning(Globals::FormatStringEscaped(
+                    "The saved selection \"%s\" of row %s names no field of "
+                    "this screen any more; the row was left out.",
+                    text, static_cast<std::int32_t>(saved + 1)));
                 ++unknown;
             }
         }

@@ -32,6 +32,7 @@ inline constexpr long kErrorsNote = 26086;
 inline constexpr long kRowLimit = 26138;
 inline constexpr long kNoLogFile = 26154;
 inline constexpr long kUserLine = 26210;
+inline constexpr long kRunByLine = 26211;
 inline constexpr long kRecordsIncluded = 26249;
 inline constexpr long kTitleLine = 26255;
 inline constexpr long kEmptyChoice = 26297;

@@ -7,3 +7,4 @@ bash scripts/check-format.sh
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$(nproc)"
 ctest --preset default -j "$(nproc)"
+bash scripts/asan-xls.sh

@@ -68,7 +68,7 @@ void RemoveFinderFields(platform::ui::AccpacFieldEditControl& control,
 }
 
 std::string IndexedControlName(const platform::ui::Control& element, int index) {
-    return FormatString("%s(%s)", element.Name(), index);
+    return FormatStringEscaped("%s(%s)", element.Name(), index);
 }
 
 }  // namespace qz::Globals

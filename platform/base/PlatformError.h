@@ -46,6 +46,7 @@ inline constexpr long kPathNotFound = 76;
 inline constexpr long kViewError = 1000;  // a view operation failed; details on the error stack
 inline constexpr long kDatabase = 1001;   // the database refused a statement
 inline constexpr long kFilterSyntax = 1002;
+inline constexpr long kDatabaseBusy = 1003;  // another connection kept the database locked too long
 }  // namespace errors
 
 // Turns any exception in flight into a PlatformError (for use inside a catch block).

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/office/WorkbookError.h"
+#include "platform/os/FileSystem.h"
 
 namespace platform::office {
 namespace {
@@ -15,6 +16,7 @@ constexpr std::string_view kZipEmptyArchive("PK\x05\x06", 4);
 constexpr std::string_view kCompoundFileHeader("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
 
 std::ifstream OpenOrThrow(const std::string& path) {
+    RequireWholePath(path);
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         throw WorkbookError::ForFile(WorkbookProblem::kFileNotFound, path);
@@ -33,6 +35,13 @@ std::string Utf16Name(std::string_view name) {
 }
 
 }  // namespace
+
+void RequireWholePath(const std::string& path) {
+    if (os::HoldsNul(path)) {
+        throw WorkbookError::ForFile(WorkbookProblem::kFileNotFound, path,
+                                     "the path holds a NUL character");
+    }
+}
 
 FileKind SniffFileKind(const std::string& path) {
     std::ifstream file = OpenOrThrow(path);

@@ -9,6 +9,10 @@ namespace platform::office {
 
 enum class FileKind { kZip, kCompoundFile, kOther };
 
+// Refuses a path with a NUL inside (kFileNotFound) rather than opening the file named by the
+// part before the NUL.
+void RequireWholePath(const std::string& path);
+
 // The kind of container a file is, from its first bytes. Throws WorkbookError (file not
 // found) when the file cannot be opened.
 FileKind SniffFileKind(const std::string& path);

@@ -23,6 +23,7 @@ ImportProvider::ImportProvider(std::string path, Workbook workbook, const Workbo
     : path_(std::move(path)), workbook_(std::move(workbook)), limits_(limits) {}
 
 ImportProvider ImportProvider::Open(const std::string& path, const WorkbookLimits& limits) {
+    RequireWholePath(path);
     const std::string extension = Extension(path);
     if (extension != "XLSX" && extension != "XLS") {
         throw WorkbookError::ForFile(WorkbookProblem::kNotAWorkbook, path,

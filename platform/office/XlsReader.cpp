@@ -5,8 +5,10 @@
 #include <optional>
 
 #include "platform/base/PlatformError.h"
+#include "platform/office/CompoundFileCheck.h"
 #include "platform/office/FileSignature.h"
 #include "platform/office/WorkbookError.h"
+#include "platform/os/FileSystem.h"
 
 namespace platform::office {
 namespace {
@@ -122,6 +124,10 @@ void ReadSheetCells(const XlsHandle& xls, const std::string& path, const Workboo
 
 Workbook XlsReader::Read(const std::string& path) const {
     RequireWorkbookContainer(path, FileKind::kCompoundFile, limits_);
+    // FreeXL trusts the file's lengths and links: it sees only files whose structure is sound.
+    const std::optional<std::string> bytes = os::ReadWholeFile(path);
+    if (!bytes) throw WorkbookError::ForFile(WorkbookProblem::kFileNotFound, path);
+    RequireSoundXls(path, *bytes);
     XlsHandle xls(path);
     if (xls.Info(FREEXL_BIFF_PASSWORD) == FREEXL_BIFF_OBFUSCATED) {
         throw WorkbookError::ForFile(WorkbookProblem::kEncrypted, path);

@@ -57,14 +57,19 @@ mode_t ModeFor(const fs::path& path) {
 
 }  // namespace
 
+bool HoldsNul(const fs::path& path) {
+    return path.native().find('\0') != fs::path::string_type::npos;
+}
+
+// A path with a NUL inside names no file: the system would read it only up to the NUL.
 bool FileExists(const fs::path& path) {
     std::error_code ec;
-    return fs::is_regular_file(path, ec);
+    return !HoldsNul(path) && fs::is_regular_file(path, ec);
 }
 
 bool FolderExists(const fs::path& path) {
     std::error_code ec;
-    return fs::is_directory(path, ec);
+    return !HoldsNul(path) && fs::is_directory(path, ec);
 }
 
 bool CanReadFile(const fs::path& path) {

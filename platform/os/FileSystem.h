@@ -10,6 +10,8 @@ namespace platform::os {
 // File system helpers. None throws: failures come back as false or nullopt, with a reason in
 // *error when one is asked for.
 
+// True when the path has a NUL character inside; such a path names no file.
+bool HoldsNul(const std::filesystem::path& path);
 bool FileExists(const std::filesystem::path& path);    // an existing regular file
 bool FolderExists(const std::filesystem::path& path);  // an existing directory
 // True when the file exists and can be opened for reading.

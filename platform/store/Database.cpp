@@ -18,6 +18,13 @@ const char* kSource = "Database";
     throw PlatformError(errors::kDatabase, kSource, message);
 }
 
+// A lock held past the busy timeout is told as such, without the statement.
+void FailIfBusy(int rc) {
+    const int primary = rc & 0xFF;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+        throw PlatformError(errors::kDatabaseBusy, kSource, kBusyMessage);
+}
+
 int OpenFlags(OpenMode mode) {
     switch (mode) {
         case OpenMode::ReadOnly:
@@ -115,6 +122,7 @@ void Database::Exec(const std::string& sql) {
     if (rc != SQLITE_OK) {
         std::string message = error != nullptr ? error : sqlite3_errstr(rc);
         sqlite3_free(error);
+        FailIfBusy(rc);
         Fail(message + " (in \"" + sql + "\")");
     }
 }
@@ -170,5 +178,9 @@ bool Database::LastErrorIsDuplicateKey() const {
 }
 
 bool Database::InTransaction() const { return sqlite3_get_autocommit(Require()) == 0; }
+
+void Database::SetBusyTimeout(int milliseconds) {
+    Check(sqlite3_busy_timeout(Require(), milliseconds), "busy timeout");
+}
 
 }  // namespace platform::store

@@ -16,6 +16,7 @@ enum class OpenMode { ReadWrite, ReadOnly, Create };
 // Open sets WAL, foreign keys on, trusted_schema off, double-quoted string literals off and a
 // busy timeout: a database another connection is writing is waited for, not reported.
 // Every failure throws PlatformError(errors::kDatabase) naming the file and SQLite's message;
+// a lock still held when the wait runs out throws errors::kDatabaseBusy with kBusyMessage;
 // a missing file (ReadWrite/ReadOnly) or one that is not a database fails Open.
 class Database {
   public:
@@ -53,6 +54,8 @@ class Database {
     std::int64_t LastInsertRowId() const;
     int Changes() const;
     bool InTransaction() const;
+    // How long a database locked by another connection is waited for (kBusyTimeoutMs at Open).
+    void SetBusyTimeout(int milliseconds);
     // The last failure was a duplicate primary key or unique index value.
     bool LastErrorIsDuplicateKey() const;
     void AddOpenRead(OpenRead* read);

@@ -107,6 +107,9 @@ bool Statement::Step() {
     // sqlite3_reset repeats the step's error; the message is taken before it.
     std::string message = sqlite3_errmsg(db_);
     sqlite3_reset(stmt_);
+    const int primary = rc & 0xFF;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+        throw PlatformError(errors::kDatabaseBusy, "Database", kBusyMessage);
     Fail(message + " (in \"" + Sql() + "\")");
 }
 

@@ -10,6 +10,10 @@ struct sqlite3_stmt;
 
 namespace platform::store {
 
+// What a statement that met a lock held longer than the busy wait reports.
+inline constexpr const char* kBusyMessage =
+    "The database is busy: another user kept it locked longer than the wait.";
+
 // SQLite's storage class of a value.
 enum class StorageClass { Integer, Real, Text, Blob, Null };
 

@@ -10,18 +10,23 @@ namespace platform::store {
 
 namespace {
 
-[[noreturn]] void Report(View& view, const std::string& message) {
+[[noreturn]] void Report(View& view, const std::string& message, long number = errors::kViewError) {
     view.Errors().Put(message, Severity::Error);
-    throw PlatformError(errors::kViewError, view.ViewId(), message);
+    throw PlatformError(number, view.ViewId(), message);
 }
 
-// Runs one view operation; a failure goes on the error stack once and leaves as kViewError.
+// Runs one view operation; a failure goes on the error stack once and leaves as kViewError,
+// or as kDatabaseBusy when the database stayed locked (so callers can tell it apart).
 template <typename F>
 auto Reported(View& view, F&& operation) -> decltype(operation()) {
     try {
         return operation();
     } catch (const PlatformError& e) {
         if (e.Number() == errors::kViewError) throw;
+        if (e.Number() == errors::kDatabaseBusy) {
+            if (e.Source() == view.ViewId()) throw;
+            Report(view, e.Description(), errors::kDatabaseBusy);
+        }
         Report(view, e.Description());
     } catch (const std::exception& e) {
         Report(view, e.what());

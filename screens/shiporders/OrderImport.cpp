@@ -120,7 +120,7 @@ void OrderImport::StopAtFullGrid() {
     engine.DisplayRecordsIncluded();
     engine.SetActiveRow(RangeModule::FirstRow());
     screen_.Connection().PutMessage(
-        Globals::FormatString(App(26138), engine.RowsCount(), engine.Description()));
+        Globals::FormatStringEscaped(App(26138), engine.RowsCount(), engine.Description()));
     screen_.Connection().ShowErrors();
     screen_.RequestCancel();
 }
@@ -137,7 +137,7 @@ bool OrderImport::ImportedOrderQualifies(const std::string& orderNumber) {
     });
     if (!found) {
         screen_.Connection().PutWarning(
-            Globals::FormatString(App(26223), number.Description(), orderNumber));
+            Globals::FormatStringEscaped(App(26223), number.Description(), orderNumber));
         ++reader_->lNotImported;
         return false;
     }

@@ -70,9 +70,9 @@ bool ShipOrdersScreen::ValidateApproval() {
         if (code == platform::erp::kUsrInvalid) {
             Connection().PutError(App(26106));
         } else if (code == platform::erp::kUsrInactive) {
-            Connection().PutError(Globals::FormatString(App(26111), approver));
+            Connection().PutError(Globals::FormatStringEscaped(App(26111), approver));
         } else {
-            Connection().PutError(Globals::FormatString(App(26033), approver, code));
+            Connection().PutError(Globals::FormatStringEscaped(App(26033), approver, code));
         }
         Connection().ShowErrors();
     });
@@ -104,7 +104,7 @@ bool ShipOrdersScreen::HasCreditApprovalRight() {
                         Globals::EscapeSqlQuotes(*profile) + "' AND [RESOURCEID]='OECREDIT'")) {
         return true;
     }
-    PutErrorAndShow(Globals::FormatString(App(26275), approver));
+    PutErrorAndShow(Globals::FormatStringEscaped(App(26275), approver));
     return false;
 }
 

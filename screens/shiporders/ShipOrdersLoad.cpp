@@ -51,15 +51,15 @@ void ShipOrdersScreen::LoadOrders() {
     const std::string description = OrderColumnDescription();
     while (!CheckCancel() && adsOEORDHro_->Fetch()) {
         applOE_->SetRecordsIncluded(
-            Globals::FormatString(App(26127), description, orderNumber.Value().ToText()));
+            Globals::FormatStringEscaped(App(26127), description, orderNumber.Value().ToText()));
         if (!IsPrepaid() || !applOE_->FilterByOptionalField({}) || !HasLinesToShip()) continue;
         invoiceField_->SetValue(Variant(std::int16_t{0}));
         applOE_->InsertRow();
         if (applOE_->RowsCount() == RangeModule::kMaxRows) {
             applOE_->DisplayRecordsIncluded();
             applOE_->SetActiveRow(RangeModule::FirstRow());
-            Connection().PutMessage(
-                Globals::FormatString(App(26138), applOE_->RowsCount(), applOE_->Description()));
+            Connection().PutMessage(Globals::FormatStringEscaped(App(26138), applOE_->RowsCount(),
+                                                                 applOE_->Description()));
             Connection().ShowErrors();
             RequestCancel();
         }
@@ -147,12 +147,13 @@ bool ShipOrdersScreen::ValidateLocation() {
     if (cboLocation_->ListIndex() != 1) return true;
     const std::string code = afecLocation_->Value().ToText();
     if (code.empty()) {
-        PutErrorAndShow(Globals::FormatString(App(26222), adsICLOC_->Fields()[1].Description()));
+        PutErrorAndShow(
+            Globals::FormatStringEscaped(App(26222), adsICLOC_->Fields()[1].Description()));
         return false;
     }
     adsICLOC_->Fields()[1].PutWithoutVerification(Variant(code));
     if (adsICLOC_->Read()) return true;
-    PutErrorAndShow(Globals::FormatString(App(26223), afecLocation_->Caption(), code));
+    PutErrorAndShow(Globals::FormatStringEscaped(App(26223), afecLocation_->Caption(), code));
     return false;
 }
 

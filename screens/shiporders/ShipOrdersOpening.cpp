@@ -110,7 +110,7 @@ void ShipOrdersScreen::BindShipmentSource() {
     BindDataSource(*adsOESHIH_, false);
     GrantViewRights(*adsOESHIH_);
     if (Globals::CanChangeView(*adsOESHIH_)) return;
-    Connection().PutError(Globals::FormatString(App(26238), UI(101)));
+    Connection().PutError(Globals::FormatStringEscaped(App(26238), UI(101)));
     const auto& errors = Connection().Session()->Errors();
     const std::string source =
         errors.Count() > 0 ? errors.Text(errors.Count() - 1) : Constants().className;
@@ -154,7 +154,7 @@ bool ShipOrdersScreen::InitScreen() {
     bool ready = false;
     try {
         if (!Connection().INICreate()) {
-            PutErrorAndShow(Globals::FormatString(App(26022), Connection().ProductName()));
+            PutErrorAndShow(Globals::FormatStringEscaped(App(26022), Connection().ProductName()));
             return false;
         }
         auto link = Connection().CompanyDBLinkRW();

@@ -85,7 +85,7 @@ void ShipOrdersScreen::SaveSettings() {
         settings_->SetProperty("LOCATION", afecLocation_->Value().ToText());
     } catch (...) {
         const platform::PlatformError failure = platform::CurrentError(Constants().className);
-        PutErrorAndShow(Globals::FormatString(App(26030), UI(101), failure.Number()));
+        PutErrorAndShow(Globals::FormatStringEscaped(App(26030), UI(101), failure.Number()));
     }
 }
 

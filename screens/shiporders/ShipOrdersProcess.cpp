@@ -66,7 +66,7 @@ void ShipOrdersScreen::ProcessOrders() {
     } catch (...) {
         const platform::PlatformError failure = platform::CurrentError(Constants().className);
         applOE_->SetRecordsIncluded(kept);
-        applOE_->LogAppend(0, Globals::FormatString(UI(1010), failure.Description()));
+        applOE_->LogAppend(0, Globals::FormatStringEscaped(UI(1010), failure.Description()));
         ShowLogFooter(0, false);
     }
 }

@@ -184,7 +184,10 @@ class ShipOrdersScreen : public ScreenControl {
     std::string LinesFilter() const;
     bool ItemListed(const std::string& itemNumber) const;
     bool LineListed(platform::store::View& line);
-    void WriteResultLine(std::int16_t level, int row, const std::string& order, bool wantInvoice);
+    void InsertShipment(std::int16_t level, int row, const std::string& order, bool wantInvoice);
+    // Invoices the inserted shipment when asked; answers the order's result line.
+    std::string InvoiceAndDescribe(std::int16_t level, int row, const std::string& order,
+                                   bool wantInvoice);
     void TakeInvoiceNumber(const std::string& number);
     bool RunProcessRow(int row);
     void ShowLogFooter(std::int16_t level, bool cancelled);

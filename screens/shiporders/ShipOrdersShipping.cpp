@@ -1,4 +1,6 @@
 #include "platform/os/TextCase.h"
+#include "platform/store/CompanyDatabase.h"
+#include "platform/store/Transaction.h"
 #include "platform/store/View.h"
 #include "platform/ui/AccpacFieldEditControl.h"
 #include "platform/ui/ComboBox.h"
@@ -63,70 +65,92 @@ bool ShipOrdersScreen::ShipOrder(std::int16_t level, std::int16_t row, bool* shi
     const bool wantInvoice =
         platform::os::EqualsNoCase(applOE_->GetCellData(colInvoice_, row), YesText());
     const std::string kept = applOE_->SetRecordsIncluded(
-        Globals::FormatString(App(26253), OrderColumnDescription(), order));
+        Globals::FormatStringEscaped(App(26253), OrderColumnDescription(), order));
     applOE_->LogAppend(level, lblRecordsSelected_->Caption());
     const auto level1 = static_cast<std::int16_t>(level + 1);
-    const bool done = platform::GuardedStep(Constants().className, [&] {
-        View& header = *shipmentViews_.at(0);
-        auto& fields = header.GetFields();
-        header.RecordClear();
-        header.RecordGenerate(false);
-        fields[kShiOrder].Put(Variant(order));
-        fields[kShiGetOrder].Put(Variant(std::int16_t{1}));
-        fields[kShiShipAll].Put(Variant(std::int16_t{0}));
-        header.Process();
-        bool ship = false;
-        if (cboQuantities_->ListIndex() == kShipFilledByView) {
-            ship = ApplyShipCommand();
-        } else {
-            SetShipQuantities();
-            ship = Positive(fields[kShiQuantityTotal].Value()) ||
-                   Positive(fields[kShiOtherLines].Value());
-        }
-        if (!ship) return;
-        fields[kShiDate].Put(afecShipmentDate_->Value());
-        platform::GuardedStep(Constants().className, [&] {
-            fields[kShiCheckDate].Put(Variant(false));
-            header.Errors().Clear();
-        });
-        const std::string approver = afecApprovedBy_->Value().ToText();
-        if (!approver.empty()) {
-            fields[kShiApprover].Put(Variant(approver));
-            fields[kShiApproverPassword].Put(Variant(ApproverPassword()));
-            fields[kShiApproveCommand].Put(Variant(std::int16_t{kApproveCommand}));
+    platform::PlatformError failure;
+    const bool done = platform::GuardedStep(
+        Constants().className,
+        [&] {
+            View& header = *shipmentViews_.at(0);
+            auto& fields = header.GetFields();
+            header.RecordClear();
+            header.RecordGenerate(false);
+            fields[kShiOrder].Put(Variant(order));
+            fields[kShiGetOrder].Put(Variant(std::int16_t{1}));
+            fields[kShiShipAll].Put(Variant(std::int16_t{0}));
             header.Process();
-        }
-        header.Insert();
-        if (shipmentInserted != nullptr) *shipmentInserted = true;
-        WriteResultLine(level1, row, order, wantInvoice);
-    });
+            bool ship = false;
+            if (cboQuantities_->ListIndex() == kShipFilledByView) {
+                ship = ApplyShipCommand();
+            } else {
+                SetShipQuantities();
+                ship = Positive(fields[kShiQuantityTotal].Value()) ||
+                       Positive(fields[kShiOtherLines].Value());
+            }
+            if (!ship) return;
+            fields[kShiDate].Put(afecShipmentDate_->Value());
+            platform::GuardedStep(Constants().className, [&] {
+                fields[kShiCheckDate].Put(Variant(false));
+                header.Errors().Clear();
+            });
+            const std::string approver = afecApprovedBy_->Value().ToText();
+            if (!approver.empty()) {
+                fields[kShiApprover].Put(Variant(approver));
+                fields[kShiApproverPassword].Put(Variant(ApproverPassword()));
+                fields[kShiApproveCommand].Put(Variant(std::int16_t{kApproveCommand}));
+                header.Process();
+            }
+            InsertShipment(level1, row, order, wantInvoice);
+            if (shipmentInserted != nullptr) *shipmentInserted = true;
+        },
+        &failure);
     applOE_->SetRecordsIncluded(kept);
+    if (!done && failure.Number() == platform::errors::kDatabaseBusy) {
+        Connection().ClearErrors();
+        Connection().PutError(
+            Globals::FormatStringEscaped(UI(1016), OrderColumnDescription(), order));
+    }
     applOE_->LogErrors(level1);
     return done;
 }
 
-void ShipOrdersScreen::WriteResultLine(std::int16_t level, int row, const std::string& order,
-                                       bool wantInvoice) {
+// The shipment and its invoice commit together: a run stopped between the two leaves neither,
+// and the order is offered again by the next Load. An invoice that fails leaves the shipment.
+// The order's log line is written as soon as the documents are committed.
+void ShipOrdersScreen::InsertShipment(std::int16_t level, int row, const std::string& order,
+                                      bool wantInvoice) {
+    View& header = *shipmentViews_.at(0);
+    platform::store::Transaction together(header.Company().Db());
+    header.Insert();
+    const std::string result = InvoiceAndDescribe(level, row, order, wantInvoice);
+    together.Commit();
+    applOE_->LogAppend(level, result);
+}
+
+std::string ShipOrdersScreen::InvoiceAndDescribe(std::int16_t level, int row,
+                                                 const std::string& order, bool wantInvoice) {
     auto& fields = shipmentViews_.at(0)->GetFields();
     const std::string shipment = fields[kShiNumber].Value().ToText();
     const std::string madeByShipment = fields[kShiInvoiceNumber].Value().ToText();
     const std::string description = OrderColumnDescription();
     std::string result;
     if (madeByShipment.empty()) {
-        result = Globals::FormatString(UI(1012), description, order, shipment);
+        result = Globals::FormatStringEscaped(UI(1012), description, order, shipment);
         if (wantInvoice && InvoiceShipment(level, shipment)) {
             const std::string invoice =
                 invoiceViews_.at(0)->GetFields()[kInvNumber].Value().ToText();
             applOE_->SetCellData(colInvoiceNumber_, row, invoice);
-            result = Globals::FormatString(UI(1013), description, order, shipment, invoice);
+            result = Globals::FormatStringEscaped(UI(1013), description, order, shipment, invoice);
         }
     } else {
         // The shipment view invoiced by itself: that invoice is the row's invoice as well.
-        result = Globals::FormatString(UI(1013), description, order, shipment, madeByShipment);
+        result =
+            Globals::FormatStringEscaped(UI(1013), description, order, shipment, madeByShipment);
         TakeInvoiceNumber(madeByShipment);
         applOE_->SetCellData(colInvoiceNumber_, row, madeByShipment);
     }
-    applOE_->LogAppend(level, result);
+    return result;
 }
 
 void ShipOrdersScreen::TakeInvoiceNumber(const std::string& number) {

@@ -31,8 +31,6 @@ constexpr long kFileDialogFlags = 2052;  // the path must exist; no read-only bo
 std::string Upper(const std::string& text) { return platform::os::AsciiUpper(text); }
 
 // The paths go through the formatter, which turns a doubled backslash back into one.
-std::string Escaped(const std::string& path) { return Globals::EscapeBackslashes(path); }
-
 std::vector<std::string> Split(const std::string& text, char separator) {
     std::vector<std::string> parts;
     std::size_t start = 0;
@@ -121,16 +119,16 @@ bool cExcelImportFile::CheckWorkbook(const std::string& path) {
     try {
         sheets_.reset();
         if (!platform::os::FileExists(path)) {
-            connection_->PutError(Globals::FormatString(App(26093), Escaped(path)));
+            connection_->PutError(Globals::FormatStringEscaped(App(26093), path));
         } else if (IsWorkbookOpen(path)) {
-            connection_->PutError(Globals::FormatString(App(26311), Escaped(path)));
+            connection_->PutError(Globals::FormatStringEscaped(App(26311), path));
         } else {
             ListSheets(path);
         }
         return ShowIfErrors();
     } catch (...) {
         platform::GuardedStep("cExcelImportFile", [&] {
-            connection_->PutError(Globals::FormatString(App(26312), Escaped(path)));
+            connection_->PutError(Globals::FormatStringEscaped(App(26312), path));
             connection_->ShowErrors();
         });
         return false;
@@ -157,7 +155,7 @@ void cExcelImportFile::ListSheets(const std::string& path) {
         platform::office::ImportQuery::Parse(SelectRequest(sheets->tables.front().first), path);
         sheets_ = std::move(sheets);
     } catch (const WorkbookError& error) {
-        connection_->PutError(Globals::FormatString(App(26312), Escaped(path)));
+        connection_->PutError(Globals::FormatStringEscaped(App(26312), path));
         connection_->PutError(error.Description());
     }
 }
@@ -169,7 +167,7 @@ bool cExcelImportFile::ValidateSchema(const std::string& path) {
     for (const std::string& field : schemaFields_) {
         const std::string upper = Upper(field);
         if (std::find(available.begin(), available.end(), upper) == available.end())
-            connection_->PutError(Globals::FormatString(App(26313), upper, Escaped(path)));
+            connection_->PutError(Globals::FormatStringEscaped(App(26313), upper, path));
     }
     return ShowIfErrors();
 }
@@ -239,15 +237,16 @@ void cExcelImportFile::DisplayImportMessage(const platform::ui::AccpacDataSource
 
 void cExcelImportFile::DisplayImportMessage(const std::string& dataSourceDescription) {
     platform::GuardedStep("cExcelImportFile", [&] {
-        const std::string path = Escaped(importFile_);
+        const std::string& path = importFile_;
         std::string text =
             lImported != 0
-                ? Globals::FormatString(App(26316), lImported, dataSourceDescription, path)
-                : Globals::FormatString(App(26315), dataSourceDescription, path);
+                ? Globals::FormatStringEscaped(App(26316), lImported, dataSourceDescription, path)
+                : Globals::FormatStringEscaped(App(26315), dataSourceDescription, path);
         if (lNotImported != 0) {
             const auto& ui = connection_->ResUI();
-            text += " " + Globals::FormatString(App(26317), lNotImported, dataSourceDescription,
-                                                ui ? ui->LoadString(101) : std::string{});
+            text +=
+                " " + Globals::FormatStringEscaped(App(26317), lNotImported, dataSourceDescription,
+                                                   ui ? ui->LoadString(101) : std::string{});
         }
         connection_->PutMessage(text);
         connection_->ShowErrors();

@@ -224,7 +224,7 @@ void frmItems::DeleteRow(int row) {
         auto* services = Services();
         if (services == nullptr || services->messageBoxes == nullptr) return;
         ui::MessageBoxRequest box;
-        box.text = Globals::FormatString(AppText(26214), ItemColumnTitle(), item);
+        box.text = Globals::FormatStringEscaped(AppText(26214), ItemColumnTitle(), item);
         box.title = connection_ && connection_->ResUI() ? connection_->ResUI()->LoadString(101)
                                                         : std::string();
         box.icon = ui::MsgIcon::Question;
@@ -268,9 +268,9 @@ void frmItems::ShowBox(const std::string& module) {
 
 void frmItems::PutError(long number, const std::string& item) {
     if (connection_ == nullptr) return;
-    connection_->PutError(item.empty()
-                              ? Globals::FormatString(AppText(number), ItemColumnTitle())
-                              : Globals::FormatString(AppText(number), ItemColumnTitle(), item));
+    connection_->PutError(
+        item.empty() ? Globals::FormatStringEscaped(AppText(number), ItemColumnTitle())
+                     : Globals::FormatStringEscaped(AppText(number), ItemColumnTitle(), item));
 }
 
 std::string frmItems::AppText(long number) const {

@@ -270,7 +270,7 @@ bool frmOEForms::TakeNumber(const ui::AccpacFieldEditControl& control, std::stri
     number.erase(number.find_last_not_of(' ') + 1);
     if (!number.empty()) return true;
     platform::GuardedStep("frmOEForms", [&] {
-        conAccpac_->PutError(Globals::FormatString(App(26222), control.Caption()));
+        conAccpac_->PutError(Globals::FormatStringEscaped(App(26222), control.Caption()));
         conAccpac_->ShowErrors();
     });
     return false;

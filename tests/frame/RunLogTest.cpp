@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -55,6 +57,29 @@ TEST(RunLog, AppendCreatesEveryMissingLevelAndTheFile) {
     ASSERT_TRUE(log.Append(folder, "x.log", 1, "two"));
     EXPECT_EQ(ReadAll(fs::path(folder) / "x.log"),
               "12/31/2024 23:59:59 one\r\n12/31/2024 23:59:59     two\r\n");
+}
+
+// Two programs appending long lines to one file: every line lands whole.
+TEST(RunLog, LinesOfTwoProgramsAppendingAtOnceStayWhole) {
+    ScratchDir dir;
+    platform::os::FixedClock clock(20241231, 235959);
+    const RunLog log(clock);
+    const std::string folder = dir.Path().string();
+    constexpr int kLines = 200;
+    const std::string entry(20000, 'x');
+    const pid_t child = fork();
+    const char mark = child == 0 ? 'C' : 'P';
+    for (int i = 0; i < kLines; ++i) log.Append(folder, "x.log", 0, mark + entry + mark);
+    if (child == 0) _exit(0);
+    int status = 0;
+    waitpid(child, &status, 0);
+    std::istringstream lines(ReadAll(dir.Path() / "x.log"));
+    int read = 0;
+    for (std::string line; std::getline(lines, line); ++read) {
+        ASSERT_EQ(line.size(), 20 + entry.size() + 2 + 1) << "line " << read;
+        EXPECT_EQ(line[20], line[line.size() - 2]) << "line " << read << " mixes two lines";
+    }
+    EXPECT_EQ(read, 2 * kLines);
 }
 
 class ConnectionLogTest : public ::testing::Test {

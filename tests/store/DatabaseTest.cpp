@@ -1,5 +1,6 @@
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "platform/base/PlatformError.h"
@@ -91,6 +92,27 @@ TEST_F(DatabaseTest, BusyDatabaseIsWaitedFor) {
     Statement count = db_.Prepare("SELECT count(*) FROM TTORDH");
     ASSERT_TRUE(count.Step());
     EXPECT_EQ(count.Column(0).ToInt64(), 2);
+}
+
+// A lock that outlasts the wait is reported as a busy database, never as the raw statement.
+TEST_F(DatabaseTest, LockOutlastingTheWaitIsReportedAsBusy) {
+    Database other(path_, OpenMode::ReadWrite);
+    Transaction holder(other);
+    other.Exec("INSERT INTO TTORDH (ORDUNIQ, ORDNUMBER) VALUES (7, 'HELD')");
+    db_.SetBusyTimeout(20);
+    const std::vector<std::function<void()>> writes = {
+        [&] { Transaction mine(db_); },
+        [&] { db_.Prepare("INSERT INTO TTORDH (ORDUNIQ, ORDNUMBER) VALUES (8, 'MINE')").Run(); },
+    };
+    for (const auto& write : writes) {
+        try {
+            write();
+            ADD_FAILURE() << "wrote past another connection's lock";
+        } catch (const PlatformError& e) {
+            EXPECT_EQ(e.Number(), errors::kDatabaseBusy);
+            EXPECT_EQ(e.Description(), kBusyMessage);
+        }
+    }
 }
 
 TEST_F(DatabaseTest, ReadOnlyConnectionRefusesWrites) {

@@ -1,0 +1,171 @@
+// Feeds seeded random mutations of sound inputs to every reader of outside data: .xls and .xlsx
+// workbooks, INI files, JSON texts, browse filters and workbook queries. A reader may refuse an
+// input with its own error; anything else (a crash, a sanitizer report, an unexpected exception)
+// fails the run. Deterministic for a seed: a failure is replayed with the same --seed and --runs.
+//
+//   fuzz_readers --seed N --runs N <folder of seed workbooks>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/base/PlatformError.h"
+#include "platform/office/ImportProvider.h"
+#include "platform/office/ImportQuery.h"
+#include "platform/os/FileSystem.h"
+#include "platform/os/IniDocument.h"
+#include "platform/store/Catalogue.h"
+#include "platform/store/Filter.h"
+#include "support/JsonReader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// One way of damaging an input: flip bits, overwrite with boundary bytes, insert, delete,
+// duplicate a span, truncate.
+std::string Mutate(std::string input, std::mt19937& random) {
+    auto pick = [&](std::size_t n) {
+        return n == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+    };
+    const int edits = 1 + static_cast<int>(pick(8));
+    for (int i = 0; i < edits; ++i) {
+        const std::size_t at = pick(input.size() + 1);
+        switch (pick(6)) {
+            case 0:
+                if (at < input.size()) input[at] = static_cast<char>(input[at] ^ (1 << pick(8)));
+                break;
+            case 1: {
+                static const unsigned char kEdges[] = {0x00, 0x01, 0x7F, 0x80, 0xFE, 0xFF};
+                if (at < input.size()) input[at] = static_cast<char>(kEdges[pick(6)]);
+                break;
+            }
+            case 2:
+                input.insert(at, 1 + pick(16), static_cast<char>(pick(256)));
+                break;
+            case 3:
+                input.erase(at, 1 + pick(64));
+                break;
+            case 4: {
+                const std::size_t from = pick(input.size() + 1);
+                input.insert(at, input.substr(from, 1 + pick(256)));
+                break;
+            }
+            default:
+                if (pick(4) == 0) input.resize(at);
+                break;
+        }
+    }
+    return input;
+}
+
+using Reader = std::function<void(const std::string& input)>;
+
+struct Target {
+    std::string name;
+    std::vector<std::string> seeds;
+    Reader read;
+};
+
+std::vector<Target> Targets(const fs::path& data, const fs::path& scratch) {
+    std::vector<Target> targets;
+    for (const char* extension : {".xls", ".xlsx"}) {
+        Target workbook{std::string("workbook") + extension, {}, {}};
+        for (const auto& entry : fs::directory_iterator(data)) {
+            if (entry.path().extension() == extension)
+                workbook.seeds.push_back(platform::os::ReadWholeFile(entry.path()).value_or(""));
+        }
+        const std::string path = (scratch / (std::string("input") + extension)).string();
+        workbook.read = [path](const std::string& input) {
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << input;
+            platform::office::ImportProvider::Open(path).FirstTable();
+        };
+        targets.push_back(std::move(workbook));
+    }
+    targets.push_back({"ini",
+                       {"[ShipOrders]\nPostMode=1\n; note\n[Other]\nKey = value\n"},
+                       [](const std::string& input) {
+                           auto ini = platform::os::IniDocument::Parse(input, "fuzz.ini");
+                           for (const auto& section : ini.SectionNames()) ini.KeyNames(section);
+                           ini.SetValue("ShipOrders", "PostMode", "0");
+                       }});
+    targets.push_back({"json",
+                       {"{\"a\": [1, 2.5, 'x', {b: true}], /* c */ \"d\": null}"},
+                       [](const std::string& input) { qz::JsonReader(input).Parse(); }});
+    targets.push_back(
+        {"filter",
+         {"(LINETYPE=1) AND (COMPLETE=0)", "ORDNUMBER >= \"A\\\"B\" OR CUSTOMER LIKE \"%1_\""},
+         [](const std::string& input) {
+             const auto* view = platform::store::Catalogue::Instance().Find("OE0500");
+             if (view != nullptr) platform::store::Filter::Parse(input, *view);
+         }});
+    targets.push_back({"import query",
+                       {"SELECT * FROM [Orders$]", "SELECT [ORDNUMBER] FROM ['My Sheet$']"},
+                       [](const std::string& input) {
+                           platform::office::ImportQuery::Parse(input, "fuzz.xlsx");
+                       }});
+    return targets;
+}
+
+int Run(unsigned seed, long runs, const fs::path& data) {
+    char pattern[] = "/tmp/qzfuzzXXXXXX";
+    if (mkdtemp(pattern) == nullptr) return 2;
+    const fs::path scratch(pattern);
+    int failures = 0;
+    for (const Target& target : Targets(data, scratch)) {
+        if (target.seeds.empty()) {
+            std::fprintf(stderr, "%s: no seed inputs\n", target.name.c_str());
+            ++failures;
+            continue;
+        }
+        std::mt19937 random(seed);
+        for (long run = 0; run < runs; ++run) {
+            const std::string& seedInput =
+                target.seeds[static_cast<std::size_t>(run) % target.seeds.size()];
+            const std::string input = Mutate(seedInput, random);
+            try {
+                target.read(input);
+            } catch (const platform::PlatformError&) {
+                // Refused with the reader's own error: what bad input should get.
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "%s run %ld: unexpected %s\n", target.name.c_str(), run,
+                             e.what());
+                ++failures;
+            }
+        }
+        std::printf("%s: %ld inputs\n", target.name.c_str(), runs);
+    }
+    std::error_code ignored;
+    fs::remove_all(scratch, ignored);
+    return failures == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    unsigned seed = 1;
+    long runs = 100;
+    std::string data;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--seed" && i + 1 < argc) {
+            seed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
+        } else if (arg == "--runs" && i + 1 < argc) {
+            runs = std::strtol(argv[++i], nullptr, 10);
+        } else {
+            data = arg;
+        }
+    }
+    if (data.empty()) {
+        std::fprintf(stderr, "usage: fuzz_readers [--seed N] [--runs N] <seed workbook folder>\n");
+        return 2;
+    }
+    return Run(seed, runs, data);
+}
