@@ -41,13 +41,14 @@ void RangeModule::LogHeader(std::int16_t iLogLevel) {
         conAccpac_->Session()->Platform() != nullptr) {
         user = conAccpac_->Session()->Platform()->UserID();
     }
-    LogAppend(iLogLevel, Globals::FormatStringEscaped(ResApp(RangeTexts::kUserLine), user));
     // Runs of several desktops may share the file: the computer and process tell them apart.
+    std::string userLine = Globals::FormatStringEscaped(ResApp(RangeTexts::kUserLine), user);
     const std::string runBy = ResApp(RangeTexts::kRunByLine);
     if (!runBy.empty()) {
-        LogAppend(iLogLevel, Globals::FormatStringEscaped(runBy, platform::os::ComputerName(),
-                                                          platform::os::ProcessId()));
+        userLine += " " + Globals::FormatStringEscaped(runBy, platform::os::ComputerName(),
+                                                       platform::os::ProcessId());
     }
+    LogAppend(iLogLevel, userLine);
     LogAppend(iLogLevel, {});
 }
 

@@ -117,7 +117,7 @@ inline std::shared_ptr<Texts> AppTexts() {
                                     {26086, "Errors were logged."},
                                     {26138, "The grid holds %s rows; no more %s can be added."},
                                     {26210, "User: %s"},
-                                    {26211, "Computer: %s, process %s"},
+                                    {26211, "(computer %s, process %s)"},
                                     {26249, "%s %s included"},
                                     {26255, "%s run"},
                                     {26297, "Choose at least one field."}});

@@ -43,10 +43,9 @@ TEST_F(RangeTest, RunLogHasHeaderRangesMessagesAndFooter) {
         "0:Ship Orders run",
         "0:T22080",  // the build of the demo's QZ.ini
         "0:",
-        "0:User: ADMIN",
         // Runs of several desktops may share the file: the header says where this one ran.
-        "0:Computer: " + platform::os::ComputerName() + ", process " +
-            std::to_string(platform::os::ProcessId()),
+        "0:User: ADMIN (computer " + platform::os::ComputerName() + ", process " +
+            std::to_string(platform::os::ProcessId()) + ")",
         "0:",
         "0:Select By",
         "1:Order Number From [ORD000001] To [ORD000005]",
