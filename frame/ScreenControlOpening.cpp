@@ -30,6 +30,8 @@ bool IsCustomizeEntry(const std::string& name) {
 
 void ScreenControl::Show() {
     platform::GuardedStep(constants_.className, [&] { RefreshControl(); });
+    // Shown again while open: the wrappers keep the flags the screen set.
+    if (uiAppIsOpen_) return;
     if (!font_) {
         font_ = std::make_shared<ui::Font>();
         surface_.SetFont(font_);

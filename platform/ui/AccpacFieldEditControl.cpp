@@ -44,9 +44,9 @@ void AccpacFieldEditControl::SetViewFinderButton(bool on) {
 }
 
 bool AccpacFieldEditControl::PressFinder() {
-    if (!EffectivelyVisible()) Refuse("is hidden");
-    if (!EffectivelyEnabled()) Refuse("is disabled");
+    CheckUsable();
     if (!finderButton_) Refuse("has no finder button");
+    if (!TakeUserFocus()) return false;
     if (OnButton) OnButton(Index(), kFinderButtonEvent);
     UiServices* services = Owner() != nullptr ? Owner()->Services() : nullptr;
     if (services == nullptr || services->finders == nullptr) {
@@ -58,8 +58,7 @@ bool AccpacFieldEditControl::PressFinder() {
     const auto& values = rows[static_cast<size_t>(*chosen)].returned;
     if (!values.empty()) SetValue(values.back());
     returned_ = values;
-    bool cancel = false;
-    if (OnValidate) OnValidate(cancel);
+    RaiseValidate();
     return true;
 }
 
@@ -68,8 +67,7 @@ void AccpacFieldEditControl::UserEnter(const std::string& value) {
         Clear();
     else
         SetValue(Variant(value));
-    bool cancel = false;
-    if (OnValidate) OnValidate(cancel);
+    RaiseValidate();
 }
 
 ui::Description AccpacFieldEditControl::Describe() const {

@@ -64,7 +64,10 @@ class AccpacFieldEditControl : public Control {
 
     // Button event: the control's index and the event code.
     std::function<void(int index, int eventCode)> OnButton;
-    std::function<void(bool& cancel)> OnValidate;
+
+    bool TakesFocus() const override { return true; }
+    // Validate follows the user's entry, a finder's answer and the focus leaving the control.
+    bool CausesValidation() const override { return true; }
 
     // What the user does when pressing the finder button; false when nothing was chosen.
     bool PressFinder();
