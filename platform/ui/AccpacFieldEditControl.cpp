@@ -48,6 +48,7 @@ bool AccpacFieldEditControl::PressFinder() {
     if (!finderButton_) Refuse("has no finder button");
     if (!TakeUserFocus()) return false;
     if (OnButton) OnButton(Index(), kFinderButtonEvent);
+    if (finder_.ViewID.empty()) return false;  // a zoom button: its event is all it does
     UiServices* services = Owner() != nullptr ? Owner()->Services() : nullptr;
     if (services == nullptr || services->finders == nullptr) {
         throw PlatformError(errors::kObjectMissing, Key(), "No finder service for " + Key() + ".");

@@ -15,7 +15,8 @@ namespace platform::ui {
 // may offer a finder button. Pressing the finder button raises the button event (code 4),
 // then shows the finder's records through the desktop's finder service and puts the return
 // field's value of the chosen record into the control (with several return fields, the last
-// one is the control's own value; all are kept in ReturnedValues).
+// one is the control's own value; all are kept in ReturnedValues). A button without a finder
+// view (a zoom button) raises only the button event.
 class AccpacFieldEditControl : public Control {
   public:
     static constexpr int kFinderButtonEvent = 4;

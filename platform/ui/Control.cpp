@@ -51,6 +51,12 @@ void Control::SetTag(const std::string& tag) {
     Notify("Tag");
 }
 
+void Control::SetToolTipText(const std::string& text) {
+    if (toolTip_ == text) return;
+    toolTip_ = text;
+    Notify("ToolTipText");
+}
+
 void Control::SetTabIndex(int tabIndex) {
     if (tabIndex_ == tabIndex) return;
     tabIndex_ = tabIndex;
@@ -226,6 +232,8 @@ void Control::SetProperty(const std::string& property, const std::string& value)
         SetEnabled(ParseBool(value, where));
     else if (key == "tag")
         SetTag(value);
+    else if (key == "tooltiptext")
+        SetToolTipText(value);
     else if (key == "tabindex")
         SetTabIndex(ParseInt(value, where));
     else if (key == "backcolor")
@@ -252,6 +260,7 @@ Description Control::Describe() const {
     d.emplace_back("Enabled", BoolText(enabled_));
     d.emplace_back("Visible", BoolText(visible_));
     if (!tag_.empty()) d.emplace_back("Tag", tag_);
+    if (!toolTip_.empty()) d.emplace_back("ToolTipText", toolTip_);
     d.emplace_back("Left", NumberText(left_));
     d.emplace_back("Top", NumberText(top_));
     d.emplace_back("Width", NumberText(width_));

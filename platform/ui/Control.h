@@ -48,6 +48,8 @@ class Control {
     void SetVisible(bool visible);
     const std::string& Tag() const { return tag_; }
     void SetTag(const std::string& tag);
+    const std::string& ToolTipText() const { return toolTip_; }
+    void SetToolTipText(const std::string& text);
     int TabIndex() const { return tabIndex_; }
     void SetTabIndex(int tabIndex);
     long HelpContextID() const { return helpContextId_; }
@@ -165,6 +167,7 @@ class Control {
     bool enabled_ = true;
     bool visible_ = true;
     std::string tag_;
+    std::string toolTip_;
     int tabIndex_ = 0;
     long helpContextId_ = 0;
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;

@@ -91,18 +91,217 @@ TEST_P(ShipOrdersUserTest, ShowsTheUserWhatTheControlDid) {
         EXPECT_EQ(run.Out().find(text), std::string::npos) << text << "\n" << run.Out();
 }
 
-// Loads the demo orders with the default Select-By rows.
-const std::string kLoad = "click cmdLoad\n";
-
 const UserCase kCases[] = {
+    // Every control of the screen, as the user sees it.
     {"Surface",
      "dump\n",
-     {R"({"kind":"CommandButton","name":"cmdLoad",)", R"("name":"cboItem(6)")",
-      R"("name":"mnuFile_Settings")", R"("name":"agOrders")"}},
+     {R"j({"type":"dump","form":"AccpacQZ6101UICtrl")j",
+      R"j({"kind":"CommandButton","name":"cmdLoad","caption":"&Load","visible":true,"enabled":true})j",
+      R"j({"kind":"ComboBox","name":"cboItem(6)")j",
+      R"j({"kind":"Menu","name":"mnuFile_Settings")j",
+      R"j({"kind":"CommandButton","name":"cmdProcess","caption":"&Process","visible":true,"enabled":false})j"}},
+    // Choosing a field shows the row's From and To; (None) hides them again; Tab moves on.
+    {"SelectByRows",
+     "set cboItem(0) Order Number\n"
+     "set cboItem(1) Customer Number\n"
+     "set cboItem(2) Order Date\n"
+     "set cboItem(3) Ship Via Code\n"
+     "set cboItem(4) Territory\n"
+     "set cboItem(5) Tax Group\n"
+     "set cboItem(6) Terms Code\n"
+     "set cboItem(6) (None)\n"
+     "key cboItem(0) 9\n"
+     "dump\n",
+     {R"j({"kind":"AccpacFieldEditControl","name":"afeItemFrom(0)","caption":"","visible":true)j",
+      R"j({"kind":"AccpacFieldEditControl","name":"afeItemTo(5)","caption":"","visible":true)j",
+      R"j({"kind":"AccpacFieldEditControl","name":"afeItemFrom(6)","caption":"","visible":false)j"}},
+    // Load with a chosen row, tick, invoice and process; the grid's keys and cell buttons.
+    {"LoadTickAndProcess",
+     "set cboItem(0) Order Number\n"
+     "click cmdLoad\n"
+     "dump lblRecordsSelected\n"
+     "click cmdSelectNone\n"
+     "grid-click agOrders 2 0\n"
+     "dump lblRecordsSelected\n"
+     "click cmdSelectAll\n"
+     "click cmdInvoiceNone\n"
+     "click cmdInvoiceAll\n"
+     "grid-key agOrders 3 0 32 shift\n"
+     "grid-key agOrders 4 0 46 ctrl\n"
+     "answer yes\n"
+     "click cmdProcess\n"
+     "dump lblRecordsSelected\n",
+     {R"j("control":"cmdSelectAll_Click")j", R"j("Caption":"1 O/E Orders selected")j",
+      "Ship the selected orders?", "finished"},
+     {R"j("type":"error")j"}},
+    {"CellButtons",
+     "set cboItem(0) Order Number\n"
+     "click cmdLoad\n"
+     "grid-button agOrders 19 0\n"
+     "grid-button agOrders 29 0\n"
+     "grid-button agOrders 33 0\n"
+     "grid-button agOrders 4 0\n"
+     "grid-button agOrders 9 0\n",
+     {R"j("event":"ShellOpen","target":"address","path":"https://www.google.com/maps/search/)j",
+      R"j("event":"LaunchScreen","class":"AccpacOE1100UICtrl")j"}},
+    // Settings: changed and saved, then opened again from the popup menu and cancelled.
+    {"Settings",
+     "form frmSettings\n"
+     "  dump\n"
+     "  set afecMonthsPrior 3\n"
+     "  click cmdSave\n"
+     "end\n"
+     "menu mnuFile_Settings\n"
+     "form frmSettings\n"
+     "  dump afecMonthsPrior\n"
+     "  click cmdCancel\n"
+     "end\n"
+     "menu popmnuFile_Settings\n",
+     {R"j({"type":"event","event":"FormShown","form":"frmSettings")j",
+      R"j({"kind":"CommandButton","name":"cmdSave")j", R"j("DisplayValue":"3")j"}},
+    // The Field Settings dialog and its buttons.
+    {"FieldSettings",
+     "form frmRangeFieldSettings\n"
+     "  dump\n"
+     "  click cmdNone\n"
+     "  click cmdAll\n"
+     "  set lstInclude Order Date\n"
+     "  click cmdExclude\n"
+     "  set lstExclude Order Date\n"
+     "  click cmdInclude\n"
+     "  click cmdUp\n"
+     "  click cmdDown\n"
+     "  click cmdSave\n"
+     "end\n"
+     "click cmdFieldSettings\n"
+     "form frmRangeFieldSettings\n"
+     "  click cmdCancel\n"
+     "end\n"
+     "click cmdFieldSettings\n",
+     {R"j({"type":"event","event":"FormShown","form":"frmRangeFieldSettings")j",
+      R"j({"kind":"ListBox","name":"lstInclude")j"},
+     {R"j("event":"Unhandled")j"}},
+    // Criteria: refused text, then accepted; the button's tooltip shows it; Cancel keeps it.
+    {"Criteria",
+     "form frmCriteria\n"
+     "  dump\n"
+     "  set txtCriteria ((\n"
+     "  click cmdOK\n"
+     "  set txtCriteria ORDTOTAL >= 0\n"
+     "  click cmdOK\n"
+     "end\n"
+     "click cmdCriteria\n"
+     "dump cmdCriteria\n"
+     "form frmCriteria\n"
+     "  click cmdCancel\n"
+     "end\n"
+     "click cmdCriteria\n",
+     {R"j({"kind":"TextBox","name":"txtCriteria")j", "Filter error",
+      R"j("control":"cmdCriteria_Click")j", R"j("ToolTipText":"ORDTOTAL >= 0")j"}},
+    // Specific items: the option shows the field, its finder button opens the list.
+    {"SpecificItems",
+     "click optSepecificItems\n"
+     "dump afecItemZoom\n"
+     "form frmItems\n"
+     "  dump\n"
+     "  click optListedItems\n"
+     "  grid-set agItems 0 0 A1-103/0\n"
+     "  file\n"
+     "  click cmdImport\n"
+     "  click cmdClear\n"
+     "  click optAllItems\n"
+     "  click cmdClose\n"
+     "end\n"
+     "finder afecItemZoom\n"
+     "click optAllItems\n",
+     {R"j("ViewFinderButton":"True")j",
+      R"j({"type":"event","event":"FormShown","form":"frmItems")j",
+      R"j({"kind":"AccpacGrid","name":"agItems")j"}},
+    // O/E Forms after a load, with its buttons and menus.
+    {"OEForms",
+     "set cboItem(0) Order Number\n"
+     "click cmdLoad\n"
+     "form frmOEForms\n"
+     "  dump\n"
+     "  click cmdPrintOrderConfirmation\n"
+     "  click cmdPrintShipmentPickingSlip\n"
+     "  click cmdPrintInvoice\n"
+     "  menu mnuHelp_Contents\n"
+     "  menu mnuHelp_Web\n"
+     "  form frmAbout\n"
+     "    click cmdOK\n"
+     "  end\n"
+     "  menu mnuHelp_About\n"
+     "  menu mnuFile_Close\n"
+     "end\n"
+     "click cmdOEForms\n"
+     "form frmOEForms\n"
+     "  click cmdClose\n"
+     "end\n"
+     "click cmdOEForms\n",
+     {R"j({"type":"event","event":"FormShown","form":"frmOEForms")j",
+      R"j({"kind":"CommandButton","name":"cmdPrintInvoice")j"}},
+    // The About box: its links underline under the mouse and open their pages.
+    {"AboutAndHelp",
+     "form frmAbout\n"
+     "  dump\n"
+     "  mouse txtHomePage 100 100\n"
+     "  dump txtHomePage\n"
+     "  mouse frmProduct 10 2500\n"
+     "  wait 200\n"
+     "  dump txtLatestVersion\n"
+     "  click txtLatestVersion\n"
+     "  click txtHomePage\n"
+     "  click cmdOK\n"
+     "end\n"
+     "menu mnuHelp_About\n"
+     "menu popmnuHelp_About\n"
+     "menu mnuHelp_Web\n"
+     "menu popmnuHelp_Web\n"
+     "menu mnuHelp_Contents\n"
+     "menu popmnuHelp_Contents\n",
+     {R"j("Underline":"True")j", R"j({"type":"event","event":"FormShown","form":"frmAbout")j",
+      R"j("event":"ShellOpen","target":"address")j"}},
+    // Options, the location field, dates, approval, Reset Defaults and the File menu.
+    {"OptionsAndFileMenu",
+     "click chkOnlyShipOrdersThatHaveBeenPrepaid\n"
+     "set cboOrderDetailQuantities Quantities to ship\n"
+     "set cboLocation Specific location\n"
+     "set afecLocation ZZZZZ\n"
+     "focus cmdLoad\n"
+     "set afecShipmentDate 20261201\n"
+     "set afecInvoiceDate 20261201\n"
+     "set afecApprovedBy ADMIN\n"
+     "set txtPassword secret\n"
+     "dump txtPassword\n"
+     "menu mnuFile_ResetDefaults\n"
+     "menu popmnuFile_ResetDefaults\n"
+     "dump cboLocation\n"
+     "menu mnuFile_PrintSetup\n"
+     "menu popmnuFile_PrintSetup\n"
+     "menu mnuFile_Customize\n"
+     "menu popmnuFile_Customize\n"
+     "menu mnuFile_LogFiles\n"
+     "menu popmnuFile_LogFiles\n"
+     "click cmdOpenLog\n"
+     "menu popmnuFile_Close\n",
+     {"Location ZZZZZ does not exist.", R"j("Text":"******")j",
+      R"j("control":"mnuFile_ResetDefaults_Click")j", R"j("control":"cmdOpenLog_Click")j",
+      R"j({"type":"event","event":"OnUIAppClosed"})j"}},
+    {"CloseButton", "click APP_Close_Button\n", {R"j({"type":"event","event":"OnUIAppClosed"})j"}},
+    {"CancelDuringARun",
+     "set cboItem(0) Order Number\n"
+     "click cmdLoad\n"
+     "click cmdSelectAll\n"
+     "answer yes\n"
+     "cancel-after 1\n"
+     "click cmdProcess\n"
+     "close\n",
+     {R"j({"type":"close","allowed":true})j"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Controls, ShipOrdersUserTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace shipordertest
