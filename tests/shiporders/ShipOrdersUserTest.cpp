@@ -115,6 +115,25 @@ const UserCase kCases[] = {
      {R"j({"kind":"AccpacFieldEditControl","name":"afeItemFrom(0)","caption":"","visible":true)j",
       R"j({"kind":"AccpacFieldEditControl","name":"afeItemTo(5)","caption":"","visible":true)j",
       R"j({"kind":"AccpacFieldEditControl","name":"afeItemFrom(6)","caption":"","visible":false)j"}},
+    // A row's range filters Load; after Reset Defaults and a change of field the row still
+    // works, and its finder buttons list the field's records.
+    {"SelectByFiltersLoad",
+     "set cboItem(0) Order Number\n"
+     "set afeItemFrom(0) ORD000001\n"
+     "set afeItemTo(0) ORD000002\n"
+     "click cmdLoad\n"
+     "dump agOrders\n"
+     "menu mnuFile_ResetDefaults\n"
+     "set cboItem(0) Customer Number\n"
+     "pick\n"
+     "finder afeItemFrom(0)\n"
+     "pick\n"
+     "finder afeItemTo(0)\n"
+     "set cboItem(0) Order Date\n"
+     "dump afeItemFrom(0)\n",
+     {R"j("Rows":"2")j", R"j("event":"FinderShown","view":"AR0024")j",
+      R"j("Name":"afeItemFrom","Index":"0","Text":)j"},
+     {R"j("type":"error")j"}},
     // Load with a chosen row, tick, invoice and process; the grid's keys and cell buttons.
     {"LoadTickAndProcess",
      "set cboItem(0) Order Number\n"
