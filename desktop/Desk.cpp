@@ -88,7 +88,8 @@ int Desk::Run(const DeskOptions& options, const PasswordSource& password) {
 int Desk::Host(const DeskOptions& options, const std::string& objectHandle, std::int32_t signonId,
                const std::vector<ScriptCommand>& commands) {
     HeadlessServices services(out_);
-    DeskContext context{options.root, &services.Ui(), &services.Events()};
+    DeskContext context{options.root, &services.Ui(), &services.Events(), &services.Shell(),
+                        &services.Criteria()};
     std::unique_ptr<HostedControl> control = controls_.Create(options.uiId, context);
     if (control == nullptr) {
         err_ << "qzdesk: the control for " << options.uiId << " could not be created\n";

@@ -2,7 +2,9 @@
 
 #include "desktop/JsonLine.h"
 #include "platform/base/PlatformError.h"
+#include "platform/ui/AccpacFieldEditControl.h"
 #include "platform/ui/AccpacGrid.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/Menu.h"
 
 namespace qz::desktop {
@@ -16,10 +18,35 @@ constexpr const char* kCancelButton = "cmdCancel";
 
 }  // namespace
 
+// A form block waiting for its form; dropped when the script ends first.
+struct ScriptDriver::QueuedForm {
+    const ScriptCommand* command = nullptr;
+    bool played = false;
+    bool dropped = false;
+};
+
 ScriptDriver::ScriptDriver(HostedControl& control, HeadlessServices& services, std::ostream& out)
-    : control_(control), services_(services), out_(out) {}
+    : control_(control), services_(services), out_(out), surface_(&control.Surface()) {}
 
 int ScriptDriver::Run(const std::vector<ScriptCommand>& commands) {
+    RunCommands(commands);
+    if (pendingCancel_ != nullptr) {
+        pendingCancel_->dropped = true;
+        PrintError(*pendingCancel_->command, "Cancel was not clicked: the screen did not yield " +
+                                                 std::to_string(pendingCancel_->command->number) +
+                                                 " times");
+        pendingCancel_.reset();
+    }
+    for (const auto& queued : queuedForms_) {
+        queued->dropped = true;
+        if (!queued->played)
+            PrintError(*queued->command, "The form " + queued->command->target + " was not shown");
+    }
+    queuedForms_.clear();
+    return failures_;
+}
+
+void ScriptDriver::RunCommands(const std::vector<ScriptCommand>& commands) {
     for (const ScriptCommand& command : commands) {
         try {
             Execute(command);
@@ -28,42 +55,10 @@ int ScriptDriver::Run(const std::vector<ScriptCommand>& commands) {
         }
         if (pendingCancel_ == nullptr) services_.Loop().RunUntilIdle();
     }
-    if (pendingCancel_ != nullptr) {
-        pendingCancel_->dropped = true;
-        PrintError(*pendingCancel_->command, "Cancel was not clicked: the screen did not yield " +
-                                                 std::to_string(pendingCancel_->command->number) +
-                                                 " times");
-        pendingCancel_.reset();
-    }
-    return failures_;
 }
 
 void ScriptDriver::Execute(const ScriptCommand& command) {
-    platform::ui::Container& surface = control_.Surface();
     switch (command.kind) {
-        case Kind::kClick:
-            surface.GetByKey(command.target).Click();
-            break;
-        case Kind::kSet:
-            surface.GetByKey(command.target).Enter(command.text);
-            break;
-        case Kind::kGridSet:
-            Grid(command).UserEditCell(Column(Grid(command), command), command.row, command.text);
-            break;
-        case Kind::kGridClick:
-            Grid(command).UserClickCell(Column(Grid(command), command), command.row);
-            break;
-        case Kind::kGridKey:
-            Grid(command).UserKey(Column(Grid(command), command), command.row, command.number,
-                                  false, false, false);
-            break;
-        case Kind::kMenu: {
-            auto* menu = dynamic_cast<platform::ui::Menu*>(&surface.GetByKey(command.target));
-            if (menu == nullptr)
-                throw PlatformError(5, "qzdesk", command.target + " is not a menu");
-            menu->Click();
-            break;
-        }
         case Kind::kAnswer:
             Answer(command.text);
             break;
@@ -74,6 +69,19 @@ void ScriptDriver::Execute(const ScriptCommand& command) {
                 services_.FileDialogs().QueuePath(command.text);
             }
             break;
+        case Kind::kPick:
+            if (command.cancel) {
+                services_.Finders().QueueCancel();
+            } else {
+                services_.Finders().QueueValue(command.text);
+            }
+            break;
+        case Kind::kForm:
+            QueueForm(command);
+            break;
+        case Kind::kWait:
+            services_.Clock().Advance(command.number);
+            break;
         case Kind::kCancelAfter:
             CancelAfter(command);
             break;
@@ -81,9 +89,132 @@ void ScriptDriver::Execute(const ScriptCommand& command) {
             Close();
             break;
         case Kind::kDump:
-            Dump(command.target);
+            if (command.target.empty()) {
+                DumpSurface();
+            } else {
+                Dump(command.target);
+            }
             break;
+        default:
+            ExecuteUserAction(command);
     }
+}
+
+void ScriptDriver::ExecuteUserAction(const ScriptCommand& command) {
+    switch (command.kind) {
+        case Kind::kClick:
+            Click(command);
+            break;
+        case Kind::kSet: {
+            platform::ui::Control& control = Surface().GetByKey(command.target);
+            if (!control.Enter(command.text)) PrintFocusKept(control);
+            break;
+        }
+        case Kind::kFocus: {
+            platform::ui::Control& control = Surface().GetByKey(command.target);
+            if (!control.SetFocus()) PrintFocusKept(control);
+            break;
+        }
+        case Kind::kMenu:
+            Menu(command);
+            break;
+        case Kind::kKey:
+            Key(command);
+            break;
+        case Kind::kFinder:
+            Finder(command);
+            break;
+        case Kind::kMouse: {
+            platform::ui::Control& control = Surface().GetByKey(command.target);
+            control.UserMouseMove(command.number, command.second);
+            if (!control.OnMouseMove) PrintUnhandled(command, control.Key());
+            break;
+        }
+        default:
+            GridAction(command);
+    }
+}
+
+void ScriptDriver::Click(const ScriptCommand& command) {
+    platform::ui::Control& control = Surface().GetByKey(command.target);
+    const bool handled = static_cast<bool>(control.OnClick);
+    if (!control.Click()) {
+        PrintFocusKept(control);
+    } else if (!handled) {
+        PrintUnhandled(command, control.Key());
+    }
+}
+
+void ScriptDriver::Menu(const ScriptCommand& command) {
+    auto* menu = dynamic_cast<platform::ui::Menu*>(&Surface().GetByKey(command.target));
+    if (menu == nullptr) throw PlatformError(5, "qzdesk", command.target + " is not a menu");
+    const bool handled = menu->OnClick || !menu->Entries().empty();
+    menu->Click();
+    if (!handled) PrintUnhandled(command, menu->Key());
+}
+
+void ScriptDriver::Key(const ScriptCommand& command) {
+    platform::ui::Control& control = Surface().GetByKey(command.target);
+    if (!control.UserKeyDown(command.number, command.shift)) PrintUnhandled(command, control.Key());
+}
+
+void ScriptDriver::GridAction(const ScriptCommand& command) {
+    platform::ui::AccpacGrid& grid = Grid(command);
+    const int column = Column(grid, command);
+    bool reached = true;
+    bool handled = true;
+    switch (command.kind) {
+        case Kind::kGridSet:
+            reached = grid.UserEditCell(column, command.row, command.text);
+            break;
+        case Kind::kGridClick:
+            handled = static_cast<bool>(grid.OnCellClick);
+            reached = grid.UserClickCell(column, command.row);
+            break;
+        case Kind::kGridButton:
+            handled = static_cast<bool>(grid.OnCustomButtonClick);
+            reached = grid.UserClickButton(column, command.row);
+            break;
+        case Kind::kGridKey:
+            handled = static_cast<bool>(grid.OnKey);
+            reached = grid.UserKey(column, command.row, command.number,
+                                   (command.shift & platform::ui::Control::kShiftMask) != 0,
+                                   (command.shift & platform::ui::Control::kCtrlMask) != 0,
+                                   (command.shift & platform::ui::Control::kAltMask) != 0);
+            break;
+        default:
+            throw PlatformError(5, "qzdesk", command.word + " is not a user action");
+    }
+    if (!reached) {
+        PrintFocusKept(grid);
+    } else if (!handled) {
+        PrintUnhandled(command, grid.Key());
+    }
+}
+
+void ScriptDriver::Finder(const ScriptCommand& command) {
+    auto* edit =
+        dynamic_cast<platform::ui::AccpacFieldEditControl*>(&Surface().GetByKey(command.target));
+    if (edit == nullptr)
+        throw PlatformError(5, "qzdesk", command.target + " is not a field edit control");
+    edit->PressFinder();
+}
+
+void ScriptDriver::QueueForm(const ScriptCommand& command) {
+    auto queued = std::make_shared<QueuedForm>(QueuedForm{&command, false, false});
+    queuedForms_.push_back(queued);
+    services_.Forms().Queue(command.target, [this, queued](platform::ui::Form& form) {
+        if (queued->dropped) return;  // the script, and this driver, may be gone
+        queued->played = true;
+        PlayForm(*queued->command, form);
+    });
+}
+
+void ScriptDriver::PlayForm(const ScriptCommand& command, platform::ui::Form& form) {
+    platform::ui::Container* screen = surface_;
+    surface_ = &form;
+    RunCommands(command.body);
+    surface_ = screen;
 }
 
 void ScriptDriver::Answer(const std::string& answer) {
@@ -121,7 +252,7 @@ void ScriptDriver::Close() {
 }
 
 void ScriptDriver::Dump(const std::string& key) {
-    platform::ui::Control& control = control_.Surface().GetByKey(key);
+    platform::ui::Control& control = Surface().GetByKey(key);
     JsonLine state;
     for (const auto& [name, value] : control.Describe()) state.Add(name, value);
     JsonLine line;
@@ -140,9 +271,29 @@ void ScriptDriver::Dump(const std::string& key) {
     line.WriteTo(out_);
 }
 
+void ScriptDriver::DumpSurface() {
+    std::string controls = "[";
+    for (const platform::ui::Control* control : Surface().Controls()) {
+        if (controls.size() > 1) controls += ",";
+        controls += JsonLine()
+                        .Add("kind", control->Kind())
+                        .Add("name", control->Key())
+                        .Add("caption", control->Caption())
+                        .Add("visible", control->EffectivelyVisible())
+                        .Add("enabled", control->EffectivelyEnabled())
+                        .Text();
+    }
+    const platform::ui::Control* focus = Surface().ActiveControl();
+    JsonLine()
+        .Add("type", "dump")
+        .Add("form", Surface().Name())
+        .Add("focus", focus != nullptr ? focus->Key() : std::string())
+        .AddJson("controls", controls + "]")
+        .WriteTo(out_);
+}
+
 platform::ui::AccpacGrid& ScriptDriver::Grid(const ScriptCommand& command) const {
-    auto* grid =
-        dynamic_cast<platform::ui::AccpacGrid*>(&control_.Surface().GetByKey(command.target));
+    auto* grid = dynamic_cast<platform::ui::AccpacGrid*>(&Surface().GetByKey(command.target));
     if (grid == nullptr) throw PlatformError(5, "qzdesk", command.target + " is not a grid");
     return *grid;
 }
@@ -157,6 +308,28 @@ int ScriptDriver::Column(const platform::ui::AccpacGrid& grid, const ScriptComma
                             "The grid " + command.target + " has no column " + command.column);
     }
     return index;
+}
+
+void ScriptDriver::PrintUnhandled(const ScriptCommand& command, const std::string& control) {
+    JsonLine line;
+    line.Add("type", "event")
+        .Add("event", "Unhandled")
+        .Add("form", Surface().Name())
+        .Add("control", control)
+        .Add("action", command.word);
+    if (command.kind == Kind::kKey || command.kind == Kind::kGridKey)
+        line.Add("key", std::int64_t{command.number}).Add("shift", std::int64_t{command.shift});
+    line.WriteTo(out_);
+}
+
+void ScriptDriver::PrintFocusKept(const platform::ui::Control& wanted) {
+    const platform::ui::Control* holder = Surface().ActiveControl();
+    JsonLine()
+        .Add("type", "event")
+        .Add("event", "FocusKept")
+        .Add("control", holder != nullptr ? holder->Key() : std::string())
+        .Add("wanted", wanted.Key())
+        .WriteTo(out_);
 }
 
 void ScriptDriver::PrintError(const ScriptCommand& command, const std::string& message) {

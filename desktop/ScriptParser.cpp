@@ -17,6 +17,14 @@ const std::map<std::string, Kind, std::less<>>& CommandWords() {
         {"grid-set", Kind::kGridSet},
         {"grid-click", Kind::kGridClick},
         {"grid-key", Kind::kGridKey},
+        {"grid-button", Kind::kGridButton},
+        {"focus", Kind::kFocus},
+        {"key", Kind::kKey},
+        {"finder", Kind::kFinder},
+        {"pick", Kind::kPick},
+        {"mouse", Kind::kMouse},
+        {"wait", Kind::kWait},
+        {"form", Kind::kForm},
         {"menu", Kind::kMenu},
         {"answer", Kind::kAnswer},
         {"file", Kind::kFile},
@@ -138,13 +146,56 @@ void ReadGridCell(LineWords& words, std::string_view command, ScriptCommand& out
     out.row = words.Number(command, "a row number");
 }
 
+// Optional shift, ctrl and alt after a key code, in any order.
+int ReadModifiers(LineWords& words) {
+    int shift = 0;
+    for (std::string_view word = words.Next(); !word.empty(); word = words.Next()) {
+        const int bit = word == "shift" ? 1 : word == "ctrl" ? 2 : word == "alt" ? 4 : 0;
+        if (bit == 0) words.Fail(word, "is not shift, ctrl or alt");
+        shift |= bit;
+    }
+    return shift;
+}
+
 void ReadArguments(LineWords& words, std::string_view command, ScriptCommand& out) {
     switch (out.kind) {
         case Kind::kClick:
-        case Kind::kDump:
         case Kind::kMenu:
+        case Kind::kFocus:
+        case Kind::kFinder:
             out.target = words.Key(command);
             break;
+        case Kind::kDump: {
+            std::string_view key = words.Next();
+            if (!key.empty() && !IsControlKey(key)) words.Fail(key, "is not a control name");
+            out.target = std::string(key);
+            break;
+        }
+        case Kind::kForm: {
+            std::string_view name = words.Required(command, "a form name");
+            if (!IsName(name)) words.Fail(name, "is not a form name");
+            out.target = std::string(name);
+            break;
+        }
+        case Kind::kKey:
+            out.target = words.Key(command);
+            out.number = words.Number(command, "a key code");
+            out.shift = ReadModifiers(words);
+            return;
+        case Kind::kMouse:
+            out.target = words.Key(command);
+            out.number = words.Number(command, "an x position in twips");
+            out.second = words.Number(command, "a y position in twips");
+            break;
+        case Kind::kWait:
+            out.number = words.Number(command, "a number of milliseconds");
+            break;
+        case Kind::kPick: {
+            std::optional<std::string> value = words.Rest(command);
+            out.cancel = !value.has_value();
+            out.text = value.value_or("");
+            return;
+        }
         case Kind::kSet: {
             out.target = words.Key(command);
             std::optional<std::string> value = words.Rest(command);
@@ -160,12 +211,14 @@ void ReadArguments(LineWords& words, std::string_view command, ScriptCommand& ou
             return;
         }
         case Kind::kGridClick:
+        case Kind::kGridButton:
             ReadGridCell(words, command, out);
             break;
         case Kind::kGridKey:
             ReadGridCell(words, command, out);
             out.number = words.Number(command, "a key code");
-            break;
+            out.shift = ReadModifiers(words);
+            return;
         case Kind::kAnswer: {
             std::string_view answer = words.Required(command, "ok, yes, no or cancel");
             std::string lower;
@@ -199,7 +252,13 @@ ScriptError::ScriptError(int line, std::string word, const std::string& problem)
 
 std::vector<ScriptCommand> ScriptParser::Parse(std::string_view script) {
     std::vector<ScriptCommand> commands;
-    for (int number = 1; !script.empty(); ++number) {
+    // The form blocks being read, innermost last; commands go to the innermost one.
+    std::vector<ScriptCommand> blocks;
+    const auto add = [&](ScriptCommand parsed) {
+        (blocks.empty() ? commands : blocks.back().body).push_back(std::move(parsed));
+    };
+    int number = 1;
+    for (; !script.empty(); ++number) {
         std::size_t end = script.find('\n');
         std::string_view line = script.substr(0, end);
         script = end == std::string_view::npos ? std::string_view() : script.substr(end + 1);
@@ -207,6 +266,14 @@ std::vector<ScriptCommand> ScriptParser::Parse(std::string_view script) {
         LineWords words(line, number);
         std::string_view command = words.Next();
         if (command.empty() || command.front() == '#') continue;
+        if (command == "end") {
+            if (blocks.empty()) words.Fail(command, "closes no form block");
+            words.End();
+            ScriptCommand block = std::move(blocks.back());
+            blocks.pop_back();
+            add(std::move(block));
+            continue;
+        }
         auto found = CommandWords().find(command);
         if (found == CommandWords().end()) words.Fail(command, "is not a command");
         ScriptCommand parsed;
@@ -214,7 +281,15 @@ std::vector<ScriptCommand> ScriptParser::Parse(std::string_view script) {
         parsed.line = number;
         parsed.word = std::string(command);
         ReadArguments(words, command, parsed);
-        commands.push_back(std::move(parsed));
+        if (parsed.kind == Kind::kForm) {
+            blocks.push_back(std::move(parsed));
+        } else {
+            add(std::move(parsed));
+        }
+    }
+    if (!blocks.empty()) {
+        throw ScriptError(blocks.back().line, "form",
+                          "block " + blocks.back().target + " has no end");
     }
     return commands;
 }

@@ -25,7 +25,8 @@ class ScriptError : public std::runtime_error {
 // starting with "#" skipped. The last argument of set, grid-set and file is the rest of the
 // line; written in double quotes (with \" and \\) it may be empty or keep outer blanks.
 // Names are NAME or NAME(i) with NAME made of letters, digits and "_". Grid columns are a
-// number from 0 or a column name, rows a number from 0.
+// number from 0 or a column name, rows a number from 0. "form NAME" opens a block of
+// commands, closed by "end", played in the form NAME when it is next shown modally.
 class ScriptParser {
   public:
     // Throws ScriptError for the first malformed line.

@@ -260,15 +260,17 @@ class InstallationFacts : public InstallationReader {
 
 ScreenServices MakeErpScreenServices(const std::string& root, platform::ui::UiServices* ui,
                                      erp::SessionServices sessionServices,
-                                     const platform::store::RuleRegistry* rules) {
+                                     const platform::store::RuleRegistry* rules,
+                                     std::shared_ptr<platform::os::Shell> shell) {
     ScreenServices services;
     services.ui = ui;
     services.sessionManagers = std::make_shared<ErpManagers>(root, rules, sessionServices, ui);
     services.errorDisplay = std::make_shared<ErpErrorDisplay>();
     services.registry = std::make_shared<InstallationRegistry>(root);
     services.installation = std::make_shared<InstallationFacts>(root);
-    services.desktop = std::make_shared<ErpDesktopServices>(
-        std::make_shared<platform::os::SpawnShell>(), platform::os::WindowSystem());
+    if (!shell) shell = std::make_shared<platform::os::SpawnShell>();
+    services.desktop =
+        std::make_shared<ErpDesktopServices>(std::move(shell), platform::os::WindowSystem());
     return services;
 }
 

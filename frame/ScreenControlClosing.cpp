@@ -1,4 +1,5 @@
 #include "frame/ScreenControl.h"
+#include "frame/clsTabManager.h"
 #include "platform/ui/AccpacFieldEditControl.h"
 #include "platform/ui/MessageLoop.h"
 
@@ -67,12 +68,14 @@ void ScreenControl::Hide() {
     platform::GuardedStep(constants_.className, [&] { CloseUIApp(); });
     ClearLayoutTable();
     ReleaseWrapperCollections();
+    tabManager_.reset();
     font_.reset();
     ReleaseResources();
     ReleaseUIIcon();
 }
 
 void ScreenControl::Terminate() {
+    tabManager_.reset();
     font_.reset();
     picture_.reset();
     maskPicture_.reset();

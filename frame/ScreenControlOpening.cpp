@@ -1,7 +1,10 @@
 #include <algorithm>
 
+#include "frame/AccpacConnection.h"
 #include "frame/ScreenControl.h"
+#include "platform/erp/DatabaseLink.h"
 #include "platform/sdk/ACCPACSystemManager.h"
+#include "platform/ui/AccpacFieldEditControl.h"
 
 namespace qz {
 
@@ -26,24 +29,39 @@ bool IsCustomizeEntry(const std::string& name) {
                        [&](const char* entry) { return name == entry; });
 }
 
+// The finders of the screen's field edit controls list records of the company.
+void LinkFinders(const ui::Container& surface, AccpacConnection& connection) {
+    const auto link = connection.CompanyDBLinkRO();
+    if (!link) return;
+    for (ui::Control* child : surface.Controls()) {
+        if (auto* field = dynamic_cast<ui::AccpacFieldEditControl*>(child))
+            field->SetViewOpener(link->ViewOpener());
+    }
+}
+
 }  // namespace
 
 void ScreenControl::Show() {
     platform::GuardedStep(constants_.className, [&] { RefreshControl(); });
-    if (!font_) {
-        font_ = std::make_shared<ui::Font>();
-        surface_.SetFont(font_);
-    }
-    if (userMode_ &&
-        !platform::GuardedStep(constants_.className, [&] { LoadLanguageResources(); })) {
-        ShowResourcesMissing();
-        return;
-    }
-    if (!platform::GuardedStep(constants_.className, [&] { BuildWrapperCollections(); })) {
-        ShowInitFailure();
-        return;
-    }
-    InitLayout();
+    // Shown again while open: the wrappers keep the flags the screen set.
+    const auto prepare = [&] {
+        if (!font_) {
+            font_ = std::make_shared<ui::Font>();
+            surface_.SetFont(font_);
+        }
+        if (userMode_ &&
+            !platform::GuardedStep(constants_.className, [&] { LoadLanguageResources(); })) {
+            ShowResourcesMissing();
+            return false;
+        }
+        if (!platform::GuardedStep(constants_.className, [&] { BuildWrapperCollections(); })) {
+            ShowInitFailure();
+            return false;
+        }
+        InitLayout();
+        return true;
+    };
+    if (!uiAppIsOpen_ && !prepare()) return;
     CreateTabManager();
     Raise([](ScreenEvents& e) { e.BeforeUIAppOpened(); });
     platform::GuardedStep(constants_.className, [&] { OpenUIApp(); });
@@ -119,6 +137,7 @@ void ScreenControl::OpenOnSession() {
     bool failed = true;
     platform::GuardedStep(constants_.className, [&] { failed = OpenScreen(); });
     if (failed) return;
+    platform::GuardedStep(constants_.className, [&] { LinkFinders(surface_, Connection()); });
     Guarded(form(), [&] { EnableUI(true); });
     Guarded(form(), [&] { AfterScreenOpenedHook(); });
     openingFinished_ = true;

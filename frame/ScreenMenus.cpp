@@ -281,7 +281,7 @@ void ScreenControl::SetHelpFile() {
 }
 
 void ScreenControl::CreateTabManager() {
-    tabManager_.reset();
+    if (tabManager_) return;
     FocusWindows* focus = services_.desktop ? services_.desktop->Focus() : nullptr;
     if (focus == nullptr) return;
     tabManager_ = std::make_unique<clsTabManager>(*focus);

@@ -66,8 +66,17 @@ void frmAbout::AddControls() {
     timerHomePage_ = &Add<ui::Timer>("timerHomePage");
     timerLatestVersion_->OnTimer = [this] { HoverTick(*txtLatestVersion_); };
     timerHomePage_->OnTimer = [this] { HoverTick(*txtHomePage_); };
-    txtLatestVersion_->OnClick = [this] { LinkClick(*txtLatestVersion_); };
-    txtHomePage_->OnClick = [this] { LinkClick(*txtHomePage_); };
+    for (ui::TextBox* link : {txtLatestVersion_, txtHomePage_}) {
+        link->OnClick = [this, link] { LinkClick(*link); };
+        link->OnMouseMove = [this, link](double, double) { LinkMouseMove(*link); };
+        link->OnLostFocus = [this, link] { LinkLostFocus(*link); };
+    }
+    // The mouse as the desktop last moved it over the form, in the links' frame.
+    mousePosition = [this, &product]() -> std::optional<std::pair<double, double>> {
+        const auto position = MousePosition();
+        if (!position) return std::nullopt;
+        return std::make_pair(position->first - product.Left(), position->second - product.Top());
+    };
     for (ui::Timer* timer : {timerLatestVersion_, timerHomePage_}) timer->Stop();
 }
 

@@ -30,10 +30,11 @@ class frmAbout : public platform::ui::Form {
     AccpacConnection* ConAccpac() const { return conAccpac_; }
 
     // The mouse position in twips, in the coordinates of the frame that holds the links; none
-    // when unknown. Set by the host.
+    // when unknown. By default where the desktop last moved the mouse over the form.
     std::function<std::optional<std::pair<double, double>>()> mousePosition;
 
-    // Link events, raised by the host for txtLatestVersion and txtHomePage.
+    // Link events, raised by the MouseMove, LostFocus and Click of txtLatestVersion and
+    // txtHomePage.
     void LinkMouseMove(platform::ui::TextBox& link);
     void LinkLostFocus(platform::ui::TextBox& link);
     void LinkClick(platform::ui::TextBox& link);

@@ -175,7 +175,7 @@ class RangeModule {
     bool IsViewCriteria() const;
     std::string CriteriaKeyWord() const;
     std::string OptionalCriteriaKeyWord() const;
-    // The tooltip the Additional Criteria button shows (the criteria).
+    // The tooltip the Additional Criteria button shows (the criteria), also set on the button.
     const std::string& CriteriaToolTip() const { return criteriaToolTip_; }
     bool RangesValid();
     std::string SalespeopleText() const;
@@ -265,6 +265,8 @@ class RangeModule {
     void SetControlVisible(platform::ui::Control& control, bool visible);
     void SetControlEnabled(platform::ui::Control& control, bool enabled);
     void ShowErrorBox(const std::string& text) const;
+    // The criteria become the tooltip of the Additional Criteria button.
+    void ShowCriteriaToolTip();
     void DoEvents() const;
 
     // Row helpers.

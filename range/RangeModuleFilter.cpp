@@ -320,7 +320,7 @@ bool RangeModule::CriteriaClick() {
     const std::string after = Criteria();
     const bool changed = !EqualsNoCase(before, after);
     if (changed) ClearGrid();
-    criteriaToolTip_ = after;
+    ShowCriteriaToolTip();
     return changed;
 }
 
@@ -333,7 +333,12 @@ void RangeModule::ClearCriteria() {
             services_.settings->ClearProperty(Globals::FormatString("%s_OPT_FT", ds->ViewID()));
         }
     }
-    if (cmdCriteria != nullptr) criteriaToolTip_ = Criteria();
+    if (cmdCriteria != nullptr) ShowCriteriaToolTip();
+}
+
+void RangeModule::ShowCriteriaToolTip() {
+    criteriaToolTip_ = Criteria();
+    if (cmdCriteria != nullptr) cmdCriteria->SetToolTipText(criteriaToolTip_);
 }
 
 bool RangeModule::IsInvertedRange(int index, const RangeField& rangeField) const {

@@ -86,7 +86,7 @@ void RangeModule::GetDefaults() {
         }
         if (unknown > 0) conAccpac_->ShowErrors();
     }
-    if (cmdCriteria != nullptr) criteriaToolTip_ = Criteria();
+    if (cmdCriteria != nullptr) ShowCriteriaToolTip();
 }
 
 void RangeModule::RestoreRow(int savedRow, int targetRow) {

@@ -33,6 +33,7 @@ void ControlView::Update(const std::string& property) {
     if (all || property == "Visible" || property == "Container") UpdateVisible();
     if (all || property == "Enabled") widget_->setEnabled(model_.Enabled());
     if (all || property == "Font") UpdateFont();
+    if (all || property == "ToolTipText") widget_->setToolTip(ToQString(model_.ToolTipText()));
     if (all || property == "BackColor" || property == "ForeColor" || property == "BackStyle") {
         UpdateColours();
     }

@@ -1,5 +1,6 @@
 #include "desktop/qt/Renderer.h"
 
+#include <QApplication>
 #include <algorithm>
 
 #include "desktop/qt/ViewFactory.h"
@@ -22,9 +23,12 @@ Renderer::Renderer(platform::ui::Container& container, QWidget& surface, UserAct
     if (auto* user = dynamic_cast<platform::ui::UserControl*>(&container_)) {
         surface_.setEnabled(user->Enabled());
     }
+    focusConnection_ = QObject::connect(qApp, &QApplication::focusChanged, &surface_,
+                                        [this](QWidget*, QWidget* now) { FocusArrived(now); });
 }
 
 Renderer::~Renderer() {
+    QObject::disconnect(focusConnection_);
     container_.SetObserver({});
     container_.SetSelfObserver({});
 }
@@ -79,6 +83,7 @@ void Renderer::Changed(platform::ui::Control& control, const std::string& proper
     } else if (ControlView* view = ViewOf(control)) {
         view->Update(property);
     }
+    if (property == "Focus" && control.HasFocus()) ShowModelFocus(control);
     if (property == "TabIndex" || property == "Added") ApplyTabOrder();
     if (property == "Tab") {
         for (platform::ui::Control* child : container_.ChildrenOf(&control)) {
@@ -101,6 +106,33 @@ void Renderer::ApplyTabOrder() {
     for (std::size_t i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(order[i - 1].second, order[i].second);
     }
+}
+
+platform::ui::Control* Renderer::FocusTakerOf(QWidget* widget) const {
+    for (QWidget* at = widget; at != nullptr && at != &surface_; at = at->parentWidget()) {
+        for (const auto& [control, view] : views_) {
+            if (view->Widget() == at && control->TakesFocus())
+                return const_cast<platform::ui::Control*>(control);
+        }
+    }
+    return nullptr;
+}
+
+void Renderer::FocusArrived(QWidget* now) {
+    if (now == nullptr || !surface_.isAncestorOf(now)) return;
+    platform::ui::Control* control = FocusTakerOf(now);
+    if (control == nullptr || control->HasFocus()) return;
+    bool moved = true;
+    actions_.Run([&] { moved = container_.MoveFocus(control); });
+    if (moved) return;
+    if (platform::ui::Control* holder = container_.ActiveControl()) ShowModelFocus(*holder);
+}
+
+void Renderer::ShowModelFocus(platform::ui::Control& control) {
+    QWidget* widget = WidgetOf(control);
+    QWidget* focused = QApplication::focusWidget();
+    if (widget == nullptr || widget == focused || widget->isAncestorOf(focused)) return;
+    widget->setFocus(Qt::OtherFocusReason);
 }
 
 void Renderer::SelfChanged(const std::string& property) {

@@ -65,7 +65,7 @@ bool WindowDesk::Open(const OpenOptions& options, const PasswordSource& password
 
 bool WindowDesk::Host(const OpenOptions& options, const std::string& objectHandle,
                       std::int32_t signonId) {
-    DeskContext context{options.root, &services_.Ui(), &events_};
+    DeskContext context{options.root, &services_.Ui(), &events_, nullptr, &criteria_};
     control_ = controls_.Create(options.uiId, context);
     if (control_ == nullptr) {
         return Fail("the control for " + options.uiId + " could not be created");

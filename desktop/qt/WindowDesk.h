@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "desktop/ControlRegistry.h"
+#include "desktop/CriteriaDialog.h"
 #include "desktop/Desk.h"
 #include "desktop/SignOnService.h"
 #include "desktop/qt/QtServices.h"
@@ -59,6 +60,7 @@ class WindowDesk {
     std::ostream& err_;
     QtServices services_;
     WindowEvents events_;
+    CriteriaDialog criteria_{services_.Ui()};
     std::unique_ptr<HostedControl> control_;
     std::unique_ptr<ScreenWindow> window_;
     std::optional<std::int32_t> signonId_;

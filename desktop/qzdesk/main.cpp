@@ -14,8 +14,6 @@
 #include "desktop/qt/OpenCommand.h"
 #include "desktop/screens/ScreenControlHost.h"
 #include "desktop/testing/TestScreenControl.h"
-#include "frame/ErpDesktopServices.h"
-#include "frame/ErpScreenServices.h"
 #include "platform/business/BusinessRules.h"
 #include "platform/erp/Installation.h"
 #include "platform/os/SystemClock.h"
@@ -35,16 +33,12 @@ void RegisterControls(qz::desktop::ControlRegistry& controls, platform::store::R
     platform::business::RegisterBusinessRules(
         rules, {qz::MakeCreditApproverCheck(platform::erp::Installation(root), company)});
     ScreenControlHost::RegisterScreens(controls, [&rules](const DeskContext& context) {
-        qz::ScreenServices services =
-            qz::MakeErpScreenServices(context.root, context.ui, {}, &rules);
         // A screen launched modally opens as the stand-in of its class.
-        if (auto* desktop = dynamic_cast<qz::ErpDesktopServices*>(services.desktop.get())) {
-            desktop->SetModalScreenHost([context](const qz::Globals::ModalScreenRequest& request) {
+        return ScreenControlHost::DeskServices(
+            context, &rules, [context](const qz::Globals::ModalScreenRequest& request) {
                 if (auto shown = OrderEntryRecordScreen::RunModal(request, context)) return shown;
                 return OrderEntryPrintScreen::RunModal(request, context);
             });
-        }
-        return services;
     });
 }
 

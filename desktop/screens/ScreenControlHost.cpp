@@ -1,7 +1,10 @@
 #include "desktop/screens/ScreenControlHost.h"
 
 #include "deliverables/DeliverableRegistry.h"
+#include "frame/ErpDesktopServices.h"
+#include "frame/ErpScreenServices.h"
 #include "platform/base/PlatformError.h"
+#include "support/GlobalsApps.h"
 
 namespace qz::desktop {
 
@@ -48,6 +51,33 @@ void ScreenControlHost::RegisterScreens(ControlRegistry& registry, ServicesProvi
                 return std::make_unique<ScreenControlHost>(std::move(control), *context.events);
             });
     }
+}
+
+}  // namespace qz::desktop
+
+namespace qz::desktop {
+
+qz::ScreenServices ScreenControlHost::DeskServices(const DeskContext& context,
+                                                   const platform::store::RuleRegistry* rules,
+                                                   ModalScreens modalScreens) {
+    platform::erp::SessionServices session;
+    session.criteriaEditor = context.criteria;
+    std::shared_ptr<platform::os::Shell> shell;
+    if (context.shell != nullptr)
+        shell = std::shared_ptr<platform::os::Shell>(std::shared_ptr<void>(), context.shell);
+    qz::ScreenServices services =
+        qz::MakeErpScreenServices(context.root, context.ui, session, rules, std::move(shell));
+    if (auto* desktop = dynamic_cast<qz::ErpDesktopServices*>(services.desktop.get())) {
+        desktop->SetModalScreenHost([context, modalScreens = std::move(modalScreens)](
+                                        const qz::Globals::ModalScreenRequest& request) {
+            if (context.events != nullptr) {
+                context.events->Notify("LaunchScreen", {{"class", request.className},
+                                                        {"parameters", request.parameters}});
+            }
+            return modalScreens ? modalScreens(request) : std::nullopt;
+        });
+    }
+    return services;
 }
 
 }  // namespace qz::desktop

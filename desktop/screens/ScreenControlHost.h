@@ -2,12 +2,18 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "desktop/ControlRegistry.h"
 #include "desktop/HostedControl.h"
 #include "desktop/screens/ScreenEventsRelay.h"
 #include "frame/ScreenControl.h"
 #include "frame/ScreenServices.h"
+
+namespace platform::store {
+class RuleRegistry;
+}
 
 namespace qz::desktop {
 
@@ -29,6 +35,15 @@ class ScreenControlHost : public HostedControl {
 
     // The platform services a screen is given, for the desktop's context.
     using ServicesProvider = std::function<qz::ScreenServices(const DeskContext&)>;
+    // The installation's platform services (qz::MakeErpScreenServices) with the desktop's own
+    // shell and criteria dialog when the context has them; a screen launched modally is shown
+    // by `modalScreens` (none: the launch fails) and printed as a LaunchScreen event with its
+    // class and parameters.
+    using ModalScreens =
+        std::function<std::optional<std::string>(const qz::Globals::ModalScreenRequest&)>;
+    static qz::ScreenServices DeskServices(const DeskContext& context,
+                                           const platform::store::RuleRegistry* rules,
+                                           ModalScreens modalScreens = {});
     // Registers every screen control under its UI id.
     static void RegisterScreens(ControlRegistry& registry, ServicesProvider services);
 

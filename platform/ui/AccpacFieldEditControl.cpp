@@ -44,10 +44,11 @@ void AccpacFieldEditControl::SetViewFinderButton(bool on) {
 }
 
 bool AccpacFieldEditControl::PressFinder() {
-    if (!EffectivelyVisible()) Refuse("is hidden");
-    if (!EffectivelyEnabled()) Refuse("is disabled");
+    CheckUsable();
     if (!finderButton_) Refuse("has no finder button");
+    if (!TakeUserFocus()) return false;
     if (OnButton) OnButton(Index(), kFinderButtonEvent);
+    if (finder_.ViewID.empty()) return false;  // a zoom button: its event is all it does
     UiServices* services = Owner() != nullptr ? Owner()->Services() : nullptr;
     if (services == nullptr || services->finders == nullptr) {
         throw PlatformError(errors::kObjectMissing, Key(), "No finder service for " + Key() + ".");
@@ -58,8 +59,7 @@ bool AccpacFieldEditControl::PressFinder() {
     const auto& values = rows[static_cast<size_t>(*chosen)].returned;
     if (!values.empty()) SetValue(values.back());
     returned_ = values;
-    bool cancel = false;
-    if (OnValidate) OnValidate(cancel);
+    RaiseValidate();
     return true;
 }
 
@@ -68,8 +68,7 @@ void AccpacFieldEditControl::UserEnter(const std::string& value) {
         Clear();
     else
         SetValue(Variant(value));
-    bool cancel = false;
-    if (OnValidate) OnValidate(cancel);
+    RaiseValidate();
 }
 
 ui::Description AccpacFieldEditControl::Describe() const {

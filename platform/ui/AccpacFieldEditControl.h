@@ -15,7 +15,8 @@ namespace platform::ui {
 // may offer a finder button. Pressing the finder button raises the button event (code 4),
 // then shows the finder's records through the desktop's finder service and puts the return
 // field's value of the chosen record into the control (with several return fields, the last
-// one is the control's own value; all are kept in ReturnedValues).
+// one is the control's own value; all are kept in ReturnedValues). A button without a finder
+// view (a zoom button) raises only the button event.
 class AccpacFieldEditControl : public Control {
   public:
     static constexpr int kFinderButtonEvent = 4;
@@ -64,7 +65,10 @@ class AccpacFieldEditControl : public Control {
 
     // Button event: the control's index and the event code.
     std::function<void(int index, int eventCode)> OnButton;
-    std::function<void(bool& cancel)> OnValidate;
+
+    bool TakesFocus() const override { return true; }
+    // Validate follows the user's entry, a finder's answer and the focus leaving the control.
+    bool CausesValidation() const override { return true; }
 
     // What the user does when pressing the finder button; false when nothing was chosen.
     bool PressFinder();

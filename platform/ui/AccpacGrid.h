@@ -73,11 +73,12 @@ class AccpacGrid : public Control {
     // Writes the column order, visibility and widths to the layout store.
     void SaveLayout();
 
-    // What the user does; each fails with a PlatformError when the user could not do it.
-    void UserClickCell(int column, int row);
-    void UserKey(int column, int row, int keyCode, bool shift, bool ctrl, bool alt);
-    void UserEditCell(int column, int row, const std::string& text);
-    void UserClickButton(int column, int row);
+    // What the user does; each fails with a PlatformError when the user could not do it. The
+    // focus moves to the grid first; false when the control that had it kept it.
+    bool UserClickCell(int column, int row);
+    bool UserKey(int column, int row, int keyCode, bool shift, bool ctrl, bool alt);
+    bool UserEditCell(int column, int row, const std::string& text);
+    bool UserClickButton(int column, int row);
     void UserMoveColumn(int column, int toPosition);
     void UserResizeColumn(int column, double width);
 
@@ -89,6 +90,9 @@ class AccpacGrid : public Control {
     std::function<void(int column, int row)> OnCellChanged;
 
     Description Describe() const override;
+    bool TakesFocus() const override { return true; }
+    // A key other than Tab goes to the active cell as UserKey.
+    bool UserKeyDown(int keyCode, int shift) override;
 
   protected:
     void UserEnter(const std::string&) override { Refuse("is set through its cells"); }
@@ -102,7 +106,8 @@ class AccpacGrid : public Control {
     const Cell& CellAt(int column, int row) const;
     Cell& CellAt(int column, int row);
     void CheckRow(int row) const;
-    void CheckUser(int column, int row) const;
+    // Refuses what the user cannot reach; moves the focus here (false: it was kept).
+    bool CheckUser(int column, int row);
     void ApplySavedLayout();
 
     std::vector<Column> columns_;

@@ -43,27 +43,36 @@ bool IsColumnOrder(const std::vector<std::int32_t>& order, int count) {
 
 }  // namespace
 
-void AccpacGrid::CheckUser(int column, int row) const {
-    if (!EffectivelyVisible()) Refuse("is hidden");
-    if (!EffectivelyEnabled()) Refuse("is disabled");
+bool AccpacGrid::CheckUser(int column, int row) {
+    CheckUsable();
     if (!ColumnAt(column).shown) Refuse("does not show column " + std::to_string(column));
     CheckRow(row);
+    return TakeUserFocus();
 }
 
-void AccpacGrid::UserClickCell(int column, int row) {
-    CheckUser(column, row);
+bool AccpacGrid::UserClickCell(int column, int row) {
+    if (!CheckUser(column, row)) return false;
     MoveToCell(column, row, false);
     if (OnCellClick) OnCellClick(column, row);
+    return true;
 }
 
-void AccpacGrid::UserKey(int column, int row, int keyCode, bool shift, bool ctrl, bool alt) {
-    CheckUser(column, row);
+bool AccpacGrid::UserKey(int column, int row, int keyCode, bool shift, bool ctrl, bool alt) {
+    if (!CheckUser(column, row)) return false;
     MoveToCell(column, row, false);
     if (OnKey) OnKey(keyCode, row, column, CellText(column, row), shift, ctrl, alt);
+    return true;
 }
 
-void AccpacGrid::UserEditCell(int column, int row, const std::string& text) {
-    CheckUser(column, row);
+bool AccpacGrid::UserKeyDown(int keyCode, int shift) {
+    if (keyCode == kKeyTab || activeRow_ < 0) return Control::UserKeyDown(keyCode, shift);
+    const bool reached = UserKey(activeColumn_, activeRow_, keyCode, (shift & kShiftMask) != 0,
+                                 (shift & kCtrlMask) != 0, (shift & kAltMask) != 0);
+    return !reached || static_cast<bool>(OnKey);
+}
+
+bool AccpacGrid::UserEditCell(int column, int row, const std::string& text) {
+    if (!CheckUser(column, row)) return false;
     MoveToCell(column, row, true);
     if (!ColumnAt(column).editable)
         Refuse("does not let column " + std::to_string(column) + " be edited");
@@ -71,14 +80,16 @@ void AccpacGrid::UserEditCell(int column, int row, const std::string& text) {
         Refuse("has cell " + std::to_string(column) + "," + std::to_string(row) + " locked");
     SetCellText(column, row, text);
     if (OnCellChanged) OnCellChanged(column, row);
+    return true;
 }
 
-void AccpacGrid::UserClickButton(int column, int row) {
-    CheckUser(column, row);
+bool AccpacGrid::UserClickButton(int column, int row) {
     if (ColumnAt(column).buttonKind == 0)
         Refuse("has no button in column " + std::to_string(column));
+    if (!CheckUser(column, row)) return false;
     MoveToCell(column, row, false);
     if (OnCustomButtonClick) OnCustomButtonClick(column, row);
+    return true;
 }
 
 void AccpacGrid::UserMoveColumn(int column, int toPosition) {

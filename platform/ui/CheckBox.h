@@ -15,6 +15,8 @@ class CheckBox : public Control {
     int State() const { return state_; }
     void SetState(int state);
 
+    bool TakesFocus() const override { return true; }
+
   protected:
     void UserClick() override;
     void UserEnter(const std::string& value) override;

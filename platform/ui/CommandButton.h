@@ -14,6 +14,8 @@ class CommandButton : public Control {
     bool Cancel() const { return cancel_; }
     void SetCancel(bool value) { cancel_ = value; }
 
+    bool TakesFocus() const override { return true; }
+
   protected:
     void UserEnter(const std::string&) override { Refuse("takes no value"); }
 

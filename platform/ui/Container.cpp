@@ -121,6 +121,55 @@ void Container::NotifySelf(const std::string& property) {
     if (selfObserver_) selfObserver_(*this, property);
 }
 
+bool Container::MoveFocus(Control* to) {
+    Control* from = active_;
+    if (from == to) return true;
+    if (from != nullptr && from->CausesValidation() && from->validatePending_ &&
+        !from->RaiseValidate()) {
+        return false;
+    }
+    active_ = to;
+    if (from != nullptr) {
+        if (from->OnLostFocus) from->OnLostFocus();
+        from->Notify("Focus");
+    }
+    if (to != nullptr && active_ == to) {
+        to->validatePending_ = true;
+        if (to->OnGotFocus) to->OnGotFocus();
+        to->Notify("Focus");
+    }
+    return true;
+}
+
+Control* Container::NextTabStop(const Control* from, bool backwards) const {
+    std::vector<Control*> stops;
+    for (const auto& control : controls_) {
+        if (control.get() == from || (control->TakesFocus() && control->EffectivelyVisible() &&
+                                      control->EffectivelyEnabled())) {
+            stops.push_back(control.get());
+        }
+    }
+    std::stable_sort(stops.begin(), stops.end(),
+                     [](Control* a, Control* b) { return a->TabIndex() < b->TabIndex(); });
+    if (backwards) std::reverse(stops.begin(), stops.end());
+    auto at = std::find(stops.begin(), stops.end(), from);
+    for (std::size_t step = 1; step <= stops.size(); ++step) {
+        const auto offset =
+            at == stops.end() ? step - 1 : static_cast<std::size_t>(at - stops.begin()) + step;
+        Control* next = stops[offset % stops.size()];
+        if (next != from) return next;
+    }
+    return nullptr;
+}
+
+void Container::SetMousePosition(const Control& over, double x, double y) {
+    for (const Control* c = &over; c != nullptr; c = c->ContainerControl()) {
+        x += c->Left();
+        y += c->Top();
+    }
+    mouse_ = std::make_pair(x, y);
+}
+
 bool Container::PopupMenu(Menu& menu, double x, double y) {
     if (services_ == nullptr || services_->popupMenus == nullptr) {
         throw PlatformError(errors::kObjectMissing, name_,

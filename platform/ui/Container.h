@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,8 +69,19 @@ class Container {
     UiServices* Services() const { return services_; }
     void SetServices(UiServices* services);
 
+    // The control that has the focus (nullptr: none).
     Control* ActiveControl() const { return active_; }
     void SetActiveControl(Control* control) { active_ = control; }
+    // Moves the focus as the platform does: Validate of the control that has it (once per
+    // visit, for kinds that cause validation; cancel keeps the focus there and answers false),
+    // then its LostFocus and the new control's GotFocus. Observers hear "Focus" on both.
+    bool MoveFocus(Control* to);
+    // The next (previous) control in tab order (TabIndex, then creation) that takes the focus
+    // and is visible and enabled, going round; nullptr when there is none.
+    Control* NextTabStop(const Control* from, bool backwards) const;
+    // Where the mouse was last moved, in twips from the container's top left corner.
+    std::optional<std::pair<double, double>> MousePosition() const { return mouse_; }
+    void SetMousePosition(const Control& over, double x, double y);
 
     void SetObserver(Observer observer) { observer_ = std::move(observer); }
     void NotifyChanged(Control& control, const std::string& property);
@@ -93,6 +105,7 @@ class Container {
     std::vector<std::unique_ptr<Control>> controls_;
     std::shared_ptr<Font> font_;
     Control* active_ = nullptr;
+    std::optional<std::pair<double, double>> mouse_;
     UiServices* services_ = nullptr;
     Observer observer_;
     SelfObserver selfObserver_;

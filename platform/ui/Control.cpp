@@ -51,6 +51,12 @@ void Control::SetTag(const std::string& tag) {
     Notify("Tag");
 }
 
+void Control::SetToolTipText(const std::string& text) {
+    if (toolTip_ == text) return;
+    toolTip_ = text;
+    Notify("ToolTipText");
+}
+
 void Control::SetTabIndex(int tabIndex) {
     if (tabIndex_ == tabIndex) return;
     tabIndex_ = tabIndex;
@@ -137,16 +143,63 @@ void Control::RaiseClick() {
     if (OnClick) OnClick();
 }
 
-void Control::Click() {
+void Control::CheckUsable() const {
     if (!EffectivelyVisible()) Refuse("is hidden");
     if (!EffectivelyEnabled()) Refuse("is disabled");
-    UserClick();
 }
 
-void Control::Enter(const std::string& value) {
-    if (!EffectivelyVisible()) Refuse("is hidden");
-    if (!EffectivelyEnabled()) Refuse("is disabled");
+bool Control::TakeUserFocus() {
+    if (!TakesFocus() || owner_ == nullptr) return true;
+    return owner_->MoveFocus(this);
+}
+
+bool Control::Click() {
+    CheckUsable();
+    if (!TakeUserFocus()) return false;
+    UserClick();
+    return true;
+}
+
+bool Control::Enter(const std::string& value) {
+    CheckUsable();
+    if (!TakeUserFocus()) return false;
     UserEnter(value);
+    return true;
+}
+
+bool Control::HasFocus() const { return owner_ != nullptr && owner_->ActiveControl() == this; }
+
+bool Control::SetFocus() {
+    CheckUsable();
+    if (!TakesFocus()) Refuse("takes no focus");
+    return TakeUserFocus();
+}
+
+bool Control::UserKeyDown(int keyCode, int shift) {
+    CheckUsable();
+    if (!TakeUserFocus()) return true;
+    if (keyCode == kKeyTab && owner_ != nullptr) {
+        Control* next = owner_->NextTabStop(this, (shift & kShiftMask) != 0);
+        if (next != nullptr) owner_->MoveFocus(next);
+        return true;
+    }
+    if (!OnKeyDown) return false;
+    OnKeyDown(keyCode, shift);
+    return true;
+}
+
+void Control::UserMouseMove(double x, double y) {
+    if (!EffectivelyVisible()) Refuse("is hidden");
+    if (owner_ != nullptr) owner_->SetMousePosition(*this, x, y);
+    if (OnMouseMove) OnMouseMove(x, y);
+}
+
+bool Control::RaiseValidate() {
+    validatePending_ = false;
+    bool cancel = false;
+    if (OnValidate) OnValidate(cancel);
+    validatePending_ = cancel;  // refused: asked again when the focus next leaves
+    return !cancel;
 }
 
 void Control::UserEnter(const std::string& value) { SetText(value); }
@@ -179,6 +232,8 @@ void Control::SetProperty(const std::string& property, const std::string& value)
         SetEnabled(ParseBool(value, where));
     else if (key == "tag")
         SetTag(value);
+    else if (key == "tooltiptext")
+        SetToolTipText(value);
     else if (key == "tabindex")
         SetTabIndex(ParseInt(value, where));
     else if (key == "backcolor")
@@ -205,11 +260,13 @@ Description Control::Describe() const {
     d.emplace_back("Enabled", BoolText(enabled_));
     d.emplace_back("Visible", BoolText(visible_));
     if (!tag_.empty()) d.emplace_back("Tag", tag_);
+    if (!toolTip_.empty()) d.emplace_back("ToolTipText", toolTip_);
     d.emplace_back("Left", NumberText(left_));
     d.emplace_back("Top", NumberText(top_));
     d.emplace_back("Width", NumberText(width_));
     d.emplace_back("Height", NumberText(height_));
     d.emplace_back("TabIndex", std::to_string(tabIndex_));
+    if (font_ && font_->Underline()) d.emplace_back("Underline", BoolText(true));
     return d;
 }
 

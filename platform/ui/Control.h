@@ -48,6 +48,8 @@ class Control {
     void SetVisible(bool visible);
     const std::string& Tag() const { return tag_; }
     void SetTag(const std::string& tag);
+    const std::string& ToolTipText() const { return toolTip_; }
+    void SetToolTipText(const std::string& text);
     int TabIndex() const { return tabIndex_; }
     void SetTabIndex(int tabIndex);
     long HelpContextID() const { return helpContextId_; }
@@ -94,10 +96,44 @@ class Control {
     std::function<void()> OnClick;
     void RaiseClick();
     // A click as the user makes it: refused (PlatformError) when the control is hidden or
-    // disabled; otherwise the kind's own reaction, then Click.
-    void Click();
-    // A value entered as the user enters it (the desktop driver's set command).
-    void Enter(const std::string& value);
+    // disabled; the focus moves here first (a kind that takes focus), then the kind's own
+    // reaction and Click. False when the control that had the focus kept it (its Validate).
+    bool Click();
+    // A value entered as the user enters it (the desktop driver's set command); the focus
+    // moves here first. False when the control that had the focus kept it.
+    bool Enter(const std::string& value);
+
+    // Focus, as the platform's controls raise it when the focus moves (Container::MoveFocus).
+    std::function<void()> OnGotFocus;
+    std::function<void()> OnLostFocus;
+    // Raised before the focus leaves a kind that causes validation, once per visit (the user's
+    // entry raises it too); setting cancel keeps the focus here.
+    std::function<void(bool& cancel)> OnValidate;
+    // A key pressed while the control has the focus; shift: 1 Shift, 2 Ctrl, 4 Alt.
+    std::function<void(int keyCode, int shift)> OnKeyDown;
+    // The mouse moved over the control; x and y in twips from its top left corner.
+    std::function<void(double x, double y)> OnMouseMove;
+
+    static constexpr int kKeyTab = 9;
+    static constexpr int kShiftMask = 1;
+    static constexpr int kCtrlMask = 2;
+    static constexpr int kAltMask = 4;
+
+    // Kinds the user can move the focus to, and kinds that raise Validate when it leaves.
+    virtual bool TakesFocus() const { return false; }
+    virtual bool CausesValidation() const { return false; }
+    bool HasFocus() const;
+    // Moves the focus here as the user does: refused (PlatformError) when the control is
+    // hidden, disabled or of a kind that takes no focus; false when the control that had the
+    // focus kept it.
+    bool SetFocus();
+    // A key as the user presses it here: Tab (Shift+Tab) moves the focus to the next
+    // (previous) tab stop, other keys raise KeyDown. False when nothing heard the key.
+    virtual bool UserKeyDown(int keyCode, int shift);
+    // The mouse moved over the control (x, y from its top left corner, twips).
+    void UserMouseMove(double x, double y);
+    // Raises Validate; false when it was cancelled.
+    bool RaiseValidate();
     // Sets a property given as text (layout resources); an unknown property throws.
     virtual void SetProperty(const std::string& property, const std::string& value);
     virtual Description Describe() const;
@@ -111,9 +147,14 @@ class Control {
     virtual void UserClick() { RaiseClick(); }
     virtual void UserEnter(const std::string& value);
     [[noreturn]] void Refuse(const std::string& what) const;
+    // Refuses a hidden or disabled control.
+    void CheckUsable() const;
+    // Moves the focus here when the kind takes it; false when the control that had it kept it.
+    bool TakeUserFocus();
 
   private:
     friend class Container;
+    bool validatePending_ = false;
     void AttachFont();
     void DetachFont();
 
@@ -126,6 +167,7 @@ class Control {
     bool enabled_ = true;
     bool visible_ = true;
     std::string tag_;
+    std::string toolTip_;
     int tabIndex_ = 0;
     long helpContextId_ = 0;
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;

@@ -24,6 +24,8 @@ class ItemListControl : public Control {
     void SetProperty(const std::string& property, const std::string& value) override;
     ui::Description Describe() const override;
 
+    bool TakesFocus() const override { return true; }
+
   protected:
     ItemListControl(std::string kind, std::string name, int index)
         : Control(std::move(kind), std::move(name), index) {}

@@ -41,6 +41,8 @@ class ListView : public Control {
     std::string Text() const override;
     Description Describe() const override;
 
+    bool TakesFocus() const override { return true; }
+
   protected:
     // By key, or else by text.
     void UserEnter(const std::string& value) override;

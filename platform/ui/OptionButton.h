@@ -15,6 +15,8 @@ class OptionButton : public Control {
     bool On() const { return on_; }
     void SetOn(bool on);
 
+    bool TakesFocus() const override { return true; }
+
   protected:
     void UserClick() override { SetOn(true); }
     void UserEnter(const std::string& value) override;

@@ -14,8 +14,7 @@ void TextBox::UserEnter(const std::string& value) {
     if (locked_) Refuse("is locked");
     const bool tooLong = maxLength_ > 0 && static_cast<int>(value.size()) > maxLength_;
     SetText(tooLong ? value.substr(0, static_cast<size_t>(maxLength_)) : value);
-    bool cancel = false;
-    if (OnValidate) OnValidate(cancel);
+    RaiseValidate();
 }
 
 void TextBox::SetProperty(const std::string& property, const std::string& value) {

@@ -28,8 +28,10 @@ class TextBox : public Control {
     }
 
     std::function<void()> OnChange;
-    // Raised after the user's entry; setting cancel keeps the focus in the box.
-    std::function<void(bool& cancel)> OnValidate;
+
+    bool TakesFocus() const override { return true; }
+    // Validate follows the user's entry and the focus leaving the box.
+    bool CausesValidation() const override { return true; }
 
     void SetProperty(const std::string& property, const std::string& value) override;
     // With a password character the text and value are described masked.

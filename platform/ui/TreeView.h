@@ -36,6 +36,8 @@ class TreeView : public Control {
     std::string Text() const override;
     Description Describe() const override;
 
+    bool TakesFocus() const override { return true; }
+
   protected:
     // By key, or else by text.
     void UserEnter(const std::string& value) override;

@@ -117,7 +117,9 @@ void ShipOrdersScreen::AddOptionControls() {
     optAllItems_ = &Surface().Add<ui::OptionButton>("optAllItems", -1, frame);
     optSepecificItems_ = &Surface().Add<ui::OptionButton>("optSepecificItems", -1, frame);
     optAllItems_->SetValue(platform::Variant(true));
-    Surface().Add<ui::AccpacFieldEditControl>("afecItemZoom", -1, frame).SetVisible(false);
+    auto& zoom = Surface().Add<ui::AccpacFieldEditControl>("afecItemZoom", -1, frame);
+    zoom.SetVisible(false);
+    zoom.SetViewFinderButton(true);
     chkPrepaid_ = &Surface().Add<ui::CheckBox>("chkOnlyShipOrdersThatHaveBeenPrepaid", -1, frame);
     lblQuantities_ = &Surface().Add<ui::Label>("lblOrderDetailQuantities", -1, frame);
     cboQuantities_ = &Surface().Add<ui::ComboBox>("cboOrderDetailQuantities", -1, frame);
@@ -184,20 +186,39 @@ void ShipOrdersScreen::WireHandlers() {
     optSepecificItems_->OnClick = [this] {
         ItemOption_Click(optSepecificItems_->Value().ToBool());
     };
-    for (int i = 0; i < kSelectByRows; ++i) {
-        cboItem_[static_cast<size_t>(i)]->OnClick = [this, i] {
-            if (applOE_) applOE_->cboClick(i);
-        };
-    }
-    Surface().Get("cmdCriteria").OnClick = [this] {
-        if (applOE_) applOE_->CriteriaClick();
+    for (int i = 0; i < kSelectByRows; ++i) WireSelectByRow(i);
+    Surface().Get("cmdCriteria").OnClick = [this] { cmdCriteria_Click(); };
+    Surface().Get("cmdFieldSettings").OnClick = [this] {
+        if (RangeActive()) applOE_->RangeFieldSettingsClick();
     };
+    Surface().Get("cmdOpenLog").OnClick = [this] { cmdOpenLog_Click(); };
+    afecLocation_->OnValidate = [this](bool& cancel) { afecLocation_Validate(cancel); };
     agOrders_->OnCellClick = [this](int column, int row) { GridCellClick(column, row); };
     agOrders_->OnCustomButtonClick = [this](int column, int row) { GridCustomButton(column, row); };
     agOrders_->OnKey = [this](int keyCode, int row, int column, const std::string&, bool shift,
                               bool ctrl,
                               bool alt) { GridKey(keyCode, row, column, shift, ctrl, alt); };
 }
+
+void ShipOrdersScreen::WireSelectByRow(int row) {
+    const auto index = static_cast<size_t>(row);
+    cboItem_[index]->OnClick = [this, row] {
+        if (RangeActive()) applOE_->cboClick(row);
+    };
+    cboItem_[index]->OnGotFocus = [this, row] {
+        if (RangeActive()) applOE_->cboGotFocus(row);
+    };
+    for (ui::AccpacFieldEditControl* edit : {afeItemFrom_[index], afeItemTo_[index]}) {
+        edit->OnButton = [this, row, edit](int, int eventCode) {
+            if (!RangeActive()) return;
+            const auto field =
+                applOE_->FieldByDescription(cboItem_[static_cast<size_t>(row)]->Text());
+            RangeModule::PrepareOptionalFieldFinder(*edit, field.get(), eventCode);
+        };
+    }
+}
+
+bool ShipOrdersScreen::RangeActive() const { return applOE_ && UserMode() && UIAppIsOpen(); }
 
 void ShipOrdersScreen::cboLocation_Click() {
     SetVisibleFlag("afecLocation", cboLocation_->ListIndex() == 1);

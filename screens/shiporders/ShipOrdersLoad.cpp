@@ -157,6 +157,18 @@ bool ShipOrdersScreen::ValidateLocation() {
     return false;
 }
 
+void ShipOrdersScreen::afecLocation_Validate(bool& cancel) {
+    if (!UserMode() || !UIAppIsOpen()) return;
+    const std::string code = afecLocation_->Value().ToText();
+    if (platform::os::EqualsNoCase(code, afecLocation_->Tag())) return;
+    if (ValidateLocation()) {
+        afecLocation_->SetTag(code);
+        return;
+    }
+    afecLocation_->SetValue(Variant(afecLocation_->Tag()));
+    cancel = true;
+}
+
 std::optional<std::string> ShipOrdersScreen::FirstQueryValue(const std::string& sql) {
     std::int32_t query = -1;
     if (!dbLink_ || !dbLink_->QueryRun(sql, query)) {

@@ -1,3 +1,5 @@
+#include "frame/AccpacConnection.h"
+#include "frame/DesktopServices.h"
 #include "platform/erp/FreeField.h"
 #include "platform/erp/Session.h"
 #include "platform/os/TextCase.h"
@@ -14,6 +16,7 @@
 #include "support/GlobalsApps.h"
 #include "support/GlobalsFields.h"
 #include "support/GlobalsFormat.h"
+#include "support/GlobalsPaths.h"
 
 namespace qz {
 
@@ -263,6 +266,39 @@ void ShipOrdersScreen::ApplOE_FormatCell(RangeModule& engine, std::int16_t& colu
 
 std::string ShipOrdersScreen::PrintedStatusText() {
     return App(adsOEORDHro_->Fields()[kFieldPrintStatus].Value().ToInt32() == 3 ? 22694 : 22695);
+}
+
+void ShipOrdersScreen::cmdCriteria_Click() {
+    const std::string& cls = Constants().className;
+    if (!BeforeClick("cmdCriteria_Click")) {
+        Connection().ClearErrors();
+        return;
+    }
+    if (RangeActive()) platform::GuardedStep(cls, [&] { applOE_->CriteriaClick(); });
+    FireAfterCtlClick(cls, "cmdCriteria_Click");
+}
+
+void ShipOrdersScreen::cmdOpenLog_Click() {
+    const std::string& cls = Constants().className;
+    if (!BeforeClick("cmdOpenLog_Click")) {
+        Connection().ClearErrors();
+        return;
+    }
+    platform::PlatformError failure;
+    const bool opened = platform::GuardedStep(
+        cls,
+        [&] {
+            const std::string log = applOE_ ? applOE_->LogFile() : std::string();
+            if (log.empty() || !Connection().LogExists(log) || !Services().desktop) {
+                PutErrorAndShow(App(26154));
+                return;
+            }
+            Globals::OpenInNotepad(Services().desktop->Shell(),
+                                   AccpacConnection::appendPath(Connection().getLogPath(), log));
+        },
+        &failure);
+    if (!opened) PutErrorAndShow(failure.Description());
+    FireAfterCtlClick(cls, "cmdOpenLog_Click");
 }
 
 }  // namespace qz

@@ -154,7 +154,16 @@ class ShipOrdersScreen : public ScreenControl {
     void SetVisibleFlag(const std::string& key, bool visible);
     void SetEnabledFlag(const std::string& key, bool enabled);
     bool VisibleFlag(const std::string& key) const;
+    // Select-By row: its combo's click and focus, and the finder buttons of From and To.
+    void WireSelectByRow(int row);
+    // The range engine is set up and the screen open in user mode.
+    bool RangeActive() const;
     void cboLocation_Click();
+    void cmdCriteria_Click();
+    void cmdOpenLog_Click();
+    // Leaving the location field: a new code must pass ValidateLocation, else the last good one
+    // comes back and the field keeps the focus.
+    void afecLocation_Validate(bool& cancel);
     void ItemOption_Click(bool specificItems);
     // The button of afecItemZoom: edits the specific-items list.
     void afecItemZoom_Button();

@@ -116,6 +116,22 @@ TEST_F(DeskTest, FileDialogsAndGridKeysFollowTheScript) {
     EXPECT_TRUE(Printed(R"("rows":[["B2","2",""],["C3","3",""]])"));
 }
 
+TEST_F(DeskTest, DumpListsTheSurfaceAndDeadControlsSaySo) {
+    EXPECT_EQ(Run("focus txtName\nkey txtName 9\ndump\nclick chkLoud\nkey cmdGreet 65 shift ctrl\n"
+                  "grid-click agRows 0 1\n"),
+              kExitDone)
+        << out_.str();
+    EXPECT_TRUE(Printed(R"({"type":"dump","form":"QZ9999TestCtrl","focus":"chkLoud","controls":[)"))
+        << out_.str();
+    EXPECT_TRUE(Printed(
+        R"({"kind":"CommandButton","name":"cmdCancel","caption":"&Cancel","visible":false,"enabled":true})"))
+        << out_.str();
+    EXPECT_TRUE(Printed(
+        R"({"type":"event","event":"Unhandled","form":"QZ9999TestCtrl","control":"chkLoud","action":"click"})"));
+    EXPECT_TRUE(Printed(R"("control":"cmdGreet","action":"key","key":65,"shift":3})"));
+    EXPECT_TRUE(Printed(R"("control":"agRows","action":"grid-click"})"));
+}
+
 TEST_F(DeskTest, FailedCommandsArePrintedAndTheRunGoesOn) {
     EXPECT_EQ(Run("click cmdNowhere\nclick cmdCancel\nanswer yes\nclick cmdGreet\n"
                   "grid-set agRows Nope 0 x\nmenu txtName\ncancel-after 5\n"),

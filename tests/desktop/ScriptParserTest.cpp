@@ -49,6 +49,50 @@ TEST(ScriptParserTest, ReadsEveryCommand) {
     EXPECT_EQ(commands[13].line, 16);
 }
 
+TEST(ScriptParserTest, ReadsUserActionsAndFormBlocks) {
+    const char* script =
+        "form frmSettings\n"
+        "  set afecMonthsPrior 3\n"
+        "  form frmCriteria\n"
+        "    click cmdCancel\n"
+        "  end\n"
+        "  dump\n"
+        "end\n"
+        "focus txtName\n"
+        "key txtName 9 shift\n"
+        "grid-key agRows 0 1 46 ctrl alt\n"
+        "grid-button agRows Map 2\n"
+        "finder afeFrom(1)\n"
+        "pick ORD001\n"
+        "pick\n"
+        "mouse txtHomePage 30 40\n"
+        "wait 250\n";
+    std::vector<ScriptCommand> commands = ScriptParser::Parse(script);
+    ASSERT_EQ(commands.size(), 10u);
+    const ScriptCommand& form = commands[0];
+    EXPECT_EQ(form.kind, Kind::kForm);
+    EXPECT_EQ(form.target, "frmSettings");
+    ASSERT_EQ(form.body.size(), 3u);
+    EXPECT_EQ(form.body[1].kind, Kind::kForm);
+    EXPECT_EQ(form.body[1].body.at(0).target, "cmdCancel");
+    EXPECT_EQ(form.body[1].body.at(0).line, 4);
+    EXPECT_EQ(form.body[2].kind, Kind::kDump);
+    EXPECT_EQ(form.body[2].target, "");
+    EXPECT_EQ(commands[1].kind, Kind::kFocus);
+    EXPECT_EQ(commands[2].number, 9);
+    EXPECT_EQ(commands[2].shift, 1);
+    EXPECT_EQ(commands[3].shift, 6);
+    EXPECT_EQ(commands[4].kind, Kind::kGridButton);
+    EXPECT_EQ(commands[4].column, "Map");
+    EXPECT_EQ(commands[5].target, "afeFrom(1)");
+    EXPECT_EQ(commands[6].text, "ORD001");
+    EXPECT_FALSE(commands[6].cancel);
+    EXPECT_TRUE(commands[7].cancel);
+    EXPECT_EQ(commands[8].number, 30);
+    EXPECT_EQ(commands[8].second, 40);
+    EXPECT_EQ(commands[9].number, 250);
+}
+
 TEST(ScriptParserTest, AMalformedLineNamesItsLineAndWord) {
     struct Case {
         const char* line;
@@ -77,7 +121,17 @@ TEST(ScriptParserTest, AMalformedLineNamesItsLineAndWord) {
         {"cancel-after 0", "0", "is not 1 or more"},
         {"cancel-after soon", "soon", "is not a number of yields"},
         {"close now", "now", "is one word too many"},
-        {"dump", "dump", "needs a control name"},
+        {"dump a b", "b", "is one word too many"},
+        {"key txtName", "key", "needs a key code"},
+        {"key txtName 9 meta", "meta", "is not shift, ctrl or alt"},
+        {"grid-key agRows 1 2 46 shift hyper", "hyper", "is not shift, ctrl or alt"},
+        {"grid-button agRows 1", "grid-button", "needs a row number"},
+        {"mouse txtName 10", "mouse", "needs a y position"},
+        {"wait", "wait", "needs a number of milliseconds"},
+        {"finder", "finder", "needs a control name"},
+        {"form", "form", "needs a form name"},
+        {"form frmX", "form", "block frmX has no end"},
+        {"end", "end", "closes no form block"},
     };
     for (const Case& c : cases) {
         std::string script = "# first line\nclick cmdOk\n" + std::string(c.line) + "\nclose\n";

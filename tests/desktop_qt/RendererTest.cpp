@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -137,6 +138,25 @@ TEST_F(RendererTest, ARefusedEntryIsToldAndTheWidgetShowsTheModelAgain) {
     ASSERT_EQ(actions_.Failures().size(), 1U);
     EXPECT_NE(err_.str().find("Not that."), std::string::npos);
     EXPECT_EQ(edit->text().toStdString(), name_->Text());
+}
+
+TEST_F(RendererTest, QtFocusChangesMoveTheModelsFocus) {
+    std::vector<std::string> events;
+    name_->OnGotFocus = [&] { events.push_back("got txtName"); };
+    name_->OnValidate = [&](bool& cancel) {
+        events.push_back("validate txtName");
+        cancel = name_->Text().empty();
+    };
+    go_->OnGotFocus = [&] { events.push_back("got cmdGo"); };
+    emit qApp->focusChanged(nullptr, renderer_->WidgetOf(*name_));
+    EXPECT_TRUE(name_->HasFocus());
+    emit qApp->focusChanged(nullptr, renderer_->WidgetOf(*go_));
+    EXPECT_TRUE(name_->HasFocus()) << "its Validate refused";
+    name_->SetText("Filled");
+    emit qApp->focusChanged(nullptr, renderer_->WidgetOf(*go_));
+    EXPECT_TRUE(go_->HasFocus());
+    EXPECT_EQ(events, (std::vector<std::string>{"got txtName", "validate txtName",
+                                                "validate txtName", "got cmdGo"}));
 }
 
 TEST_F(RendererTest, TabMovesThroughTheControlsInTabIndexOrder) {

@@ -47,6 +47,16 @@ TEST_F(ScreenClosingTest, QueryCloseUIAppAnswersByState) {
     EXPECT_TRUE(screen->QueryCloseUIApp()) << "closed";
 }
 
+TEST_F(ScreenClosingTest, AScreenShownAgainWhileOpenCanStillBeClosed) {
+    Open();
+    screen->SetRunActive(false);
+    screen->Show();
+    EXPECT_TRUE(screen->UIAppIsOpen());
+    EXPECT_TRUE(screen->QueryCloseUIApp());
+    screen->CloseUIApp();
+    EXPECT_FALSE(screen->UIAppIsOpen());
+}
+
 TEST_F(ScreenClosingTest, QueryCloseUIAppAfterAFailedOpeningAnswersTrue) {
     fakes.Session().rights = {};
     screen->Show();

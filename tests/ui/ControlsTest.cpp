@@ -121,6 +121,71 @@ TEST(ControlsTest, TextBoxRaisesChangeAndValidateOnEntry) {
     EXPECT_THROW(text.Enter("1"), PlatformError);
 }
 
+// A form with two text boxes and a button, recording their focus events.
+class FocusTest : public ::testing::Test {
+  protected:
+    FocusTest() {
+        for (Control* control : std::vector<Control*>{&first, &second, &button, &label}) {
+            control->OnGotFocus = [this, control] { events.push_back("got " + control->Name()); };
+            control->OnLostFocus = [this, control] { events.push_back("lost " + control->Name()); };
+        }
+        first.OnValidate = [this](bool& cancel) {
+            events.push_back("validate txtFirst");
+            cancel = first.Text() == "bad";
+        };
+        button.OnClick = [this] { events.push_back("click cmdGo"); };
+        first.SetTabIndex(0);
+        second.SetTabIndex(2);
+        button.SetTabIndex(1);
+    }
+    using Events = std::vector<std::string>;
+    Form form{"frm"};
+    TextBox& first = form.Add<TextBox>("txtFirst");
+    TextBox& second = form.Add<TextBox>("txtSecond");
+    CommandButton& button = form.Add<CommandButton>("cmdGo");
+    Label& label = form.Add<Label>("lblNote");
+    Events events;
+};
+
+TEST_F(FocusTest, ClicksAndEntriesMoveTheFocusFirst) {
+    first.Enter("ok");
+    button.Click();
+    label.Click();
+    EXPECT_EQ(events, (Events{"got txtFirst", "validate txtFirst", "lost txtFirst", "got cmdGo",
+                              "click cmdGo"}));
+    EXPECT_TRUE(button.HasFocus());
+    EXPECT_THROW(label.SetFocus(), PlatformError);
+}
+
+TEST_F(FocusTest, ACancelledValidateKeepsTheFocusAndStopsTheClick) {
+    first.SetFocus();
+    events.clear();
+    first.SetText("bad");
+    EXPECT_FALSE(button.Click());
+    EXPECT_EQ(events, (Events{"validate txtFirst"}));
+    EXPECT_TRUE(first.HasFocus());
+    first.SetText("fine");
+    EXPECT_TRUE(second.SetFocus());
+    EXPECT_EQ(events.back(), "got txtSecond");
+}
+
+TEST_F(FocusTest, TabFollowsTheTabIndexAndSkipsWhatCannotTakeTheFocus) {
+    first.SetFocus();
+    EXPECT_TRUE(first.UserKeyDown(Control::kKeyTab, 0));
+    EXPECT_TRUE(button.HasFocus());
+    button.SetEnabled(false);
+    first.SetFocus();
+    first.UserKeyDown(Control::kKeyTab, 0);
+    EXPECT_TRUE(second.HasFocus());
+    second.UserKeyDown(Control::kKeyTab, Control::kShiftMask);
+    EXPECT_TRUE(first.HasFocus());
+    EXPECT_FALSE(first.UserKeyDown(65, Control::kCtrlMask)) << "no KeyDown handler";
+    int heard = 0;
+    first.OnKeyDown = [&](int key, int shift) { heard = key * 10 + shift; };
+    EXPECT_TRUE(first.UserKeyDown(65, Control::kCtrlMask));
+    EXPECT_EQ(heard, 652);
+}
+
 TEST(ControlsTest, ListBoxMultiSelect) {
     Form form("frm");
     auto& list = form.Add<ListBox>("lstItems");
