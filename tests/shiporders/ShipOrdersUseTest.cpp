@@ -163,6 +163,7 @@ TEST_F(ShipOrdersUseTest, LogFilesNamesTheFolderItCannotOpen) {
 // order names as its earlier shipment or invoice.
 TEST_F(ShipOrdersUseTest, DemoAdministratorImportsAndNewDocumentsTakeFreeNumbers) {
     DeskRun run;
+    const int invoicesBefore = run.demo.Count("OEINVH");
     run.Play(
         "dump mnuFile_Import\nclick cmdLoad\nclick cmdSelectAll\nclick cmdInvoiceAll\n"
         "answer yes\nclick cmdProcess\n");
