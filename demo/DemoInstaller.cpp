@@ -97,7 +97,8 @@ DemoSummary DemoInstaller::WriteInto(const std::string& folder) {
           staged.SharedDataFolder() + "/COMPANY", staged.CompanyFolder(kCompanyId)}) {
         fs::create_directories(sub);
     }
-    CreateDemoSettingsFiles(folder, root_.string());
+    CreateDemoSettingsFiles(folder);
+    CopyResources(staged.ResourcesFolder());
     DemoSummary summary;
     summary.orders = options_.scale;
     summary.companyRows = WriteCompany(staged.CompanyDatabasePath(kCompanyId));
@@ -134,6 +135,14 @@ DemoInstaller::RowCounts DemoInstaller::WriteSystem(const std::string& path) {
     Database db(path, OpenMode::Create);
     SeedSystemDatabase(db, kCompanyId, kCompanyName, DemoPassword());
     return CountRows(db);
+}
+
+void DemoInstaller::CopyResources(const std::string& folder) const {
+    const fs::path from = QZ_DEMO_RESOURCES;
+    if (!fs::is_directory(from))
+        Fail("The resources folder " + FolderPath(from) + " does not exist.");
+    fs::create_directories(folder);
+    fs::copy(from, folder, fs::copy_options::recursive);
 }
 
 void DemoInstaller::MoveIntoPlace(const std::string& staging) const {

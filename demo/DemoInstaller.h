@@ -25,7 +25,9 @@ struct DemoSummary {
 };
 
 // Writes a complete demo installation under one root folder:
+//   <root>/registry.qzr, settings files  folders named relative to the root (DemoSettings.h)
 //   <root>/Programs/Runtime, <root>/Programs/QZ61A
+//   <root>/Programs/QZ61A/Resources      the project's string resources (resources/)
 //   <root>/SharedData/COMPANY
 //   <root>/SharedData/SYSTEM.db                 system database (SeedSystemDatabase: company,
 //                                                applications, users with DemoPassword())
@@ -56,6 +58,7 @@ class DemoInstaller {
     DemoSummary WriteInto(const std::string& folder);
     RowCounts WriteCompany(const std::string& path);
     RowCounts WriteSystem(const std::string& path);
+    void CopyResources(const std::string& folder) const;
     void MoveIntoPlace(const std::string& staging) const;
 
     DemoOptions options_;

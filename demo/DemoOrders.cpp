@@ -61,6 +61,7 @@ void DemoOrders::WriteOrder(int index, DemoOrderState state) {
     const std::vector<Row> lines = NewLines(plan);
     tables_.Insert("OE0520", Header(plan));
     for (const Row& line : lines) tables_.Insert("OE0500", line);
+    if (ShippedBefore(state)) WriteEarlierDocuments(plan);
     if (state == DemoOrderState::Prepaid) WritePrepayment(plan, 4);
     // Some open orders carry a receipt of another payment type: not a prepayment.
     if (state == DemoOrderState::Open && random_.Chance(10)) WritePrepayment(plan, 1);
@@ -215,8 +216,7 @@ Row DemoOrders::Header(const OrderPlan& plan) {
     const DemoCustomer& c = *plan.customer;
     const DemoAddress& shipAddress = plan.shipTo != nullptr ? plan.shipTo->address : c.address;
     static const std::vector<int> printStates = {0, 0, 2, 3};
-    const bool shippedBefore =
-        plan.state == DemoOrderState::PartlyShipped || !ShipsAnything(plan.state);
+    const bool shippedBefore = ShippedBefore(plan.state);
     Row row = {{"ORDUNIQ", Quantity(plan.index + 1)},
                {"ORDNUMBER", OrderNumber(plan.index)},
                {"CUSTOMER", c.id},
@@ -252,13 +252,44 @@ Row DemoOrders::Header(const OrderPlan& plan) {
         row["QTEXPDATE"] = Variant::FromDate(platform::AddDays(plan.orderDate, 30));
     if (plan.state == DemoOrderState::Prepaid) row["PREPAYAMT"] = Cents(plan.totalCents);
     if (shippedBefore) {
-        row["LASTSHINUM"] = "SH" + OrderNumber(plan.index).substr(3);
-        row["LASTINVNUM"] = "IN" + OrderNumber(plan.index).substr(3);
+        row["LASTSHINUM"] = DocumentNumber("SH", plan.index);
+        row["LASTINVNUM"] = DocumentNumber("IN", plan.index);
         row["NUMINVOICE"] = 1;
     }
     PutDocumentAddress(row, "BIL", c.address);
     PutDocumentAddress(row, "SHP", shipAddress);
     return row;
+}
+
+bool DemoOrders::ShippedBefore(DemoOrderState state) {
+    return state == DemoOrderState::PartlyShipped || !ShipsAnything(state);
+}
+
+std::string DemoOrders::DocumentNumber(const char* prefix, int index) {
+    return prefix + OrderNumber(index).substr(3);
+}
+
+// Header records only: they hold the numbers, so new documents never take them again.
+void DemoOrders::WriteEarlierDocuments(const OrderPlan& plan) {
+    const int uniquifier = ++earlierDocuments_;
+    const std::string shipment = DocumentNumber("SH", plan.index);
+    const Variant date = Variant::FromDate(plan.orderDate);
+    tables_.Insert("OE0692", {{"SHIUNIQ", Quantity(uniquifier)},
+                              {"SHINUMBER", shipment},
+                              {"ORDNUMBER", OrderNumber(plan.index)},
+                              {"ORDUNIQ", Quantity(plan.index + 1)},
+                              {"CUSTOMER", plan.customer->id},
+                              {"ORDDATE", date},
+                              {"SHIDATE", date}});
+    tables_.Insert("OE0420", {{"INVUNIQ", Quantity(uniquifier)},
+                              {"INVNUMBER", DocumentNumber("IN", plan.index)},
+                              {"SHINUMBER", shipment},
+                              {"ORDNUMBER", OrderNumber(plan.index)},
+                              {"ORDUNIQ", Quantity(plan.index + 1)},
+                              {"CUSTOMER", plan.customer->id},
+                              {"ORDDATE", date},
+                              {"SHIPDATE", date},
+                              {"INVDATE", date}});
 }
 
 void DemoOrders::WritePrepayment(const OrderPlan& plan, int paymentType) {

@@ -51,6 +51,10 @@ class DemoOrders {
     Row MiscellaneousLine(const OrderPlan& plan, int line, std::int64_t cents);
     Row Header(const OrderPlan& plan);
     void WritePrepayment(const OrderPlan& plan, int paymentType);
+    // The shipment and invoice an order shipped before carries the numbers of.
+    void WriteEarlierDocuments(const OrderPlan& plan);
+    static bool ShippedBefore(DemoOrderState state);
+    static std::string DocumentNumber(const char* prefix, int index);
     const DemoItem& PickActiveItem();
 
     DemoTables& tables_;
@@ -58,6 +62,7 @@ class DemoOrders {
     const DemoMasterData& master_;
     std::map<DemoOrderState, int> stateCounts_;
     int prepayments_ = 0;
+    int earlierDocuments_ = 0;
 };
 
 }  // namespace demo

@@ -24,13 +24,14 @@ constexpr const char* kConfigurationKey =
                                   "Could not write " + what + ".");
 }
 
-void WriteConfigurationKey(const std::string& folder,
-                           const platform::erp::Installation& installed) {
+// The folders are named relative to the root (the registry file's folder), so a copy of the
+// installation works on its own.
+void WriteConfigurationKey(const std::string& folder) {
     os::Registry registry(os::Registry::InstallationFile(folder));
     if (registry.CreateKey(os::HKEY_LOCAL_MACHINE, kConfigurationKey) != os::ERROR_SUCCESS)
         Fail("the registry");
-    for (const auto& [name, value] : {std::pair{"Programs", installed.ProgramsFolder()},
-                                      std::pair{"SharedData", installed.SharedDataFolder()}}) {
+    for (const auto& [name, value] :
+         {std::pair{"Programs", "Programs"}, std::pair{"SharedData", "SharedData"}}) {
         if (registry.SetValue(os::HKEY_LOCAL_MACHINE, kConfigurationKey, name,
                               os::RegistryValue::FromText(value)) != os::ERROR_SUCCESS) {
             Fail("the registry");
@@ -49,9 +50,9 @@ void WriteIni(const fs::path& file, const char* section, Entries entries) {
 
 }  // namespace
 
-void CreateDemoSettingsFiles(const std::string& folder, const std::string& root) {
+void CreateDemoSettingsFiles(const std::string& folder) {
     const platform::erp::Installation staged(folder);
-    WriteConfigurationKey(folder, platform::erp::Installation(root));
+    WriteConfigurationKey(folder);
     const fs::path settings =
         fs::path(staged.SharedDataFolder()) / "COMPANY" / "VantrellProductivityTools.ini";
     WriteIni(settings, "MENU",

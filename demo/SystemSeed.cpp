@@ -38,6 +38,9 @@ void SeedUsers(platform::store::Database& db, const std::string& companyId,
     erp::AddUser(db, "ADMIN", "Administrator", password);
     erp::AssignProfile(db, "ADMIN", companyId, "CS", "ADMIN");
     erp::GrantResource(db, "CS", kVersion, "ADMIN", "**ADMIN**");
+    // File > Import of Ship Orders asks for the import right of the product family.
+    erp::AssignProfile(db, "ADMIN", companyId, "QZ", "ADMIN");
+    erp::GrantResource(db, "QZ", kVersion, "ADMIN", "QZIMPORT");
 
     erp::AddUser(db, "CLERK", "Order Clerk", password);
     erp::AssignProfile(db, "CLERK", companyId, "QZ", "CLERK");

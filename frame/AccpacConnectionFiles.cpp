@@ -90,8 +90,9 @@ void AccpacConnection::ReportLogFailure(const std::string& reason) {
 
 bool AccpacConnection::ShowLogFolder() {
     const std::string screenName = resUI_ ? resUI_->LoadString(kScreenNameText) : std::string();
+    std::string folder;
     const bool shown = platform::GuardedStep(kSource, [&] {
-        const std::string folder = getLogPath();
+        folder = getLogPath();
         if (!services_.desktop || !platform::os::FolderExists(folder))
             throw platform::PlatformError();
         Globals::OpenInExplorer(services_.desktop->Shell(), folder);
@@ -99,7 +100,7 @@ bool AccpacConnection::ShowLogFolder() {
     if (!shown && services_.ui != nullptr && services_.ui->messageBoxes != nullptr) {
         platform::ui::MessageBoxRequest box;
         box.text = resApp_ ? Globals::FormatStringEscaped(resApp_->LoadString(kNoLogFolderText),
-                                                          screenName)
+                                                          screenName, folder)
                            : std::string();
         box.title = screenName;
         box.icon = platform::ui::MsgIcon::Critical;

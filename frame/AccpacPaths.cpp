@@ -1,6 +1,7 @@
 #include "frame/AccpacPaths.h"
 
 #include <exception>
+#include <filesystem>
 
 #include "frame/ScreenServices.h"
 #include "platform/base/PlatformError.h"
@@ -26,6 +27,13 @@ void ShowFailure(platform::ui::UiServices* ui, const std::string& description) {
     ui->messageBoxes->Show(request);
 }
 
+// A folder the registry names relative to itself lies under the registry file's folder (the
+// installation root), so a copied installation keeps working.
+std::string BesideRegistry(const platform::os::Registry& registry, const std::string& folder) {
+    if (folder.empty() || std::filesystem::path(folder).is_absolute()) return folder;
+    return Globals::JoinPath(registry.File().parent_path().string(), folder);
+}
+
 }  // namespace
 
 AccpacPaths::AccpacPaths(platform::os::Registry* registry, platform::ui::UiServices* ui) {
@@ -46,12 +54,12 @@ void AccpacPaths::ReadFolders(platform::os::Registry& registry) {
     configuration.Default = std::string();
     if (configuration.KeyExists()) {
         configuration.ValueKey = "Programs";
-        programsPath_ = configuration.Value().ToText();
+        programsPath_ = BesideRegistry(registry, configuration.Value().ToText());
         runtimePath_ = Globals::JoinPath(programsPath_, kRuntimeFolderName);
     }
     if (configuration.KeyExists()) {
         configuration.ValueKey = "SharedData";
-        sharedDataPath_ = configuration.Value().ToText();
+        sharedDataPath_ = BesideRegistry(registry, configuration.Value().ToText());
         companyPath_ = Globals::JoinPath(sharedDataPath_, "COMPANY");
     }
 }

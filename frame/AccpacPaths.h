@@ -15,7 +15,8 @@ class Session;
 
 // The platform's install folders, read once from its configuration key in the registry.
 // A missing key leaves every folder empty; a missing value leaves its folder empty and the
-// derived folder relative ("Runtime", "COMPANY").
+// derived folder relative ("Runtime", "COMPANY"). A relative value is taken under the folder
+// of the registry file.
 class AccpacPaths {
   public:
     static constexpr const char* kConfigurationKey =

@@ -289,6 +289,7 @@ class RangeModule {
 
     // Saved-choice helpers.
     int SavedNumber(const std::string& keyword);
+    int SavedListCount();
     void RestoreRow(int savedRow, int targetRow);
 
     // Grid helpers.

@@ -207,6 +207,7 @@ std::string RangeModule::CriteriaForFilter(const std::string& criteria) {
             return platform::store::CriteriaClause(criteria, *view);
         } catch (const PlatformError& error) {
             failure = error.Description();
+            if (!failure.empty() && failure.back() == '.') failure.pop_back();
         }
     }
     const std::string message = "The additional criteria \"" + criteria +

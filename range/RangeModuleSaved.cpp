@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cctype>
 
 #include "frame/AccpacConnection.h"
@@ -54,6 +55,11 @@ int RangeModule::CBOIndex(const platform::ui::ComboBox& combo, const std::string
 int RangeModule::SavedNumber(const std::string& keyword) {
     return services_.settings != nullptr ? WholeNumber(services_.settings->GetProperty(keyword, {}))
                                          : 0;
+}
+
+// The saved list never holds more entries than there are fields, whatever the count says.
+int RangeModule::SavedListCount() {
+    return std::min(SavedNumber(SettingKeyWord(kListCount)), std::max(Fields(), 0));
 }
 
 void RangeModule::GetDefaults() {
@@ -156,7 +162,7 @@ void RangeModule::BuildRangeList() {
         }
         return;
     }
-    int count = SavedNumber(SettingKeyWord(kListCount));
+    int count = SavedListCount();
     if (count == 0) count = SaveDefaultRangeList();
     for (int k = 0; k < count; ++k) {
         const std::string description =
@@ -182,7 +188,7 @@ int RangeModule::SaveDefaultRangeList() {
 void RangeModule::ClearRangeList() {
     rangeList_.reset();
     if (services_.settings == nullptr) return;
-    const int count = SavedNumber(SettingKeyWord(kListCount));
+    const int count = SavedListCount();
     services_.settings->ClearProperty(SettingKeyWord(kListCount));
     for (int k = 0; k < count; ++k)
         services_.settings->ClearProperty(PropertyKeyWord(kListField, k));

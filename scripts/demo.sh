@@ -12,9 +12,6 @@ else
   echo "The demo installation builder is not built yet."
   exit 1
 fi
-# The screens' string resources go into the installation's resources folder.
-mkdir -p "$root/Programs/QZ61A/Resources"
-cp -R resources/. "$root/Programs/QZ61A/Resources/"
 # Ship Orders run on the demo company through the desktop: load, tick, process, summary.
 QZ_PASSWORD="${QZ_DEMO_PASSWORD:-Demo-61A}" build/default/desktop/qzdesk run --root "$root" \
   --company SAMLTD --user ADMIN --ui QZ6101 --script demo/shiporders.qzs

@@ -103,6 +103,15 @@ std::string PadLeft(std::string_view text, int width, std::string_view fill) {
     return padded.substr(padded.size() - static_cast<std::size_t>(width));
 }
 
+std::string CaptionText(std::string_view caption) {
+    std::string text;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+        text += caption[i];
+    }
+    return text;
+}
+
 std::string PadRight(std::string_view text, int width, std::string_view fill) {
     char f = FillCharacter(fill);
     if (width <= 0) return {};

@@ -29,6 +29,8 @@ std::string LikeEscapeClause();
 // Blank as "+", ASCII letters and digits unchanged, every other byte as "%" and two upper-case
 // hexadecimal digits (the bytes of the text's UTF-8 form).
 std::string UrlEncode(std::string_view text);
+// A control's caption as read: without the "&" that marks its access key ("&&" stays one "&").
+std::string CaptionText(std::string_view caption);
 
 // Right-justified in width (cut on the left) / left-justified (cut on the right), filled with
 // fill's first character. An empty fill raises 5.

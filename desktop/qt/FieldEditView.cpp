@@ -1,5 +1,6 @@
 // The view of the field edit control: its value in a line edit, the finder button beside it.
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -17,12 +18,16 @@ ViewPtr MakeFieldEditView(platform::ui::AccpacFieldEditControl& model, QWidget* 
     auto* layout = new QHBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(1);
+    // The caption stands before the value, as a label of the control's own.
+    auto* caption = new QLabel(box);
+    caption->setObjectName("caption");
     auto* edit = new QLineEdit(box);
     edit->setObjectName("value");
     auto* finder = new QToolButton(box);
     finder->setObjectName("finder");
     finder->setIcon(box->style()->standardIcon(QStyle::SP_FileDialogContentsView));
     finder->setToolTip("Finder");
+    layout->addWidget(caption);
     layout->addWidget(edit, 1);
     layout->addWidget(finder);
     auto show = [&model, edit] {
@@ -38,10 +43,15 @@ ViewPtr MakeFieldEditView(platform::ui::AccpacFieldEditControl& model, QWidget* 
         actions.Run([&model] { model.PressFinder(); });
         show();
     });
-    return std::make_unique<ControlView>(model, box, [&model, finder, show](const std::string& p) {
-        if (p.empty() || p == "Value" || p == "Field" || p == "Text" || p == "Saved") show();
-        if (p.empty() || p == "ViewFinderButton") finder->setVisible(model.ViewFinderButton());
-    });
+    return std::make_unique<ControlView>(
+        model, box, [&model, finder, caption, show](const std::string& p) {
+            if (p.empty() || p == "Caption") {
+                caption->setText(ToQString(model.Caption()));
+                caption->setVisible(!model.Caption().empty());
+            }
+            if (p.empty() || p == "Value" || p == "Field" || p == "Text" || p == "Saved") show();
+            if (p.empty() || p == "ViewFinderButton") finder->setVisible(model.ViewFinderButton());
+        });
 }
 
 }  // namespace qz::desktop::qt

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -120,6 +121,13 @@ void GridView::UpdateContent(const std::string& property) {
     }
 }
 
+namespace {
+
+// Room for the header section's frame and margins beside the title's text.
+constexpr int kTitlePadding = 16;
+
+}  // namespace
+
 void GridView::ApplyColumns() {
     updating_ = true;
     QHeaderView* header = table_->horizontalHeader();
@@ -129,7 +137,11 @@ void GridView::ApplyColumns() {
         }
         const auto& column = std::as_const(grid_).ColumnAt(model_->GridColumn(position));
         table_->setColumnHidden(position, !column.shown);
-        table_->setColumnWidth(position, static_cast<int>(std::lround(column.width)));
+        // A column is never narrower than its title.
+        const QString text = table_->model()->headerData(position, Qt::Horizontal).toString();
+        const int title = header->fontMetrics().horizontalAdvance(text) + kTitlePadding;
+        table_->setColumnWidth(position,
+                               std::max(static_cast<int>(std::lround(column.width)), title));
     }
     updating_ = false;
 }

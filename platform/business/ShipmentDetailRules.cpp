@@ -20,6 +20,7 @@ void ShipmentDetailRules::OnPut(store::View& view, store::Field& field) {
                       std::to_string(IntOf(view, "ORDLINENUM")) +
                       " is more than its outstanding quantity (" + outstanding.ToString() + ").");
     }
+    SetField(view, "QTYBACKORD", outstanding - wanted);
     SetField(view, "EXTINVMISC", ShipmentLines::ExtendedAmount(view));
 }
 

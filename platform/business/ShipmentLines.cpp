@@ -45,7 +45,7 @@ void ShipmentLines::AddLine(store::View& lines, OrderBook& order) {
     if (item) {
         const Decimal outstanding = order.Outstanding();
         SetField(lines, "QTYORDERED", outstanding);
-        SetField(lines, "QTYBACKORD", std::min(DecimalOf(orderLine, "QTYBACKORD"), outstanding));
+        SetField(lines, "QTYBACKORD", outstanding);
         SetField(lines, "QTYCOMMIT", std::min(DecimalOf(orderLine, "QTYCOMMIT"), outstanding));
     } else {
         SetField(lines, "EXTINVMISC", DecimalOf(orderLine, "EXTINVMISC"));

@@ -20,8 +20,9 @@ class ShipmentLines {
 
     // Replaces the shipment's lines by the open lines of the current order of `order`: item lines
     // with an outstanding quantity and open lines of other types. Quantity ordered (15) holds
-    // the outstanding quantity, 24 and 25 the order's backordered and committed quantities (never
-    // above the outstanding quantity), quantity to ship (23) is 0.
+    // the outstanding quantity (ordered minus shipped to date), quantity to ship (23) is 0,
+    // backordered (24) what stays outstanding after this shipment (the detail rules keep it at
+    // 15 minus 23), committed (25) the order's committed quantity, never above 15.
     static void FillFromOrder(store::View& lines, OrderBook& order);
     // Quantity to ship := the outstanding quantity on every item line.
     static void ShipOutstanding(store::View& lines);

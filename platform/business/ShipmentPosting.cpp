@@ -1,5 +1,7 @@
 #include "platform/business/ShipmentPosting.h"
 
+#include <algorithm>
+
 #include "platform/business/CreditCheck.h"
 #include "platform/business/DocumentNumbers.h"
 #include "platform/business/OrderBook.h"
@@ -106,10 +108,13 @@ void ShipmentPosting::ApplyLine(store::View& line, OrderBook& order) {
         const Decimal shipped = DecimalOf(line, "QTYSHIPPED");
         if (shipped.IsZero()) return;
         SetField(orderLine, "QTYSHPTODT", DecimalOf(orderLine, "QTYSHPTODT") + shipped);
+        // What ships comes out of the committed stock first; the rest of what remains stays
+        // backordered.
         const Decimal remaining = order.Outstanding();
         Decimal committed = DecimalOf(orderLine, "QTYCOMMIT") - shipped;
         if (committed.Sign() < 0) committed = Decimal();
-        SetField(orderLine, "QTYBACKORD", remaining);
+        committed = std::min(committed, remaining);
+        SetField(orderLine, "QTYBACKORD", remaining - committed);
         SetField(orderLine, "QTYCOMMIT", committed);
         SetField(orderLine, "QTYSHIPPED", Decimal());
         SetField(orderLine, "COMPLETE", remaining.IsZero() ? 1 : 0);

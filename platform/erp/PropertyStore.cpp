@@ -56,9 +56,13 @@ int PropertyStore::Get(Variant& buffer, int kind) {
             return kNotFound;
         }
         Variant column = query.Column(0);
-        Bytes value = column.Type() == VariantType::kBytes
-                          ? column.ToBytes()
-                          : Bytes(column.ToText().begin(), column.ToText().end());
+        Bytes value;
+        if (column.Type() == VariantType::kBytes) {
+            value = column.ToBytes();
+        } else {
+            const std::string text = column.ToText();
+            value.assign(text.begin(), text.end());
+        }
         if (kind == kBytes)
             buffer = Variant(std::move(value));
         else

@@ -30,6 +30,9 @@ using Kind = FilterToken::Kind;
 // Recursive descent over the tokens of one filter.
 class Parser {
   public:
+    // Deeper nesting is refused rather than parsed on the stack.
+    static constexpr int kMaxNesting = 100;
+
     Parser(std::vector<FilterToken> tokens, const ViewDef& view)
         : tokens_(std::move(tokens)), view_(view) {}
 
@@ -66,9 +69,13 @@ class Parser {
     std::unique_ptr<Node> Factor() {
         const FilterToken& token = Take();
         if (token.kind == Kind::Open) {
+            if (++depth_ > kMaxNesting)
+                Fail(token,
+                     "parentheses nested deeper than " + std::to_string(kMaxNesting) + " levels.");
             auto inner = Expression();
             if (Peek().kind != Kind::Close) Fail(Peek(), "a closing parenthesis is missing.");
             Take();
+            --depth_;
             return inner;
         }
         if (token.kind != Kind::Name)
@@ -105,6 +112,7 @@ class Parser {
     std::vector<FilterToken> tokens_;
     const ViewDef& view_;
     size_t next_ = 0;
+    int depth_ = 0;  // parentheses open around the current factor
 };
 
 void AppendSql(const Node& node, std::string& sql, std::vector<Variant>& params) {

@@ -16,9 +16,9 @@ namespace platform::store {
 // AND/OR in any case; literals are numbers ("." as decimal point, optional leading "-") or
 // double-quoted text in which only \" is an escape. Text literals lose their trailing blanks.
 // Field names are checked against the view (stored fields only); text where a number belongs,
-// an unknown field, unbalanced parentheses or anything else out of place throws
-// PlatformError(errors::kFilterSyntax) naming the position and the word. An empty or blank
-// filter selects everything.
+// an unknown field, unbalanced parentheses, parentheses nested more than 100 deep or anything else
+// out of place throws PlatformError(errors::kFilterSyntax) naming the position and the word. An
+// empty or blank filter selects everything.
 class Filter {
   public:
     struct Node;

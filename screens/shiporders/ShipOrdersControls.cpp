@@ -52,8 +52,8 @@ const Placement kPlacements[] = {{"lblSelectBy", 75, 300, 3405},
                                  {"optSepecificItems", 4500, 3525, 1950},
                                  {"afecItemZoom", 6525, 3525, 2940},
                                  {"chkOnlyShipOrdersThatHaveBeenPrepaid", 75, 3900, 9390},
-                                 {"lblOrderDetailQuantities", 75, 4275, 1080},
-                                 {"cboOrderDetailQuantities", 1200, 4275, 5115},
+                                 {"lblOrderDetailQuantities", 75, 4275, 2010},
+                                 {"cboOrderDetailQuantities", 2160, 4275, 4155},
                                  {"cmdFieldSettings", 6375, 4275, 2085},
                                  {"cmdLoad", 8535, 4275, 990},
                                  {"afecShipmentDate", 75, 4875, 3075},
@@ -61,9 +61,16 @@ const Placement kPlacements[] = {{"lblSelectBy", 75, 300, 3405},
                                  {"afecApprovedBy", 75, 5250, 3675},
                                  {"lblPassword", 3825, 5250, 1005},
                                  {"txtPassword", 4875, 5250, 1800},
+                                 {"cmdSelectAll", 75, 9525, 1740},
+                                 {"cmdSelectNone", 1875, 9525, 1740},
                                  {"cmdInvoiceAll", 3675, 9525, 1740},
                                  {"cmdInvoiceNone", 5475, 9525, 1740},
-                                 {"cmdOEForms", 6225, 9900, 1740}};
+                                 {"cmdProcess", 75, 9900, 1740},
+                                 {"cmdCancel", 75, 9900, 1740},
+                                 {"cmdOpenLog", 1875, 9900, 1740},
+                                 {"lblRecordsSelected", 3750, 9945, 2400},
+                                 {"cmdOEForms", 6225, 9900, 1650},
+                                 {"APP_Close_Button", 7950, 9900, 1740}};
 
 }  // namespace
 
@@ -141,7 +148,11 @@ void ShipOrdersScreen::AddRunControls() {
         added.SetTag("FFFT");
         added.SetEnabled(std::string(button) == "cmdOpenLog");
     }
+    Surface().Get("cmdOEForms").SetTag("FFTT");
+    Surface().Get("cmdCancel").SetTag("FFFT");
+    Surface().Get("APP_Close_Button").SetTag("FFTT");
     lblRecordsSelected_ = &Surface().Add<ui::Label>("lblRecordsSelected");
+    lblRecordsSelected_->SetTag("FFFT");
 }
 
 ui::AccpacDataSource& ShipOrdersScreen::AddSource(const std::string& name,
@@ -265,7 +276,16 @@ void ShipOrdersScreen::SetCaptions() {
     });
 }
 
-void ShipOrdersScreen::SetScreenMenuHelpIDs() {}
+void ShipOrdersScreen::SetScreenMenuHelpIDs() {
+    const std::pair<const char*, long> entries[] = {{"mnuFile_PrintSetup", 130},
+                                                    {"popmnuFile_PrintSetup", 130},
+                                                    {"mnuFile_Import", 110},
+                                                    {"popmnuFile_Import", 110}};
+    for (const auto& [key, id] : entries) {
+        platform::GuardedStep(Constants().className,
+                              [&] { Surface().GetByKey(key).SetHelpContextID(id); });
+    }
+}
 
 void ShipOrdersScreen::SetVisibleFlag(const std::string& key, bool visible) {
     platform::GuardedStep(Constants().className, [&] {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/erp/DatabaseLink.h"
 #include "platform/erp/FreeField.h"
 #include "platform/os/TextCase.h"
@@ -29,14 +31,33 @@ void ShipOrdersScreen::cmdLoad_Click() {
     }
     const std::string& cls = Constants().className;
     bool valid = false;
-    platform::GuardedStep(cls,
-                          [&] { valid = applOE_ && applOE_->RangesValid() && ValidateLocation(); });
+    platform::PlatformError failure;
+    if (!platform::GuardedStep(
+            cls, [&] { valid = applOE_ && applOE_->RangesValid() && ValidateLocation(); },
+            &failure)) {
+        ShowLoadFailure(failure);
+    }
     if (valid) {
         platform::GuardedStep(cls, [&] { DisableForProcessing(); });
-        platform::GuardedStep(cls, [&] { LoadOrders(); });
+        // The rows loaded so far stay; the user learns why the load stopped.
+        if (!platform::GuardedStep(
+                cls, [&] { LoadOrders(); }, &failure))
+            ShowLoadFailure(failure);
         platform::GuardedStep(cls, [&] { EnableAfterProcessing(); });
     }
     FireAfterCtlClick(cls, "cmdLoad_Click");
+}
+
+// The failure's message, once: the part that failed may have queued it already.
+void ShipOrdersScreen::ShowLoadFailure(const platform::PlatformError& failure) {
+    bool known = false;
+    if (const auto& session = Connection().Session()) {
+        const auto& queued = session->Errors().Entries();
+        known = std::any_of(queued.begin(), queued.end(),
+                            [&](const auto& entry) { return entry.text == failure.Description(); });
+    }
+    if (!known) Connection().PutError(failure.Description());
+    Connection().ShowErrors();
 }
 
 void ShipOrdersScreen::LoadOrders() {

@@ -1,3 +1,4 @@
+#include "frame/HelpIDs.h"
 #include "platform/erp/DatabaseLink.h"
 #include "platform/erp/Installation.h"
 #include "platform/erp/Session.h"
@@ -15,6 +16,9 @@ namespace ui = platform::ui;
 using platform::store::View;
 
 namespace {
+
+// Help context of every control of the screen.
+constexpr long kHelpContext = 6101;
 
 // A view set: its members in opening order and, per member, the views it is composed with
 // ("" is an empty place in the list).
@@ -165,7 +169,9 @@ bool ShipOrdersScreen::InitScreen() {
         }
         runLog_ = std::make_unique<ConnectionRunLog>(Connection());
         settings_ = std::make_unique<SessionRangeSettings>(Connection());
+        HelpIDs::SetHelpContextIDs(Surface(), kHelpContext);
         txtPassword_->SetMaxLength(64);
+        Surface().Get("lblPassword").SetCaption(App(22346));
         SetVisibleFlag("lblPassword", IsSecurityEnabled());
         SetVisibleFlag("txtPassword", IsSecurityEnabled());
         InitRangeModule();

@@ -9,6 +9,7 @@
 #include "platform/ui/UiServices.h"
 #include "screens/shiporders/ShipOrdersScreen.h"
 #include "support/GlobalsFormat.h"
+#include "support/GlobalsText.h"
 
 namespace qz {
 
@@ -94,7 +95,7 @@ void ShipOrdersScreen::ShowLogFooter(std::int16_t level, bool cancelled) {
 
 void ShipOrdersScreen::WriteLogHeader(std::int16_t level) {
     applOE_->LogHeader(level);
-    applOE_->LogRanges(level, Surface().Get("frmRange").Caption());
+    applOE_->LogRanges(level, Globals::CaptionText(Surface().Get("frmRange").Caption()));
     if (cboLocation_->ListIndex() == 1) {
         applOE_->LogAppend(level, Globals::FormatStringEscaped("%s: %s", cboLocation_->Text(),
                                                                afecLocation_->Value().ToText()));
@@ -102,16 +103,16 @@ void ShipOrdersScreen::WriteLogHeader(std::int16_t level) {
         applOE_->LogAppend(level, cboLocation_->Text());
     }
     if (mayInvoice_) {
-        applOE_->LogAppend(level,
-                           Globals::FormatStringEscaped("%s: %s", afecInvoiceDate_->Caption(),
-                                                        afecInvoiceDate_->Text()));
+        applOE_->LogAppend(level, Globals::FormatStringEscaped(
+                                      "%s: %s", Globals::CaptionText(afecInvoiceDate_->Caption()),
+                                      Globals::DefaultText(afecInvoiceDate_->Value())));
     }
     applOE_->LogAppend(level, {});
     if (!optSepecificItems_->Value().ToBool()) {
-        applOE_->LogAppend(level, optAllItems_->Caption());
+        applOE_->LogAppend(level, Globals::CaptionText(optAllItems_->Caption()));
     } else {
         applOE_->LogAppend(level, UI(shipAllItems_ ? 1014 : 1015));
-        applOE_->LogAppend(level, optSepecificItems_->Caption());
+        applOE_->LogAppend(level, Globals::CaptionText(optSepecificItems_->Caption()));
         const auto itemLevel = static_cast<std::int16_t>(level + 1);
         for (int i = 0; itemList_ && i < itemList_->Count(); ++i) {
             applOE_->LogAppend(itemLevel,
@@ -120,14 +121,16 @@ void ShipOrdersScreen::WriteLogHeader(std::int16_t level) {
         }
     }
     LogCheckBox(level, *chkPrepaid_);
-    applOE_->LogAppend(level, Globals::FormatStringEscaped("%s: %s", lblQuantities_->Caption(),
-                                                           cboQuantities_->Text()));
+    applOE_->LogAppend(level, Globals::FormatStringEscaped(
+                                  "%s: %s", Globals::CaptionText(lblQuantities_->Caption()),
+                                  cboQuantities_->Text()));
     applOE_->LogAppend(level, {});
 }
 
 void ShipOrdersScreen::LogCheckBox(std::int16_t level, platform::ui::CheckBox& box) {
     if (!VisibleFlag(box.Key())) return;
-    applOE_->LogAppend(level, box.Caption() + ": " + (box.State() == 1 ? YesText() : NoText()));
+    applOE_->LogAppend(level, Globals::CaptionText(box.Caption()) + ": " +
+                                  (box.State() == 1 ? YesText() : NoText()));
 }
 
 }  // namespace qz

@@ -194,7 +194,7 @@ void ShipOrdersScreen::CreateDateAndLocationFields() {
 void ShipOrdersScreen::SetupGrid() {
     const auto step = [this](auto&& work) { platform::GuardedStep(Constants().className, work); };
     step([&] { applOE_->SetupGrid(); });
-    step([&] { applOE_->SetColumnTitle(RangeModule::ColumnInclude(), App(22524)); });
+    step([&] { applOE_->SetColumnTitle(RangeModule::ColumnInclude(), App(22213)); });
     step([&] {
         for (int column : {colOrder_, colShipment_}) applOE_->SetCustomButton(column, 3, nullptr);
         for (int column : {colAddress_, colEmail1_, colEmail2_})

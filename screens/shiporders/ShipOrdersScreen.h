@@ -209,6 +209,7 @@ class ShipOrdersScreen : public ScreenControl {
     std::string YesText() const { return App(20006); }
     std::string NoText() const { return App(20002); }
     void PutErrorAndShow(const std::string& text);
+    void ShowLoadFailure(const platform::PlatformError& failure);
     std::string OrderColumnDescription() const;
     bool BeforeClick(const std::string& handler);
     // The first column of the first row of a query on the company database; none when the

@@ -68,6 +68,36 @@ TEST_F(ShipmentTest, PartialShipmentLeavesTheRestOutstanding) {
     EXPECT_EQ(Scalar("SELECT COMPLETE FROM OEORDH").ToInt32(), 2);
 }
 
+// What ships comes out of the committed stock first; backordered and committed then add up to
+// what remains on the line.
+TEST_F(ShipmentTest, PartialShipmentKeepsBackorderedAndCommittedWithinTheRest) {
+    Exec("UPDATE OEORDD SET QTYBACKORD = 2, QTYCOMMIT = 8 WHERE ORDUNIQ = 1 AND LINENUM = 1");
+    desk->StartShipment("ORD1");
+    desk->SetQuantity(1, "4");
+    desk->InsertShipment();
+    EXPECT_EQ(OrderLine(1, "QTYCOMMIT"), Dec("4"));
+    EXPECT_EQ(OrderLine(1, "QTYBACKORD"), Dec("2"));
+
+    desk->StartShipment("ORD1");
+    desk->SetQuantity(1, "5");
+    desk->InsertShipment();
+    EXPECT_EQ(OrderLine(1, "QTYCOMMIT"), Decimal());
+    EXPECT_EQ(OrderLine(1, "QTYBACKORD"), Dec("1"));
+}
+
+// A shipment line's backordered quantity is what stays outstanding after this shipment.
+TEST_F(ShipmentTest, ShipmentLineBackorderIsTheOutstandingRest) {
+    Exec("UPDATE OEORDD SET QTYBACKORD = 2, QTYCOMMIT = 8 WHERE ORDUNIQ = 1 AND LINENUM = 1");
+    desk->StartShipment("ORD1");
+    desk->shipmentLines->RecordClear();
+    desk->shipmentLines->Browse("ORDLINENUM = 1", true);
+    ASSERT_TRUE(desk->shipmentLines->Fetch());
+    EXPECT_EQ(Desk::Get(*desk->shipmentLines, 24).ToDecimal(), Dec("10"));
+    EXPECT_EQ(Desk::Get(*desk->shipmentLines, 25).ToDecimal(), Dec("8"));
+    Desk::Put(*desk->shipmentLines, 23, "3");
+    EXPECT_EQ(Desk::Get(*desk->shipmentLines, 24).ToDecimal(), Dec("7"));
+}
+
 TEST_F(ShipmentTest, QuantityAboveTheOutstandingQuantityIsRefusedOnPut) {
     desk->StartShipment("ORD1");
     desk->shipmentLines->RecordClear();

@@ -72,8 +72,9 @@ fs::path DemoInstallation::parent_;
 
 TEST_F(DemoInstallation, WritesTheFoldersAndDatabases) {
     const fs::path root = parent_ / "first";
-    for (const char* folder : {"Programs/Runtime", "Programs/QZ61A", "SharedData/COMPANY",
-                               "SharedData/Company/SAMLTD"}) {
+    for (const char* folder :
+         {"Programs/Runtime", "Programs/QZ61A", "SharedData/COMPANY", "SharedData/Company/SAMLTD",
+          "Programs/QZ61A/Resources/AccpacQZ6101/ENG"}) {
         EXPECT_TRUE(fs::is_directory(root / folder)) << folder;
     }
     EXPECT_TRUE(fs::is_regular_file(root / "SharedData" / "SYSTEM.db"));
@@ -84,6 +85,22 @@ TEST_F(DemoInstallation, WritesTheFoldersAndDatabases) {
     EXPECT_FALSE(company.TableExists("CSAUTH"));
     Database system((root / "SharedData" / "SYSTEM.db").string(), OpenMode::ReadOnly);
     EXPECT_EQ(Count(system, "SELECT COUNT(*) FROM SYORG WHERE COMPANYID = 'SAMLTD'"), 1);
+}
+
+// New documents never take a number an order names as its last shipment or invoice.
+TEST_F(DemoInstallation, LastShipmentAndInvoiceNumbersExist) {
+    Database company(CompanyDatabase(parent_ / "first"), OpenMode::ReadOnly);
+    EXPECT_GT(Count(company, "SELECT COUNT(*) FROM OEORDH WHERE LASTSHINUM <> ''"), 0);
+    EXPECT_EQ(Count(company,
+                    "SELECT COUNT(*) FROM OEORDH o WHERE LASTSHINUM <> '' AND NOT EXISTS "
+                    "(SELECT 1 FROM OESHIH s WHERE s.SHINUMBER = o.LASTSHINUM AND "
+                    "s.ORDNUMBER = o.ORDNUMBER)"),
+              0);
+    EXPECT_EQ(Count(company,
+                    "SELECT COUNT(*) FROM OEORDH o WHERE LASTINVNUM <> '' AND NOT EXISTS "
+                    "(SELECT 1 FROM OEINVH i WHERE i.INVNUMBER = o.LASTINVNUM AND "
+                    "i.ORDNUMBER = o.ORDNUMBER)"),
+              0);
 }
 
 TEST_F(DemoInstallation, TwoRunsWriteTheSameCompany) {

@@ -33,8 +33,9 @@ TEST(DemoSettings, AFreshInstallationHoldsItsSettingsFiles) {
     const fs::path root = parent / "demo";
     DemoInstaller({root.string(), 1}).Install();
 
-    EXPECT_EQ(ConfigurationValue(root, "Programs"), (root / "Programs").string());
-    EXPECT_EQ(ConfigurationValue(root, "SharedData"), (root / "SharedData").string());
+    // Named relative to the root, so a copy of the installation works on its own.
+    EXPECT_EQ(ConfigurationValue(root, "Programs"), "Programs");
+    EXPECT_EQ(ConfigurationValue(root, "SharedData"), "SharedData");
     struct Entry {
         fs::path file;
         const char* section;

@@ -64,9 +64,6 @@ class ShipOrdersWindowTest : public ::testing::Test {
         folder_ = mkdtemp(pattern.data());
         root_ = folder_ + "/demo";
         demo::DemoInstaller({root_, 20}).Install();
-        const std::string installed = platform::erp::Installation(root_).ResourcesFolder();
-        fs::create_directories(installed);
-        fs::copy(resources, installed, fs::copy_options::recursive);
         platform::business::RegisterBusinessRules(
             rules_, {qz::MakeCreditApproverCheck(platform::erp::Installation(root_),
                                                  demo::DemoInstaller::kCompanyId)});

@@ -41,10 +41,6 @@ class DesktopEndToEndTest : public ::testing::Test {
         char pattern[] = "/tmp/qz-frame-e2e-XXXXXX";
         base_ = mkdtemp(pattern);
         demo::DemoInstaller({base_ + "/master", 5}).Install();
-        const std::string resources =
-            platform::erp::Installation(base_ + "/master").ResourcesFolder();
-        fs::create_directories(resources);
-        fs::copy(ProjectResources(), resources, fs::copy_options::recursive);
     }
     static void TearDownTestSuite() {
         std::error_code ignored;

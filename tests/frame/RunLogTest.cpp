@@ -141,12 +141,12 @@ TEST_F(ConnectionLogTest, NoSharedDataFolderMeansNoLogAndAWarning) {
 
 TEST_F(ConnectionLogTest, LogFilesShowsTheFolderOnceItExists) {
     connection->SetResApp(std::make_shared<FakeResource>(
-        "App", std::map<long, std::string>{{26262, "No logs of %s."}}));
+        "App", std::map<long, std::string>{{26262, "No logs of %s in %s."}}));
     connection->SetResUI(
         std::make_shared<FakeResource>("UI", std::map<long, std::string>{{101, "Ship Orders"}}));
     EXPECT_FALSE(connection->ShowLogFolder());
     ASSERT_EQ(fakes.Shown().size(), 1U);
-    EXPECT_EQ(fakes.Shown()[0].text, "No logs of Ship Orders.");
+    EXPECT_EQ(fakes.Shown()[0].text, "No logs of Ship Orders in " + connection->getLogPath() + ".");
     EXPECT_EQ(fakes.Shown()[0].title, "Ship Orders");
     EXPECT_TRUE(desktop->shell.Requests().empty());
 

@@ -362,7 +362,7 @@ class RangeTest : public ::testing::Test {
     RangeTest() {
         fs::copy(DemoTemplate::Root(), folder_.Path(), fs::copy_options::recursive);
         // The registry names the installation's folders: point it at the copy.
-        demo::CreateDemoSettingsFiles(folder_.Path(), folder_.Path());
+        demo::CreateDemoSettingsFiles(folder_.Path());
         SetApplication(folder_.Path(), "OB", true);
     }
 

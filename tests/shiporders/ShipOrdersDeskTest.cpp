@@ -1,11 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ShipOrdersFixture.h"
-#include "desktop/ControlRegistry.h"
-#include "desktop/Desk.h"
-#include "desktop/ErpSignOn.h"
-#include "desktop/screens/ScreenControlHost.h"
-#include "platform/os/FixedClock.h"
+#include "ShipOrdersDeskRun.h"
 
 // The main job: the demo script played by the headless desktop on the demo company.
 namespace shipordertest {
@@ -21,24 +16,15 @@ std::string DemoScript() {
 TEST(ShipOrdersDeskTest, DemoScriptShipsTheDemoCompanysOrders) {
     if (ProjectResources().empty() || !fs::exists(DemoScript()))
         GTEST_SKIP() << "no project folder";
-    DemoCopy demo;
-    const auto rules = DemoRules(demo.Root());
-    qz::desktop::ControlRegistry controls;
-    qz::desktop::ScreenControlHost::RegisterScreens(
-        controls, [&rules](const qz::desktop::DeskContext& context) {
-            return qz::MakeErpScreenServices(context.root, context.ui, {}, rules.get());
-        });
-    platform::os::FixedClock clock(kSessionDate, 120000);
-    qz::desktop::ErpSignOn signOn(demo.Root(), clock);
-    std::ostringstream out, err;
+    DeskRun run;
+    const DemoCopy& demo = run.demo;
     const int before = demo.Count("OESHIH");
-    const int exit = qz::desktop::Desk(controls, signOn, out, err)
-                         .Run({demo.Root(), "SAMLTD", "ADMIN", "QZ6101", DemoScript()},
-                              [] { return std::optional<std::string>(demo::DemoPassword()); });
-    EXPECT_EQ(exit, qz::desktop::kExitDone) << out.str() << err.str();
+    const int invoicesBefore = demo.Count("OEINVH");
+    const int exit = run.PlayFile(DemoScript());
+    EXPECT_EQ(exit, qz::desktop::kExitDone) << run.printed;
     EXPECT_GT(demo.Count("OESHIH"), before);
-    EXPECT_GT(demo.Count("OEINVH"), 0);
-    const std::string printed = out.str();
+    EXPECT_GT(demo.Count("OEINVH"), invoicesBefore);
+    const std::string& printed = run.printed;
     EXPECT_NE(printed.find("Ship the selected orders?"), std::string::npos) << printed;
     EXPECT_NE(printed.find("finished"), std::string::npos) << printed;
     EXPECT_EQ(printed.find("\"type\":\"error\""), std::string::npos) << printed;

@@ -16,7 +16,6 @@
 
 #include "deliverables/DeliverableRegistry.h"
 #include "demo/DemoInstaller.h"
-#include "demo/DemoSettings.h"
 #include "demo/SystemSeed.h"
 #include "frame/ErpDesktopServices.h"
 #include "frame/ErpScreenServices.h"
@@ -70,9 +69,6 @@ class DemoTemplate {
         base_ = mkdtemp(pattern.data());
         root_ = base_ + "/demo";
         demo::DemoInstaller({root_, kDemoOrders}).Install();
-        const std::string resources = platform::erp::Installation(root_).ResourcesFolder();
-        fs::create_directories(resources);
-        fs::copy(ProjectResources(), resources, fs::copy_options::recursive);
     }
     std::string base_;
     std::string root_;
@@ -86,8 +82,6 @@ class DemoCopy {
         folder_ = mkdtemp(pattern.data());
         root_ = folder_ + "/demo";
         fs::copy(DemoTemplate::Root(), root_, fs::copy_options::recursive);
-        // The registry names the installation's folders: point it at the copy.
-        demo::CreateDemoSettingsFiles(root_, root_);
     }
     ~DemoCopy() {
         std::error_code ignored;

@@ -108,9 +108,10 @@ TEST_F(ShipOrdersRunTest, FullRunShipsAndInvoicesTheTickedOrders) {
 
 TEST_F(ShipOrdersRunTest, NothingTickedStartsNoRun) {
     Load();
+    const int before = Harness().Demo().Count("OESHIH");
     Harness().Click("cmdProcess");
     EXPECT_TRUE(Harness().BoxShown("No orders are selected for shipping."));
-    EXPECT_EQ(Harness().Demo().Count("OESHIH"), Harness().Demo().Count("OESHIH"));
+    EXPECT_EQ(Harness().Demo().Count("OESHIH"), before);
     EXPECT_TRUE(Harness().Demo().LogLines().empty());
 }
 

@@ -31,6 +31,13 @@ void GrantImportRight(const std::string& root) {
     platform::erp::GrantResource(systemDb, "CS", "61A", "ADMIN", "QZIMPORT");
 }
 
+// The demo administrator holds the import right: take it away.
+void RevokeImportRight(const std::string& root) {
+    platform::store::Database systemDb(platform::erp::Installation(root).SystemDatabasePath(),
+                                       platform::store::OpenMode::ReadWrite);
+    systemDb.Exec("DELETE FROM CSSEC WHERE RESOURCEID = 'QZIMPORT'");
+}
+
 // Opens the print screens as the desktop's modal screen host does, and keeps the requests.
 class PrintLauncher : public qz::Globals::LaunchTarget {
   public:
@@ -62,7 +69,7 @@ class PeripheryTest : public ::testing::Test {
         if (ProjectResources().empty() || !fs::exists(ProjectResources()))
             GTEST_SKIP() << "no resources folder";
         ShipOrdersHarness::Options options;
-        if (withImportRight) options.beforeShow = GrantImportRight;
+        options.beforeShow = withImportRight ? GrantImportRight : RevokeImportRight;
         harness_ = std::make_unique<ShipOrdersHarness>(options);
         ASSERT_TRUE(Harness().Screen().UIAppIsOpen())
             << ::testing::PrintToString(Harness().BoxTexts());
@@ -206,15 +213,24 @@ class FormsTest : public PeripheryTest {
         ASSERT_GT(Harness().Rows(), 0);
         Harness().Grid().UserClickCell(qz::RangeModule::kColumnInclude, 0);
         Harness().Click("cmdInvoiceAll");
+        // The demo company holds the documents of earlier shipments: look at the new ones.
+        const std::string lastShipment =
+            Harness().Demo().Query("SELECT COALESCE(MAX(SHIUNIQ), 0) FROM OESHIH").at(0);
+        const std::string lastInvoice =
+            Harness().Demo().Query("SELECT COALESCE(MAX(INVUNIQ), 0) FROM OEINVH").at(0);
         Harness().Process();
         const auto shipment = Harness().Demo().Query(
-            "SELECT SHINUMBER || '|' || CUSTOMER || '|' || ORDNUMBER FROM OESHIH");
+            "SELECT SHINUMBER || '|' || CUSTOMER || '|' || ORDNUMBER FROM OESHIH WHERE SHIUNIQ > " +
+            lastShipment);
         ASSERT_EQ(shipment.size(), 1u) << ::testing::PrintToString(Harness().BoxTexts());
         const auto parts = Split(shipment[0]);
         shipment_ = parts[0];
         customer_ = parts[1];
         order_ = parts[2];
-        invoice_ = Harness().Demo().Query("SELECT INVNUMBER FROM OEINVH").at(0);
+        invoice_ = Harness()
+                       .Demo()
+                       .Query("SELECT INVNUMBER FROM OEINVH WHERE INVUNIQ > " + lastInvoice)
+                       .at(0);
         auto& screen = Harness().Screen();
         launcher_ =
             std::make_unique<PrintLauncher>(*screen.Connection().Session()->Platform(),
