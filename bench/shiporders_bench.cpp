@@ -240,8 +240,14 @@ int main() {
 
     int offset = 0;
     std::vector<double> perOrder;
-    for (int size : {1000, 10000}) {
+    // The third run has a credit approver, whose password is verified once for the run.
+    const std::vector<std::pair<int, bool>> runs = {{1000, false}, {10000, false}, {1000, true}};
+    for (const auto& [size, withApprover] : runs) {
         if (offset + size > grid.RowCount()) break;
+        if (withApprover) {
+            screen->Surface().GetByKey("afecApprovedBy").Enter("APPR");
+            screen->Surface().GetByKey("txtPassword").Enter(demo::DemoPassword());
+        }
         for (int row = offset; row < offset + size; ++row)
             screen->ApplOE()->SetIncluded(qz::RangeModule::kColumnInclude, row, true);
         screen->Surface().Get("cmdInvoiceAll").Click();
@@ -271,13 +277,18 @@ int main() {
         std::printf(
             "Process %d orders (%d shipped and invoiced): %.2f s, %.0f orders/s, %.0f us per "
             "order; "
-            "plain SQLite writing the same %zu rows in the same commits: %.3f s; ratio %.1fx\n",
-            size, shipped, run, size / run, run / size * 1e6, rows, plain, run / plain);
+            "plain SQLite writing the same %zu rows in the same commits: %.3f s; ratio %.1fx%s\n",
+            size, shipped, run, size / run, run / size * 1e6, rows, plain, run / plain,
+            withApprover ? " (with a credit approver)" : "");
         offset += size;
     }
-    if (perOrder.size() == 2) {
+    if (perOrder.size() >= 2) {
         std::printf("Cost per order at 10,000 against 1,000: %.2fx (flat is 1.0x)\n",
                     perOrder[1] / perOrder[0]);
+    }
+    if (perOrder.size() == 3) {
+        std::printf("Cost per order with a credit approver against without: %.2fx\n",
+                    perOrder[2] / perOrder[0]);
     }
     screen->CloseUIApp();
     screen->Terminate();
