@@ -1,8 +1,8 @@
 // Speed of the Ship Orders screen on a demo installation at scale: Load of 32,767 orders into
 // the grid, and Process of 1,000 and of 10,000 orders with shipping, invoicing and the run log.
 // Prints orders per second, the cost per order at both sizes (it should stay flat as the run
-// grows) and the ratio against plain SQLite writing the same document rows in the same run,
-// one transaction per order.
+// grows) and the ratio against plain SQLite writing the same document rows in the same run with
+// prepared statements, one commit per shipment and one per invoice as the run commits them.
 
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,73 +64,127 @@ class RefuseReload : public qz::ScreenEvents {
     bool refuse = false;
 };
 
-// One document as its rows: table name and the values of each row.
+// One document's rows as stored: the table and each column's value.
 struct Row {
     std::string table;
-    std::vector<std::string> values;  // SQL literals
+    std::vector<sqlite3_value*> values;
 };
 
-std::vector<Row> ReadDocuments(const std::string& dbPath, int fromShipment) {
+// The rows one commit of the run wrote: a shipment, or an invoice, with its lines.
+using Document = std::vector<Row>;
+
+void ReadRows(sqlite3* db, const std::string& table, const std::string& where, sqlite3_int64 key,
+              Document& document) {
+    sqlite3_stmt* statement = nullptr;
+    const std::string select = "SELECT * FROM " + table + " WHERE " + where;
+    sqlite3_prepare_v2(db, select.c_str(), -1, &statement, nullptr);
+    sqlite3_bind_int64(statement, 1, key);
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        Row row{table, {}};
+        for (int i = 0; i < sqlite3_column_count(statement); ++i)
+            row.values.push_back(sqlite3_value_dup(sqlite3_column_value(statement, i)));
+        document.push_back(std::move(row));
+    }
+    sqlite3_finalize(statement);
+}
+
+// The documents the run wrote after `fromShipment`, in the order it committed them: each
+// shipment (header and lines), then its invoice (header and lines).
+std::vector<Document> ReadDocuments(const std::string& dbPath, int fromShipment) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(dbPath.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    std::vector<Row> rows;
-    const auto read = [&](const std::string& table, const std::string& where) {
-        sqlite3_stmt* statement = nullptr;
-        std::string select = "SELECT * FROM " + table + " WHERE " + where;
-        sqlite3_prepare_v2(db, select.c_str(), -1, &statement, nullptr);
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            Row row{table, {}};
-            for (int i = 0; i < sqlite3_column_count(statement); ++i) {
-                const char* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
-                row.values.push_back(text != nullptr ? text : "");
-            }
-            rows.push_back(std::move(row));
-        }
-        sqlite3_finalize(statement);
-    };
-    const std::string shipments = "SHIUNIQ > " + std::to_string(fromShipment);
-    read("OESHIH", shipments);
-    read("OESHID", shipments);
-    read("OEINVH", "SHINUMBER IN (SELECT SHINUMBER FROM OESHIH WHERE " + shipments + ")");
-    read("OEINVD",
-         "INVUNIQ IN (SELECT INVUNIQ FROM OEINVH WHERE SHINUMBER IN (SELECT SHINUMBER FROM OESHIH "
-         "WHERE " +
-             shipments + "))");
+    std::vector<sqlite3_int64> shipments;
+    sqlite3_stmt* list = nullptr;
+    sqlite3_prepare_v2(db, "SELECT SHIUNIQ FROM OESHIH WHERE SHIUNIQ > ? ORDER BY SHIUNIQ", -1,
+                       &list, nullptr);
+    sqlite3_bind_int(list, 1, fromShipment);
+    while (sqlite3_step(list) == SQLITE_ROW) shipments.push_back(sqlite3_column_int64(list, 0));
+    sqlite3_finalize(list);
+    std::vector<Document> documents;
+    for (const sqlite3_int64 shipment : shipments) {
+        Document shipped;
+        ReadRows(db, "OESHIH", "SHIUNIQ = ?", shipment, shipped);
+        ReadRows(db, "OESHID", "SHIUNIQ = ?", shipment, shipped);
+        documents.push_back(std::move(shipped));
+        Document invoiced;
+        const std::string invoices =
+            "INVUNIQ IN (SELECT i.INVUNIQ FROM OEINVH i JOIN OESHIH s ON s.SHINUMBER = "
+            "i.SHINUMBER WHERE s.SHIUNIQ = ?)";
+        ReadRows(db, "OEINVH", invoices, shipment, invoiced);
+        ReadRows(db, "OEINVD", invoices, shipment, invoiced);
+        if (!invoiced.empty()) documents.push_back(std::move(invoiced));
+    }
     sqlite3_close(db);
+    return documents;
+}
+
+void FreeDocuments(std::vector<Document>& documents) {
+    for (auto& document : documents)
+        for (auto& row : document)
+            for (sqlite3_value* value : row.values) sqlite3_value_free(value);
+    documents.clear();
+}
+
+size_t RowCount(const std::vector<Document>& documents) {
+    size_t rows = 0;
+    for (const auto& document : documents) rows += document.size();
     return rows;
 }
 
-// Plain SQLite writing the same rows into tables of the same shape, one transaction per order.
+// Plain SQLite writing the same rows into tables of the same shape with prepared statements,
+// one commit per document as the product does, at the product's synchronous setting (FULL).
 double PlainSqlite(const std::string& companyDb, const std::string& folder,
-                   const std::vector<Row>& rows, int orders) {
+                   const std::vector<Document>& documents) {
     const std::string path = folder + "/plain.db";
     fs::remove(path);
     sqlite3* db = nullptr;
     sqlite3_open(path.c_str(), &db);
     Exec(db, "PRAGMA journal_mode=WAL");
+    Exec(db, "PRAGMA synchronous=FULL");
     Exec(db, "ATTACH '" + companyDb + "' AS company");
+    std::map<std::string, sqlite3_stmt*> inserts;
     for (const char* table : {"OESHIH", "OESHID", "OEINVH", "OEINVD"})
         Exec(db, std::string("CREATE TABLE ") + table + " AS SELECT * FROM company." + table +
                      " WHERE 0");
     Exec(db, "DETACH company");
-    const size_t perOrder =
-        orders > 0 ? (rows.size() + static_cast<size_t>(orders) - 1) / static_cast<size_t>(orders)
-                   : 1;
+    sqlite3_stmt* begin = nullptr;
+    sqlite3_stmt* commit = nullptr;
+    sqlite3_prepare_v2(db, "BEGIN IMMEDIATE", -1, &begin, nullptr);
+    sqlite3_prepare_v2(db, "COMMIT", -1, &commit, nullptr);
+    const auto insertFor = [&](const Row& row) {
+        sqlite3_stmt*& insert = inserts[row.table];
+        if (insert == nullptr) {
+            std::string sql = "INSERT INTO " + row.table + " VALUES (";
+            for (size_t v = 0; v < row.values.size(); ++v) sql += v > 0 ? ",?" : "?";
+            sqlite3_prepare_v2(db, (sql + ")").c_str(), -1, &insert, nullptr);
+        }
+        return insert;
+    };
     const double seconds = Seconds([&] {
-        for (size_t i = 0; i < rows.size(); i += perOrder) {
-            Exec(db, "BEGIN IMMEDIATE");
-            for (size_t j = i; j < std::min(rows.size(), i + perOrder); ++j) {
-                std::string sql = "INSERT INTO " + rows[j].table + " VALUES (";
-                for (size_t v = 0; v < rows[j].values.size(); ++v) {
-                    char* quoted = sqlite3_mprintf("%Q", rows[j].values[v].c_str());
-                    sql += (v > 0 ? "," : "") + std::string(quoted);
-                    sqlite3_free(quoted);
+        for (const auto& document : documents) {
+            sqlite3_step(begin);
+            sqlite3_reset(begin);
+            for (const Row& row : document) {
+                sqlite3_stmt* insert = insertFor(row);
+                for (size_t v = 0; v < row.values.size(); ++v)
+                    sqlite3_bind_value(insert, static_cast<int>(v) + 1, row.values[v]);
+                if (sqlite3_step(insert) != SQLITE_DONE) {
+                    std::fprintf(stderr, "insert into %s: %s\n", row.table.c_str(),
+                                 sqlite3_errmsg(db));
+                    std::exit(1);
                 }
-                Exec(db, sql + ")");
+                sqlite3_reset(insert);
             }
-            Exec(db, "COMMIT");
+            if (sqlite3_step(commit) != SQLITE_DONE) {
+                std::fprintf(stderr, "commit: %s\n", sqlite3_errmsg(db));
+                std::exit(1);
+            }
+            sqlite3_reset(commit);
         }
     });
+    for (auto& [table, insert] : inserts) sqlite3_finalize(insert);
+    sqlite3_finalize(begin);
+    sqlite3_finalize(commit);
     sqlite3_close(db);
     return seconds;
 }
@@ -185,8 +240,14 @@ int main() {
 
     int offset = 0;
     std::vector<double> perOrder;
-    for (int size : {1000, 10000}) {
+    // The third run has a credit approver, whose password is verified once for the run.
+    const std::vector<std::pair<int, bool>> runs = {{1000, false}, {10000, false}, {1000, true}};
+    for (const auto& [size, withApprover] : runs) {
         if (offset + size > grid.RowCount()) break;
+        if (withApprover) {
+            screen->Surface().GetByKey("afecApprovedBy").Enter("APPR");
+            screen->Surface().GetByKey("txtPassword").Enter(demo::DemoPassword());
+        }
         for (int row = offset; row < offset + size; ++row)
             screen->ApplOE()->SetIncluded(qz::RangeModule::kColumnInclude, row, true);
         screen->Surface().Get("cmdInvoiceAll").Click();
@@ -206,21 +267,28 @@ int main() {
             ui.messageLoop.RunUntilIdle();
         });
         events.refuse = false;
-        const auto rows = ReadDocuments(companyDb, lastShipment);
+        auto documents = ReadDocuments(companyDb, lastShipment);
         int shipped = 0;
-        for (const auto& row : rows) shipped += row.table == "OESHIH" ? 1 : 0;
-        const double plain = PlainSqlite(companyDb, folder, rows, shipped);
+        for (const auto& document : documents) shipped += document[0].table == "OESHIH" ? 1 : 0;
+        const size_t rows = RowCount(documents);
+        const double plain = PlainSqlite(companyDb, folder, documents);
+        FreeDocuments(documents);
         perOrder.push_back(run / size * 1e6);
         std::printf(
             "Process %d orders (%d shipped and invoiced): %.2f s, %.0f orders/s, %.0f us per "
             "order; "
-            "plain SQLite writing the same %zu rows: %.3f s; ratio %.1fx\n",
-            size, shipped, run, size / run, run / size * 1e6, rows.size(), plain, run / plain);
+            "plain SQLite writing the same %zu rows in the same commits: %.3f s; ratio %.1fx%s\n",
+            size, shipped, run, size / run, run / size * 1e6, rows, plain, run / plain,
+            withApprover ? " (with a credit approver)" : "");
         offset += size;
     }
-    if (perOrder.size() == 2) {
+    if (perOrder.size() >= 2) {
         std::printf("Cost per order at 10,000 against 1,000: %.2fx (flat is 1.0x)\n",
                     perOrder[1] / perOrder[0]);
+    }
+    if (perOrder.size() == 3) {
+        std::printf("Cost per order with a credit approver against without: %.2fx\n",
+                    perOrder[2] / perOrder[0]);
     }
     screen->CloseUIApp();
     screen->Terminate();

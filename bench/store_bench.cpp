@@ -1,6 +1,7 @@
 // Speed of the company database engine against plain SQLite doing the same work in the same
 // run: a filtered browse over 100,000 orders and 10,000 documents of a header and five lines,
-// one transaction each. Prints rows per second and the ratio (goal: within 2x).
+// one transaction each. Prints rows per second and the ratio (goals: browse within 1.5x, documents
+// within 1.3x).
 
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -236,8 +237,7 @@ int main() {
         const ViewDef header = Header();
         const ViewDef detail = Detail();
         Database db((dir / "bench.db").string(), OpenMode::Create);
-        // Both sides commit the same way; the bench measures the engine, not the disk.
-        db.Exec("PRAGMA synchronous=NORMAL");
+        // Both sides share the connection, so both commit at the product's synchronous setting.
         CreateTable(db, header);
         CreateTable(db, detail);
         FillOrders(db, header);

@@ -143,6 +143,14 @@ Organization DatabaseLink::GetCompany() {
 }
 
 std::optional<CurrencyInfo> DatabaseLink::GetCurrency(const std::string& code) {
+    auto known = currencies_.find(code);
+    if (known != currencies_.end()) return known->second;
+    std::optional<CurrencyInfo> currency = ReadCurrency(code);
+    currencies_.emplace(code, currency);
+    return currency;
+}
+
+std::optional<CurrencyInfo> DatabaseLink::ReadCurrency(const std::string& code) {
     std::unique_ptr<store::View> view = OpenView(kCurrencyView);
     const store::ViewDef& def = view->Def();
     if (def.keys.empty() || def.keys[0].segments.empty())
@@ -164,6 +172,7 @@ std::optional<CurrencyInfo> DatabaseLink::GetCurrency(const std::string& code) {
 }
 
 void DatabaseLink::Close() {
+    currencies_.clear();
     views_.reset();
     db_.reset();
 }

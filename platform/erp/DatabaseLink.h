@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,7 +60,7 @@ class DatabaseLink {
     // given; blank values when the company has not set the options up yet.
     std::vector<Variant> ParamGet(const std::string& viewId, const std::vector<int>& fieldNumbers);
     Organization GetCompany();
-    // The currency of that code; nothing for an unknown code.
+    // The currency of that code; nothing for an unknown code. Read once per code on the link.
     std::optional<CurrencyInfo> GetCurrency(const std::string& code);
 
     void Close();
@@ -75,12 +76,14 @@ class DatabaseLink {
     // The schema that holds the system tables on this link's connection.
     const char* SystemSchema() const;
     store::CompanyDatabase& Views();
+    std::optional<CurrencyInfo> ReadCurrency(const std::string& code);
 
     std::shared_ptr<Session> session_;
     int database_;
     bool readOnly_;
     std::unique_ptr<store::Database> db_;
     std::unique_ptr<store::CompanyDatabase> views_;
+    std::map<std::string, std::optional<CurrencyInfo>> currencies_;
 };
 
 }  // namespace platform::erp

@@ -1,7 +1,6 @@
 #include "platform/store/Catalogue.h"
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
 #include "platform/store/CatalogueContent.h"
@@ -13,13 +12,13 @@ namespace {
 
 std::string Upper(std::string text) { return UpperCase(std::move(text)); }
 
-// Called for every field lookup by name: no allocation.
+char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Called for every field lookup by name: no allocation, no locale call (names are ASCII).
 bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
-        if (std::toupper(static_cast<unsigned char>(a[i])) !=
-            std::toupper(static_cast<unsigned char>(b[i])))
-            return false;
+        if (AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
     }
     return true;
 }

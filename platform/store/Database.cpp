@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <utility>
 
@@ -46,7 +47,8 @@ Database::Database(Database&& other) noexcept
       path_(std::move(other.path_)),
       mode_(other.mode_),
       transactionDepth_(std::exchange(other.transactionDepth_, 0)),
-      openReads_(std::move(other.openReads_)) {}
+      openReads_(std::move(other.openReads_)),
+      statements_(std::move(other.statements_)) {}
 
 Database& Database::operator=(Database&& other) noexcept {
     if (this != &other) {
@@ -56,6 +58,7 @@ Database& Database::operator=(Database&& other) noexcept {
         mode_ = other.mode_;
         transactionDepth_ = std::exchange(other.transactionDepth_, 0);
         openReads_ = std::move(other.openReads_);
+        statements_ = std::move(other.statements_);
     }
     return *this;
 }
@@ -75,6 +78,7 @@ void Database::Open(const std::string& path, OpenMode mode) {
     db_ = handle;
     path_ = path;
     mode_ = mode;
+    statements_ = std::make_shared<StatementCache>();
     try {
         Configure();
     } catch (const PlatformError& e) {
@@ -98,6 +102,10 @@ void Database::Configure() {
 
 void Database::Close() {
     ReleaseOpenReads();
+    if (statements_ != nullptr) {
+        statements_->Close();
+        statements_.reset();
+    }
     if (db_ != nullptr) {
         sqlite3_close_v2(db_);
         db_ = nullptr;
@@ -128,15 +136,19 @@ void Database::Exec(const std::string& sql) {
 }
 
 Statement Database::Prepare(const std::string& sql) {
+    sqlite3* db = Require();
+    if (sqlite3_stmt* idle = statements_->Take(sql)) return Statement(db, idle, statements_);
     sqlite3_stmt* stmt = nullptr;
     const char* tail = nullptr;
-    int rc =
-        sqlite3_prepare_v2(Require(), sql.c_str(), static_cast<int>(sql.size()) + 1, &stmt, &tail);
+    int rc = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()) + 1, &stmt, &tail);
     if (rc != SQLITE_OK) {
         sqlite3_finalize(stmt);
         Fail(std::string(sqlite3_errmsg(db_)) + " (in \"" + sql + "\")");
     }
-    Statement result(db_, stmt);
+    // Kept for reuse only when the statement's own text is the whole text asked for.
+    const char* compiled = stmt != nullptr ? sqlite3_sql(stmt) : nullptr;
+    const bool reusable = compiled != nullptr && std::strcmp(compiled, sql.c_str()) == 0;
+    Statement result(db_, stmt, reusable ? statements_ : nullptr);
     for (const char* p = tail; p != nullptr && *p != '\0'; ++p) {
         if (*p != ';' && *p != ' ' && *p != '\t' && *p != '\r' && *p != '\n') {
             Fail("Only one statement may be run at a time (in \"" + sql + "\").");
@@ -145,6 +157,8 @@ Statement Database::Prepare(const std::string& sql) {
     if (stmt == nullptr) Fail("The statement is empty.");
     return result;
 }
+
+void Database::Run(const std::string& sql) { Prepare(sql).Run(); }
 
 void Database::AddOpenRead(OpenRead* read) {
     if (std::find(openReads_.begin(), openReads_.end(), read) == openReads_.end())

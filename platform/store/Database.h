@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/store/Statement.h"
+#include "platform/store/StatementCache.h"
 
 struct sqlite3;
 
@@ -15,6 +17,9 @@ enum class OpenMode { ReadWrite, ReadOnly, Create };
 // One SQLite connection to a company or system database.
 // Open sets WAL, foreign keys on, trusted_schema off, double-quoted string literals off and a
 // busy timeout: a database another connection is writing is waited for, not reported.
+// Statements are compiled once per connection: Prepare and Run take an idle one of the same text
+// from the connection's StatementCache when there is one, and a Statement goes back there when
+// it is destroyed. Close finalizes them.
 // Every failure throws PlatformError(errors::kDatabase) naming the file and SQLite's message;
 // a lock still held when the wait runs out throws errors::kDatabaseBusy with kBusyMessage;
 // a missing file (ReadWrite/ReadOnly) or one that is not a database fails Open.
@@ -49,6 +54,8 @@ class Database {
     void Exec(const std::string& sql);
     // Exactly one statement; trailing text other than blanks and ';' is refused.
     Statement Prepare(const std::string& sql);
+    // Prepares and runs one statement without parameters, ignoring rows (BEGIN, COMMIT, ...).
+    void Run(const std::string& sql);
     bool TableExists(const std::string& table);
 
     std::int64_t LastInsertRowId() const;
@@ -78,6 +85,7 @@ class Database {
     OpenMode mode_ = OpenMode::ReadWrite;
     int transactionDepth_ = 0;
     std::vector<OpenRead*> openReads_;
+    std::shared_ptr<StatementCache> statements_;
 };
 
 }  // namespace platform::store

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/base/PlatformError.h"
+#include "platform/store/StatementCache.h"
 
 namespace platform::store {
 
@@ -59,18 +60,36 @@ int BindValue(sqlite3_stmt* stmt, int index, const Variant& value) {
 
 }  // namespace
 
-Statement::~Statement() { sqlite3_finalize(stmt_); }
+Statement::~Statement() { LetGo(); }
 
 Statement::Statement(Statement&& other) noexcept
-    : db_(std::exchange(other.db_, nullptr)), stmt_(std::exchange(other.stmt_, nullptr)) {}
+    : db_(std::exchange(other.db_, nullptr)),
+      stmt_(std::exchange(other.stmt_, nullptr)),
+      cache_(std::move(other.cache_)) {}
 
 Statement& Statement::operator=(Statement&& other) noexcept {
     if (this != &other) {
-        sqlite3_finalize(stmt_);
+        LetGo();
         db_ = std::exchange(other.db_, nullptr);
         stmt_ = std::exchange(other.stmt_, nullptr);
+        cache_ = std::move(other.cache_);
     }
     return *this;
+}
+
+void Statement::LetGo() noexcept {
+    if (stmt_ == nullptr) return;
+    if (cache_ == nullptr) {
+        sqlite3_finalize(stmt_);
+    } else {
+        try {
+            cache_->Give(sqlite3_sql(stmt_), stmt_);
+        } catch (...) {
+            sqlite3_finalize(stmt_);
+        }
+    }
+    stmt_ = nullptr;
+    cache_.reset();
 }
 
 sqlite3_stmt* Statement::Require() const {

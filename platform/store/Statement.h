@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@ struct sqlite3_stmt;
 
 namespace platform::store {
 
+class StatementCache;
+
 // What a statement that met a lock held longer than the busy wait reports.
 inline constexpr const char* kBusyMessage =
     "The database is busy: another user kept it locked longer than the wait.";
@@ -17,14 +20,16 @@ inline constexpr const char* kBusyMessage =
 // SQLite's storage class of a value.
 enum class StorageClass { Integer, Real, Text, Blob, Null };
 
-// One prepared SQLite statement (move-only; finalized on destruction).
+// One prepared SQLite statement (move-only). On destruction it goes back to the connection's
+// statement cache when it came from one, else it is finalized.
 // Bound values: Empty/Null -> NULL, yes/no and integers, dates, times -> INTEGER, doubles -> REAL,
 // Decimal/Currency -> INTEGER when whole, else REAL, text -> TEXT, bytes -> BLOB.
 // Failures throw PlatformError(errors::kDatabase).
 class Statement {
   public:
     Statement() = default;
-    Statement(sqlite3* db, sqlite3_stmt* stmt) : db_(db), stmt_(stmt) {}
+    Statement(sqlite3* db, sqlite3_stmt* stmt, std::shared_ptr<StatementCache> cache = {})
+        : db_(db), stmt_(stmt), cache_(std::move(cache)) {}
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -61,9 +66,11 @@ class Statement {
   private:
     void Check(int rc, const char* what) const;
     sqlite3_stmt* Require() const;
+    void LetGo() noexcept;
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* stmt_ = nullptr;
+    std::shared_ptr<StatementCache> cache_;
 };
 
 }  // namespace platform::store

@@ -8,10 +8,10 @@ Transaction::Transaction(Database& db) : db_(db) {
     int& depth = db_.TransactionDepth();
     if (depth > 0 || db_.InTransaction()) {
         savepoint_ = "qz_sp" + std::to_string(depth + 1);
-        db_.Exec("SAVEPOINT " + savepoint_);
+        db_.Run("SAVEPOINT " + savepoint_);
     } else {
         db_.ReleaseOpenReads();
-        db_.Exec("BEGIN IMMEDIATE");
+        db_.Run("BEGIN IMMEDIATE");
     }
     ++depth;
     open_ = true;
@@ -23,7 +23,7 @@ Transaction::~Transaction() {
 
 void Transaction::Commit() {
     if (!open_) return;
-    db_.Exec(IsNested() ? "RELEASE " + savepoint_ : std::string("COMMIT"));
+    db_.Run(IsNested() ? "RELEASE " + savepoint_ : std::string("COMMIT"));
     open_ = false;
     --db_.TransactionDepth();
 }
@@ -34,10 +34,10 @@ void Transaction::Rollback() noexcept {
     try {
         db_.ReleaseOpenReads();
         if (IsNested()) {
-            db_.Exec("ROLLBACK TO " + savepoint_);
-            db_.Exec("RELEASE " + savepoint_);
+            db_.Run("ROLLBACK TO " + savepoint_);
+            db_.Run("RELEASE " + savepoint_);
         } else if (db_.InTransaction()) {
-            db_.Exec("ROLLBACK");
+            db_.Run("ROLLBACK");
         }
     } catch (...) {
         // The connection reports the failure on its next statement.

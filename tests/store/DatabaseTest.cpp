@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -118,6 +120,69 @@ TEST_F(DatabaseTest, LockOutlastingTheWaitIsReportedAsBusy) {
 TEST_F(DatabaseTest, ReadOnlyConnectionRefusesWrites) {
     Database reader(path_, OpenMode::ReadOnly);
     EXPECT_THROW(reader.Exec("INSERT INTO TTORDH (ORDUNIQ) VALUES (1)"), PlatformError);
+}
+
+int CompiledStatements(Database& db) {
+    int count = 0;
+    for (sqlite3_stmt* s = sqlite3_next_stmt(db.Handle(), nullptr); s != nullptr;
+         s = sqlite3_next_stmt(db.Handle(), s))
+        ++count;
+    return count;
+}
+
+std::int64_t CountOrders(Database& db, bool stopAfterFirstRow) {
+    Statement count = db.Prepare("SELECT count(*) FROM TTORDH");
+    EXPECT_TRUE(count.Step());
+    const std::int64_t orders = count.Column(0).ToInt64();
+    if (!stopAfterFirstRow) count.Run();
+    return orders;
+}
+
+TEST_F(DatabaseTest, AStatementIsCompiledOncePerConnectionAndComesBackClean) {
+    sqlite3_stmt* first = nullptr;
+    {
+        Statement query = db_.Prepare("SELECT ?1");
+        first = query.Handle();
+        query.Bind(1, Variant(std::string("kept")));
+        ASSERT_TRUE(query.Step());
+    }
+    Statement again = db_.Prepare("SELECT ?1");
+    EXPECT_EQ(again.Handle(), first);
+    // Reset with its values cleared: it runs from the start with no value bound.
+    ASSERT_TRUE(again.Step());
+    EXPECT_TRUE(again.Column(0).IsNull());
+    // A second user of the same text while the first is in use gets its own statement.
+    Statement second = db_.Prepare("SELECT ?1");
+    EXPECT_NE(second.Handle(), first);
+}
+
+TEST_F(DatabaseTest, AnIdleStatementHoldsNoReadSnapshot) {
+    Database other(path_, OpenMode::ReadWrite);
+    // The read stops after its first row; back in the cache it must not keep that snapshot.
+    EXPECT_EQ(CountOrders(db_, true), 0);
+    other.Exec("INSERT INTO TTORDH (ORDUNIQ, ORDNUMBER) VALUES (1, 'SEEN')");
+    EXPECT_EQ(CountOrders(db_, false), 1);
+    // Transaction control runs through the cache as well and leaves nothing open.
+    {
+        Transaction write(db_);
+        db_.Exec("INSERT INTO TTORDH (ORDUNIQ, ORDNUMBER) VALUES (2, 'BACK')");
+        write.Commit();
+    }
+    EXPECT_FALSE(db_.InTransaction());
+    EXPECT_EQ(CountOrders(other, false), 2);
+}
+
+TEST_F(DatabaseTest, TheStatementCacheIsBoundedAndFinalizedOnClose) {
+    for (size_t i = 0; i < StatementCache::kCapacity + 40; ++i)
+        db_.Prepare("SELECT " + std::to_string(i)).Run();
+    EXPECT_LE(CompiledStatements(db_), static_cast<int>(StatementCache::kCapacity));
+    // A statement still in use when the connection closes is finalized when it is let go.
+    Statement outstanding = db_.Prepare("SELECT 1");
+    db_.Close();
+    EXPECT_FALSE(db_.IsOpen());
+    outstanding = Statement();
+    db_.Open(path_, OpenMode::ReadWrite);
+    EXPECT_EQ(CountOrders(db_, false), 0);
 }
 
 }  // namespace
