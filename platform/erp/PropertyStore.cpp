@@ -44,8 +44,18 @@ void PropertyStore::SetKeyword(const std::string& keyword) {
     keyword_ = Utf8Prefix(keyword, kKeywordLength);
 }
 
+int PropertyStore::Failed(std::string reason) {
+    lastError_ = std::move(reason);
+    return kFailed;
+}
+
+int PropertyStore::Done(int status) {
+    lastError_.clear();
+    return status;
+}
+
 int PropertyStore::Get(Variant& buffer, int kind) {
-    if (kind != kBytes && kind != kText) return kFailed;
+    if (kind != kBytes && kind != kText) return Failed("The kind of value is not known.");
     try {
         store::Statement query =
             db_.Prepare(std::string("SELECT VALUE FROM SYPROP WHERE ") + kKeyWhere);
@@ -53,7 +63,7 @@ int PropertyStore::Get(Variant& buffer, int kind) {
             {appId_, appVersion_, keyword_, programKey1_, programKey2_, userId_, companyId_});
         if (!query.Step()) {
             buffer = Variant();
-            return kNotFound;
+            return Done(kNotFound);
         }
         Variant column = query.Column(0);
         Bytes value = column.Type() == VariantType::kBytes
@@ -63,16 +73,19 @@ int PropertyStore::Get(Variant& buffer, int kind) {
             buffer = Variant(std::move(value));
         else
             buffer = Variant(std::string(value.begin(), value.end()));
-        return kFound;
+        return Done(kFound);
+    } catch (const std::exception& error) {
+        return Failed(error.what());
     } catch (...) {
-        return kFailed;
+        return Failed("The saved properties cannot be reached.");
     }
 }
 
 int PropertyStore::Put(const std::string& text, int length) {
     std::string value = text;
     if (length >= 0) {
-        if (static_cast<size_t>(length) > Utf8Length(text)) return kFailed;
+        if (static_cast<size_t>(length) > Utf8Length(text))
+            return Failed("The length passes the end of the value.");
         value = Utf8Prefix(text, static_cast<size_t>(length));
     }
     return Write(kText, Bytes(value.begin(), value.end()));
@@ -89,9 +102,11 @@ int PropertyStore::Write(int kind, const Bytes& value) {
         upsert.BindAll({appId_, appVersion_, keyword_, programKey1_, programKey2_, userId_,
                         companyId_, std::int32_t{kind}, value});
         upsert.Run();
-        return kFound;
+        return Done(kFound);
+    } catch (const std::exception& error) {
+        return Failed(error.what());
     } catch (...) {
-        return kFailed;
+        return Failed("The saved properties cannot be reached.");
     }
 }
 
@@ -101,9 +116,11 @@ int PropertyStore::Delete() {
         remove.BindAll(
             {appId_, appVersion_, keyword_, programKey1_, programKey2_, userId_, companyId_});
         remove.Run();
-        return kFound;
+        return Done(kFound);
+    } catch (const std::exception& error) {
+        return Failed(error.what());
     } catch (...) {
-        return kFailed;
+        return Failed("The saved properties cannot be reached.");
     }
 }
 
