@@ -1,6 +1,7 @@
 #include "platform/erp/PropertyStore.h"
 
 #include "platform/base/PlatformError.h"
+#include "platform/base/Text.h"
 #include "platform/store/Statement.h"
 
 namespace platform::erp {
@@ -11,26 +12,7 @@ constexpr const char* kKeyWhere =
     "APPID = ?1 AND APPVER = ?2 AND KEYWORD = ?3 AND PGMID1 = ?4 AND PGMID2 = ?5 AND "
     "USERID = ?6 AND COMPANYID = ?7";
 
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-
 }  // namespace
-
-size_t Utf8Length(const std::string& text) {
-    size_t count = 0;
-    for (unsigned char c : text)
-        if (!IsContinuation(c)) ++count;
-    return count;
-}
-
-std::string Utf8Prefix(const std::string& text, size_t n) {
-    size_t count = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (IsContinuation(static_cast<unsigned char>(text[i]))) continue;
-        if (count == n) return text.substr(0, i);
-        ++count;
-    }
-    return text;
-}
 
 PropertyStore::PropertyStore(store::Database& systemDb, std::string userId, std::string companyId)
     : db_(systemDb), userId_(std::move(userId)), companyId_(std::move(companyId)) {}

@@ -55,9 +55,4 @@ class PropertyStore {
     std::string lastError_;
 };
 
-// The first n UTF-8 characters of text (all of it when it has fewer).
-std::string Utf8Prefix(const std::string& text, size_t n);
-// Number of UTF-8 characters in text.
-size_t Utf8Length(const std::string& text);
-
 }  // namespace platform::erp

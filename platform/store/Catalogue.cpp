@@ -4,6 +4,7 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "platform/base/Text.h"
 #include "platform/store/CatalogueContent.h"
 #include "platform/store/FieldValue.h"
 
@@ -14,15 +15,7 @@ namespace {
 std::string Upper(std::string text) { return UpperCase(std::move(text)); }
 
 // Called for every field lookup by name: no allocation.
-bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (std::toupper(static_cast<unsigned char>(a[i])) !=
-            std::toupper(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
-}
+bool EqualsIgnoringCase(const std::string& a, const std::string& b) { return EqualsNoCase(a, b); }
 
 }  // namespace
 
