@@ -5,6 +5,7 @@
 #include "platform/base/DateTime.h"
 #include "platform/base/Decimal.h"
 #include "platform/store/Catalogue.h"
+#include "platform/store/FieldValue.h"
 
 namespace platform::store {
 
@@ -64,25 +65,8 @@ Variant FieldDef::Maximum() const {
 }
 
 Variant FieldDef::Blank() const {
-    switch (type) {
-        case FieldType::Text:
-            return Variant(std::string());
-        case FieldType::Date:
-            return Variant::FromDate(0);
-        case FieldType::Time:
-            return Variant::FromTime(0);
-        case FieldType::Bool:
-            return Variant(false);
-        case FieldType::Real:
-            return Variant(0.0);
-        case FieldType::Decimal:
-            return Variant(Decimal());
-        case FieldType::Int16:
-            return Variant(static_cast<std::int16_t>(0));
-        case FieldType::Int32:
-            return Variant(static_cast<std::int32_t>(0));
-    }
-    return Variant();
+    // The stored default, but a switch is False rather than the 0 it is stored as.
+    return type == FieldType::Bool ? Variant(false) : DefaultFieldValue(*this);
 }
 
 }  // namespace platform::store
