@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/base/Text.h"
+
 namespace qz::desktop {
 
 namespace {
@@ -10,28 +12,13 @@ namespace {
 constexpr std::string_view kEscaped = "\"\\\b\f\n\r\t";
 constexpr std::string_view kEscapeLetters = "\"\\bfnrt";
 
-// Length of the well-formed UTF-8 sequence at text[i]; 0 when the byte starts none.
-std::size_t SequenceLength(std::string_view text, std::size_t i) {
-    auto byte = static_cast<unsigned char>(text[i]);
-    std::size_t length = byte < 0x80                    ? 1
-                         : byte >= 0xC2 && byte <= 0xDF ? 2
-                         : byte >= 0xE0 && byte <= 0xEF ? 3
-                         : byte >= 0xF0 && byte <= 0xF4 ? 4
-                                                        : 0;
-    if (length == 0 || i + length > text.size()) return 0;
-    for (std::size_t k = 1; k < length; ++k) {
-        if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 0;
-    }
-    return length;
-}
-
 }  // namespace
 
 std::string JsonLine::Quote(std::string_view text) {
     std::string out = "\"";
     for (std::size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
-        std::size_t length = SequenceLength(text, i);
+        std::size_t length = platform::Utf8SequenceLength(text, i);
         if (length == 0) {
             out += "\\ufffd";  // a byte that is not UTF-8
             continue;

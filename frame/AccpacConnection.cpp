@@ -7,6 +7,7 @@
 #include "frame/PasswordComplexity.h"
 #include "frame/ScreenConstants.h"
 #include "platform/base/PlatformError.h"
+#include "platform/base/Text.h"
 #include "platform/os/TextCase.h"
 #include "support/GlobalsFormat.h"
 #include "support/GlobalsText.h"
@@ -235,8 +236,7 @@ std::vector<std::string> AccpacConnection::SplitOnAny(const std::string& text,
     std::vector<std::string> parts(1);
     for (char c : text) {
         const bool isDelimiter = std::any_of(delimiters.begin(), delimiters.end(), [&](char d) {
-            return std::tolower(static_cast<unsigned char>(d)) ==
-                   std::tolower(static_cast<unsigned char>(c));
+            return platform::AsciiLower(d) == platform::AsciiLower(c);
         });
         if (isDelimiter) {
             parts.emplace_back();

@@ -1,4 +1,5 @@
 #include "frame/AccpacConnection.h"
+#include "platform/base/Text.h"
 #include "platform/erp/PropertyStore.h"
 #include "platform/erp/Session.h"
 
@@ -8,9 +9,8 @@ namespace {
 
 using platform::erp::PropertyStore;
 
-std::string WithoutTrailingBlanks(std::string text) {
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
+std::string WithoutTrailingBlanks(const std::string& text) {
+    return std::string(platform::TrimRight(text, platform::kSpaces));
 }
 
 std::string StoreFailure(const char* what, const std::string& keyword) {

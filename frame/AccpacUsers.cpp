@@ -5,6 +5,7 @@
 #include "frame/AccpacPaths.h"
 #include "frame/PasswordComplexity.h"
 #include "platform/base/PlatformError.h"
+#include "platform/base/Text.h"
 #include "platform/erp/Session.h"
 #include "platform/os/Registry.h"
 #include "platform/os/TextCase.h"
@@ -20,9 +21,8 @@ constexpr std::uint8_t kRecordLength = 85;
 constexpr std::int16_t kBadArgument = erp::kUsrBadArgument;
 constexpr std::int16_t kFailed = erp::kUsrFailed;
 
-std::string TrimmedRight(std::string text) {
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
+std::string TrimmedRight(const std::string& text) {
+    return std::string(platform::TrimRight(text, platform::kSpaces));
 }
 
 }  // namespace

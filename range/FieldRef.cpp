@@ -56,63 +56,7 @@ void FieldRef::SetValue(const Variant& value) const {
     dataSource_->Field(index_).PutWithoutVerification(value);
 }
 
-Variant FieldRef::MinValue() const { return FieldMinValue(Def()); }
-Variant FieldRef::MaxValue() const { return FieldMaxValue(Def()); }
-
-namespace {
-
-// The largest decimal of `size` digits with `decimals` of them after the point.
-platform::Decimal LargestDecimal(int size, int decimals) {
-    const int places = std::min(decimals, platform::Decimal::kMaxDecimals);
-    const int whole =
-        std::max(0, std::min(size - decimals, platform::Decimal::kMaxDigits - places));
-    std::string digits = whole > 0 ? std::string(static_cast<size_t>(whole), '9') : "0";
-    if (places > 0) digits += "." + std::string(static_cast<size_t>(places), '9');
-    return platform::Decimal::Parse(digits).value_or(platform::Decimal());
-}
-
-}  // namespace
-
-Variant FieldMinValue(const platform::store::FieldDef& def) {
-    switch (def.type) {
-        case FieldType::Text:
-            return Variant(std::string());
-        case FieldType::Date:
-            return Variant::FromDate(platform::kBlankDate);
-        case FieldType::Time:
-            return Variant::FromTime(0);
-        case FieldType::Real:
-        case FieldType::Decimal:
-            return Variant(-LargestDecimal(def.size, def.decimals));
-        case FieldType::Int16:
-            return Variant(std::numeric_limits<std::int16_t>::min());
-        case FieldType::Int32:
-            return Variant(std::numeric_limits<std::int32_t>::min());
-        case FieldType::Bool:
-            return Variant(false);
-    }
-    return {};
-}
-
-Variant FieldMaxValue(const platform::store::FieldDef& def) {
-    switch (def.type) {
-        case FieldType::Text:
-            return Variant(std::string(static_cast<size_t>(std::max(def.size, 0)), 'Z'));
-        case FieldType::Date:
-            return Variant::FromDate(platform::MakeDate(9999, 12, 31));
-        case FieldType::Time:
-            return Variant::FromTime(platform::MakeTime(23, 59, 59));
-        case FieldType::Real:
-        case FieldType::Decimal:
-            return Variant(LargestDecimal(def.size, def.decimals));
-        case FieldType::Int16:
-            return Variant(std::numeric_limits<std::int16_t>::max());
-        case FieldType::Int32:
-            return Variant(std::numeric_limits<std::int32_t>::max());
-        case FieldType::Bool:
-            return Variant(true);
-    }
-    return {};
-}
+Variant FieldRef::MinValue() const { return Def().Minimum(); }
+Variant FieldRef::MaxValue() const { return Def().Maximum(); }
 
 }  // namespace qz

@@ -51,8 +51,4 @@ class FieldRef {
     std::shared_ptr<platform::erp::FreeField> free_;
 };
 
-// The lowest and highest value of a field definition.
-platform::Variant FieldMinValue(const platform::store::FieldDef& def);
-platform::Variant FieldMaxValue(const platform::store::FieldDef& def);
-
 }  // namespace qz

@@ -376,7 +376,7 @@ void RangeModule::PutMinKey() {
     const auto& key = ds->Keys().at(static_cast<size_t>(ds->Order()));
     for (const auto& segment : key.segments) {
         auto& field = ds->Field(segment);
-        field.PutWithoutVerification(FieldMinValue(field.Def()));
+        field.PutWithoutVerification(field.Def().Minimum());
     }
 }
 

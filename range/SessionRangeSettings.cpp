@@ -1,6 +1,7 @@
 #include "range/SessionRangeSettings.h"
 
 #include "frame/AccpacConnection.h"
+#include "platform/base/Text.h"
 #include "platform/erp/PropertyStore.h"
 #include "platform/erp/Session.h"
 
@@ -8,10 +9,8 @@ namespace qz {
 
 namespace {
 
-std::string WithoutTrailingBlanks(std::string text) {
-    const auto end = text.find_last_not_of(' ');
-    text.erase(end == std::string::npos ? 0 : end + 1);
-    return text;
+std::string WithoutTrailingBlanks(const std::string& text) {
+    return std::string(platform::TrimRight(text, platform::kSpaces));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@ packages=(
   libsqlite3-dev sqlite3 libsodium-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libpugixml-dev libzip-dev libxlsxwriter-dev libfreexl-dev
-  qt6-base-dev clang-format
+  qt6-base-dev clang-format python3
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/base/PlatformError.h"
+#include "platform/base/Text.h"
 #include "platform/ui/MessageBoxService.h"
 #include "support/GlobalsFormat.h"
 #include "support/modQSortInPlace.h"
@@ -51,12 +52,9 @@ int CompareForOrder(const Variant& a, const Variant& b, bool caseInsensitive) {
     if (modQSortInPlace::IsSimpleNumericType(a) && modQSortInPlace::IsSimpleNumericType(b)) {
         return modQSortInPlace::CompareValues(a, b, 0);
     }
-    std::string x = Globals::DefaultText(a);
-    std::string y = Globals::DefaultText(b);
-    if (caseInsensitive) {
-        for (auto& c : x) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        for (auto& c : y) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
+    const std::string x = Globals::DefaultText(a);
+    const std::string y = Globals::DefaultText(b);
+    if (caseInsensitive) return platform::CompareNoCase(x, y);
     int c = x.compare(y);
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }

@@ -32,7 +32,7 @@ std::string ControlValueText(const platform::ui::AccpacFieldEditControl& control
     if (value.IsEmpty()) return {};
     std::string text = DefaultText(value);
     if (!blankSwitch || !control.Field()) return text;
-    std::string blank = DefaultText(platform::ui::BlankValue(control.Field()->Def().type));
+    std::string blank = DefaultText(control.Field()->Def().Blank());
     return strcasecmp(text.c_str(), blank.c_str()) == 0 ? std::string() : text;
 }
 

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/base/PlatformError.h"
+#include "platform/base/Text.h"
 #include "platform/erp/DatabaseLink.h"
 #include "platform/erp/FieldFormatter.h"
 #include "platform/erp/Locale.h"
@@ -66,33 +67,6 @@ std::string FormatterTextOrDefault(const platform::store::Field& field) {
     }
 }
 
-Variant LowestValue(const FieldDef& def) {
-    switch (def.type) {
-        case FieldType::Int16:
-            return Variant(std::numeric_limits<std::int16_t>::min());
-        case FieldType::Int32:
-            return Variant(std::numeric_limits<std::int32_t>::min());
-        case FieldType::Bool:
-            return Variant(false);
-        case FieldType::Date:
-            return Variant::FromDate(platform::kBlankDate);
-        case FieldType::Time:
-            return Variant::FromTime(0);
-        case FieldType::Real:
-            return Variant(std::numeric_limits<double>::lowest());
-        case FieldType::Decimal: {
-            std::string nines =
-                "-" +
-                std::string(static_cast<std::size_t>(std::max(def.size - def.decimals, 1)), '9');
-            if (def.decimals > 0)
-                nines += "." + std::string(static_cast<std::size_t>(def.decimals), '9');
-            return Variant(platform::Decimal::Parse(nines).value_or(platform::Decimal()));
-        }
-        default:
-            return Variant(std::string());
-    }
-}
-
 }  // namespace
 
 std::string DateFieldText(const platform::store::Field& field) {
@@ -137,7 +111,7 @@ std::string FormatFieldForDisplay(const platform::store::Field& field) {
         case platform::store::kPresentMask: {
             std::string text =
                 platform::erp::FieldFormatter::ApplyMask(def.mask, DefaultText(value));
-            return text.substr(0, text.find_last_not_of(' ') + 1);
+            return std::string(platform::TrimRight(text, platform::kSpaces));
         }
         case platform::store::kPresentList:
             return ListText(def, value);
@@ -203,7 +177,7 @@ void SetKeyFieldsToMin(platform::store::View& view) {
     if (order >= keys.size()) return;
     for (const std::string& segment : keys[order].segments) {
         platform::store::Field& field = view.GetFields().ByName(segment);
-        field.PutWithoutVerification(LowestValue(field.Def()));
+        field.PutWithoutVerification(field.Def().Minimum());
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/base/PlatformError.h"
+#include "platform/base/Text.h"
 #include "support/GlobalsFormat.h"
 
 namespace qz::Globals {
@@ -22,12 +23,6 @@ std::string ReplaceAll(std::string_view text, char what, std::string_view with) 
         }
     }
     return out;
-}
-
-std::string Trimmed(const std::string& text) {
-    std::size_t b = text.find_first_not_of(" \t");
-    if (b == std::string::npos) return {};
-    return text.substr(b, text.find_last_not_of(" \t") - b + 1);
 }
 
 char FillCharacter(std::string_view fill) {
@@ -121,8 +116,7 @@ std::string PadRight(std::string_view text, int width, std::string_view fill) {
 
 bool ParseBoolean(const Variant& value, bool fallback) {
     if (value.IsNull() || value.IsArray() || value.IsObject()) return fallback;
-    std::string word = Trimmed(value.ToText());
-    for (auto& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string word = platform::AsciiLower(platform::Trim(value.ToText()));
     if (word == "true" || word == "yes" || word == "1") return true;
     if (word == "false" || word == "no" || word == "0") return false;
     return fallback;
@@ -190,8 +184,8 @@ int CompareVersions(std::string_view a, std::string_view b) {
             j = ej;
             continue;
         }
-        int ca = std::tolower(static_cast<unsigned char>(a[i]));
-        int cb = std::tolower(static_cast<unsigned char>(b[j]));
+        int ca = static_cast<unsigned char>(platform::AsciiLower(a[i]));
+        int cb = static_cast<unsigned char>(platform::AsciiLower(b[j]));
         if (ca != cb) return ca < cb ? -1 : 1;
         ++i;
         ++j;

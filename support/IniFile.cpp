@@ -4,6 +4,7 @@
 #include <cctype>
 #include <optional>
 
+#include "platform/base/Text.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/ProfileStrings.h"
 
@@ -66,8 +67,7 @@ void IniFile::EnumerateAllSections(std::vector<std::string>& sSections, int& iCo
 }
 
 bool IniFile::BooleanValue() const {
-    std::string value = Value();
-    for (auto& c : value) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string value = platform::AsciiUpper(Value());
     return value == "YES" || value == "TRUE" || value == "1";
 }
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "platform/base/Decimal.h"
-#include "platform/base/Utf8.h"
+#include "platform/base/Text.h"
 
 namespace qz::JsonText {
 namespace {

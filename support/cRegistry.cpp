@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/base/PlatformError.h"
+#include "platform/base/Text.h"
 #include "platform/os/Registry.h"
 #include "platform/os/RegistryTypes.h"
 #include "platform/os/RegistryValue.h"
@@ -29,11 +30,7 @@ std::string TextOf(const Variant& value) {
     }
 }
 
-std::string Trimmed(const std::string& text) {
-    std::size_t b = text.find_first_not_of(" \t");
-    if (b == std::string::npos) return {};
-    return text.substr(b, text.find_last_not_of(" \t") - b + 1);
-}
+std::string Trimmed(const std::string& text) { return std::string(platform::Trim(text)); }
 
 }  // namespace
 

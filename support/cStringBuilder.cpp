@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/base/PlatformError.h"
+#include "platform/base/Text.h"
 
 namespace qz {
 namespace {
@@ -15,8 +16,7 @@ namespace {
 
 bool SameCharacter(char a, char b, cStringBuilder::CompareMethod compare) {
     if (compare == cStringBuilder::CompareMethod::Binary) return a == b;
-    return std::tolower(static_cast<unsigned char>(a)) ==
-           std::tolower(static_cast<unsigned char>(b));
+    return platform::AsciiLower(a) == platform::AsciiLower(b);
 }
 
 }  // namespace

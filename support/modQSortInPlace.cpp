@@ -8,6 +8,7 @@
 #include "platform/base/DateTime.h"
 #include "platform/base/Decimal.h"
 #include "platform/base/PlatformError.h"
+#include "platform/base/Text.h"
 #include "support/ArrayHelpers.h"
 #include "support/modArraySupport.h"
 
@@ -41,14 +42,8 @@ std::optional<double> ReadAsNumber(const Variant& value) {
     return number->ToDouble();
 }
 
-int CompareTexts(std::string a, std::string b, int compareMode) {
-    if (compareMode != 0) {
-        auto lower = [](std::string& s) {
-            for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        };
-        lower(a);
-        lower(b);
-    }
+int CompareTexts(const std::string& a, const std::string& b, int compareMode) {
+    if (compareMode != 0) return platform::CompareNoCase(a, b);
     int c = a.compare(b);
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }

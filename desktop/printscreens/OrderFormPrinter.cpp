@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/base/PlatformError.h"
+#include "platform/base/Text.h"
 #include "platform/office/PdfDocument.h"
 #include "platform/os/FileSystem.h"
 #include "platform/sdk/ACCPACSystemManager.h"
@@ -94,9 +95,8 @@ const char* ReportForm(OrderForm form) {
     return "OEINV01";
 }
 
-std::string Trimmed(std::string text) {
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
+std::string Trimmed(const std::string& text) {
+    return std::string(platform::TrimRight(text, platform::kSpaces));
 }
 
 // A yyyymmdd date as yyyy-mm-dd; anything else as it stands.

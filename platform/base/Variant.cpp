@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/base/PlatformError.h"
+#include "platform/base/Text.h"
 
 namespace platform {
 namespace {
@@ -16,12 +17,7 @@ namespace {
 
 [[noreturn]] void Overflowed() { throw PlatformError(errors::kOverflow, "Variant", "Overflow"); }
 
-std::string TrimBlanks(const std::string& s) {
-    size_t b = s.find_first_not_of(" \t");
-    if (b == std::string::npos) return {};
-    size_t e = s.find_last_not_of(" \t");
-    return s.substr(b, e - b + 1);
-}
+std::string TrimBlanks(const std::string& s) { return std::string(Trim(s)); }
 
 std::string DoubleText(double v) {
     char buf[64];
@@ -188,8 +184,7 @@ bool Variant::ToBool() const {
         case VariantType::kBool:
             return std::get<bool>(value_);
         case VariantType::kText: {
-            std::string t = TrimBlanks(std::get<std::string>(value_));
-            for (auto& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            const std::string t = AsciiLower(Trim(std::get<std::string>(value_)));
             if (t == "true") return true;
             if (t == "false") return false;
             return !ToDecimal().IsZero();

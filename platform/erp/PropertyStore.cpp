@@ -1,6 +1,7 @@
 #include "platform/erp/PropertyStore.h"
 
 #include "platform/base/PlatformError.h"
+#include "platform/base/Text.h"
 #include "platform/store/Statement.h"
 
 namespace platform::erp {
@@ -11,26 +12,7 @@ constexpr const char* kKeyWhere =
     "APPID = ?1 AND APPVER = ?2 AND KEYWORD = ?3 AND PGMID1 = ?4 AND PGMID2 = ?5 AND "
     "USERID = ?6 AND COMPANYID = ?7";
 
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-
 }  // namespace
-
-size_t Utf8Length(const std::string& text) {
-    size_t count = 0;
-    for (unsigned char c : text)
-        if (!IsContinuation(c)) ++count;
-    return count;
-}
-
-std::string Utf8Prefix(const std::string& text, size_t n) {
-    size_t count = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (IsContinuation(static_cast<unsigned char>(text[i]))) continue;
-        if (count == n) return text.substr(0, i);
-        ++count;
-    }
-    return text;
-}
 
 PropertyStore::PropertyStore(store::Database& systemDb, std::string userId, std::string companyId)
     : db_(systemDb), userId_(std::move(userId)), companyId_(std::move(companyId)) {}
@@ -44,8 +26,18 @@ void PropertyStore::SetKeyword(const std::string& keyword) {
     keyword_ = Utf8Prefix(keyword, kKeywordLength);
 }
 
+int PropertyStore::Failed(std::string reason) {
+    lastError_ = std::move(reason);
+    return kFailed;
+}
+
+int PropertyStore::Done(int status) {
+    lastError_.clear();
+    return status;
+}
+
 int PropertyStore::Get(Variant& buffer, int kind) {
-    if (kind != kBytes && kind != kText) return kFailed;
+    if (kind != kBytes && kind != kText) return Failed("The kind of value is not known.");
     try {
         store::Statement query =
             db_.Prepare(std::string("SELECT VALUE FROM SYPROP WHERE ") + kKeyWhere);
@@ -53,7 +45,7 @@ int PropertyStore::Get(Variant& buffer, int kind) {
             {appId_, appVersion_, keyword_, programKey1_, programKey2_, userId_, companyId_});
         if (!query.Step()) {
             buffer = Variant();
-            return kNotFound;
+            return Done(kNotFound);
         }
         Variant column = query.Column(0);
         Bytes value;
@@ -67,16 +59,19 @@ int PropertyStore::Get(Variant& buffer, int kind) {
             buffer = Variant(std::move(value));
         else
             buffer = Variant(std::string(value.begin(), value.end()));
-        return kFound;
+        return Done(kFound);
+    } catch (const std::exception& error) {
+        return Failed(error.what());
     } catch (...) {
-        return kFailed;
+        return Failed("The saved properties cannot be reached.");
     }
 }
 
 int PropertyStore::Put(const std::string& text, int length) {
     std::string value = text;
     if (length >= 0) {
-        if (static_cast<size_t>(length) > Utf8Length(text)) return kFailed;
+        if (static_cast<size_t>(length) > Utf8Length(text))
+            return Failed("The length passes the end of the value.");
         value = Utf8Prefix(text, static_cast<size_t>(length));
     }
     return Write(kText, Bytes(value.begin(), value.end()));
@@ -93,9 +88,11 @@ int PropertyStore::Write(int kind, const Bytes& value) {
         upsert.BindAll({appId_, appVersion_, keyword_, programKey1_, programKey2_, userId_,
                         companyId_, std::int32_t{kind}, value});
         upsert.Run();
-        return kFound;
+        return Done(kFound);
+    } catch (const std::exception& error) {
+        return Failed(error.what());
     } catch (...) {
-        return kFailed;
+        return Failed("The saved properties cannot be reached.");
     }
 }
 
@@ -105,9 +102,11 @@ int PropertyStore::Delete() {
         remove.BindAll(
             {appId_, appVersion_, keyword_, programKey1_, programKey2_, userId_, companyId_});
         remove.Run();
-        return kFound;
+        return Done(kFound);
+    } catch (const std::exception& error) {
+        return Failed(error.what());
     } catch (...) {
-        return kFailed;
+        return Failed("The saved properties cannot be reached.");
     }
 }
 

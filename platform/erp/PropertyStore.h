@@ -35,9 +35,14 @@ class PropertyStore {
     int PutBytes(const Bytes& value);
     // Removes the value; an absent one is no failure.
     int Delete();
+    // Why the last call failed (the database's own words where it refused); "" after a call
+    // that did not fail.
+    const std::string& LastError() const { return lastError_; }
 
   private:
     int Write(int kind, const Bytes& value);
+    int Failed(std::string reason);
+    int Done(int status);
 
     store::Database& db_;
     std::string userId_;
@@ -47,11 +52,7 @@ class PropertyStore {
     std::string programKey1_;
     std::string programKey2_;
     std::string keyword_;
+    std::string lastError_;
 };
-
-// The first n UTF-8 characters of text (all of it when it has fewer).
-std::string Utf8Prefix(const std::string& text, size_t n);
-// Number of UTF-8 characters in text.
-size_t Utf8Length(const std::string& text);
 
 }  // namespace platform::erp

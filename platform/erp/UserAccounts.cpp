@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/base/PlatformError.h"
+#include "platform/base/Text.h"
 #include "platform/erp/PasswordHash.h"
 #include "platform/store/Statement.h"
 
@@ -28,10 +29,7 @@ void RequireOneChange(store::Database& db, const std::string& userId) {
 }
 
 // The password without trailing blanks (a view of the caller's text, not a copy).
-std::string_view Significant(std::string_view password) {
-    size_t end = password.find_last_not_of(' ');
-    return end == std::string_view::npos ? std::string_view() : password.substr(0, end + 1);
-}
+std::string_view Significant(std::string_view password) { return TrimRight(password, kSpaces); }
 
 }  // namespace
 

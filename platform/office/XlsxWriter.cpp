@@ -8,6 +8,7 @@
 #include <map>
 #include <tuple>
 
+#include "platform/base/Text.h"
 #include "platform/office/DateFormats.h"
 #include "platform/office/WorkbookError.h"
 
@@ -19,9 +20,8 @@ constexpr const char* kDefaultTimeFormat = "hh:mm:ss";
 
 // Why a workbook cannot hold a sheet of this name, or "" when it can.
 std::string SheetNameProblem(const std::string& name) {
-    std::size_t characters = 0;
-    for (char c : name) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    if (characters > 31) return "the sheet name '" + name + "' is longer than 31 characters";
+    if (platform::Utf8Length(name) > 31)
+        return "the sheet name '" + name + "' is longer than 31 characters";
     if (name.find_first_of("[]:*?/\\") != std::string::npos) {
         return "the sheet name '" + name + "' holds one of [ ] : * ? / \\";
     }

@@ -1,5 +1,6 @@
 #include "platform/os/ProfileStrings.h"
 
+#include "platform/base/Text.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/IniDocument.h"
 
@@ -31,14 +32,6 @@ std::string CutText(std::string_view text, std::size_t bufferSize) {
     return std::string(Utf8Prefix(text, bufferSize - 1));
 }
 
-std::size_t Utf8Length(std::string_view text) {
-    std::size_t count = 0;
-    for (char c : text) {
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
-    }
-    return count;
-}
-
 std::string CutList(const std::vector<std::string>& names, std::size_t bufferSize) {
     std::string list;
     for (const std::string& name : names) list += name + '\0';
@@ -61,15 +54,6 @@ bool SafeToWrite(std::string_view section, std::optional<std::string_view> key,
 }
 
 }  // namespace
-
-std::string_view Utf8Prefix(std::string_view text, std::size_t count) {
-    std::size_t pos = 0;
-    for (std::size_t taken = 0; taken < count && pos < text.size(); ++taken) {
-        ++pos;
-        while (pos < text.size() && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80) ++pos;
-    }
-    return text.substr(0, pos);
-}
 
 std::string GetPrivateProfileString(std::optional<std::string_view> section,
                                     std::optional<std::string_view> key,

@@ -40,7 +40,4 @@ bool WritePrivateProfileString(std::optional<std::string_view> section,
 // The lines of the file that the routines skip, each named by file and line number.
 std::vector<std::string> ProfileFileProblems(const std::filesystem::path& file);
 
-// The first count characters of a UTF-8 text.
-std::string_view Utf8Prefix(std::string_view text, std::size_t count);
-
 }  // namespace platform::os

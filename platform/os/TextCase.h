@@ -3,13 +3,15 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/Text.h"
+
 namespace platform::os {
 
 // Letter case of names the operating system compares without case (registry keys, INI
-// sections and keys). Only ASCII letters fold; other bytes compare as they are.
-std::string AsciiUpper(std::string_view text);
-bool EqualsNoCase(std::string_view a, std::string_view b);
+// sections and keys): the text module's one rule, only ASCII letters fold.
+using platform::AsciiUpper;
+using platform::EqualsNoCase;
 // Text without leading and trailing blanks, tabs and line ends.
-std::string_view TrimBlanks(std::string_view text);
+inline std::string_view TrimBlanks(std::string_view text) { return Trim(text, kWhiteSpace); }
 
 }  // namespace platform::os

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/base/PlatformError.h"
+#include "platform/base/Text.h"
 
 namespace platform::sdk {
 
@@ -68,13 +69,7 @@ class KeyedCollection {
 
   private:
     static bool SameKey(const std::string& a, const std::string& b) {
-        if (a.size() != b.size()) return false;
-        for (size_t i = 0; i < a.size(); ++i) {
-            const auto ca = static_cast<unsigned char>(a[i]);
-            const auto cb = static_cast<unsigned char>(b[i]);
-            if (std::tolower(ca) != std::tolower(cb)) return false;
-        }
-        return true;
+        return platform::EqualsNoCase(a, b);
     }
 
     int Position(const std::string& key) const {

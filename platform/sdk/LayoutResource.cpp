@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "platform/base/Utf8.h"
+#include "platform/base/Text.h"
 #include "platform/ui/TextValue.h"
 
 namespace platform::sdk::layout {
@@ -45,11 +45,7 @@ std::vector<std::string> Split(const std::string& text, char separator) {
     }
 }
 
-std::string Trim(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
+std::string Trim(const std::string& text) { return std::string(platform::Trim(text)); }
 
 std::optional<int> ToInt(const std::string& text) {
     const std::string trimmed = Trim(text);

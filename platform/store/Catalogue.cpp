@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/base/Text.h"
 #include "platform/store/CatalogueContent.h"
 #include "platform/store/FieldValue.h"
 
@@ -12,16 +13,8 @@ namespace {
 
 std::string Upper(std::string text) { return UpperCase(std::move(text)); }
 
-char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-// Called for every field lookup by name: no allocation, no locale call (names are ASCII).
-bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
-    }
-    return true;
-}
+// Called for every field lookup by name: no allocation.
+bool EqualsIgnoringCase(const std::string& a, const std::string& b) { return EqualsNoCase(a, b); }
 
 }  // namespace
 

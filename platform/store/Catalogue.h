@@ -44,6 +44,15 @@ struct FieldDef {
     // An inert place holder that keeps positions equal to field numbers where a view has no
     // field of that number (never stored, never shown).
     bool filler = false;
+
+    // The smallest and the largest value the field holds: the empty text and `size` "Z"s, the
+    // empty date and 9999-12-31, midnight and 23:59:59, the type's integer limits, False and
+    // True, and for numbers the largest of `size` digits with `decimals` after the point
+    // (negated for the smallest).
+    Variant Minimum() const;
+    Variant Maximum() const;
+    // The value of an untouched field: empty text, 0, False, the empty date or time.
+    Variant Blank() const;
 };
 
 struct KeyDef {

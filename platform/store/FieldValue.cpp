@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/base/PlatformError.h"
+#include "platform/base/Text.h"
 
 namespace platform::store {
 
@@ -84,15 +85,10 @@ Variant CoerceTime(const FieldDef& field, const Variant& value) {
 }  // namespace
 
 std::string TrimRight(const std::string& text) {
-    size_t end = text.find_last_not_of(' ');
-    return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+    return std::string(platform::TrimRight(text, kSpaces));
 }
 
-std::string UpperCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
+std::string UpperCase(std::string text) { return AsciiUpper(text); }
 
 Variant DefaultFieldValue(const FieldDef& field) {
     switch (field.type) {
@@ -220,11 +216,7 @@ Variant FromColumnValue(const FieldDef& field, const Variant& column) {
 
 int CompareFieldValues(const FieldDef& field, const Variant& a, const Variant& b) {
     if (field.type == FieldType::Text || !IsNumberType(field.type)) {
-        std::string x = TrimRight(a.ToText()), y = TrimRight(b.ToText());
-        auto lower = [](unsigned char c) { return static_cast<char>(std::tolower(c)); };
-        std::transform(x.begin(), x.end(), x.begin(), lower);
-        std::transform(y.begin(), y.end(), y.begin(), lower);
-        return x.compare(y) < 0 ? -1 : (x == y ? 0 : 1);
+        return CompareNoCase(TrimRight(a.ToText()), TrimRight(b.ToText()));
     }
     if (field.type == FieldType::Real) {
         double x = a.ToDouble(), y = b.ToDouble();

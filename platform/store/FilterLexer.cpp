@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "platform/base/PlatformError.h"
+#include "platform/base/Text.h"
 
 namespace platform::store {
 
@@ -88,9 +89,7 @@ class Lexer {
         size_t start = pos_;
         while (pos_ < text_.size() && IsNamePart(text_[pos_])) ++pos_;
         std::string word = text_.substr(start, pos_ - start);
-        std::string upper;
-        for (char ch : word)
-            upper += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        const std::string upper = AsciiUpper(word);
         if (upper == "AND") return {Kind::And, word, start + 1};
         if (upper == "OR") return {Kind::Or, word, start + 1};
         return {Kind::Name, word, start + 1};

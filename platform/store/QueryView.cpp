@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/base/PlatformError.h"
+#include "platform/base/Text.h"
 #include "platform/store/CompanyDatabase.h"
 #include "platform/store/FieldValue.h"
 #include "platform/store/SqlTranslator.h"
@@ -19,10 +20,7 @@ const char* kViewId = CompanyDatabase::kQueryViewId;
     throw PlatformError(errors::kDatabase, kViewId, message);
 }
 
-std::string Trim(const std::string& text) {
-    size_t start = text.find_first_not_of(' ');
-    return start == std::string::npos ? std::string() : TrimRight(text.substr(start));
-}
+std::string Trim(const std::string& text) { return std::string(platform::Trim(text, kSpaces)); }
 
 // The statement's first word, upper-case.
 std::string FirstWord(const std::string& sql) {

@@ -17,7 +17,4 @@ class AccpacField {
     virtual void Put(const Variant& value) = 0;
 };
 
-// The blank value of a field type: empty text, 0, False, the empty date or time.
-Variant BlankValue(store::FieldType type);
-
 }  // namespace platform::ui

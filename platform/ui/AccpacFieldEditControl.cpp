@@ -34,7 +34,7 @@ std::string AccpacFieldEditControl::DisplayValue() const {
 }
 
 void AccpacFieldEditControl::Clear() {
-    SetValue(field_ ? BlankValue(field_->Def().type) : Variant());
+    SetValue(field_ ? field_->Def().Blank() : Variant());
     returned_.clear();
 }
 

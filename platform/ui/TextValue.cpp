@@ -7,26 +7,18 @@
 #include <sstream>
 
 #include "platform/base/PlatformError.h"
+#include "platform/base/Text.h"
 
 namespace platform::ui {
 
 namespace {
-std::string Trim(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
+std::string Trim(const std::string& text) { return std::string(platform::Trim(text)); }
 }  // namespace
 
-std::string LowerCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
+std::string LowerCase(std::string text) { return AsciiLower(text); }
 
 bool EqualsNoCase(const std::string& a, const std::string& b) {
-    return LowerCase(a) == LowerCase(b);
+    return platform::EqualsNoCase(a, b);
 }
 
 double ParseNumber(const std::string& text, const std::string& where) {

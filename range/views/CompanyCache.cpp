@@ -17,4 +17,8 @@ std::string CompanyUserKey(const AccpacConnection& connection) {
     return CompanyKey(connection) + "\n" + user;
 }
 
+std::shared_ptr<const void> SessionOf(const AccpacConnection& connection) {
+    return connection.Session();
+}
+
 }  // namespace qz

@@ -19,7 +19,7 @@ platform::erp::DatabaseLink* Link(const std::shared_ptr<DatabaseLinkService>& li
 
 std::string ActiveVersion(AccpacConnection& connection) {
     static CompanyCache<std::string> versions;
-    return versions.Get(CompanyKey(connection), [&] {
+    return versions.Get(connection, CompanyKey(connection), [&] {
         auto* link = Link(connection.CompanyDBLinkRO());
         if (link == nullptr) return std::string();
         for (const auto& application : link->ActiveApplications()) {
@@ -32,7 +32,7 @@ std::string ActiveVersion(AccpacConnection& connection) {
 
 int QuantityDecimals(AccpacConnection& connection) {
     static CompanyCache<int> decimals;
-    return decimals.Get(CompanyKey(connection),
+    return decimals.Get(connection, CompanyKey(connection),
                         [&] { return OptionValue(connection, "IC0380", 5).ToBool() ? 4 : 0; });
 }
 
@@ -42,7 +42,7 @@ bool HasSerialLotNumbers(AccpacConnection& connection) {
 
 bool HasCostRight(AccpacConnection& connection) {
     static CompanyCache<bool> rights;
-    return rights.Get(CompanyUserKey(connection), [&] {
+    return rights.Get(connection, CompanyUserKey(connection), [&] {
         auto* link = Link(connection.CompanyDBLinkRW());
         if (link == nullptr) return false;
         return link->HasAccessRight(Globals::IsAppActive(*link, "IC") ? "ICCOST" : "POCOST");

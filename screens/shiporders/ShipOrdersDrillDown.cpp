@@ -2,6 +2,7 @@
 
 #include "frame/AccpacConnection.h"
 #include "frame/ScreenLaunchTarget.h"
+#include "platform/base/Text.h"
 #include "platform/sdk/ACCPACSystemManager.h"
 #include "platform/store/View.h"
 #include "platform/ui/AccpacDataSource.h"
@@ -21,9 +22,7 @@ constexpr int kFieldNumber = 2;
 constexpr int kFieldKey = 1;
 
 std::string CellWithoutBlanks(const platform::ui::AccpacGrid& grid, int column, int row) {
-    std::string text = grid.CellText(column, row);
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
+    return std::string(platform::TrimRight(grid.CellText(column, row), platform::kSpaces));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "frame/ScreenLaunchTarget.h"
 #include "frame/WindowsAPI.h"
 #include "platform/base/PlatformError.h"
+#include "platform/base/Text.h"
 #include "platform/erp/FreeField.h"
 #include "platform/erp/Session.h"
 #include "platform/sdk/ACCPACSystemManager.h"
@@ -86,8 +87,8 @@ void frmOEForms::OpenForActiveRow(ShipOrdersScreen& screen, Globals::LaunchTarge
     if (!QZ::PrepareForm(&connection, *dialog, kStyle)) return;
     const int row = engine->ActiveRow();
     const auto cell = [&](int column) {
-        std::string text = column < 0 ? std::string() : engine->GetCellData(column, row);
-        return text.erase(text.find_last_not_of(' ') + 1);
+        const std::string text = column < 0 ? std::string() : engine->GetCellData(column, row);
+        return std::string(platform::TrimRight(text, platform::kSpaces));
     };
     dialog->SetConAccpac(&connection);
     dialog->SetCustomer(cell(CustomerColumn(*engine)));
@@ -266,8 +267,7 @@ void frmOEForms::cmdPrintInvoice_Click() {
 }
 
 bool frmOEForms::TakeNumber(const ui::AccpacFieldEditControl& control, std::string& number) {
-    number = control.Value().ToText();
-    number.erase(number.find_last_not_of(' ') + 1);
+    number = platform::TrimRight(control.Value().ToText(), platform::kSpaces);
     if (!number.empty()) return true;
     platform::GuardedStep("frmOEForms", [&] {
         conAccpac_->PutError(Globals::FormatStringEscaped(App(26222), control.Caption()));

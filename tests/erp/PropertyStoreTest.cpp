@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "ErpFixture.h"
 #include "platform/erp/PropertyStore.h"
 
@@ -71,6 +74,28 @@ TEST_F(PropertyStoreTest, BytesRoundTrip) {
     Store("TEXT")->Get(buffer, PropertyStore::kBytes);
     EXPECT_EQ(buffer.ToBytes(), (Bytes{'A', 'B'}));
     EXPECT_EQ(Store("TEXT")->Get(buffer, 3), PropertyStore::kFailed);
+}
+
+TEST_F(PropertyStoreTest, FailuresKeepTheirReasonUntilTheNextCall) {
+    auto store = Store("OPTIONS");
+    EXPECT_EQ(store->Put("abc", 4), PropertyStore::kFailed);
+    EXPECT_NE(store->LastError(), "");
+    EXPECT_EQ(store->Put("abc"), PropertyStore::kFound);
+    EXPECT_EQ(store->LastError(), "");
+
+    SystemDb().Exec("DROP TABLE SYPROP");
+    Variant buffer;
+    const std::vector<std::function<int()>> calls = {
+        [&] { return store->Get(buffer, PropertyStore::kText); },
+        [&] { return store->Put("abc"); },
+        [&] { return store->PutBytes({1}); },
+        [&] { return store->Delete(); },
+    };
+    for (const auto& call : calls) {
+        store->Put("abc", 4);
+        EXPECT_EQ(call(), PropertyStore::kFailed);
+        EXPECT_NE(store->LastError().find("SYPROP"), std::string::npos) << store->LastError();
+    }
 }
 
 TEST_F(PropertyStoreTest, KeptPerProgramAndPerUser) {

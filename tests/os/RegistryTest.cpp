@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 
 #include "ScratchFolder.h"
@@ -136,14 +138,36 @@ TEST_F(RegistryTest, ChangesByAnotherWriterAreSeen) {
     EXPECT_EQ(reader.OpenKey(HKEY_USERS, "S-1"), ERROR_SUCCESS);
 }
 
+// Writes past `bytes` fail (EFBIG) while it lives, for root as well: a save that cannot be
+// written, without changing permissions.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) : previous_(std::signal(SIGXFSZ, SIG_IGN)) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit saved_{};
+    void (*previous_)(int);
+};
+
 TEST_F(RegistryTest, AFailedSaveKeepsTheFileAndForgetsTheChange) {
     Registry registry(File());
     ASSERT_EQ(registry.CreateKey(HKEY_LOCAL_MACHINE, "Kept"), ERROR_SUCCESS);
     std::string before = folder_.Read("registry.qzr");
-    std::filesystem::permissions(folder_.Path(), std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::remove);
-    if (::access(folder_.Path().c_str(), W_OK) == 0) GTEST_SKIP() << "running as root";
-    EXPECT_EQ(registry.CreateKey(HKEY_LOCAL_MACHINE, "Lost"), ERROR_CANTWRITE);
+    {
+        FileSizeLimit noRoomForTheFile(1);
+        EXPECT_EQ(registry.CreateKey(HKEY_LOCAL_MACHINE, "Lost"), ERROR_CANTWRITE);
+    }
     EXPECT_NE(registry.LastError().find("was not saved"), std::string::npos);
     EXPECT_EQ(registry.OpenKey(HKEY_LOCAL_MACHINE, "Lost"), ERROR_FILE_NOT_FOUND);
     EXPECT_EQ(folder_.Read("registry.qzr"), before);

@@ -74,6 +74,15 @@ TEST_F(RangeTest, OptionReadersAndCompanyKeyedAnswers) {
     EXPECT_EQ(control.Finder().ViewID, "IC0310");
 }
 
+TEST_F(RangeTest, CompanyAnswersGoWithTheSessionTheyWereReadThrough) {
+    auto first = Reopen();
+    EXPECT_EQ(qz::IC::ActiveVersion(first->connection), "61A");
+    SetApplication(folder_.Path(), "IC", true, demo::DemoInstaller::kCompanyId, "62A");
+    EXPECT_EQ(qz::IC::ActiveVersion(first->connection), "61A") << "kept while the session lives";
+    first.reset();
+    EXPECT_EQ(qz::IC::ActiveVersion(Reopen()->connection), "62A") << "read afresh once it closed";
+}
+
 // The screen control as the launcher of modal platform screens; the screen answers `answer`.
 class FakeLauncher : public qz::Globals::LaunchTarget {
   public:

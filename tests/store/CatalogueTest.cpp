@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/DateTime.h"
 #include "platform/store/Catalogue.h"
 #include "platform/store/Database.h"
 #include "platform/store/Schema.h"
@@ -363,6 +364,39 @@ TEST(ViewBuilderTest, RefusesFieldsDefinedTwiceOrMissing) {
     ViewBuilder builder("XX0001", "XXTAB", "Test");
     builder.Fields({{1, "A", Txt, 4, 0, ""}});
     EXPECT_THROW(builder.List("B", {{1, "One"}}), std::logic_error);
+}
+
+TEST(FieldLimits, EachTypeHasOneMinimumMaximumAndBlank) {
+    struct Case {
+        FieldType type;
+        int size;
+        int decimals;
+        const char* minimum;
+        const char* maximum;
+        const char* blank;
+    };
+    const Case cases[] = {
+        {FieldType::Text, 3, 0, "", "ZZZ", ""},
+        {FieldType::Decimal, 7, 2, "-99999.99", "99999.99", "0"},
+        {FieldType::Real, 6, 3, "-999.999", "999.999", "0"},
+        {FieldType::Int16, 2, 0, "-32768", "32767", "0"},
+        {FieldType::Int32, 4, 0, "-2147483648", "2147483647", "0"},
+    };
+    for (const Case& c : cases) {
+        FieldDef def;
+        def.type = c.type;
+        def.size = c.size;
+        def.decimals = c.decimals;
+        SCOPED_TRACE(static_cast<int>(c.type));
+        EXPECT_EQ(def.Minimum().ToText(), c.minimum);
+        EXPECT_EQ(def.Maximum().ToText(), c.maximum);
+        EXPECT_EQ(def.Blank().ToText(), c.blank);
+    }
+    FieldDef date;
+    date.type = FieldType::Date;
+    EXPECT_EQ(date.Minimum(), Variant::FromDate(kBlankDate));
+    EXPECT_EQ(date.Maximum(), Variant::FromDate(MakeDate(9999, 12, 31)));
+    EXPECT_EQ(date.Blank(), Variant::FromDate(kBlankDate));
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ class DesktopEndToEndTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         if (ProjectResources().empty() || !fs::exists(ProjectResources())) return;
-        char pattern[] = "/tmp/qz-frame-e2e-XXXXXX";
+        char pattern[] = "/tmp/qz-desktop-e2e-XXXXXX";
         base_ = mkdtemp(pattern);
         demo::DemoInstaller({base_ + "/master", 5}).Install();
     }
