@@ -51,8 +51,9 @@ void AddItemLocations(Catalogue& catalogue) {
     });
     catalogue.Add(itemLocations.Key({"ITEMNO", "LOCATION"}).Key({"LOCATION", "ITEMNO"}).Build());
 
-    // Filled by Process from the item's location records; never written.
-    ViewBuilder quantities("IC0374", "ICLOCQT", "I/C Location Quantities");
+    // Over the item locations: Process fills the quantities of one item at one location, and
+    // the totals over all its locations. Never written.
+    ViewBuilder quantities("IC0374", "ICILOC", "I/C Location Quantities");
     quantities.Fields({
         kItem,
         {2, "LOCATION", Txt, 6, 0, "Location"},
@@ -67,6 +68,8 @@ void AddItemLocations(Catalogue& catalogue) {
         {12, "QTYCOMMIT", Dec, 19, 4, "Quantity Committed"},
         {13, "TQTYCOMMIT", Dec, 19, 4, "Total Quantity Committed"},
     });
+    quantities.Computed(
+        {"QTYAVAIL", "TQTYONHAND", "TQTYONORDR", "TQTYSALORD", "TQTYAVAIL", "TQTYCOMMIT"});
     catalogue.Add(quantities.Key({"ITEMNO", "LOCATION"}).ReadOnly().Build());
 }
 

@@ -162,7 +162,6 @@ TEST_F(PurchaseTest, LocationQuantitiesAreFilledByProcess) {
         quantities.GetFields().ByNumber(1).PutWithoutVerification(std::string(c.item));
         quantities.GetFields().ByNumber(2).PutWithoutVerification(std::string(c.location));
         quantities.Process();
-        std::vector<const char*> fields;
         int i = 0;
         for (int number : {3, 4, 5, 6, 7, 8, 9, 10, 12, 13}) {
             EXPECT_EQ(Desk::Get(quantities, number).ToDecimal(), Dec(c.expected[i++]))
@@ -220,7 +219,9 @@ TEST_F(PurchaseTest, TheSeasonOfADateIsFoundByItsMonthAndDay) {
                        true);
         const bool found = seasons.Fetch();
         EXPECT_EQ(found, *c.minimum != '\0') << c.day;
-        if (found) EXPECT_EQ(Desk::Get(seasons, 4).ToDecimal(), Dec(c.minimum)) << c.day;
+        if (found) {
+            EXPECT_EQ(Desk::Get(seasons, 4).ToDecimal(), Dec(c.minimum)) << c.day;
+        }
     }
     EXPECT_EQ(Count("ICREORD WHERE STARTDATE < 19010101 AND ENDDATE < 19010101"), 3);
 }
