@@ -15,6 +15,7 @@ const FieldRow kRequisition{1, "RQNHSEQ", Dec, 15, 0, "Requisition Uniquifier"};
 const FieldRow kRequisitionLine{2, "RQNLREV", Dec, 15, 0, "Line Number"};
 const FieldRow kOrder{1, "PORHSEQ", Dec, 15, 0, "Purchase Order Uniquifier"};
 const FieldRow kOrderLine{2, "PORLREV", Dec, 15, 0, "Line Number"};
+const FieldRow kCurrency{2, "CURRENCY", Txt, 3, 0, "Currency"};  // totals per currency
 const FieldRow kOptionalField{0, "OPTFIELD", Txt, 12, 0, "Optional Field"};
 
 // A composed part of a document that no screen fills: its key and place in the set.
@@ -65,8 +66,8 @@ void AddRequisitions(Catalogue& catalogue) {
     catalogue.Add(Part("PO0750", "PORQNC", "P/O Requisition Comments",
                        {kRequisition, {2, "UNIQUIFIER", I32, 0, 0, "Uniquifier"}}, "PO0760",
                        {"PO0760", "PO0770"}));
-    catalogue.Add(Part("PO0759", "PORQNG", "P/O Requisition Totals", {kRequisition}, "PO0760",
-                       {"PO0760", "PO0750", "PO0770", "PO0777"}));
+    catalogue.Add(Part("PO0759", "PORQNG", "P/O Requisition Totals", {kRequisition, kCurrency},
+                       "PO0760", {"PO0760", "PO0750", "PO0770", "PO0777"}));
     catalogue.Add(Part("PO0763", "PORQNHO", "P/O Requisition Optional Fields",
                        {kRequisition, Numbered(kOptionalField, 2)}, "PO0760", {"PO0760"}));
     catalogue.Add(Part("PO0773", "PORQNLO", "P/O Requisition Line Optional Fields",
@@ -123,8 +124,8 @@ void AddPurchaseOrders(Catalogue& catalogue) {
     catalogue.Add(Part("PO0632", "POPORR", "P/O Purchase Order Requisitions",
                        {kOrder, {2, "RQNHSEQ", Dec, 15, 0, "Requisition Uniquifier"}}, "PO0620",
                        {"PO0620", "PO0619"}));
-    catalogue.Add(Part("PO0619", "POPORG", "P/O Purchase Order Totals", {kOrder}, "PO0620",
-                       {"PO0620", "PO0610", "PO0630", "PO0632"}));
+    catalogue.Add(Part("PO0619", "POPORG", "P/O Purchase Order Totals", {kOrder, kCurrency},
+                       "PO0620", {"PO0620", "PO0610", "PO0630", "PO0632"}));
     catalogue.Add(Part("PO0633", "POPORLO", "P/O Purchase Order Line Optional Fields",
                        {kOrder, kOrderLine, Numbered(kOptionalField, 3)}, "PO0630", {"PO0630"}));
 }
