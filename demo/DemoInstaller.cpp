@@ -9,6 +9,7 @@
 #include "demo/DemoMasterData.h"
 #include "demo/DemoOrders.h"
 #include "demo/DemoSettings.h"
+#include "demo/DemoStocking.h"
 #include "demo/DemoTables.h"
 #include "demo/SplitMix64.h"
 #include "demo/SystemSeed.h"
@@ -127,6 +128,7 @@ DemoInstaller::RowCounts DemoInstaller::WriteCompany(const std::string& path) {
     master.WriteItems(std::max(24, options_.scale / 20));
     DemoOrders orders(tables, random, master);
     orders.WriteOrders(options_.scale);
+    DemoStocking(tables, master.Items()).Write();
     transaction.Commit();
     return CountRows(db);
 }

@@ -353,6 +353,7 @@ void DemoMasterData::WriteItems(int count) {
                                   {"UNITWGT", Quantity(random_.Between(1, 40))},
                                   {"PICKINGSEQ", Numbered("BIN", random_.Between(1, 400), 3)},
                                   {"SELLABLE", 1},
+                                  {"VENDTYPE", 1},
                                   {"SEGMENT1", item.number},
                                   {"DATELASTMN", Day(2026, 2, 1)}});
     }

@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "platform/business/InvoiceRules.h"
+#include "platform/business/PurchaseDocumentRules.h"
 #include "platform/business/ShipmentDetailRules.h"
 #include "platform/business/ShipmentRules.h"
+#include "platform/business/StockingRules.h"
 
 namespace platform::business {
 
@@ -12,6 +14,14 @@ void RegisterBusinessRules(store::RuleRegistry& registry, const BusinessServices
     registry.Register("OE0692", std::make_shared<ShipmentRules>(services.approverCheck));
     registry.Register("OE0691", std::make_shared<ShipmentDetailRules>());
     registry.Register("OE0420", std::make_shared<InvoiceRules>(services.approverCheck));
+    registry.Register("IC0374", std::make_shared<LocationQuantityRules>());
+    registry.Register("IC0600", std::make_shared<SeasonRules>());
+    registry.Register("PO0760",
+                      std::make_shared<PurchaseHeaderRules>(PurchaseHeaderRules::kRequisition));
+    registry.Register("PO0770", std::make_shared<PurchaseLineRules>(""));
+    registry.Register("PO0620",
+                      std::make_shared<PurchaseHeaderRules>(PurchaseHeaderRules::kPurchaseOrder));
+    registry.Register("PO0630", std::make_shared<PurchaseLineRules>("PO0620"));
 }
 
 }  // namespace platform::business

@@ -47,6 +47,7 @@ const Catalogue& Catalogue::Instance() {
         AddReceivablesViews(built);
         AddInventoryViews(built);
         AddOtherViews(built);
+        AddPurchaseOrderViews(built);
         return built;
     }();
     return catalogue;

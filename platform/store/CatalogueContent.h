@@ -8,6 +8,10 @@ class Catalogue;
 void AddOrderEntryViews(Catalogue& catalogue);
 void AddReceivablesViews(Catalogue& catalogue);
 void AddInventoryViews(Catalogue& catalogue);
+// Item vendors, units, item locations, location quantities, reorder levels and seasons.
+void AddStockingViews(Catalogue& catalogue);
+// Requisitions and purchase orders with their lines.
+void AddPurchaseOrderViews(Catalogue& catalogue);
 void AddOtherViews(Catalogue& catalogue);
 
 }  // namespace platform::store

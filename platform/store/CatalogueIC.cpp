@@ -65,6 +65,7 @@ std::vector<FieldRow> LocationRows() {
 void AddItems(Catalogue& catalogue) {
     ViewBuilder items("IC0310", "ICITEM", "I/C Items");
     items.Fields(ItemRows()).Mask("FMTITEMNO", "%-24C");
+    items.Fields({{107, "VENDTYPE", I16, 0, 0, "Vendor Type"}});
     items.Key({"ITEMNO"}).Key({"DESC", "ITEMNO"}).Key({"CATEGORY", "ITEMNO"});
     catalogue.Add(items.Build());
 
@@ -102,6 +103,7 @@ void AddSetup(Catalogue& catalogue) {
         {5, "SWDECQTY", YN, 0, 0, "Quantities with Decimals"},
         {6, "HOMECURN", Txt, 3, 0, "Home Currency"},
         {25, "ALLOWNEG", YN, 0, 0, "Allow Negative Inventory Levels"},
+        {54, "ALLLOC", YN, 0, 0, "Allow Items at All Locations"},
     });
     catalogue.Add(options.Key({"OPTIONID"}).Build());
 
@@ -125,6 +127,7 @@ void AddInventoryViews(Catalogue& catalogue) {
     AddItems(catalogue);
     AddLocations(catalogue);
     AddSetup(catalogue);
+    AddStockingViews(catalogue);
 }
 
 }  // namespace platform::store

@@ -127,10 +127,6 @@ void AddPurchasingViews(Catalogue& catalogue) {
                              {{1, "RQNHSEQ", Dec, 15, 0, "Requisition Uniquifier"},
                               {18, "RQNNUMBER", Txt, 22, 0, "Requisition Number"}},
                              {15, 19, 21, 42, 43, 268}, {{"RQNHSEQ"}, {"RQNNUMBER"}}));
-    catalogue.Add(FinderView("PO0620", "POPORH1", "P/O Purchase Orders",
-                             {{1, "PORHSEQ", Dec, 15, 0, "Purchase Order Uniquifier"},
-                              {16, "PONUMBER", Txt, 22, 0, "Purchase Order Number"}},
-                             {8, 12, 15, 19, 21, 35, 41, 42, 243}, {{"PORHSEQ"}, {"PONUMBER"}}));
     catalogue.Add(FinderView("PO0700", "PORCPH1", "P/O Receipts",
                              {{1, "RCPHSEQ", Dec, 15, 0, "Receipt Uniquifier"},
                               {23, "RCPNUMBER", Txt, 22, 0, "Receipt Number"}},
