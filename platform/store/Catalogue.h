@@ -44,6 +44,7 @@ struct FieldDef {
     // An inert place holder that keeps positions equal to field numbers where a view has no
     // field of that number (never stored, never shown).
     bool filler = false;
+    int flags = 0;  // the platform's attribute bits of the field
 };
 
 struct KeyDef {
