@@ -16,7 +16,9 @@ constexpr const char* kSource = "DBLink";
 DBLink::~DBLink() { CLOSE_(); }
 
 bool DBLink::OPEN_(AccpacConnection& conAccpac) {
-    if (connection_ == nullptr) connection_ = &conAccpac;
+    if (connection_ != nullptr) return true;
+    if (!conAccpac.CompanyDBLinkRW()) return false;
+    connection_ = &conAccpac;
     return true;
 }
 
