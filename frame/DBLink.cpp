@@ -17,7 +17,9 @@ DBLink::~DBLink() { CLOSE_(); }
 
 bool DBLink::OPEN_(AccpacConnection& conAccpac) {
     if (connection_ != nullptr) return true;
-    if (!conAccpac.CompanyDBLinkRW()) return false;
+    bool linked = false;
+    platform::GuardedStep(kSource, [&] { linked = conAccpac.CompanyDBLinkRW() != nullptr; });
+    if (!linked) return false;
     connection_ = &conAccpac;
     return true;
 }

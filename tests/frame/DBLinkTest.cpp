@@ -121,8 +121,7 @@ TEST_F(DBLinkTest, CloseFreesEverythingAndReopens) {
 }
 
 TEST_F(DBLinkTest, ConnectionWithoutCompanyLinkDoesNotOpen) {
-    AccpacConnection noCompany(fakes.Services());
-    noCompany.SetSession(fakes.managers->session);
+    AccpacConnection noCompany(fakes.Services());  // no session: no company to link to
     DBLink other;
     EXPECT_FALSE(other.OPEN_(noCompany));
     std::int32_t h = 5;

@@ -23,7 +23,7 @@ namespace G = qz::Globals;
 
 // A form's controls, each wrapped, as the template holds them.
 class ReadOnlyForm : public ::testing::Test {
-  protected:
+  public:
     template <typename T>
     T& Add(const std::string& name) {
         auto control = std::make_unique<T>(name, -1);
@@ -92,9 +92,10 @@ TEST_F(ReadOnlyForm, FieldEditsAndGridsStopEditing) {
     EXPECT_TRUE(edit.ReadOnly());
     EXPECT_FALSE(edit.NewButton());
     EXPECT_THROW(edit.Enter("C1"), platform::PlatformError);
-    for (int column = 0; column < grid.ColumnCount(); ++column) {
-        EXPECT_FALSE(grid.ColumnAt(column).editable);
-        EXPECT_FALSE(grid.ColumnAt(column).finder);
+    const ui::AccpacGrid& shown = grid;
+    for (int column = 0; column < shown.ColumnCount(); ++column) {
+        EXPECT_FALSE(shown.ColumnAt(column).editable);
+        EXPECT_FALSE(shown.ColumnAt(column).finder);
     }
     EXPECT_FALSE(grid.AllowToInsert());
     EXPECT_FALSE(grid.AllowToDelete());
