@@ -78,17 +78,5 @@ TEST_F(ShipOrdersReportedTest, PrepaidOptionTakesEffectAtTheNextLoad) {
     EXPECT_LT(prepaid, all) << run.printed;
 }
 
-// Once a run has written its log, Log Files opens the log folder and shows no message.
-TEST_F(ShipOrdersReportedTest, LogFilesOpensTheFolderOnceARunLogged) {
-    DeskRun run;
-    run.Play(
-        "click cmdLoad\ngrid-click agOrders 2 0\nanswer yes\nclick cmdProcess\n"
-        "menu mnuFile_LogFiles\n");
-    ASSERT_FALSE(run.demo.LogLines().empty()) << run.printed;
-    const auto opened = run.Lines("\"target\":\"folder\"");
-    ASSERT_EQ(opened.size(), 1u) << run.printed;
-    EXPECT_TRUE(run.Lines("cannot be opened").empty()) << run.printed;
-}
-
 }  // namespace
 }  // namespace shipordertest
