@@ -16,7 +16,11 @@ constexpr const char* kSource = "DBLink";
 DBLink::~DBLink() { CLOSE_(); }
 
 bool DBLink::OPEN_(AccpacConnection& conAccpac) {
-    if (connection_ == nullptr) connection_ = &conAccpac;
+    if (connection_ != nullptr) return true;
+    bool linked = false;
+    platform::GuardedStep(kSource, [&] { linked = conAccpac.CompanyDBLinkRW() != nullptr; });
+    if (!linked) return false;
+    connection_ = &conAccpac;
     return true;
 }
 

@@ -30,7 +30,8 @@ class DBLink {
     DBLink(const DBLink&) = delete;
     DBLink& operator=(const DBLink&) = delete;
 
-    // The first connection given stays until CLOSE_. Always true.
+    // The first connection given stays until CLOSE_. False, holding nothing, when the
+    // connection has no company read/write link (or cannot open one) to run queries on.
     bool OPEN_(AccpacConnection& conAccpac);
     // Frees every query (going on past a failure) and drops the connection.
     void CLOSE_();

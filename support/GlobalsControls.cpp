@@ -6,9 +6,15 @@
 #include <cstdio>
 
 #include "platform/base/DateTime.h"
+#include "platform/sdk/ACCPACControls.h"
 #include "platform/ui/AccpacField.h"
 #include "platform/ui/AccpacFieldEditControl.h"
+#include "platform/ui/AccpacGrid.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/CommandButton.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/OptionButton.h"
+#include "platform/ui/TextBox.h"
 #include "support/GlobalsDates.h"
 #include "support/GlobalsFormat.h"
 
@@ -22,6 +28,43 @@ void RemoveNumbers(std::vector<int>& list, const std::vector<int>& numbers) {
                                          numbers.end();
                               }),
                list.end());
+}
+
+// The text box of the template that stays as it is on a read-only form.
+constexpr const char* kTemplateTextBoxTag = "ZswWknfVU448345rSXCHGUQV";
+
+bool IsSpared(const platform::ui::Control& control, const std::vector<std::string>& names) {
+    return std::any_of(names.begin(), names.end(), [&control](const std::string& name) {
+        return strcasecmp(name.c_str(), control.Name().c_str()) == 0;
+    });
+}
+
+bool DisabledThroughWrapper(const platform::ui::Control& control) {
+    using namespace platform::ui;
+    if (dynamic_cast<const TextBox*>(&control)) return control.Tag() != kTemplateTextBoxTag;
+    return dynamic_cast<const CommandButton*>(&control) ||
+           dynamic_cast<const CheckBox*>(&control) || dynamic_cast<const OptionButton*>(&control);
+}
+
+void MakeGridReadOnly(platform::ui::AccpacGrid& grid) {
+    for (int column = 0; column < grid.ColumnCount(); ++column) {
+        grid.SetEditable(column, false);
+        grid.SetColumnFinder(column, false);
+    }
+    grid.SetAllowToInsert(false);
+    grid.SetAllowToDelete(false);
+}
+
+void MakeReadOnly(platform::ui::Control& control, platform::sdk::ACCPACControls& wrapped) {
+    using namespace platform::ui;
+    if (auto* edit = dynamic_cast<AccpacFieldEditControl*>(&control)) {
+        edit->SetReadOnly(true);
+        edit->SetNewButton(false);
+    } else if (auto* grid = dynamic_cast<AccpacGrid*>(&control)) {
+        MakeGridReadOnly(*grid);
+    } else if (DisabledThroughWrapper(control)) {
+        wrapped.Item(control.Key())->SetUIEnabledFlag(false);
+    }
 }
 
 }  // namespace
@@ -64,6 +107,18 @@ void RemoveFinderFields(platform::ui::AccpacFieldEditControl& control,
         RemoveNumbers(control.Finder().SearchFieldIDs, fieldNumbers);
     } catch (...) {
         // The finder keeps what it had.
+    }
+}
+
+void MakeControlsReadOnly(const std::vector<platform::ui::Control*>& controls,
+                          platform::sdk::ACCPACControls& wrapped,
+                          const std::vector<std::string>& namesToSpare) {
+    for (platform::ui::Control* control : controls) {
+        try {
+            if (control && !IsSpared(*control, namesToSpare)) MakeReadOnly(*control, wrapped);
+        } catch (...) {
+            // The walk goes on with the next control.
+        }
     }
 }
 

@@ -181,6 +181,13 @@ void SetKeyFieldsToMin(platform::store::View& view) {
     }
 }
 
+bool TestFieldFlag(const platform::store::Field& field) {
+    constexpr int kFlagBit = 2;
+    constexpr int kExcludedType = 2;
+    if ((field.Def().flags & kFlagBit) == 0) return false;
+    return static_cast<int>(field.Type()) != kExcludedType;
+}
+
 std::string ReasonName(int reasonCode) {
     static const std::array<const char*, 18> kNames = {
         "RSN_INIT",     "RSN_ADDNEW",      "RSN_DELETE",

@@ -50,6 +50,8 @@ std::string ValueToPresentationString(const platform::store::Field& field,
 DictionaryPtr FieldValuesByID(platform::store::View& view, const std::vector<int>& fieldNumbers);
 // Sets every field of the view's current key to its lowest value.
 void SetKeyFieldsToMin(platform::store::View& view);
+// True when the field's flag word has its value-2 bit set, except for a field of type code 2.
+bool TestFieldFlag(const platform::store::Field& field);
 // "RSN_INIT" ... "RSN_REFRESH_RECNOTFOUND" for 0 to 17, else the code's decimal text.
 std::string ReasonName(int reasonCode);
 

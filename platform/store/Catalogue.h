@@ -44,6 +44,7 @@ struct FieldDef {
     // An inert place holder that keeps positions equal to field numbers where a view has no
     // field of that number (never stored, never shown).
     bool filler = false;
+    int flags = 0;  // the platform's attribute bits of the field
 
     // The smallest and the largest value the field holds: the empty text and `size` "Z"s, the
     // empty date and 9999-12-31, midnight and 23:59:59, the type's integer limits, False and

@@ -63,7 +63,18 @@ bool AccpacFieldEditControl::PressFinder() {
     return true;
 }
 
+void AccpacFieldEditControl::SetReadOnly(bool value) {
+    readOnly_ = value;
+    Notify("ReadOnly");
+}
+
+void AccpacFieldEditControl::SetNewButton(bool value) {
+    newButton_ = value;
+    Notify("NewButton");
+}
+
 void AccpacFieldEditControl::UserEnter(const std::string& value) {
+    if (readOnly_) Refuse("is read-only");
     if (value.empty() && blankMeansEmpty_)
         Clear();
     else

@@ -50,6 +50,12 @@ class AccpacFieldEditControl : public Control {
     bool BlankMeansEmpty() const { return blankMeansEmpty_; }
     void SetBlankMeansEmpty(bool value) { blankMeansEmpty_ = value; }
 
+    // A read-only control refuses the user's entry; the new button adds a new record's key.
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool value);
+    bool NewButton() const { return newButton_; }
+    void SetNewButton(bool value);
+
     bool UseHomeCurrency() const { return useHomeCurrency_; }
     void SetUseHomeCurrency(bool value) { useHomeCurrency_ = value; }
     const std::string& CurrencyCode() const { return currencyCode_; }
@@ -87,6 +93,8 @@ class AccpacFieldEditControl : public Control {
     std::vector<Variant> returned_;
     bool blankMeansEmpty_ = false;
     bool useHomeCurrency_ = false;
+    bool readOnly_ = false;
+    bool newButton_ = false;
     std::string currencyCode_;
     int decimalsAfter_ = 0;
     int controlType_ = 0;

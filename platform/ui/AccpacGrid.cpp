@@ -64,6 +64,26 @@ void AccpacGrid::SetColumnTitle(int index, const std::string& title) {
     Notify("Columns");
 }
 
+void AccpacGrid::SetEditable(int column, bool editable) {
+    ColumnAt(column).editable = editable;
+    Notify("Columns");
+}
+
+void AccpacGrid::SetColumnFinder(int column, bool finder) {
+    ColumnAt(column).finder = finder;
+    Notify("Columns");
+}
+
+void AccpacGrid::SetAllowToInsert(bool value) {
+    allowInsert_ = value;
+    Notify("AllowToInsert");
+}
+
+void AccpacGrid::SetAllowToDelete(bool value) {
+    allowDelete_ = value;
+    Notify("AllowToDelete");
+}
+
 int AccpacGrid::ColumnIndex(const std::string& name) const {
     for (int i = 0; i < ColumnCount(); ++i) {
         if (!columns_[static_cast<size_t>(i)].name.empty() &&

@@ -25,6 +25,7 @@ class AccpacGrid : public Control {
         int alignment = 0;
         double width = 0;
         bool editable = false;
+        bool finder = false;  // the cell offers a finder
         bool shown = true;
         int buttonKind = 0;  // 0: no custom cell button
         PicturePtr buttonPicture;
@@ -43,6 +44,13 @@ class AccpacGrid : public Control {
     const std::string& ColumnTitle(int index) const { return ColumnAt(index).title; }
     void SetColumnTitle(int index, const std::string& title);
     const Column& ColumnAt(int index) const;
+    void SetEditable(int column, bool editable);
+    void SetColumnFinder(int column, bool finder);
+    // Whether the user may insert or delete rows.
+    bool AllowToInsert() const { return allowInsert_; }
+    void SetAllowToInsert(bool value);
+    bool AllowToDelete() const { return allowDelete_; }
+    void SetAllowToDelete(bool value);
     // The column named `name` (ignoring case); -1 when none.
     int ColumnIndex(const std::string& name) const;
     // Column indexes in the order the user sees them.
@@ -109,6 +117,9 @@ class AccpacGrid : public Control {
     // Refuses what the user cannot reach; moves the focus here (false: it was kept).
     bool CheckUser(int column, int row);
     void ApplySavedLayout();
+
+    bool allowInsert_ = true;
+    bool allowDelete_ = true;
 
     std::vector<Column> columns_;
     std::vector<int> order_;

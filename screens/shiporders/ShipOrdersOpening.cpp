@@ -91,14 +91,24 @@ void ShipOrdersScreen::OpenDataSources() {
         GrantViewRights(*adsOEINVH_);
         mayInvoice_ = Globals::CanChangeView(*adsOEINVH_);
         if (mayInvoice_) OpenInvoiceViews();
-        dbLink_ = std::make_unique<DBLink>();
-        dbLink_->OPEN_(Connection());
+        OpenSqlLink();
     } catch (...) {
         const platform::PlatformError failure = platform::CurrentError(Constants().className);
         platform::GuardedStep(Constants().className, [&] { ClearScreenHook(); });
         platform::GuardedStep(Constants().className, [&] { CloseDataSources(); });
         throw failure;
     }
+}
+
+void ShipOrdersScreen::OpenSqlLink() {
+    bool opened = false;
+    platform::GuardedStep(Constants().className, [&] {
+        dbLink_ = std::make_unique<DBLink>();
+        opened = dbLink_->OPEN_(Connection());
+    });
+    if (opened) return;
+    Connection().ClearErrors();
+    RaiseQueuedError(App(26021), App(26021));
 }
 
 void ShipOrdersScreen::BindOrderSources() {
@@ -114,11 +124,18 @@ void ShipOrdersScreen::BindShipmentSource() {
     BindDataSource(*adsOESHIH_, false);
     GrantViewRights(*adsOESHIH_);
     if (Globals::CanChangeView(*adsOESHIH_)) return;
-    Connection().PutError(Globals::FormatStringEscaped(App(26238), UI(101)));
+    RaiseQueuedError(Globals::FormatStringEscaped(App(26238), UI(101)), App(26238));
+}
+
+// Queues the message as an error on the session and raises error 1 with the last queued text
+// as its source.
+void ShipOrdersScreen::RaiseQueuedError(const std::string& message,
+                                        const std::string& description) {
+    Connection().PutError(message);
     const auto& errors = Connection().Session()->Errors();
     const std::string source =
         errors.Count() > 0 ? errors.Text(errors.Count() - 1) : Constants().className;
-    throw platform::PlatformError(1, source, App(26238));
+    throw platform::PlatformError(1, source, description);
 }
 
 // The platform's data source reports the user's rights on its view once bound. Where it

@@ -120,6 +120,17 @@ TEST_F(DBLinkTest, CloseFreesEverythingAndReopens) {
     EXPECT_EQ(h, 1);
 }
 
+TEST_F(DBLinkTest, ConnectionWithoutCompanyLinkDoesNotOpen) {
+    AccpacConnection noCompany(fakes.Services());  // no session: no company to link to
+    DBLink other;
+    EXPECT_FALSE(other.OPEN_(noCompany));
+    std::int32_t h = 5;
+    EXPECT_FALSE(other.QueryRun("SELECT USERID FROM CSUSER", h));
+    EXPECT_EQ(h, 5);
+    EXPECT_TRUE(other.OPEN_(*connection));  // nothing held from the failed opening
+    EXPECT_TRUE(other.QueryRun("SELECT USERID FROM CSUSER", h));
+}
+
 TEST(DBLinkWithoutConnection, AnswersFalse) {
     DBLink dbLink;
     std::int32_t h = 3;

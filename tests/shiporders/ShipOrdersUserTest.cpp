@@ -317,6 +317,15 @@ const UserCase kCases[] = {
      "click cmdProcess\n"
      "close\n",
      {R"j({"type":"close","allowed":true})j"}},
+    // Once a run has written its log, Log Files opens the log folder and shows no message.
+    {"LogFilesAfterARun",
+     "click cmdLoad\n"
+     "grid-click agOrders 2 0\n"
+     "answer yes\n"
+     "click cmdProcess\n"
+     "menu mnuFile_LogFiles\n",
+     {R"j("event":"ShellOpen","target":"folder")j", R"j("control":"mnuFile_LogFiles_Click")j"},
+     {"which cannot be opened"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Controls, ShipOrdersUserTest, ::testing::ValuesIn(kCases),

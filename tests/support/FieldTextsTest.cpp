@@ -77,6 +77,24 @@ TEST_F(FieldTexts, FieldValuesByIDAndKeyMinimum) {
     EXPECT_LT(F("ORDUNIQ").Value().ToDecimal(), Decimal::FromInt(-99999));
 }
 
+TEST_F(FieldTexts, FieldFlagByFlagWordAndType) {
+    struct Case {
+        int flags;
+        int typeCode;
+        bool expected;
+    };
+    const Case cases[] = {
+        {0, 1, false}, {2, 1, true}, {3, 8, true}, {1, 8, false}, {2, 2, false}, {6, 9, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.flags) + "/" + std::to_string(c.typeCode));
+        store::FieldDef def = F("ORDNUMBER").Def();
+        def.flags = c.flags;
+        def.type = static_cast<store::FieldType>(c.typeCode);
+        EXPECT_EQ(G::TestFieldFlag(store::Field(*view_, def, 0)), c.expected);
+    }
+}
+
 TEST(ReasonNames, KnownAndUnknown) {
     EXPECT_EQ(G::ReasonName(0), "RSN_INIT");
     EXPECT_EQ(G::ReasonName(17), "RSN_REFRESH_RECNOTFOUND");

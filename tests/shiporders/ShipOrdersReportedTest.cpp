@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "ShipOrdersDeskRun.h"
+
+// What users reported of Ship Orders, tried the way they met it, through the headless desktop
+// on the demo company.
+namespace shipordertest {
+namespace {
+
+class ShipOrdersReportedTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (ProjectResources().empty() || !fs::exists(ProjectResources()))
+            GTEST_SKIP() << "no resources folder";
+    }
+};
+
+// A property's value in one printed dump line ("" when it is not there).
+std::string Property(const std::string& line, const std::string& property) {
+    const std::string key = "\"" + property + "\":\"";
+    const auto at = line.find(key);
+    if (at == std::string::npos) return {};
+    const auto from = at + key.size();
+    return line.substr(from, line.find('"', from) - from);
+}
+
+// Reset Defaults forgets the prepaid, quantities and item options but keeps the location
+// option and the location chosen.
+TEST_F(ShipOrdersReportedTest, ResetDefaultsKeepsTheLocationOption) {
+    DeskRun run;
+    run.Play(
+        "click chkOnlyShipOrdersThatHaveBeenPrepaid\n"
+        "set cboOrderDetailQuantities Committed quantities\n"
+        "set cboLocation Specific location\n"
+        "set afecLocation WH2\n"
+        "focus cmdLoad\n"
+        "menu mnuFile_ResetDefaults\n"
+        "dump cboLocation\ndump afecLocation\n"
+        "dump chkOnlyShipOrdersThatHaveBeenPrepaid\ndump cboOrderDetailQuantities\n");
+    EXPECT_EQ(run.Dumped("cboLocation", "ListIndex"), "1") << run.printed;
+    EXPECT_EQ(run.Dumped("afecLocation", "DisplayValue"), "WH2") << run.printed;
+    EXPECT_EQ(run.Dumped("chkOnlyShipOrdersThatHaveBeenPrepaid", "Value"), "0") << run.printed;
+    EXPECT_EQ(run.Dumped("cboOrderDetailQuantities", "ListIndex"), "0") << run.printed;
+}
+
+// The invoice-print block of the Settings dialog, with its Browse button, is never shown: the
+// user meets only the months prior and the two buttons.
+TEST_F(ShipOrdersReportedTest, SettingsShowsNoInvoicePrintBlock) {
+    DeskRun run;
+    run.Play(
+        "form frmSettings\n"
+        "  dump chkPrintInvoices\n"
+        "  dump frmPrintInvoices\n"
+        "  click cmdBrowse\n"
+        "  click cmdCancel\n"
+        "end\n"
+        "menu mnuFile_Settings\n");
+    EXPECT_EQ(run.Dumped("chkPrintInvoices", "Visible"), "False") << run.printed;
+    EXPECT_EQ(run.Dumped("frmPrintInvoices", "Visible"), "False") << run.printed;
+    const auto refused = run.Lines("\"type\":\"error\"");
+    ASSERT_EQ(refused.size(), 1u) << run.printed;
+    EXPECT_NE(refused[0].find("cmdBrowse"), std::string::npos) << refused[0];
+}
+
+// Ticking the prepaid option changes nothing at once; the next Load keeps only prepaid orders.
+TEST_F(ShipOrdersReportedTest, PrepaidOptionTakesEffectAtTheNextLoad) {
+    DeskRun run;
+    run.Play(
+        "click cmdLoad\ndump agOrders\n"
+        "click chkOnlyShipOrdersThatHaveBeenPrepaid\ndump agOrders\n"
+        "click cmdLoad\ndump agOrders\n");
+    const auto dumps = run.Lines("\"control\":\"agOrders\"");
+    ASSERT_EQ(dumps.size(), 3u) << run.printed;
+    const int all = std::stoi(Property(dumps[0], "Rows"));
+    EXPECT_EQ(Property(dumps[1], "Rows"), Property(dumps[0], "Rows"));
+    const int prepaid = std::stoi(Property(dumps[2], "Rows"));
+    EXPECT_GT(prepaid, 0) << run.printed;
+    EXPECT_LT(prepaid, all) << run.printed;
+}
+
+}  // namespace
+}  // namespace shipordertest
