@@ -284,7 +284,7 @@ const UserCase kCases[] = {
     // Options, the location field, dates, approval, Reset Defaults and the File menu.
     {"OptionsAndFileMenu",
      "click chkOnlyShipOrdersThatHaveBeenPrepaid\n"
-     "set cboOrderDetailQuantities Quantities to ship\n"
+     "set cboOrderDetailQuantities Committed quantities\n"
      "set cboLocation Specific location\n"
      "set afecLocation ZZZZZ\n"
      "focus cmdLoad\n"
