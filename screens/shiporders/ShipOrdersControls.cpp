@@ -10,6 +10,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/TextBox.h"
+#include "screens/shiporders/ApproverValidation.h"
 #include "screens/shiporders/ShipOrdersScreen.h"
 #include "support/GlobalsFormat.h"
 
@@ -315,8 +316,7 @@ void ShipOrdersScreen::SetEnabledFlag(const std::string& key, bool enabled) {
 
 void ShipOrdersScreen::DisableForProcessing() {
     SetRunActive(true);
-    firstInvoice_.clear();
-    lastInvoice_.clear();
+    invoices_ = {};
     for (const char* key : kFormControls) SetEnabledFlag(key, false);
     SetEnabledFlag("agOrders", false);
     for (const char* key : kOptionControls) SetEnabledFlag(key, false);

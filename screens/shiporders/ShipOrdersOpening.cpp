@@ -5,6 +5,7 @@
 #include "platform/store/View.h"
 #include "platform/ui/AccpacDataSource.h"
 #include "platform/ui/TextBox.h"
+#include "screens/shiporders/ApproverValidation.h"
 #include "screens/shiporders/ShipOrdersScreen.h"
 #include "support/GlobalsApps.h"
 #include "support/GlobalsFormat.h"
@@ -222,7 +223,7 @@ void ShipOrdersScreen::ReleaseScreenObjects() {
     runLog_.reset();
     dbLink_.reset();
     settings_.reset();
-    securityEnabled_.reset();
+    approval_.reset();
 }
 
 }  // namespace qz

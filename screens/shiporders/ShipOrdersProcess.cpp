@@ -56,10 +56,8 @@ void ShipOrdersScreen::ProcessOrders() {
         const DictionaryPtr selected = applOE_->RowsSelected();
         std::vector<int> rows;
         for (int i = 0; i < selected->Count(); ++i) rows.push_back(selected->KeyAt(i).ToInt32());
-        for (int row : rows) {
-            if (CheckCancel()) return;
-            RunProcessRow(row);
-        }
+        const auto outcomes = Run().ProcessRows(rows, [this] { return CheckCancel(); });
+        if (!outcomes.empty() && outcomes.back().kind == ShipOrderOutcome::Kind::Cancelled) return;
         applOE_->SetRecordsIncluded(kept);
         // Every ticked row was worked through: the run finished, whatever was asked meanwhile.
         ShowLogFooter(0, false);
@@ -70,21 +68,6 @@ void ShipOrdersScreen::ProcessOrders() {
         applOE_->LogAppend(0, Globals::FormatStringEscaped(UI(1010), failure.Description()));
         ShowLogFooter(0, false);
     }
-}
-
-bool ShipOrdersScreen::RunProcessRow(int row) {
-    applOE_->SetActiveCell(RangeModule::ColumnInclude(), row, false);
-    if (!applOE_->Included(row)) return false;
-    bool inserted = false;
-    if (!ShipOrder(0, static_cast<std::int16_t>(row), &inserted)) return false;
-    applOE_->SetIncluded(RangeModule::ColumnInclude(), row, false);
-    applOE_->SetIncluded(colInvoice_, row, false);
-    // An order with nothing to ship keeps the shipment number it had.
-    if (inserted) {
-        applOE_->SetCellData(colShipment_, row,
-                             shipmentViews_.at(0)->GetFields()[2].Value().ToText());
-    }
-    return true;
 }
 
 void ShipOrdersScreen::ShowLogFooter(std::int16_t level, bool cancelled) {

@@ -11,6 +11,7 @@
 #include "range/RangeModule.h"
 #include "range/SessionRangeSettings.h"
 #include "screens/shiporders/ConnectionRunLog.h"
+#include "screens/shiporders/ShippingRun.h"
 #include "support/Dictionary.h"
 
 namespace platform::erp {
@@ -32,10 +33,14 @@ class TextBox;
 
 namespace qz {
 
+class ApproverValidation;
+
 // The Ship Orders screen: lists the open orders that can be shipped, ships every ticked order
 // through the shipment view set and, when asked, invoices it through the invoice view set,
 // writing the run log. The deliverable's control class derives from it; all work runs on the
-// user-interface thread and yields to the message loop once per order.
+// user-interface thread and yields to the message loop once per order. The shipping run is
+// ShippingRun with OrderShipper, the approver check ApproverValidation; the members below of
+// the same names hand over to them.
 class ShipOrdersScreen : public ScreenControl {
   public:
     // The views of the shipment set, in the order they are opened (empty before opening).
@@ -68,9 +73,9 @@ class ShipOrdersScreen : public ScreenControl {
     bool HasLinesToShip();
     bool ValidateLocation();
 
-    // Shipping and invoicing of one grid row. ShipOrder answers whether the order is done;
-    // shipmentInserted tells whether a shipment was written for it.
-    bool ShipOrder(std::int16_t level, std::int16_t row, bool* shipmentInserted = nullptr);
+    // Shipping and invoicing of one grid row. ShipOrder answers whether the order is done
+    // (shipped, or nothing to ship).
+    bool ShipOrder(std::int16_t level, std::int16_t row);
     bool ApplyShipCommand();
     void SetShipQuantities();
     std::string QuantityToShip();
@@ -116,8 +121,8 @@ class ShipOrdersScreen : public ScreenControl {
     RangeModule* ApplOE() const { return applOE_.get(); }
     const DictionaryPtr& ItemList() const { return itemList_; }
     bool ShipAllItems() const { return shipAllItems_; }
-    const std::string& FirstInvoiceNumber() const { return firstInvoice_; }
-    const std::string& LastInvoiceNumber() const { return lastInvoice_; }
+    const std::string& FirstInvoiceNumber() const { return invoices_.first; }
+    const std::string& LastInvoiceNumber() const { return invoices_.last; }
     bool MayInvoice() const { return mayInvoice_; }
     // Grid column numbers of the roles the handlers use.
     int InvoiceColumn() const { return colInvoice_; }
@@ -195,13 +200,11 @@ class ShipOrdersScreen : public ScreenControl {
     // Load and shipping helpers.
     std::string LinesFilter() const;
     bool ItemListed(const std::string& itemNumber) const;
-    bool LineListed(platform::store::View& line);
-    void InsertShipment(std::int16_t level, int row, const std::string& order, bool wantInvoice);
-    // Invoices the inserted shipment when asked; answers the order's result line.
-    std::string InvoiceAndDescribe(std::int16_t level, int row, const std::string& order,
-                                   bool wantInvoice);
-    void TakeInvoiceNumber(const std::string& number);
-    bool RunProcessRow(int row);
+    // The shipping run's choices as the controls show them now.
+    OrderShipper::Options ShippingOptions();
+    OrderShipper Shipper();
+    ShippingRun Run();
+    ApproverValidation& Approval();
     void ShowLogFooter(std::int16_t level, bool cancelled);
     void DrillDown(platform::store::View* view, const std::string& number,
                    const std::string& ownScreen, const std::string& platformScreen);
@@ -261,9 +264,8 @@ class ShipOrdersScreen : public ScreenControl {
     bool shipAllItems_ = true;
     bool mayInvoice_ = false;
     bool imported_ = false;
-    std::optional<bool> securityEnabled_;
-    std::string firstInvoice_;
-    std::string lastInvoice_;
+    std::unique_ptr<ApproverValidation> approval_;
+    RunInvoiceNumbers invoices_;
     int colInvoice_ = 0;
     int colOrder_ = 0;
     int colShipment_ = 0;
