@@ -34,6 +34,7 @@ class TextBox;
 namespace qz {
 
 class ApproverValidation;
+class OrderGridLinks;
 
 // The Ship Orders screen: lists the open orders that can be shipped, ships every ticked order
 // through the shipment view set and, when asked, invoices it through the invoice view set,
@@ -98,7 +99,8 @@ class ShipOrdersScreen : public ScreenControl {
     void GridCellClick(int column, int row);
     void GridKey(int keyCode, int row, int column, bool shift, bool ctrl, bool alt);
     std::string PrintedStatusText();
-    // Link buttons of the grid: order and shipment drill-downs, the address map and e-mail.
+    // Link buttons of the grid: order and shipment drill-downs, the address map and e-mail
+    // (OrderGridLinks does the work).
     void GridCustomButton(int column, int row);
     void DrillDownOrder(int row);
     void DrillDownShipment(int row);
@@ -206,8 +208,7 @@ class ShipOrdersScreen : public ScreenControl {
     ShippingRun Run();
     ApproverValidation& Approval();
     void ShowLogFooter(std::int16_t level, bool cancelled);
-    void DrillDown(platform::store::View* view, const std::string& number,
-                   const std::string& ownScreen, const std::string& platformScreen);
+    OrderGridLinks Links();
 
     // Texts and messages.
     std::string App(long number) const;
