@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/store/Schema.h"
+#include "platform/business/ViewAccess.h"
 #include "platform/store/Statement.h"
 
 namespace platform::business {
@@ -28,8 +28,7 @@ std::optional<FiscalPeriod> FindFiscalPeriod(store::CompanyDatabase& company, Da
         columns += ", BGNDATE" + n + ", ENDDATE" + n;
     }
     store::Statement query =
-        company.Db().Prepare("SELECT " + columns + " FROM " +
-                             store::QuoteName(company.GetCatalogue().Find("CS0002")->table) +
+        company.Db().Prepare("SELECT " + columns + " FROM " + TableOf(company, "CS0002") +
                              " WHERE ACTIVE = 1 ORDER BY FSCYEAR");
     while (query.Step()) {
         const int periods = std::min(query.Column(1).ToInt32(), kMostPeriods);

@@ -4,7 +4,6 @@
 
 #include "platform/business/ReceivableDocuments.h"
 #include "platform/business/ViewAccess.h"
-#include "platform/store/Schema.h"
 #include "platform/store/Statement.h"
 #include "platform/store/ViewRules.h"
 
@@ -12,8 +11,8 @@ namespace platform::business {
 
 namespace {
 
-const char* const kBatchWhere = " WHERE CODEPYMTYP = ? AND CNTBTCH = ?";
-const char* const kEntryWhere = " WHERE CODEPYMTYP = ? AND CNTBTCH = ? AND CNTITEM = ?";
+const std::string kBatchWhere = " WHERE CODEPYMTYP = ? AND CNTBTCH = ?";
+const std::string kEntryWhere = " WHERE CODEPYMTYP = ? AND CNTBTCH = ? AND CNTITEM = ?";
 
 void BindKey(store::Statement& query, const BatchKey& key, int first = 1) {
     query.Bind(first, key.type);
@@ -44,8 +43,7 @@ std::int32_t ReceiptBatchBook::NextBatchNumber(const std::string& type) {
     for (const char* viewId : {"AR0041", "AR0042", "AR0044"}) {
         store::Statement query =
             company_.Db().Prepare("SELECT COALESCE(MAX(CNTBTCH), 0) FROM " +
-                                  store::QuoteName(company_.GetCatalogue().Find(viewId)->table) +
-                                  " WHERE CODEPYMTYP = ?");
+                                  TableOf(company_, viewId) + " WHERE CODEPYMTYP = ?");
         query.Bind(1, type);
         query.Step();
         highest = std::max(highest, query.Column(0).ToInt32());
@@ -54,8 +52,9 @@ std::int32_t ReceiptBatchBook::NextBatchNumber(const std::string& type) {
 }
 
 std::optional<StoredBatch> ReceiptBatchBook::FindBatch(const BatchKey& key) {
-    store::Statement query = company_.Db().Prepare(
-        "SELECT BTCHSTTS, CNTENTRY, AMTENTR, AMTAPPLTC FROM ARBTA" + std::string(kBatchWhere));
+    store::Statement query =
+        company_.Db().Prepare("SELECT BTCHSTTS, CNTENTRY, AMTENTR, AMTAPPLTC FROM " +
+                              TableOf(company_, "AR0041") + kBatchWhere);
     BindKey(query, key);
     if (!query.Step()) return std::nullopt;
     return StoredBatch{query.Column(0).ToInt32(), query.Column(1).ToInt64(),
@@ -71,8 +70,8 @@ StoredBatch ReceiptBatchBook::RequireOpenBatch(const BatchKey& key) {
 
 std::optional<StoredEntry> ReceiptBatchBook::FindEntry(const EntryKey& key) {
     store::Statement query =
-        company_.Db().Prepare("SELECT RMITTYPE, IDCUST, IDINVCMTCH, AMTRMIT, AMTAPPLTC FROM ARTCR" +
-                              std::string(kEntryWhere));
+        company_.Db().Prepare("SELECT RMITTYPE, IDCUST, IDINVCMTCH, AMTRMIT, AMTAPPLTC FROM " +
+                              TableOf(company_, "AR0042") + kEntryWhere);
     BindKey(query, key);
     if (!query.Step()) return std::nullopt;
     return StoredEntry{query.Column(0).ToInt32(), query.Column(1).ToText(),
@@ -81,16 +80,16 @@ std::optional<StoredEntry> ReceiptBatchBook::FindEntry(const EntryKey& key) {
 }
 
 Decimal ReceiptBatchBook::LinesTotal(const EntryKey& key) {
-    store::Statement query =
-        company_.Db().Prepare("SELECT SUM(AMTPAYM) FROM ARTCP" + std::string(kEntryWhere));
+    store::Statement query = company_.Db().Prepare("SELECT SUM(AMTPAYM) FROM " +
+                                                   TableOf(company_, "AR0044") + kEntryWhere);
     BindKey(query, key);
     query.Step();
     return AmountOf(query.Column(0));
 }
 
 Decimal ReceiptBatchBook::LineAmount(const EntryKey& key, std::int32_t line) {
-    store::Statement query = company_.Db().Prepare("SELECT AMTPAYM FROM ARTCP" +
-                                                   std::string(kEntryWhere) + " AND CNTLINE = ?");
+    store::Statement query = company_.Db().Prepare(
+        "SELECT AMTPAYM FROM " + TableOf(company_, "AR0044") + kEntryWhere + " AND CNTLINE = ?");
     BindKey(query, key);
     query.Bind(4, line);
     return query.Step() ? AmountOf(query.Column(0)) : Decimal();
@@ -100,7 +99,7 @@ int ReceiptBatchBook::OtherLinesFor(const EntryKey& key, std::int32_t line,
                                     const std::string& customer, const std::string& document,
                                     int payment) {
     store::Statement query =
-        company_.Db().Prepare("SELECT COUNT(*) FROM ARTCP" + std::string(kEntryWhere) +
+        company_.Db().Prepare("SELECT COUNT(*) FROM " + TableOf(company_, "AR0044") + kEntryWhere +
                               " AND CNTLINE <> ? AND IDCUST = ? AND IDINVC = ? AND CNTPAYM = ?");
     BindKey(query, key);
     query.Bind(4, line);
@@ -118,12 +117,22 @@ Decimal ReceiptBatchBook::Available(const StoredEntry& entry) {
     return document ? -document->balance : Decimal();
 }
 
+void ReceiptBatchBook::DeleteEntryDetails(const BatchKey& key) {
+    for (const char* viewId : {"AR0043", "AR0044", "AR0045", "AR0406"}) {
+        store::Statement remove =
+            company_.Db().Prepare("DELETE FROM " + TableOf(company_, viewId) + kBatchWhere);
+        BindKey(remove, key);
+        remove.Run();
+    }
+}
+
 void ReceiptBatchBook::AddToBatch(const BatchKey& key, int entries, const Decimal& receipts,
                                   const Decimal& applied) {
     std::optional<StoredBatch> batch = FindBatch(key);
     if (!batch) store::Refuse(BatchName(key) + " does not exist.");
-    store::Statement write = company_.Db().Prepare(
-        "UPDATE ARBTA SET CNTENTRY = ?, AMTENTR = ?, AMTAPPLTC = ?" + std::string(kBatchWhere));
+    store::Statement write =
+        company_.Db().Prepare("UPDATE " + TableOf(company_, "AR0041") +
+                              " SET CNTENTRY = ?, AMTENTR = ?, AMTAPPLTC = ?" + kBatchWhere);
     write.Bind(1, batch->entries + entries);
     write.Bind(2, Variant(batch->receipts + receipts));
     write.Bind(3, Variant(batch->applied + applied));
@@ -134,8 +143,8 @@ void ReceiptBatchBook::AddToBatch(const BatchKey& key, int entries, const Decima
 void ReceiptBatchBook::AddToEntry(const EntryKey& key, const Decimal& applied) {
     std::optional<StoredEntry> entry = FindEntry(key);
     if (!entry) store::Refuse("There is no " + EntryName(key) + ".");
-    store::Statement write =
-        company_.Db().Prepare("UPDATE ARTCR SET AMTAPPLTC = ?" + std::string(kEntryWhere));
+    store::Statement write = company_.Db().Prepare("UPDATE " + TableOf(company_, "AR0042") +
+                                                   " SET AMTAPPLTC = ?" + kEntryWhere);
     write.Bind(1, Variant(entry->applied + applied));
     BindKey(write, key, 2);
     write.Run();

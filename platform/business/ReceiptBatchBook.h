@@ -73,6 +73,10 @@ class ReceiptBatchBook {
     // or the receipt amount.
     Decimal Available(const StoredEntry& entry);
 
+    // Deletes what the entries of the batch hold (apply lines and the other members of the
+    // entry set); the store deletes the entries themselves with their batch.
+    void DeleteEntryDetails(const BatchKey& key);
+
     void AddToBatch(const BatchKey& key, int entries, const Decimal& receipts,
                     const Decimal& applied);
     // Changes the entry's applied total, and its batch's, by `applied`.

@@ -54,7 +54,9 @@ void ReceiptBatchRules::OnBeforeUpdate(store::View& view) {
 }
 
 void ReceiptBatchRules::OnBeforeDelete(store::View& view) {
-    ReceiptBatchBook(view.Company()).RequireOpenBatch(BatchKeyOf(view));
+    ReceiptBatchBook book(view.Company());
+    book.RequireOpenBatch(BatchKeyOf(view));
+    book.DeleteEntryDetails(BatchKeyOf(view));
 }
 
 // ---- entries -----------------------------------------------------------------------------

@@ -1,8 +1,8 @@
 #include "platform/business/ReceivableDocuments.h"
 
 #include "platform/base/Text.h"
+#include "platform/business/ViewAccess.h"
 #include "platform/store/FieldValue.h"
-#include "platform/store/Schema.h"
 #include "platform/store/Statement.h"
 #include "platform/store/ViewRules.h"
 
@@ -22,10 +22,6 @@ bool IsApplyToType(int type) {
 
 namespace {
 
-std::string Table(store::CompanyDatabase& company, const char* viewId) {
-    return store::QuoteName(company.GetCatalogue().Find(viewId)->table);
-}
-
 std::string Key(const std::string& number) { return store::TrimRight(number); }
 
 }  // namespace
@@ -35,7 +31,7 @@ Decimal AmountOf(const Variant& sum) { return sum.IsNull() ? Decimal() : sum.ToD
 std::optional<CustomerAccount> FindCustomerAccount(store::CompanyDatabase& company,
                                                    const std::string& customer) {
     store::Statement query = company.Db().Prepare("SELECT IDCUST, IDNATACCT, SWACTV FROM " +
-                                                  Table(company, "AR0024") + " WHERE IDCUST = ?");
+                                                  TableOf(company, "AR0024") + " WHERE IDCUST = ?");
     query.Bind(1, Key(customer));
     if (!query.Step()) return std::nullopt;
     return CustomerAccount{query.Column(0).ToText(), query.Column(1).ToText(),
@@ -60,7 +56,7 @@ std::optional<ReceivableDocument> FindReceivableDocument(store::CompanyDatabase&
                                                          const std::string& document) {
     store::Statement query =
         company.Db().Prepare("SELECT TRXTYPETXT, AMTDUETC, SWPAID FROM " +
-                             Table(company, "AR0036") + " WHERE IDCUST = ? AND IDINVC = ?");
+                             TableOf(company, "AR0036") + " WHERE IDCUST = ? AND IDINVC = ?");
     query.Bind(1, Key(customer));
     query.Bind(2, Key(document));
     if (!query.Step()) return std::nullopt;
@@ -87,7 +83,7 @@ std::optional<ScheduledPayment> FindScheduledPayment(store::CompanyDatabase& com
                                                      const std::string& customer,
                                                      const std::string& document, int payment) {
     store::Statement query = company.Db().Prepare(
-        "SELECT TXTTRXTYPE, AMTDUETC, SWPAID, SWJOB FROM " + Table(company, "AR0037") +
+        "SELECT TXTTRXTYPE, AMTDUETC, SWPAID, SWJOB FROM " + TableOf(company, "AR0037") +
         " WHERE IDCUST = ? AND IDINVC = ? AND CNTPAYM = ?");
     query.Bind(1, Key(customer));
     query.Bind(2, Key(document));
@@ -99,9 +95,9 @@ std::optional<ScheduledPayment> FindScheduledPayment(store::CompanyDatabase& com
 
 PendingAmounts FindPendingAmounts(store::CompanyDatabase& company, const std::string& customer,
                                   const std::string& document, int payment) {
-    const std::string batches = Table(company, "AR0041");
-    const std::string entries = Table(company, "AR0042");
-    const std::string lines = Table(company, "AR0044");
+    const std::string batches = TableOf(company, "AR0041");
+    const std::string entries = TableOf(company, "AR0042");
+    const std::string lines = TableOf(company, "AR0044");
     const std::string openEntry =
         " JOIN " + entries +
         " e ON e.CODEPYMTYP = l.CODEPYMTYP AND e.CNTBTCH = l.CNTBTCH AND e.CNTITEM = l.CNTITEM "

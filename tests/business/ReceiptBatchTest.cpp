@@ -193,6 +193,19 @@ TEST_F(ReceiptBatchTest, LinesAndEntriesChangedLaterKeepTheTotalsRight) {
     EXPECT_EQ(Count("ARTCP"), 0);
 }
 
+TEST_F(ReceiptBatchTest, DeletingABatchDeletesItsEntriesAndTheirLines) {
+    clerk->StartBatch();
+    clerk->StartEntry("C1", "CN1");
+    clerk->AddLine("C1", "IN1", 1, "30");
+    clerk->entry->Insert();
+    Insert("AR0044", {{"CODEPYMTYP", "CA"}, {"CNTBTCH", 7}, {"CNTITEM", 1}, {"CNTLINE", 1}});
+    ASSERT_TRUE(clerk->batch->Read());
+    clerk->batch->Delete();
+    EXPECT_EQ(Count("ARBTA"), 0);
+    EXPECT_EQ(Count("ARTCR"), 0);
+    EXPECT_EQ(Scalar("SELECT GROUP_CONCAT(CNTBTCH) FROM ARTCP").ToText(), "7");
+}
+
 TEST_F(ReceiptBatchTest, APostedBatchTakesNoEntries) {
     const int batch = clerk->StartBatch();
     Exec("UPDATE ARBTA SET BTCHSTTS = 2");

@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "demo/DemoInstaller.h"
+#include "DemoCompanyFixture.h"
 #include "demo/DemoReceivables.h"
 #include "platform/base/ErrorStack.h"
 #include "platform/business/BusinessRules.h"
@@ -17,7 +15,6 @@
 namespace demo {
 namespace {
 
-namespace fs = std::filesystem;
 using platform::Variant;
 using platform::store::Database;
 using platform::store::OpenMode;
@@ -64,25 +61,7 @@ const StateCase kStates[] = {
      "WHERE s.IDCUST = d.IDCUST)"},
 };
 
-class DemoReceivablesData : public testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        char pattern[] = "/tmp/qzdemoarXXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        parent_ = pattern;
-        DemoInstaller({(parent_ / "demo").string(), 40}).Install();
-    }
-    static void TearDownTestSuite() { fs::remove_all(parent_); }
-
-    static Database Company() {
-        return Database(
-            (parent_ / "demo" / "SharedData" / "Company" / "SAMLTD" / "SAMLTD.db").string(),
-            OpenMode::ReadWrite);
-    }
-
-    static fs::path parent_;
-};
-fs::path DemoReceivablesData::parent_;
+class DemoReceivablesData : public DemoCompanyTest {};
 
 TEST_F(DemoReceivablesData, HoldsDocumentsInEveryState) {
     Database db = Company();
