@@ -8,6 +8,7 @@
 
 #include "demo/DemoMasterData.h"
 #include "demo/DemoOrders.h"
+#include "demo/DemoReceivables.h"
 #include "demo/DemoSettings.h"
 #include "demo/DemoStocking.h"
 #include "demo/DemoTables.h"
@@ -129,6 +130,7 @@ DemoInstaller::RowCounts DemoInstaller::WriteCompany(const std::string& path) {
     DemoOrders orders(tables, random, master);
     orders.WriteOrders(options_.scale);
     DemoStocking(tables, master.Items()).Write();
+    DemoReceivables(tables).Write();
     transaction.Commit();
     return CountRows(db);
 }

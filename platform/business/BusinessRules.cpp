@@ -4,6 +4,7 @@
 
 #include "platform/business/InvoiceRules.h"
 #include "platform/business/PurchaseDocumentRules.h"
+#include "platform/business/ReceiptRules.h"
 #include "platform/business/ShipmentDetailRules.h"
 #include "platform/business/ShipmentRules.h"
 #include "platform/business/StockingRules.h"
@@ -22,6 +23,10 @@ void RegisterBusinessRules(store::RuleRegistry& registry, const BusinessServices
     registry.Register("PO0620",
                       std::make_shared<PurchaseHeaderRules>(PurchaseHeaderRules::kPurchaseOrder));
     registry.Register("PO0630", std::make_shared<PurchaseLineRules>("PO0620"));
+    registry.Register("AR0041", std::make_shared<ReceiptBatchRules>());
+    registry.Register("AR0042", std::make_shared<ReceiptEntryRules>());
+    registry.Register("AR0044", std::make_shared<ReceiptLineRules>());
+    registry.Register("AR0450", std::make_shared<PendingAmountRules>());
 }
 
 }  // namespace platform::business

@@ -1,6 +1,7 @@
 #include "platform/business/ViewAccess.h"
 
 #include "platform/store/FieldValue.h"
+#include "platform/store/Schema.h"
 #include "platform/store/ViewRules.h"
 
 namespace platform::business {
@@ -60,6 +61,10 @@ bool ReadBy(store::View& view, int order, const std::string& field, const Varian
 void BrowseAll(store::View& view) {
     view.RecordClear();
     view.Browse("", true);
+}
+
+std::string TableOf(store::CompanyDatabase& company, const std::string& viewId) {
+    return store::QuoteName(company.GetCatalogue().Find(viewId)->table);
 }
 
 }  // namespace platform::business

@@ -6,6 +6,7 @@
 
 #include "platform/base/Decimal.h"
 #include "platform/base/Variant.h"
+#include "platform/store/CompanyDatabase.h"
 #include "platform/store/View.h"
 
 namespace platform::business {
@@ -33,5 +34,8 @@ bool ReadBy(store::View& view, int order, const std::string& field, const Varian
 
 // Starts a browse over every record the view can see (a detail: its header's lines).
 void BrowseAll(store::View& view);
+
+// The table of a catalogue view, quoted for SQL.
+std::string TableOf(store::CompanyDatabase& company, const std::string& viewId);
 
 }  // namespace platform::business

@@ -72,7 +72,12 @@ void AddCustomers(Catalogue& catalogue) {
     });
     view.List("CUSTTYPE", {{0, "Base"}, {1, "A"}, {2, "B"}, {3, "C"}, {4, "D"}, {5, "E"}});
     view.Mask("IDCUST", "%-12C");
-    view.Key({"IDCUST"}).Key({"NAMECUST", "IDCUST"}).Key({"IDGRP", "IDCUST"});
+    view.Key({"IDCUST"})
+        .Key({"NAMECUST", "IDCUST"})
+        .Key({"IDGRP", "IDCUST"})
+        .Key({"TEXTSNAM", "IDCUST"})
+        .Key({"CODEPSTL", "IDCUST"})
+        .Key({"IDNATACCT", "IDCUST"});
     catalogue.Add(view.Build());
 }
 
@@ -107,54 +112,6 @@ void AddShipToLocations(Catalogue& catalogue) {
         {59, "CTACEMAIL", Txt, 50, 0, "Contact's E-mail"},
     });
     view.Key({"IDCUST", "IDCUSTSHPT"}).Key({"IDCUSTSHPT", "IDCUST"});
-    catalogue.Add(view.Build());
-}
-
-void AddPrepayments(Catalogue& catalogue) {
-    ViewBuilder view("AR0044", "ARTCP", "A/R Receipt Entry Applied Documents");
-    view.Fields({
-        {1, "CODEPYMTYP", Txt, 2, 0, "Batch Type"},
-        {2, "CNTBTCH", I32, 0, 0, "Batch Number"},
-        {3, "CNTITEM", I32, 0, 0, "Entry Number"},
-        {4, "CNTLINE", I32, 0, 0, "Line Number"},
-        {5, "IDCUST", Txt, 12, 0, "Customer Number"},
-        {6, "IDINVC", Txt, 22, 0, "Document Number"},
-        {7, "CNTPAYM", I16, 0, 0, "Payment Number"},
-        {8, "TRANSTYPE", I16, 0, 0, "Transaction Type"},
-        {9, "AMTPAYM", Dec, 15, 3, "Applied Amount"},
-        {10, "AMTERNDISC", Dec, 15, 3, "Discount Taken"},
-        {11, "DATEDUE", Dat, 0, 0, "Due Date"},
-        {18, "IDORDER", Txt, 22, 0, "Order Number"},
-        {19, "PAYMTYPE", I16, 0, 0, "Payment Type"},
-    });
-    view.Key({"CODEPYMTYP", "CNTBTCH", "CNTITEM", "CNTLINE"});
-    catalogue.Add(view.Build());
-}
-
-void AddOpenDocuments(Catalogue& catalogue) {
-    ViewBuilder view("AR0036", "AROBL", "A/R Documents");
-    view.Fields({
-        {1, "IDCUST", Txt, 12, 0, "Customer Number"},
-        {2, "IDINVC", Txt, 22, 0, "Document Number"},
-        {3, "CNTPAYMNBR", I16, 0, 0, "Payment Number"},
-        {4, "IDORDERNBR", Txt, 22, 0, "Order Number"},
-        {5, "IDCUSTPO", Txt, 22, 0, "PO Number"},
-        {6, "DATEDUE", Dat, 0, 0, "Due Date"},
-        {9, "DATEINVC", Dat, 0, 0, "Document Date"},
-        {10, "TRXTYPEID", I16, 0, 0, "Transaction Type"},
-        {12, "SWPAID", YN, 0, 0, "Fully Paid"},
-        {13, "CODECURN", Txt, 3, 0, "Currency"},
-        {16, "AMTINVCHC", Dec, 15, 3, "Original Amount"},
-        {17, "AMTDUEHC", Dec, 15, 3, "Current Balance"},
-        {19, "AMTINVCTC", Dec, 15, 3, "Customer Original Amount"},
-        {20, "AMTDUETC", Dec, 15, 3, "Customer Current Balance"},
-        {32, "DATELSTACT", Dat, 0, 0, "Last Activity Date"},
-        {36, "IDSHPT", Txt, 6, 0, "Ship-To Location"},
-        {37, "IDSHIPNBR", Txt, 22, 0, "Shipment Number"},
-        {45, "IDGRP", Txt, 6, 0, "Group Code"},
-        {93, "IDNATACCT", Txt, 12, 0, "National Account"},
-    });
-    view.Key({"IDCUST", "IDINVC", "CNTPAYMNBR"}).Key({"IDINVC", "IDCUST", "CNTPAYMNBR"});
     catalogue.Add(view.Build());
 }
 
@@ -233,8 +190,7 @@ void AddSetupCodes(Catalogue& catalogue) {
 void AddReceivablesViews(Catalogue& catalogue) {
     AddCustomers(catalogue);
     AddShipToLocations(catalogue);
-    AddPrepayments(catalogue);
-    AddOpenDocuments(catalogue);
+    AddReceiptViews(catalogue);
     AddOptionalFieldViews(catalogue);
     AddOptions(catalogue);
     AddSetupCodes(catalogue);

@@ -7,6 +7,8 @@ class Catalogue;
 // The catalogue's content, one function per group of applications.
 void AddOrderEntryViews(Catalogue& catalogue);
 void AddReceivablesViews(Catalogue& catalogue);
+// Documents, scheduled payments, pending amounts, receipt batches, entries and apply lines.
+void AddReceiptViews(Catalogue& catalogue);
 void AddInventoryViews(Catalogue& catalogue);
 // Item vendors, units, item locations, location quantities, reorder levels and seasons.
 void AddStockingViews(Catalogue& catalogue);

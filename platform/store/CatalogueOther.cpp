@@ -206,6 +206,8 @@ void AddCommonServicesViews(Catalogue& catalogue) {
         {8, "NEGDISP", I16, 0, 0, "Negative Display"},
     });
     catalogue.Add(currencies.Key({"CURID"}).Build());
+    catalogue.Add(InertView("CS0004", "CSRTG", "Currency Rate Types",
+                            {{1, "RATETYPE", Txt, 2, 0, "Rate Type"}}));
 
     ViewBuilder values("CS0012", "CSOPTFD", "Optional Field Values");
     values.Fields({

@@ -161,7 +161,7 @@ std::vector<FieldRow> OptionalFieldValueRows(int first) {
 
 ViewDef InertView(const std::string& viewId, const std::string& table,
                   const std::string& description, const std::vector<FieldRow>& keyFields,
-                  const std::string& headerView) {
+                  const std::string& headerView, std::vector<std::string> composes) {
     ViewBuilder builder(viewId, table, description);
     std::vector<std::string> key;
     int next = 1;
@@ -173,6 +173,7 @@ ViewDef InertView(const std::string& viewId, const std::string& table,
         .Fields({{next, "DESC", FieldType::Text, 60, 0, "Description"}})
         .Key(key);
     if (!headerView.empty()) builder.Header(headerView);
+    builder.Composes(std::move(composes));
     return builder.Build();
 }
 

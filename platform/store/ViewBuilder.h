@@ -61,10 +61,10 @@ class ViewBuilder {
 };
 
 // A view no screen works with yet: its key fields (the primary key, in order) and a description
-// field; `headerView` makes it a detail of that view.
+// field; `headerView` makes it a detail of that view, `composes` gives its place in a view set.
 ViewDef InertView(const std::string& viewId, const std::string& table,
                   const std::string& description, const std::vector<FieldRow>& keyFields,
-                  const std::string& headerView = "");
+                  const std::string& headerView = "", std::vector<std::string> composes = {});
 
 // The fields of an optional-field values record from `first` on: OPTFIELD, VALUE, TYPE, LENGTH,
 // DECIMALS, ALLOWNULL, VALIDATE, SWSET, then one value field per type (VALIFTEXT .. VALIFTIME).

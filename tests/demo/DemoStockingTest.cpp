@@ -1,20 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "demo/DemoInstaller.h"
+#include "DemoCompanyFixture.h"
 #include "platform/store/Database.h"
 #include "platform/store/Statement.h"
 
 namespace demo {
 namespace {
 
-namespace fs = std::filesystem;
 using platform::store::Database;
-using platform::store::OpenMode;
 
 std::int64_t Count(Database& db, const std::string& sql) {
     platform::store::Statement query = db.Prepare(sql);
@@ -69,25 +65,7 @@ const std::vector<StateCase>& States() {
     return states;
 }
 
-class DemoStocking : public testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        char pattern[] = "/tmp/qzdemostockXXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        parent_ = pattern;
-        DemoInstaller({(parent_ / "demo").string(), 40}).Install();
-    }
-    static void TearDownTestSuite() { fs::remove_all(parent_); }
-
-    static Database Company() {
-        return Database(
-            (parent_ / "demo" / "SharedData" / "Company" / "SAMLTD" / "SAMLTD.db").string(),
-            OpenMode::ReadOnly);
-    }
-
-    static fs::path parent_;
-};
-fs::path DemoStocking::parent_;
+class DemoStocking : public DemoCompanyTest {};
 
 TEST_F(DemoStocking, AReorderRunFindsRowsInEveryState) {
     Database db = Company();
