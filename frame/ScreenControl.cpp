@@ -1,9 +1,9 @@
 #include "frame/ScreenControl.h"
 
 #include "frame/ScreenLayout.h"
+#include "frame/ScreenMenus.h"
 #include "frame/ScreenOpening.h"
 #include "frame/ScreenProperties.h"
-#include "frame/clsTabManager.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageBoxService.h"
@@ -25,7 +25,8 @@ ScreenControl::ScreenControl(ScreenConstants constants, ScreenServices services)
       surface_(constants_.className),
       properties_(std::make_unique<ScreenProperties>(constants_, surface_, notices_)),
       layout_(std::make_unique<ScreenLayout>(constants_, services_, surface_, notices_)),
-      opening_(std::make_unique<ScreenOpening>(*this)) {
+      opening_(std::make_unique<ScreenOpening>(*this)),
+      menus_(std::make_unique<ScreenMenus>(*this)) {
     surface_.SetServices(services_.ui);
     AddStandardChildren();
 }
@@ -33,10 +34,11 @@ ScreenControl::ScreenControl(ScreenConstants constants, ScreenServices services)
 ScreenControl::~ScreenControl() = default;
 
 void ScreenControl::AddStandardChildren() {
-    AddStandardMenus();
+    menus_->AddStandardMenus();
     surface_.Add<ui::CommandButton>("cmdCancel").OnClick = [this] { RequestCancel(); };
     surface_.Add<ui::CommandButton>("APP_Close_Button");
-    WireStandardCommands();
+    surface_.OnResize = [this] { Resize(); };
+    menus_->WireStandardCommands();
 }
 
 ui::Control* ScreenControl::Child(const std::string& key) const {
@@ -63,7 +65,7 @@ void ScreenControl::Initialize() {
     loadedLanguage_.clear();
     moduleName_.clear();
     CreateClosedUIControls();
-    SetHelpFile();
+    menus_->SetHelpFile();
     SetBuiltInTexts();
     SetMenuHelpIDs();
     platform::GuardedStep(constants_.className, [&] { InitializeControlsHook(); });
@@ -77,7 +79,7 @@ void ScreenControl::Initialize() {
     companyLinkRW_.reset();
     Guarded(ErrorForm::Silent, [&] { CloseDataSources(); });
     properties_->NewFont(false);
-    workingProfile_.clear();
+    menus_->ClearWorkingProfile();
     companyId_.clear();
     ResetAdminRight();
     platform::GuardedStep(constants_.className, [&] { ClearScreenHook(); });
@@ -86,7 +88,7 @@ void ScreenControl::Initialize() {
 }
 
 void ScreenControl::SetMenuHelpIDs() {
-    SetStandardMenuHelpIDs();
+    menus_->SetStandardMenuHelpIDs();
     Guarded(ErrorForm::Silent, [&] { SetScreenMenuHelpIDs(); });
 }
 

@@ -20,8 +20,8 @@
 
 namespace qz {
 
-class clsTabManager;
 class ScreenLayout;
+class ScreenMenus;
 class ScreenOpening;
 class ScreenProperties;
 
@@ -29,9 +29,10 @@ class ScreenProperties;
 // derives its control class from it and implements the six screen hooks. The work is done by
 // the parts it owns, behind the members below: ScreenProperties (the properties the container
 // sets and reads), ScreenOpening (the opening sequence and the open/closed state of the
-// controls), ScreenLayout (anchor layout, minimum and saved size) and ScreenNotices (container
-// events and message boxes); the control itself keeps the state they share, the resources and
-// closed-UI display, closing and releasing, the menus and the cancel flag.
+// controls), ScreenLayout (anchor layout, minimum and saved size), ScreenMenus (menus, their
+// commands, customisation, help file and focus tabbing) and ScreenNotices (container events
+// and message boxes). The control keeps the state they share, the resources and the closed-UI
+// display, closing and releasing, and the cancel flag.
 //
 // A close request (CloseUIApp or Hide) that arrives through the message loop while the frame is
 // yielding (inside CheckCancel or RefreshControl) does not release anything under the running
@@ -149,10 +150,10 @@ class ScreenControl {
     void KeyUp(int keyCode);
     // The Customize box (administrators only) and the profile it leaves.
     void Customize();
-    const std::string& WorkingProfile() const { return workingProfile_; }
+    const std::string& WorkingProfile() const;
     void HideImportMenus();
     // The help file of the open screen; empty while it is closed.
-    const std::string& HelpFile() const { return helpFile_; }
+    const std::string& HelpFile() const;
     // Shift+Tab into the control lands on its last field.
     void GotFocus();
     void LostFocus();
@@ -219,6 +220,7 @@ class ScreenControl {
     virtual bool HasResetDefaults() const { return false; }
 
   private:
+    friend class ScreenMenus;
     friend class ScreenOpening;
     enum class ErrorForm { Silent, SessionNoBox, SessionBox };
 
@@ -266,31 +268,6 @@ class ScreenControl {
     void ReleaseResources();
     bool DeferCloseDuringYield(bool hide);
     void RunPendingClose();
-    // Menus, help and customisation.
-    void AddStandardMenus();
-    void WireStandardCommands();
-    void SetStandardMenuHelpIDs();
-    void SetHelpFile();
-    void ApplyCustomization();
-    void CloseCommand();
-    void CustomizeCommand();
-    void PrintSetupCommand();
-    void ImportCommand();
-    // The Import entries show only on a screen that imports, for a user with the import right.
-    void ApplyImportVisibility();
-    void SettingsCommand();
-    void ResetDefaultsCommand();
-    // The Settings and Reset Defaults entries show only on a screen that has them.
-    void ApplyScreenMenuVisibility();
-    // Opens the log folder; acts at any time.
-    void LogFilesCommand();
-    void HelpContentsCommand();
-    void HomePageCommand();
-    void AboutCommand();
-    void CreateTabManager();
-    // User mode with the screen open: when the popup and the screen commands act.
-    bool CommandsActive() const { return userMode_ && uiAppIsOpen_; }
-    void PopupMenuAt(float x, float y);
 
     ScreenConstants constants_;
     ScreenServices services_;
@@ -299,6 +276,7 @@ class ScreenControl {
     std::unique_ptr<ScreenProperties> properties_;
     std::unique_ptr<ScreenLayout> layout_;
     std::unique_ptr<ScreenOpening> opening_;
+    std::unique_ptr<ScreenMenus> menus_;
 
     bool userMode_ = true;
     bool uiAppIsOpen_ = false;
@@ -334,10 +312,7 @@ class ScreenControl {
     platform::ui::Control* closedLabel_ = nullptr;
 
     std::string companyId_;
-    std::string workingProfile_;
     platform::ui::PicturePtr uiIcon_;
-    std::string helpFile_;
-    std::unique_ptr<clsTabManager> tabManager_;
 };
 
 }  // namespace qz

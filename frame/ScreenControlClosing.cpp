@@ -1,7 +1,7 @@
 #include "frame/ScreenControl.h"
 #include "frame/ScreenLayout.h"
+#include "frame/ScreenMenus.h"
 #include "frame/ScreenProperties.h"
-#include "frame/clsTabManager.h"
 #include "platform/ui/AccpacFieldEditControl.h"
 #include "platform/ui/MessageLoop.h"
 
@@ -53,13 +53,13 @@ void ScreenControl::CloseUIApp() {
     session_.reset();
     sessionMgr_.reset();
     uiAppIsOpen_ = false;
-    SetHelpFile();
+    menus_->SetHelpFile();
     Guarded(ErrorForm::SessionBox, [&] { EnableUI(false); });
     RaiseUIAppClosed();
 }
 
 void ScreenControl::CloseScreenData() {
-    workingProfile_.clear();
+    menus_->ClearWorkingProfile();
     Guarded(ErrorForm::SessionBox, [&] { ClearFieldControls(); });
     ResetAdminRight();
     Guarded(ErrorForm::SessionBox, [&] { CloseDataSources(); });
@@ -71,14 +71,14 @@ void ScreenControl::Hide() {
     platform::GuardedStep(constants_.className, [&] { CloseUIApp(); });
     layout_->Clear();
     ReleaseWrapperCollections();
-    tabManager_.reset();
+    menus_->ReleaseTabManager();
     properties_->ReleaseFont();
     ReleaseResources();
     ReleaseUIIcon();
 }
 
 void ScreenControl::Terminate() {
-    tabManager_.reset();
+    menus_->ReleaseTabManager();
     properties_->ReleaseFont();
     properties_->ReleasePictures();
     platform::GuardedStep(constants_.className, [&] { CloseDataSources(); });

@@ -1,6 +1,7 @@
 // The members of ScreenControl that pass on to the parts it owns.
 #include "frame/ScreenControl.h"
 #include "frame/ScreenLayout.h"
+#include "frame/ScreenMenus.h"
 #include "frame/ScreenOpening.h"
 #include "frame/ScreenProperties.h"
 
@@ -72,5 +73,16 @@ void ScreenControl::EnableUI(bool open) { opening_->EnableUI(open); }
 void ScreenControl::BindDataSource(ui::AccpacDataSource& dataSource, bool readOnly) {
     opening_->BindDataSource(dataSource, readOnly);
 }
+
+// Menus, help and focus.
+void ScreenControl::ShowMenus() { menus_->ShowMenus(); }
+void ScreenControl::MouseDown(int button, float x, float y) { menus_->MouseDown(button, x, y); }
+void ScreenControl::KeyUp(int keyCode) { menus_->KeyUp(keyCode); }
+void ScreenControl::Customize() { menus_->Customize(); }
+const std::string& ScreenControl::WorkingProfile() const { return menus_->WorkingProfile(); }
+void ScreenControl::HideImportMenus() { menus_->HideImportMenus(); }
+const std::string& ScreenControl::HelpFile() const { return menus_->HelpFile(); }
+void ScreenControl::GotFocus() { menus_->GotFocus(); }
+void ScreenControl::LostFocus() { menus_->LostFocus(); }
 
 }  // namespace qz

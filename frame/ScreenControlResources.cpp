@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "frame/ScreenControl.h"
+#include "frame/ScreenMenus.h"
 #include "frame/ScreenOpening.h"
 #include "platform/os/TextCase.h"
 #include "platform/ui/Frame.h"
@@ -60,7 +61,7 @@ void ScreenControl::LoadLanguageResources() {
     std::string language = ChooseLanguage();
     if (!language.empty() && Upper(language) == Upper(loadedLanguage_) && resApp_ && resUI_ &&
         resTmpl_) {
-        SetHelpFile();
+        menus_->SetHelpFile();
         return;
     }
     try {
@@ -72,7 +73,7 @@ void ScreenControl::LoadLanguageResources() {
     }
     loadedLanguage_ = language;
     moduleName_.clear();
-    SetHelpFile();
+    menus_->SetHelpFile();
     Guarded(ErrorForm::Silent, [&] { LoadResourceTexts(); });
 }
 

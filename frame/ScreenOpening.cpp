@@ -5,6 +5,7 @@
 #include "frame/AccpacConnection.h"
 #include "frame/ScreenControl.h"
 #include "frame/ScreenLayout.h"
+#include "frame/ScreenMenus.h"
 #include "frame/ScreenNotices.h"
 #include "frame/ScreenProperties.h"
 #include "platform/erp/DatabaseLink.h"
@@ -56,7 +57,7 @@ void ScreenOpening::Show() {
     platform::GuardedStep(s.constants_.className, [&] { s.RefreshControl(); });
     // Shown again while open: the wrappers keep the flags the screen set.
     if (!s.uiAppIsOpen_ && !PrepareFirstShow()) return;
-    s.CreateTabManager();
+    s.menus_->CreateTabManager();
     s.notices_.Raise([](ScreenEvents& e) { e.BeforeUIAppOpened(); });
     platform::GuardedStep(s.constants_.className, [&] { OpenUIApp(); });
 }
@@ -73,7 +74,7 @@ bool ScreenOpening::PrepareFirstShow() {
         s.ShowInitFailure();
         return false;
     }
-    s.layout_->Build(s.userMode_, s.texts_, s.helpFile_);
+    s.layout_->Build(s.userMode_, s.texts_, s.menus_->HelpFile());
     return true;
 }
 
@@ -179,7 +180,7 @@ bool ScreenOpening::ReloadResourcesForSession() {
         s.ShowResourcesMissing();
         return false;
     }
-    s.SetHelpFile();
+    s.menus_->SetHelpFile();
     s.Guarded(ScreenControl::ErrorForm::Silent, [&] { s.LoadResourceTexts(); });
     s.FireCloseSplashScreen();
     platform::GuardedStep(s.constants_.className, [&] {
@@ -290,7 +291,7 @@ void ScreenOpening::FailOpening(const platform::PlatformError& failure, bool lin
     s.companyId_.clear();
     ForgetSession(true);
     s.uiAppIsOpen_ = false;
-    s.SetHelpFile();
+    s.menus_->SetHelpFile();
     quietly([&] { EnableUI(false); });
     s.RaiseUIAppClosed();
 }
@@ -357,9 +358,9 @@ bool ScreenOpening::RunInitScreen() {
             });
         }
     }
-    s.ApplyCustomization();
-    s.ApplyImportVisibility();
-    s.ApplyScreenMenuVisibility();
+    s.menus_->ApplyCustomization();
+    s.menus_->ApplyImportVisibility();
+    s.menus_->ApplyScreenMenuVisibility();
     bool ready = false;
     if (!platform::GuardedStep(s.constants_.className, [&] { ready = s.InitScreen(); }))
         return false;

@@ -146,7 +146,9 @@ TEST_F(ScreenLifecycleTest, SignsOnWithTheContainersPropertiesAndKeepsTheIdGiven
         EXPECT_EQ(fakes.managers->signOn.sessionId, 7);
         EXPECT_EQ(screen->SessionID(), 9);
         EXPECT_EQ(screen->UIAppIsOpen(), !createFails);
-        if (!createFails) EXPECT_EQ(screen->Connection().SignonID(), 9);
+        if (!createFails) {
+            EXPECT_EQ(screen->Connection().SignonID(), 9);
+        }
     }
 }
 
