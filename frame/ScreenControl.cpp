@@ -1,6 +1,9 @@
 #include "frame/ScreenControl.h"
 
-#include "frame/clsTabManager.h"
+#include "frame/ScreenLayout.h"
+#include "frame/ScreenMenus.h"
+#include "frame/ScreenOpening.h"
+#include "frame/ScreenProperties.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageBoxService.h"
@@ -18,7 +21,12 @@ constexpr long kNoClientSite = 398;
 ScreenControl::ScreenControl(ScreenConstants constants, ScreenServices services)
     : constants_(std::move(constants)),
       services_(std::move(services)),
-      surface_(constants_.className) {
+      notices_(constants_.className, services_.ui),
+      surface_(constants_.className),
+      properties_(std::make_unique<ScreenProperties>(constants_, surface_, notices_)),
+      layout_(std::make_unique<ScreenLayout>(constants_, services_, surface_, notices_)),
+      opening_(std::make_unique<ScreenOpening>(*this)),
+      menus_(std::make_unique<ScreenMenus>(*this)) {
     surface_.SetServices(services_.ui);
     AddStandardChildren();
 }
@@ -26,10 +34,11 @@ ScreenControl::ScreenControl(ScreenConstants constants, ScreenServices services)
 ScreenControl::~ScreenControl() = default;
 
 void ScreenControl::AddStandardChildren() {
-    AddStandardMenus();
+    menus_->AddStandardMenus();
     surface_.Add<ui::CommandButton>("cmdCancel").OnClick = [this] { RequestCancel(); };
     surface_.Add<ui::CommandButton>("APP_Close_Button");
-    WireStandardCommands();
+    surface_.OnResize = [this] { Resize(); };
+    menus_->WireStandardCommands();
 }
 
 ui::Control* ScreenControl::Child(const std::string& key) const {
@@ -46,8 +55,7 @@ std::shared_ptr<platform::sdk::ACCPACControl> ScreenControl::AppControl(
 
 void ScreenControl::Initialize() {
     surface_.SetKeyPreview(true);
-    minimumWidth_ = static_cast<float>(surface_.ScaleWidth());
-    minimumHeight_ = static_cast<float>(surface_.ScaleHeight());
+    layout_->TakeDesignSize();
     userMode_ = true;
     uiAppIsOpen_ = false;
     openingFinished_ = false;
@@ -57,7 +65,7 @@ void ScreenControl::Initialize() {
     loadedLanguage_.clear();
     moduleName_.clear();
     CreateClosedUIControls();
-    SetHelpFile();
+    menus_->SetHelpFile();
     SetBuiltInTexts();
     SetMenuHelpIDs();
     platform::GuardedStep(constants_.className, [&] { InitializeControlsHook(); });
@@ -70,21 +78,17 @@ void ScreenControl::Initialize() {
     session_.reset();
     companyLinkRW_.reset();
     Guarded(ErrorForm::Silent, [&] { CloseDataSources(); });
-    font_ = std::make_shared<ui::Font>();
-    surface_.SetFont(font_);
-    workingProfile_.clear();
+    properties_->NewFont(false);
+    menus_->ClearWorkingProfile();
     companyId_.clear();
     ResetAdminRight();
     platform::GuardedStep(constants_.className, [&] { ClearScreenHook(); });
-    objectHandle_.clear();
-    objectKey_.clear();
-    serverName_.clear();
-    sessionId_ = 0;
+    properties_->ClearSignOn();
     InitializeHook();
 }
 
 void ScreenControl::SetMenuHelpIDs() {
-    SetStandardMenuHelpIDs();
+    menus_->SetStandardMenuHelpIDs();
     Guarded(ErrorForm::Silent, [&] { SetScreenMenuHelpIDs(); });
 }
 
@@ -94,55 +98,23 @@ void ScreenControl::InitProperties() {
 }
 
 void ScreenControl::ReadProperties(PropertyBag* bag) {
-    if (bag != nullptr) ReadVisualProperties(*bag);
+    if (bag != nullptr) properties_->ReadFrom(*bag);
     Guarded(ErrorForm::Silent, [&] { DetectUserMode(); });
     Guarded(ErrorForm::Silent, [&] { HideChildControls(); });
 }
 
-void ScreenControl::ReadVisualProperties(PropertyBag& bag) {
-    const auto read = [&](const char* name, const platform::Variant& fallback, auto&& apply) {
-        Guarded(ErrorForm::Silent, [&] { apply(bag.ReadProperty(name, fallback)); });
-    };
-    const auto colour = [](const platform::Variant& v) {
-        return static_cast<std::uint32_t>(v.ToInt64());
-    };
-    read("BackColor", std::int64_t{ui::kButtonFace},
-         [&](const auto& v) { SetBackColor(colour(v)); });
-    read("BackStyle", std::int32_t{1}, [&](const auto& v) { SetBackStyle(v.ToInt32()); });
-    read("BorderStyle", std::int32_t{0}, [&](const auto& v) { SetBorderStyle(v.ToInt32()); });
-    Guarded(ErrorForm::Silent, [&] { SetFont(bag.ReadFont("Font")); });
-    read("ForeColor", std::int64_t{ui::kButtonText},
-         [&](const auto& v) { SetForeColor(colour(v)); });
-    read("MaskColor", std::int64_t{ui::kButtonText},
-         [&](const auto& v) { SetMaskColor(colour(v)); });
-    Guarded(ErrorForm::Silent, [&] { SetMaskPicture(bag.ReadPicture("MaskPicture")); });
-    Guarded(ErrorForm::Silent, [&] { SetPicture(bag.ReadPicture("Picture")); });
-    read("ObjectHandle", "", [&](const auto& v) { SetObjectHandle(v.ToText()); });
-    read("ServerName", "", [&](const auto& v) { SetServerName(v.ToText()); });
-    read("SessionID", std::int32_t{0}, [&](const auto& v) { SetSessionID(v.ToInt32()); });
-}
-
 void ScreenControl::WriteProperties(PropertyBag* bag) {
-    if (bag == nullptr) return;
-    bag->WriteProperty("BackColor", std::int64_t{surface_.BackColor()},
-                       std::int64_t{ui::kButtonFace});
-    bag->WriteProperty("BackStyle", std::int32_t{backStyle_}, std::int32_t{1});
-    bag->WriteProperty("BorderStyle", std::int32_t{borderStyle_}, std::int32_t{0});
-    bag->WriteFont("Font", font_);
-    bag->WriteProperty("ForeColor", std::int64_t{surface_.ForeColor()},
-                       std::int64_t{ui::kButtonText});
-    bag->WriteProperty("MaskColor", std::int64_t{maskColor_}, std::int64_t{ui::kButtonText});
-    bag->WritePicture("MaskPicture", maskPicture_);
-    bag->WritePicture("Picture", picture_);
+    if (bag != nullptr) properties_->WriteTo(*bag);
 }
 
 void ScreenControl::DetectUserMode() {
-    if (events_ == nullptr) {
+    ScreenEvents* sink = notices_.Sink();
+    if (sink == nullptr) {
         userMode_ = true;
         return;
     }
     try {
-        userMode_ = events_->AmbientUserMode();
+        userMode_ = sink->AmbientUserMode();
     } catch (const platform::PlatformError& e) {
         if (e.Number() != kNoClientSite) throw;
         userMode_ = true;
@@ -163,43 +135,46 @@ void ScreenControl::HideChildControls() {
 void ScreenControl::FireAfterCtlClick(const std::string& strFormName,
                                       const std::string& strCtlName) {
     const std::string form = strFormName, control = strCtlName;
-    Raise([&](ScreenEvents& e) { e.AfterCtlClick(form, control); });
+    notices_.Raise([&](ScreenEvents& e) { e.AfterCtlClick(form, control); });
 }
 
 void ScreenControl::FireBeforeCtlClick(const std::string& strFormName,
                                        const std::string& strCtlName, std::int32_t& pStatus) {
     const std::string form = strFormName, control = strCtlName;
-    Raise([&](ScreenEvents& e) { e.BeforeCtlClick(form, control, pStatus); });
+    notices_.Raise([&](ScreenEvents& e) { e.BeforeCtlClick(form, control, pStatus); });
 }
 
-void ScreenControl::FireCloseSplashScreen() {
-    Raise([](ScreenEvents& e) { e.CloseSplashScreen(); });
-}
+void ScreenControl::FireCloseSplashScreen() { notices_.CloseSplashScreen(); }
 
 void ScreenControl::FireOnLaunchObject(const std::string& strTargetClass,
                                        const std::string& strCodebase,
                                        const std::string& strObjectHandle) {
     const std::string target = strTargetClass, codebase = strCodebase, handle = strObjectHandle;
-    Raise([&](ScreenEvents& e) { e.OnLaunchObject(target, codebase, handle); });
+    notices_.Raise([&](ScreenEvents& e) { e.OnLaunchObject(target, codebase, handle); });
 }
 
 void ScreenControl::FireOnLaunchURL(const std::string& strURL) {
     const std::string url = strURL;
-    Raise([&](ScreenEvents& e) { e.OnLaunchURL(url); });
+    notices_.Raise([&](ScreenEvents& e) { e.OnLaunchURL(url); });
 }
 
 void ScreenControl::FireOnPopupClosed(const std::string& strPopupName) {
     const std::string name = strPopupName;
-    Raise([&](ScreenEvents& e) { e.OnPopupClosed(name); });
+    notices_.Raise([&](ScreenEvents& e) { e.OnPopupClosed(name); });
 }
 
 void ScreenControl::FireOnPopupOpened(const std::string& strPopupName,
                                       DSControlCollection& popupDSs, ControlCollection& popupCtls,
                                       std::string& strPopupCaption, ui::PicturePtr& icoPopup) {
     const std::string name = strPopupName;
-    Raise([&](ScreenEvents& e) {
+    notices_.Raise([&](ScreenEvents& e) {
         e.OnPopupOpened(name, popupDSs, popupCtls, strPopupCaption, icoPopup);
     });
+}
+
+void ScreenControl::RaiseUIAppClosed() {
+    openingFinished_ = true;
+    notices_.Raise([](ScreenEvents& e) { e.OnUIAppClosed(); });
 }
 
 void ScreenControl::StdErrorHandler(const platform::PlatformError& failure, ErrorForm form) {
@@ -222,32 +197,9 @@ void ScreenControl::StdErrorHandler(const platform::PlatformError& failure, Erro
                resTmpl_->LoadString(104) + kCrLf + kCrLf + failure.Description();
     });
     platform::GuardedStep(constants_.className, [&] {
-        ShowBox(text, title, ui::MsgIcon::Critical, true, failure.HelpContext(),
-                failure.HelpFile());
+        notices_.ShowBox(text, title, ui::MsgIcon::Critical, true, failure.HelpContext(),
+                         failure.HelpFile());
     });
-}
-
-ui::MsgResult ScreenControl::ShowBox(const std::string& text, const std::string& title,
-                                     ui::MsgIcon icon, bool helpButton, long helpContext,
-                                     const std::string& helpFile) {
-    if (services_.ui == nullptr || services_.ui->messageBoxes == nullptr) return ui::MsgResult::OK;
-    ui::MessageBoxRequest box;
-    box.text = text;
-    box.title = title;
-    box.icon = icon;
-    box.helpButton = helpButton;
-    box.helpFile = helpFile;
-    box.helpContext = helpContext;
-    return services_.ui->messageBoxes->Show(box);
-}
-
-void ScreenControl::ShowErrorBox(const std::string& text, long helpContext) {
-    FireCloseSplashScreen();
-    ShowBox(text, texts_.errorTitle, ui::MsgIcon::Critical, true, helpContext);
-}
-
-void ScreenControl::Notify(const std::string& propertyName) {
-    Raise([&](ScreenEvents& e) { e.PropertyChanged(propertyName); });
 }
 
 AccpacConnection& ScreenControl::Connection() {

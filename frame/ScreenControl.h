@@ -9,6 +9,7 @@
 #include "frame/FrameTexts.h"
 #include "frame/ScreenConstants.h"
 #include "frame/ScreenEvents.h"
+#include "frame/ScreenNotices.h"
 #include "frame/ScreenServices.h"
 #include "platform/base/PlatformError.h"
 #include "platform/sdk/ACCPACCustCtls.h"
@@ -19,12 +20,19 @@
 
 namespace qz {
 
-class clsTabManager;
+class ScreenLayout;
+class ScreenMenus;
+class ScreenOpening;
+class ScreenProperties;
 
-// The frame of every screen control: its state, the opening sequence that signs the screen on,
-// checks the user's right and lets the screen initialise itself, the closed-UI display, the
-// interface to the container, closing, releasing and the cancel flag. Each deliverable derives
-// its control class from it and implements the six screen hooks.
+// The frame of every screen control and its interface to the container. Each deliverable
+// derives its control class from it and implements the six screen hooks. The work is done by
+// the parts it owns, behind the members below: ScreenProperties (the properties the container
+// sets and reads), ScreenOpening (the opening sequence and the open/closed state of the
+// controls), ScreenLayout (anchor layout, minimum and saved size), ScreenMenus (menus, their
+// commands, customisation, help file and focus tabbing) and ScreenNotices (container events
+// and message boxes). The control keeps the state they share, the resources and the closed-UI
+// display, closing and releasing, and the cancel flag.
 //
 // A close request (CloseUIApp or Hide) that arrives through the message loop while the frame is
 // yielding (inside CheckCancel or RefreshControl) does not release anything under the running
@@ -43,7 +51,7 @@ class ScreenControl {
     // The surface that holds the screen's child controls.
     platform::ui::UserControl& Surface() { return surface_; }
     const platform::ui::UserControl& Surface() const { return surface_; }
-    void SetEventSink(ScreenEvents* sink) { events_ = sink; }
+    void SetEventSink(ScreenEvents* sink) { notices_.SetSink(sink); }
 
     // Container events.
     void Initialize();
@@ -88,8 +96,8 @@ class ScreenControl {
     void SetMaskColor(std::uint32_t color);
     platform::ui::PicturePtr MaskPicture() const;
     void SetMaskPicture(platform::ui::PicturePtr picture);
-    float MinimumHeight() const { return minimumHeight_; }
-    float MinimumWidth() const { return minimumWidth_; }
+    float MinimumHeight() const;
+    float MinimumWidth() const;
     std::string ObjectHandle() const;
     void SetObjectHandle(const std::string& handle);
     std::string ObjectKey() const;
@@ -104,8 +112,8 @@ class ScreenControl {
     void SetServerName(const std::string& name);
     std::int32_t SessionID() const;
     void SetSessionID(std::int32_t id);
-    float TwipsPerPixelX() const { return static_cast<float>(surface_.TwipsPerPixelX()); }
-    float TwipsPerPixelY() const { return static_cast<float>(surface_.TwipsPerPixelY()); }
+    float TwipsPerPixelX() const;
+    float TwipsPerPixelY() const;
     std::shared_ptr<ControlCollection> UIAppControls() const { return appControls_; }
     bool UIAppIsOpen() const { return uiAppIsOpen_; }
     std::shared_ptr<DBLinkCollection> UIDBLinks() const { return dbLinks_; }
@@ -134,18 +142,18 @@ class ScreenControl {
     void CommitActiveControl();
     // A Tag of exactly four characters, each T or F in either case.
     static bool IsLayoutTag(const std::string& tag);
-    bool LayoutBuilt() const { return layoutBuilt_; }
-    const platform::sdk::LayoutTable& LayoutTable() const { return layoutTable_; }
+    bool LayoutBuilt() const;
+    const platform::sdk::LayoutTable& LayoutTable() const;
     // Menus: the container's ShowMenus, the right click and the context-menu key.
     void ShowMenus();
     void MouseDown(int button, float x, float y);
     void KeyUp(int keyCode);
     // The Customize box (administrators only) and the profile it leaves.
     void Customize();
-    const std::string& WorkingProfile() const { return workingProfile_; }
+    const std::string& WorkingProfile() const;
     void HideImportMenus();
     // The help file of the open screen; empty while it is closed.
-    const std::string& HelpFile() const { return helpFile_; }
+    const std::string& HelpFile() const;
     // Shift+Tab into the control lands on its last field.
     void GotFocus();
     void LostFocus();
@@ -212,6 +220,8 @@ class ScreenControl {
     virtual bool HasResetDefaults() const { return false; }
 
   private:
+    friend class ScreenMenus;
+    friend class ScreenOpening;
     enum class ErrorForm { Silent, SessionNoBox, SessionBox };
 
     // Runs step; a failure goes to the standard error handler in the given form (never raised).
@@ -223,15 +233,6 @@ class ScreenControl {
         return false;
     }
     void StdErrorHandler(const platform::PlatformError& failure, ErrorForm form);
-    platform::ui::MsgResult ShowBox(const std::string& text, const std::string& title,
-                                    platform::ui::MsgIcon icon, bool helpButton = false,
-                                    long helpContext = 0, const std::string& helpFile = {});
-    void Notify(const std::string& propertyName);
-    template <typename F>
-    void Raise(F&& event) {
-        if (events_ != nullptr)
-            platform::GuardedStep(constants_.className, [&] { event(*events_); });
-    }
 
     // Initialize and properties.
     void AddStandardChildren();
@@ -240,23 +241,8 @@ class ScreenControl {
     void SetBuiltInTexts();
     void SetMenuHelpIDs();
     void ReleaseUIIcon() { uiIcon_.reset(); }
-    void ReadVisualProperties(PropertyBag& bag);
-    std::uint32_t ColourFor(const platform::ui::Control& child, std::uint32_t colour,
-                            std::uint32_t inTabbed, bool back) const;
-    // Opening.
-    void BuildWrapperCollections();
-    void AddToWrapperCollections(platform::ui::Control& child);
+    // Resources.
     std::string ChooseLanguage() const;
-    bool ReloadResourcesForSession();
-    void OpenOnSession();
-    void FailOpening(const platform::PlatformError& failure, bool links, bool dataSources,
-                     bool right);
-    void ForgetSession(bool close);
-    std::shared_ptr<SessionManager> NewSessionManager();
-    void SetAppControlsState(bool state);
-    void SetClosedControlsState(bool state);
-    void ApplyControlState(platform::sdk::ACCPACControl& wrapper, bool state);
-    void ShowErrorBox(const std::string& text, long helpContext);
     // Closed-UI display.
     void CreateClosedUIControls();
     void RemoveClosedUIControls();
@@ -282,47 +268,15 @@ class ScreenControl {
     void ReleaseResources();
     bool DeferCloseDuringYield(bool hide);
     void RunPendingClose();
-    // Layout and saved window size.
-    void InitLayout();
-    void ClearLayoutTable();
-    void ApplyResourceLayout();
-    void RestoreSavedSize();
-    void SaveWindowSize();
-    void AppendLayoutEntry(platform::ui::Control& child);
-    void ForceSize(float width, float height);
-    // The saved inner size under the keyword when it exceeds current; a smaller one is deleted.
-    float SavedDimension(const char* keyword, float current);
-    void StoreDimension(const char* keyword, float minimum, float current);
-    // Menus, help and customisation.
-    void AddStandardMenus();
-    void WireStandardCommands();
-    void SetStandardMenuHelpIDs();
-    void SetHelpFile();
-    void ApplyCustomization();
-    void CloseCommand();
-    void CustomizeCommand();
-    void PrintSetupCommand();
-    void ImportCommand();
-    // The Import entries show only on a screen that imports, for a user with the import right.
-    void ApplyImportVisibility();
-    void SettingsCommand();
-    void ResetDefaultsCommand();
-    // The Settings and Reset Defaults entries show only on a screen that has them.
-    void ApplyScreenMenuVisibility();
-    // Opens the log folder; acts at any time.
-    void LogFilesCommand();
-    void HelpContentsCommand();
-    void HomePageCommand();
-    void AboutCommand();
-    void CreateTabManager();
-    // User mode with the screen open: when the popup and the screen commands act.
-    bool CommandsActive() const { return userMode_ && uiAppIsOpen_; }
-    void PopupMenuAt(float x, float y);
 
     ScreenConstants constants_;
     ScreenServices services_;
-    ScreenEvents* events_ = nullptr;
+    ScreenNotices notices_;
     platform::ui::UserControl surface_;
+    std::unique_ptr<ScreenProperties> properties_;
+    std::unique_ptr<ScreenLayout> layout_;
+    std::unique_ptr<ScreenOpening> opening_;
+    std::unique_ptr<ScreenMenus> menus_;
 
     bool userMode_ = true;
     bool uiAppIsOpen_ = false;
@@ -358,26 +312,7 @@ class ScreenControl {
     platform::ui::Control* closedLabel_ = nullptr;
 
     std::string companyId_;
-    std::string workingProfile_;
     platform::ui::PicturePtr uiIcon_;
-    float minimumWidth_ = 0;
-    float minimumHeight_ = 0;
-    platform::sdk::LayoutTable layoutTable_;
-    bool layoutBuilt_ = false;
-    std::string helpFile_;
-    std::unique_ptr<clsTabManager> tabManager_;
-    std::string objectHandle_;
-    std::string objectKey_;
-    std::string serverName_;
-    std::int32_t sessionId_ = 0;
-
-    std::uint32_t maskColor_ = platform::ui::kButtonText;
-    int backStyle_ = 1;
-    int borderStyle_ = 0;
-    bool rightToLeft_ = false;
-    std::shared_ptr<platform::ui::Font> font_;
-    platform::ui::PicturePtr picture_;
-    platform::ui::PicturePtr maskPicture_;
 };
 
 }  // namespace qz

@@ -1,5 +1,7 @@
 #include "frame/ScreenControl.h"
-#include "frame/clsTabManager.h"
+#include "frame/ScreenLayout.h"
+#include "frame/ScreenMenus.h"
+#include "frame/ScreenProperties.h"
 #include "platform/ui/AccpacFieldEditControl.h"
 #include "platform/ui/MessageLoop.h"
 
@@ -42,21 +44,22 @@ void ScreenControl::CloseUIApp() {
         uiAppIsOpen_ = false;
         return;
     }
-    Raise([](ScreenEvents& e) { e.BeforeUIAppClosed(); });
+    notices_.Raise([](ScreenEvents& e) { e.BeforeUIAppClosed(); });
     Guarded(ErrorForm::SessionBox, [&] { CloseScreenData(); });
-    if (constants_.savesWindowSize) Guarded(ErrorForm::SessionBox, [&] { SaveWindowSize(); });
+    if (constants_.savesWindowSize)
+        Guarded(ErrorForm::SessionBox, [&] { layout_->SaveWindowSize(session_.get()); });
     companyId_.clear();
     if (session_) Guarded(ErrorForm::SessionBox, [&] { session_->Close(); });
     session_.reset();
     sessionMgr_.reset();
     uiAppIsOpen_ = false;
-    SetHelpFile();
+    menus_->SetHelpFile();
     Guarded(ErrorForm::SessionBox, [&] { EnableUI(false); });
     RaiseUIAppClosed();
 }
 
 void ScreenControl::CloseScreenData() {
-    workingProfile_.clear();
+    menus_->ClearWorkingProfile();
     Guarded(ErrorForm::SessionBox, [&] { ClearFieldControls(); });
     ResetAdminRight();
     Guarded(ErrorForm::SessionBox, [&] { CloseDataSources(); });
@@ -66,19 +69,18 @@ void ScreenControl::CloseScreenData() {
 void ScreenControl::Hide() {
     if (DeferCloseDuringYield(true)) return;
     platform::GuardedStep(constants_.className, [&] { CloseUIApp(); });
-    ClearLayoutTable();
+    layout_->Clear();
     ReleaseWrapperCollections();
-    tabManager_.reset();
-    font_.reset();
+    menus_->ReleaseTabManager();
+    properties_->ReleaseFont();
     ReleaseResources();
     ReleaseUIIcon();
 }
 
 void ScreenControl::Terminate() {
-    tabManager_.reset();
-    font_.reset();
-    picture_.reset();
-    maskPicture_.reset();
+    menus_->ReleaseTabManager();
+    properties_->ReleaseFont();
+    properties_->ReleasePictures();
     platform::GuardedStep(constants_.className, [&] { CloseDataSources(); });
     customizable_.reset();
     closedControls_.reset();

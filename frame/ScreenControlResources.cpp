@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "frame/ScreenControl.h"
+#include "frame/ScreenMenus.h"
+#include "frame/ScreenOpening.h"
 #include "platform/os/TextCase.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Label.h"
@@ -59,7 +61,7 @@ void ScreenControl::LoadLanguageResources() {
     std::string language = ChooseLanguage();
     if (!language.empty() && Upper(language) == Upper(loadedLanguage_) && resApp_ && resUI_ &&
         resTmpl_) {
-        SetHelpFile();
+        menus_->SetHelpFile();
         return;
     }
     try {
@@ -71,24 +73,15 @@ void ScreenControl::LoadLanguageResources() {
     }
     loadedLanguage_ = language;
     moduleName_.clear();
-    SetHelpFile();
+    menus_->SetHelpFile();
     Guarded(ErrorForm::Silent, [&] { LoadResourceTexts(); });
-}
-
-std::shared_ptr<SessionManager> ScreenControl::NewSessionManager() {
-    auto manager = services_.sessionManagers->Create(kSessionMgrProgId);
-    manager->SetAppID(kAppID);
-    manager->SetAppVersion(kAppVersion);
-    manager->SetProgramName(constants_.programId);
-    manager->SetServerName(serverName_);
-    return manager;
 }
 
 void ScreenControl::LoadResourceModules(const std::string& language) {
     moduleName_ = constants_.libraryName + language;
     try {
         if (language.empty()) throw MissingModule(moduleName_);
-        const auto manager = sessionMgr_ ? sessionMgr_ : NewSessionManager();
+        const auto manager = sessionMgr_ ? sessionMgr_ : opening_->NewSessionManager();
         platform::GuardedStep(constants_.className, [&] { manager->SetLanguage(language); });
         const auto open = [&](ResourceKind kind, const std::string& name) {
             moduleName_ = name;
@@ -116,9 +109,9 @@ void ScreenControl::LoadResourceTexts() {
         resTmpl_.reset();
         loadedLanguage_.clear();
         FireCloseSplashScreen();
-        ShowBox(BuiltInPrefix(constants_.title) + kTwoLineBreaks + kResourcesUnavailable + kCrLf +
-                    kResourceDllMissing,
-                "Error", ui::MsgIcon::Critical);
+        notices_.ShowBox(BuiltInPrefix(constants_.title) + kTwoLineBreaks + kResourcesUnavailable +
+                             kCrLf + kResourceDllMissing,
+                         "Error", ui::MsgIcon::Critical);
         return;
     }
     Guarded(ErrorForm::Silent, [&] { uiIcon_ = resUI_->LoadPicture(101); });
@@ -192,8 +185,9 @@ void ScreenControl::ShowClosedDisplay(const std::string& message) {
 void ScreenControl::ShowInitFailure() {
     HideAndDisableChildren();
     FireCloseSplashScreen();
-    Guarded(ErrorForm::Silent,
-            [&] { ShowBox(texts_.initFailedMessage, texts_.errorTitle, ui::MsgIcon::Critical); });
+    Guarded(ErrorForm::Silent, [&] {
+        notices_.ShowBox(texts_.initFailedMessage, texts_.errorTitle, ui::MsgIcon::Critical);
+    });
     ShowClosedDisplay(texts_.initFailedText + kTwoLineBreaks + texts_.reopenHint);
     RaiseUIAppClosed();
 }
@@ -203,9 +197,9 @@ void ScreenControl::ShowResourcesMissing() {
     HideAndDisableChildren();
     FireCloseSplashScreen();
     Guarded(ErrorForm::Silent, [&] {
-        ShowBox(BuiltInPrefix(constants_.title) + kTwoLineBreaks + kResourcesUnavailable + kCrLf +
-                    kResourceDllMissing + " " + missing,
-                "Error", ui::MsgIcon::Critical);
+        notices_.ShowBox(BuiltInPrefix(constants_.title) + kTwoLineBreaks + kResourcesUnavailable +
+                             kCrLf + kResourceDllMissing + " " + missing,
+                         "Error", ui::MsgIcon::Critical);
     });
     ShowClosedDisplay(std::string(kResourceDllMissing) + " " + missing + kTwoLineBreaks +
                       kBuiltInReopenHint);

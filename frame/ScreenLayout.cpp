@@ -1,12 +1,20 @@
+#include "frame/ScreenLayout.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <optional>
 
-#include "frame/ScreenControl.h"
+#include "frame/FrameTexts.h"
+#include "frame/ScreenConstants.h"
+#include "frame/ScreenEvents.h"
+#include "frame/ScreenNotices.h"
+#include "frame/ScreenServices.h"
 #include "platform/os/TextCase.h"
 #include "platform/sdk/ACCPACSystemManager.h"
+#include "platform/ui/AccpacDataSource.h"
 #include "platform/ui/AccpacFieldEditControl.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/UserControl.h"
 #include "support/GlobalsFormat.h"
 
 namespace qz {
@@ -50,56 +58,66 @@ std::string DimensionText(float value) { return std::to_string(static_cast<long>
 
 }  // namespace
 
-bool ScreenControl::IsLayoutTag(const std::string& tag) {
+ScreenLayout::ScreenLayout(const ScreenConstants& constants, const ScreenServices& services,
+                           ui::UserControl& surface, ScreenNotices& notices)
+    : constants_(constants), services_(services), surface_(surface), notices_(notices) {}
+
+bool ScreenLayout::IsLayoutTag(const std::string& tag) {
     return tag.size() == 4 && std::all_of(tag.begin(), tag.end(), [](char c) {
                const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
                return upper == 'T' || upper == 'F';
            });
 }
 
-void ScreenControl::InitLayout() {
-    if (layoutBuilt_) return;
-    layoutTable_.clear();
+void ScreenLayout::TakeDesignSize() {
+    minimumWidth_ = static_cast<float>(surface_.ScaleWidth());
+    minimumHeight_ = static_cast<float>(surface_.ScaleHeight());
+}
+
+void ScreenLayout::Build(bool warn, const FrameTexts& texts, const std::string& helpFile) {
+    if (built_) return;
+    table_.clear();
     const bool built = platform::GuardedStep(constants_.className, [&] {
         for (ui::Control* child : surface_.Controls()) {
             if (dynamic_cast<ui::AccpacDataSource*>(child) != nullptr || !IsLayoutTag(child->Tag()))
                 continue;
-            AppendLayoutEntry(*child);
+            AppendEntry(*child);
         }
-        if (layoutTable_.empty())
-            layoutTable_.push_back({&surface_.Get("APP_Close_Button"), kBottomRight, 0, 0});
+        if (table_.empty())
+            table_.push_back({&surface_.Get("APP_Close_Button"), kBottomRight, 0, 0});
         sdk::ACCPACLayoutManager::RecordMargins(0, surface_.ScaleWidth(), 0, surface_.ScaleHeight(),
-                                                layoutTable_);
+                                                table_);
     });
-    layoutBuilt_ = built;
+    built_ = built;
     if (built) return;
-    layoutTable_.clear();
-    if (!userMode_) return;
-    FireCloseSplashScreen();
+    table_.clear();
+    if (!warn) return;
+    notices_.CloseSplashScreen();
     platform::GuardedStep(constants_.className, [&] {
-        ShowBox(texts_.layoutTagMessage, texts_.warningTitle, ui::MsgIcon::Exclamation, true,
-                kHelpLayoutTag, helpFile_);
+        notices_.ShowBox(texts.layoutTagMessage, texts.warningTitle, ui::MsgIcon::Exclamation, true,
+                         kHelpLayoutTag, helpFile);
     });
 }
 
-void ScreenControl::AppendLayoutEntry(ui::Control& child) {
+void ScreenLayout::AppendEntry(ui::Control& child) {
     const auto flags = FlagsOf(child.Tag());
-    layoutTable_.push_back({&child, flags.value_or(0), 0, 0});
+    table_.push_back({&child, flags.value_or(0), 0, 0});
     if (flags) return;
-    ShowBox(Globals::FormatStringEscaped("Unhandled control sizing tag %s on %s.", child.Tag(),
-                                         child.Name()),
-            "", ui::MsgIcon::None);
+    notices_.ShowBox(Globals::FormatStringEscaped("Unhandled control sizing tag %s on %s.",
+                                                  child.Tag(), child.Name()),
+                     "", ui::MsgIcon::None);
 }
 
-void ScreenControl::ClearLayoutTable() {
-    for (auto& entry : layoutTable_) entry = sdk::LayoutEntry{};
-    layoutTable_.clear();
-    layoutBuilt_ = false;
+void ScreenLayout::Clear() {
+    for (auto& entry : table_) entry = sdk::LayoutEntry{};
+    table_.clear();
+    built_ = false;
 }
 
-void ScreenControl::ApplyResourceLayout() {
+void ScreenLayout::ApplyResource(const StringResource* screenModule) {
     platform::GuardedStep(constants_.className, [&] {
-        const platform::erp::ResourceModule* module = resUI_ ? resUI_->Platform() : nullptr;
+        const platform::erp::ResourceModule* module =
+            screenModule ? screenModule->Platform() : nullptr;
         if (module == nullptr) return;
         const auto sizeResource =
             sdk::ACCPACSystemManager::FindLayoutResourceIDs(*module, constants_.className);
@@ -111,42 +129,41 @@ void ScreenControl::ApplyResourceLayout() {
         minimumHeight_ = static_cast<float>(height);
         const auto report =
             sdk::ACCPACSystemManager::ApplyLayoutPositions(*module, *sizeResource + 1, surface_);
-        if (report.found && layoutBuilt_) {
-            sdk::ACCPACLayoutManager::RecordMargins(0, minimumWidth_, 0, minimumHeight_,
-                                                    layoutTable_);
+        if (report.found && built_) {
+            sdk::ACCPACLayoutManager::RecordMargins(0, minimumWidth_, 0, minimumHeight_, table_);
         }
         if (changed) ForceSize(minimumWidth_, minimumHeight_);
     });
 }
 
-void ScreenControl::ForceSize(float width, float height) {
+void ScreenLayout::ForceSize(float width, float height) {
     surface_.Size(width, height);
-    const float twipsX = TwipsPerPixelX(), twipsY = TwipsPerPixelY();
-    Raise([&](ScreenEvents& e) { e.OnUIForceSize(width, height, twipsX, twipsY); });
+    const auto twipsX = static_cast<float>(surface_.TwipsPerPixelX());
+    const auto twipsY = static_cast<float>(surface_.TwipsPerPixelY());
+    notices_.Raise([&](ScreenEvents& e) { e.OnUIForceSize(width, height, twipsX, twipsY); });
 }
 
-void ScreenControl::Resize() {
+void ScreenLayout::Resize(bool commitEdit, ui::Control* closedFrame, ui::Control* closedLabel) {
     platform::GuardedStep(constants_.className, [&] {
-        if (userMode_ && uiAppIsOpen_) CommitActiveControl();
+        if (commitEdit) CommitActiveControl();
         const auto innerWidth = static_cast<float>(surface_.ScaleWidth());
         const auto innerHeight = static_cast<float>(surface_.ScaleHeight());
         if (innerWidth >= minimumWidth_ && innerHeight >= minimumHeight_) {
-            if (layoutBuilt_)
-                sdk::ACCPACLayoutManager::ApplyLayout(0, innerWidth, 0, innerHeight, layoutTable_);
+            if (built_)
+                sdk::ACCPACLayoutManager::ApplyLayout(0, innerWidth, 0, innerHeight, table_);
         } else {
             const float width = std::max(minimumWidth_, innerWidth);
             const float height = std::max(minimumHeight_, innerHeight);
             ForceSize(width, height);
-            if (layoutBuilt_)
-                sdk::ACCPACLayoutManager::ApplyLayout(0, width, 0, height, layoutTable_);
+            if (built_) sdk::ACCPACLayoutManager::ApplyLayout(0, width, 0, height, table_);
         }
-        if (closedFrame_ == nullptr || closedLabel_ == nullptr) return;
-        closedFrame_->SetWidth(surface_.ScaleWidth() - 300);
-        closedLabel_->Move(150, 300, closedFrame_->Width() - 300, closedFrame_->Height() - 600);
+        if (closedFrame == nullptr || closedLabel == nullptr) return;
+        closedFrame->SetWidth(surface_.ScaleWidth() - 300);
+        closedLabel->Move(150, 300, closedFrame->Width() - 300, closedFrame->Height() - 600);
     });
 }
 
-void ScreenControl::CommitActiveControl() {
+void ScreenLayout::CommitActiveControl() {
     platform::GuardedStep(constants_.className, [&] {
         if (auto* field = dynamic_cast<ui::AccpacFieldEditControl*>(surface_.ActiveControl())) {
             field->SaveValueToField();
@@ -154,50 +171,53 @@ void ScreenControl::CommitActiveControl() {
     });
 }
 
-void ScreenControl::RestoreSavedSize() {
+void ScreenLayout::RestoreSavedSize(Session* session) {
     platform::GuardedStep(constants_.className, [&] {
-        if (!services_.desktop || !session_) return;
+        if (!services_.desktop || session == nullptr) return;
         const auto innerWidth = static_cast<float>(surface_.ScaleWidth());
         const auto innerHeight = static_cast<float>(surface_.ScaleHeight());
-        const float height = SavedDimension(kHeightKeyword, innerHeight);
-        const float width = SavedDimension(kWidthKeyword, innerWidth);
+        const float height = SavedDimension(*session, kHeightKeyword, innerHeight);
+        const float width = SavedDimension(*session, kWidthKeyword, innerWidth);
         if (height > innerHeight || width > innerWidth) ForceSize(width, height);
     });
 }
 
-float ScreenControl::SavedDimension(const char* keyword, float current) {
+float ScreenLayout::SavedDimension(Session& session, const char* keyword, float current) {
     float result = current;
     platform::GuardedStep(constants_.className, [&] {
         const auto stored =
-            services_.desktop->GetSavedProperty(*session_, constants_.programId, keyword);
+            services_.desktop->GetSavedProperty(session, constants_.programId, keyword);
         if (!stored) return;
         const auto value = ParseDimension(*stored);
         if (value && *value > current) {
             result = *value;
             return;
         }
-        services_.desktop->DeleteSavedProperty(*session_, constants_.programId, keyword);
+        services_.desktop->DeleteSavedProperty(session, constants_.programId, keyword);
     });
     return result;
 }
 
-void ScreenControl::SaveWindowSize() {
+void ScreenLayout::SaveWindowSize(Session* session) {
     platform::GuardedStep(constants_.className, [&] {
-        if (!services_.desktop || !session_) return;
+        if (!services_.desktop || session == nullptr) return;
         using State = DesktopServices::HostWindowState;
         const State state = services_.desktop->HostWindow(surface_.hWnd());
         if (state == State::Minimized || state == State::Maximized) return;
-        StoreDimension(kHeightKeyword, minimumHeight_, static_cast<float>(surface_.ScaleHeight()));
-        StoreDimension(kWidthKeyword, minimumWidth_, static_cast<float>(surface_.ScaleWidth()));
+        StoreDimension(*session, kHeightKeyword, minimumHeight_,
+                       static_cast<float>(surface_.ScaleHeight()));
+        StoreDimension(*session, kWidthKeyword, minimumWidth_,
+                       static_cast<float>(surface_.ScaleWidth()));
     });
 }
 
-void ScreenControl::StoreDimension(const char* keyword, float minimum, float current) {
+void ScreenLayout::StoreDimension(Session& session, const char* keyword, float minimum,
+                                  float current) {
     platform::GuardedStep(constants_.className, [&] {
         if (minimum >= current) {
-            services_.desktop->DeleteSavedProperty(*session_, constants_.programId, keyword);
+            services_.desktop->DeleteSavedProperty(session, constants_.programId, keyword);
         } else {
-            services_.desktop->PutSavedProperty(*session_, constants_.programId, keyword,
+            services_.desktop->PutSavedProperty(session, constants_.programId, keyword,
                                                 DimensionText(current));
         }
     });

@@ -1,3 +1,5 @@
+#include "frame/ScreenMenus.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -66,213 +68,227 @@ bool FileExists(const std::string& path) {
 
 }  // namespace
 
-void ScreenControl::AddStandardMenus() {
-    auto& file = surface_.Add<ui::Menu>("mnuFile");
-    AddEntries(surface_, file, "mnuFile", kFileEntries, std::size(kFileEntries));
-    auto& help = surface_.Add<ui::Menu>("mnuHelp");
-    AddEntries(surface_, help, "mnuHelp", kHelpEntries, std::size(kHelpEntries));
+ScreenMenus::ScreenMenus(ScreenControl& screen) : screen_(screen) {}
+
+ScreenMenus::~ScreenMenus() = default;
+
+bool ScreenMenus::CommandsActive() const { return screen_.userMode_ && screen_.uiAppIsOpen_; }
+
+void ScreenMenus::AddStandardMenus() {
+    auto& file = screen_.surface_.Add<ui::Menu>("mnuFile");
+    AddEntries(screen_.surface_, file, "mnuFile", kFileEntries, std::size(kFileEntries));
+    auto& help = screen_.surface_.Add<ui::Menu>("mnuHelp");
+    AddEntries(screen_.surface_, help, "mnuHelp", kHelpEntries, std::size(kHelpEntries));
     // The popup is shown on request only, never as a menu bar.
-    auto& top = surface_.Add<ui::Menu>("popmnuTopLevel");
+    auto& top = screen_.surface_.Add<ui::Menu>("popmnuTopLevel");
     top.SetVisible(false);
-    auto& popFile = surface_.Add<ui::Menu>("popmnuFile", -1, nullptr, &top);
-    AddEntries(surface_, popFile, "popmnuFile", kFileEntries, std::size(kFileEntries));
-    surface_.Add<ui::Menu>("popmnuTopLevel_s1", -1, nullptr, &top).SetCaption("-");
-    auto& popHelp = surface_.Add<ui::Menu>("popmnuHelp", -1, nullptr, &top);
-    AddEntries(surface_, popHelp, "popmnuHelp", kHelpEntries, std::size(kHelpEntries));
+    auto& popFile = screen_.surface_.Add<ui::Menu>("popmnuFile", -1, nullptr, &top);
+    AddEntries(screen_.surface_, popFile, "popmnuFile", kFileEntries, std::size(kFileEntries));
+    screen_.surface_.Add<ui::Menu>("popmnuTopLevel_s1", -1, nullptr, &top).SetCaption("-");
+    auto& popHelp = screen_.surface_.Add<ui::Menu>("popmnuHelp", -1, nullptr, &top);
+    AddEntries(screen_.surface_, popHelp, "popmnuHelp", kHelpEntries, std::size(kHelpEntries));
 }
 
-void ScreenControl::WireStandardCommands() {
-    surface_.OnResize = [this] { Resize(); };
-    const auto on = [&](const std::string& entry, void (ScreenControl::*command)()) {
+void ScreenMenus::WireStandardCommands() {
+    const auto on = [&](const std::string& entry, void (ScreenMenus::*command)()) {
         for (const std::string prefix : {"mnu", "popmnu"})
-            surface_.Get(prefix + entry).OnClick = [this, command] { (this->*command)(); };
+            screen_.surface_.Get(prefix + entry).OnClick = [this, command] { (this->*command)(); };
     };
-    surface_.Get("APP_Close_Button").OnClick = [this] { CloseCommand(); };
-    on("File_Close", &ScreenControl::CloseCommand);
-    on("File_Customize", &ScreenControl::CustomizeCommand);
-    on("File_PrintSetup", &ScreenControl::PrintSetupCommand);
-    on("File_Import", &ScreenControl::ImportCommand);
-    on("File_Settings", &ScreenControl::SettingsCommand);
-    on("File_ResetDefaults", &ScreenControl::ResetDefaultsCommand);
-    on("File_LogFiles", &ScreenControl::LogFilesCommand);
-    on("Help_Contents", &ScreenControl::HelpContentsCommand);
-    on("Help_Web", &ScreenControl::HomePageCommand);
-    on("Help_About", &ScreenControl::AboutCommand);
+    screen_.surface_.Get("APP_Close_Button").OnClick = [this] { CloseCommand(); };
+    on("File_Close", &ScreenMenus::CloseCommand);
+    on("File_Customize", &ScreenMenus::CustomizeCommand);
+    on("File_PrintSetup", &ScreenMenus::PrintSetupCommand);
+    on("File_Import", &ScreenMenus::ImportCommand);
+    on("File_Settings", &ScreenMenus::SettingsCommand);
+    on("File_ResetDefaults", &ScreenMenus::ResetDefaultsCommand);
+    on("File_LogFiles", &ScreenMenus::LogFilesCommand);
+    on("Help_Contents", &ScreenMenus::HelpContentsCommand);
+    on("Help_Web", &ScreenMenus::HomePageCommand);
+    on("Help_About", &ScreenMenus::AboutCommand);
 }
 
-void ScreenControl::SetStandardMenuHelpIDs() {
+void ScreenMenus::SetStandardMenuHelpIDs() {
     for (const auto& [name, id] : kMenuHelpIDs) {
-        Guarded(ErrorForm::Silent, [&] { surface_.Get(name).SetHelpContextID(id); });
+        screen_.Guarded(ScreenControl::ErrorForm::Silent,
+                        [&] { screen_.surface_.Get(name).SetHelpContextID(id); });
     }
 }
 
-void ScreenControl::ShowMenus() { PopupMenuAt(0, 0); }
+void ScreenMenus::ShowMenus() { PopupMenuAt(0, 0); }
 
-void ScreenControl::MouseDown(int button, float x, float y) {
+void ScreenMenus::MouseDown(int button, float x, float y) {
     if (button == kRightButton) PopupMenuAt(x, y);
 }
 
-void ScreenControl::KeyUp(int keyCode) {
+void ScreenMenus::KeyUp(int keyCode) {
     if (keyCode == kContextMenuKey) PopupMenuAt(0, 0);
 }
 
-void ScreenControl::PopupMenuAt(float x, float y) {
+void ScreenMenus::PopupMenuAt(float x, float y) {
     if (!CommandsActive()) return;
-    platform::GuardedStep(constants_.className, [&] {
-        surface_.PopupMenu(surface_.GetAs<ui::Menu>("popmnuTopLevel"), x, y);
+    platform::GuardedStep(screen_.constants_.className, [&] {
+        screen_.surface_.PopupMenu(screen_.surface_.GetAs<ui::Menu>("popmnuTopLevel"), x, y);
     });
 }
 
-void ScreenControl::CloseCommand() {
+void ScreenMenus::CloseCommand() {
     if (!CommandsActive()) return;
-    platform::GuardedStep(constants_.className, [&] {
-        if (services_.ui != nullptr && services_.ui->messageLoop != nullptr)
-            services_.ui->messageLoop->DoEvents();
-        if (QueryCloseUIApp()) CloseUIApp();
+    platform::GuardedStep(screen_.constants_.className, [&] {
+        if (screen_.services_.ui != nullptr && screen_.services_.ui->messageLoop != nullptr)
+            screen_.services_.ui->messageLoop->DoEvents();
+        if (screen_.QueryCloseUIApp()) screen_.CloseUIApp();
     });
 }
 
-void ScreenControl::CustomizeCommand() {
+void ScreenMenus::CustomizeCommand() {
     if (CommandsActive()) Customize();
 }
 
-void ScreenControl::Customize() {
-    platform::GuardedStep(constants_.className, [&] {
+void ScreenMenus::Customize() {
+    platform::GuardedStep(screen_.constants_.className, [&] {
         // The right is tested again here: a hidden entry is no guard against a direct call.
-        if (!companyLinkRW_ || !companyLinkRW_->AccessRight(kAdminRight)) return;
-        ui::Control* active = surface_.ActiveControl();
+        if (!screen_.companyLinkRW_ || !screen_.companyLinkRW_->AccessRight(kAdminRight)) return;
+        ui::Control* active = screen_.surface_.ActiveControl();
         platform::sdk::ACCPACUICustomizeBox box(
-            services_.desktop ? services_.desktop->CustomizeBox() : nullptr);
-        if (customizable_ &&
-            box.Init(*customizable_, session_ ? session_->Platform() : nullptr, surface_,
-                     resTmpl_ ? resTmpl_->Platform() : nullptr, workingProfile_)) {
+            screen_.services_.desktop ? screen_.services_.desktop->CustomizeBox() : nullptr);
+        if (screen_.customizable_ &&
+            box.Init(*screen_.customizable_,
+                     screen_.session_ ? screen_.session_->Platform() : nullptr, screen_.surface_,
+                     screen_.resTmpl_ ? screen_.resTmpl_->Platform() : nullptr, workingProfile_)) {
             box.Show();
             workingProfile_ = box.WorkingProfile();
             ApplyCustomization();
         }
         ui::Control* focus = active;
         if (focus == nullptr || !focus->EffectivelyVisible() || !focus->EffectivelyEnabled()) {
-            focus = surface_.Find("APP_Close_Button");
+            focus = screen_.surface_.Find("APP_Close_Button");
             if (focus != nullptr && (!focus->EffectivelyVisible() || !focus->EffectivelyEnabled()))
                 focus = nullptr;
         }
-        if (focus != nullptr) surface_.SetActiveControl(focus);
+        if (focus != nullptr) screen_.surface_.SetActiveControl(focus);
     });
 }
 
-void ScreenControl::ApplyCustomization() {
-    if (!customizable_ || !session_ || !services_.desktop) return;
-    for (const auto& [key, wrapper] : *customizable_) {
-        platform::GuardedStep(constants_.className, [&] {
+void ScreenMenus::ApplyCustomization() {
+    if (!screen_.customizable_ || !screen_.session_ || !screen_.services_.desktop) return;
+    for (const auto& [key, wrapper] : *screen_.customizable_) {
+        platform::GuardedStep(screen_.constants_.className, [&] {
             wrapper->SetVisibleFlag(true);
             wrapper->SetEnabledFlag(true);
         });
     }
     std::vector<std::string> hidden;
-    if (!Guarded(ErrorForm::SessionBox, [&] {
-            hidden = services_.desktop->HiddenControlNames(*session_, constants_.customizationKey,
-                                                           workingProfile_);
+    if (!screen_.Guarded(ScreenControl::ErrorForm::SessionBox, [&] {
+            hidden = screen_.services_.desktop->HiddenControlNames(
+                *screen_.session_, screen_.constants_.customizationKey, workingProfile_);
         })) {
         return;
     }
     for (const std::string& name : hidden) {
-        Guarded(ErrorForm::SessionBox, [&] {
-            const auto& wrapper = customizable_->Item(name);
+        screen_.Guarded(ScreenControl::ErrorForm::SessionBox, [&] {
+            const auto& wrapper = screen_.customizable_->Item(name);
             wrapper->SetVisibleFlag(false);
             wrapper->SetEnabledFlag(false);
         });
     }
 }
 
-void ScreenControl::PrintSetupCommand() {
-    if (!CommandsActive() || !services_.desktop || !session_) return;
-    Guarded(ErrorForm::SessionBox, [&] {
-        if (services_.desktop->PrintSetupSuppressed(*session_)) return;
+void ScreenMenus::PrintSetupCommand() {
+    if (!CommandsActive() || !screen_.services_.desktop || !screen_.session_) return;
+    screen_.Guarded(ScreenControl::ErrorForm::SessionBox, [&] {
+        if (screen_.services_.desktop->PrintSetupSuppressed(*screen_.session_)) return;
         std::int32_t status = 0;
-        FireBeforeCtlClick("", "mnuFile_PrintSetup", status);
+        screen_.FireBeforeCtlClick("", "mnuFile_PrintSetup", status);
         if (status == 1) return;
-        services_.desktop->RunPrintSetup(*session_, constants_.programId, surface_.hWnd());
-        FireAfterCtlClick("", "mnuFile_PrintSetup");
+        screen_.services_.desktop->RunPrintSetup(*screen_.session_, screen_.constants_.programId,
+                                                 screen_.surface_.hWnd());
+        screen_.FireAfterCtlClick("", "mnuFile_PrintSetup");
     });
 }
 
-void ScreenControl::ImportCommand() {
+void ScreenMenus::ImportCommand() {
     if (!CommandsActive()) return;
-    Guarded(ErrorForm::SessionBox, [&] {
+    screen_.Guarded(ScreenControl::ErrorForm::SessionBox, [&] {
         // The right is tested again here: a hidden entry is no guard against a direct call.
-        if (QZ::CanImport(Connection())) ImportHook();
+        if (QZ::CanImport(screen_.Connection())) screen_.ImportHook();
     });
 }
 
-void ScreenControl::ApplyImportVisibility() {
+void ScreenMenus::ApplyImportVisibility() {
     bool visible = false;
-    if (HasImport()) Guarded(ErrorForm::SessionBox, [&] { visible = QZ::CanImport(Connection()); });
+    if (screen_.HasImport())
+        screen_.Guarded(ScreenControl::ErrorForm::SessionBox,
+                        [&] { visible = QZ::CanImport(screen_.Connection()); });
     for (const char* entry : {"mnuFile_Import", "popmnuFile_Import"}) {
-        if (auto wrapper = AppControl(entry)) wrapper->SetUIVisibleFlag(visible);
+        if (auto wrapper = screen_.AppControl(entry)) wrapper->SetUIVisibleFlag(visible);
     }
 }
 
-void ScreenControl::SettingsCommand() {
-    if (CommandsActive() && HasSettings()) Guarded(ErrorForm::SessionBox, [&] { SettingsHook(); });
+void ScreenMenus::SettingsCommand() {
+    if (CommandsActive() && screen_.HasSettings())
+        screen_.Guarded(ScreenControl::ErrorForm::SessionBox, [&] { screen_.SettingsHook(); });
 }
 
-void ScreenControl::ResetDefaultsCommand() {
-    if (CommandsActive() && HasResetDefaults())
-        Guarded(ErrorForm::SessionBox, [&] { ResetDefaultsHook(); });
+void ScreenMenus::ResetDefaultsCommand() {
+    if (CommandsActive() && screen_.HasResetDefaults())
+        screen_.Guarded(ScreenControl::ErrorForm::SessionBox, [&] { screen_.ResetDefaultsHook(); });
 }
 
-void ScreenControl::ApplyScreenMenuVisibility() {
-    const std::pair<const char*, bool> entries[] = {{"File_Settings", HasSettings()},
-                                                    {"File_ResetDefaults", HasResetDefaults()}};
+void ScreenMenus::ApplyScreenMenuVisibility() {
+    const std::pair<const char*, bool> entries[] = {
+        {"File_Settings", screen_.HasSettings()},
+        {"File_ResetDefaults", screen_.HasResetDefaults()}};
     for (const auto& [entry, visible] : entries) {
         for (const std::string prefix : {"mnu", "popmnu"}) {
-            if (auto wrapper = AppControl(prefix + entry)) wrapper->SetUIVisibleFlag(visible);
+            if (auto wrapper = screen_.AppControl(prefix + entry))
+                wrapper->SetUIVisibleFlag(visible);
         }
     }
 }
 
-void ScreenControl::LogFilesCommand() {
-    Guarded(ErrorForm::SessionBox, [&] {
+void ScreenMenus::LogFilesCommand() {
+    screen_.Guarded(ScreenControl::ErrorForm::SessionBox, [&] {
         std::int32_t status = 0;
-        FireBeforeCtlClick(constants_.className, "mnuFile_LogFiles_Click", status);
+        screen_.FireBeforeCtlClick(screen_.constants_.className, "mnuFile_LogFiles_Click", status);
         if (status == 1) return;
-        if (Connection().ShowLogFolder())
-            FireAfterCtlClick(constants_.className, "mnuFile_LogFiles_Click");
+        if (screen_.Connection().ShowLogFolder())
+            screen_.FireAfterCtlClick(screen_.constants_.className, "mnuFile_LogFiles_Click");
     });
 }
 
-void ScreenControl::HelpContentsCommand() {
-    platform::GuardedStep(constants_.className, [&] { Connection().HelpContents(""); });
+void ScreenMenus::HelpContentsCommand() {
+    platform::GuardedStep(screen_.constants_.className,
+                          [&] { screen_.Connection().HelpContents(""); });
 }
 
-void ScreenControl::HomePageCommand() {
-    Guarded(ErrorForm::SessionBox, [&] {
+void ScreenMenus::HomePageCommand() {
+    screen_.Guarded(ScreenControl::ErrorForm::SessionBox, [&] {
         std::int32_t status = 0;
-        FireBeforeCtlClick(constants_.className, "mnuHelp_Web_Click", status);
+        screen_.FireBeforeCtlClick(screen_.constants_.className, "mnuHelp_Web_Click", status);
         if (status == 1) return;
-        Connection().HomePage();
-        FireAfterCtlClick(constants_.className, "mnuHelp_Web_Click");
+        screen_.Connection().HomePage();
+        screen_.FireAfterCtlClick(screen_.constants_.className, "mnuHelp_Web_Click");
     });
 }
 
-void ScreenControl::AboutCommand() {
-    if (CommandsActive()) Connection().ShowAboutBox();
+void ScreenMenus::AboutCommand() {
+    if (CommandsActive()) screen_.Connection().ShowAboutBox();
 }
 
-void ScreenControl::HideImportMenus() {
-    Guarded(ErrorForm::Silent, [&] {
-        surface_.Get("mnuFile_Import").SetCaption("");
-        surface_.Get("popmnuFile_Import").SetCaption("");
+void ScreenMenus::HideImportMenus() {
+    screen_.Guarded(ScreenControl::ErrorForm::Silent, [&] {
+        screen_.surface_.Get("mnuFile_Import").SetCaption("");
+        screen_.surface_.Get("popmnuFile_Import").SetCaption("");
     });
 }
 
-void ScreenControl::SetHelpFile() {
-    platform::GuardedStep(constants_.className, [&] {
-        if (!resApp_ || !resUI_ || !resTmpl_) ReleaseResources();
+void ScreenMenus::SetHelpFile() {
+    platform::GuardedStep(screen_.constants_.className, [&] {
+        if (!screen_.resApp_ || !screen_.resUI_ || !screen_.resTmpl_) screen_.ReleaseResources();
         helpFile_.clear();
-        if (!uiAppIsOpen_ || !session_ || !services_.desktop) return;
-        const std::string folder = services_.desktop->HelpFolder(*session_);
-        const std::string language = loadedLanguage_;
+        if (!screen_.uiAppIsOpen_ || !screen_.session_ || !screen_.services_.desktop) return;
+        const std::string folder = screen_.services_.desktop->HelpFolder(*screen_.session_);
+        const std::string language = screen_.loadedLanguage_;
         helpFile_ = folder + kAppID + kAppVersion + language + ".chm";
         if (platform::os::AsciiUpper(language) != kEnglish && !FileExists(helpFile_)) {
             helpFile_ = folder + kAppID + kAppVersion + kEnglish + ".chm";
@@ -280,22 +296,26 @@ void ScreenControl::SetHelpFile() {
     });
 }
 
-void ScreenControl::CreateTabManager() {
+void ScreenMenus::CreateTabManager() {
     if (tabManager_) return;
-    FocusWindows* focus = services_.desktop ? services_.desktop->Focus() : nullptr;
+    FocusWindows* focus = screen_.services_.desktop ? screen_.services_.desktop->Focus() : nullptr;
     if (focus == nullptr) return;
     tabManager_ = std::make_unique<clsTabManager>(*focus);
-    tabManager_->ClassConstruct(&surface_);
+    tabManager_->ClassConstruct(&screen_.surface_);
 }
 
-void ScreenControl::GotFocus() {
+void ScreenMenus::ReleaseTabManager() { tabManager_.reset(); }
+
+void ScreenMenus::GotFocus() {
     if (tabManager_)
-        platform::GuardedStep(constants_.className, [&] { tabManager_->ProcessEnterFocus(); });
+        platform::GuardedStep(screen_.constants_.className,
+                              [&] { tabManager_->ProcessEnterFocus(); });
 }
 
-void ScreenControl::LostFocus() {
+void ScreenMenus::LostFocus() {
     if (tabManager_)
-        platform::GuardedStep(constants_.className, [&] { tabManager_->ProcessExitFocus(); });
+        platform::GuardedStep(screen_.constants_.className,
+                              [&] { tabManager_->ProcessExitFocus(); });
 }
 
 }  // namespace qz

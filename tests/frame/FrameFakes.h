@@ -106,9 +106,18 @@ struct FakeSession : Session {
     int LevelCode() override { return 2; }
 };
 
+// What the control signed on with; a newId other than 0 is the sign-on id the manager gives back.
+struct SignOnRecord {
+    std::string objectHandle;
+    std::string serverName;
+    std::int32_t sessionId = 0;
+    std::int32_t newId = 0;
+};
+
 // The modules it can load are named in `available`; removing one makes it missing.
 struct FakeSessionManager : SessionManager {
     std::shared_ptr<FakeSession> session;
+    SignOnRecord* signOn = nullptr;
     bool createFails = false;
     std::set<std::string>* available = nullptr;
     std::string language;
@@ -117,9 +126,18 @@ struct FakeSessionManager : SessionManager {
     void SetAppID(const std::string& v) override { appId = v; }
     void SetAppVersion(const std::string& v) override { appVersion = v; }
     void SetProgramName(const std::string& v) override { programName = v; }
-    void SetServerName(const std::string& v) override { serverName = v; }
+    void SetServerName(const std::string& v) override {
+        serverName = v;
+        if (signOn) signOn->serverName = v;
+    }
     void SetLanguage(const std::string& v) override { language = v; }
-    std::shared_ptr<Session> CreateSession(const std::string&, std::int32_t&) override {
+    std::shared_ptr<Session> CreateSession(const std::string& objectHandle,
+                                           std::int32_t& sessionId) override {
+        if (signOn) {
+            signOn->objectHandle = objectHandle;
+            signOn->sessionId = sessionId;
+            if (signOn->newId != 0) sessionId = signOn->newId;
+        }
         if (createFails) {
             if (session) session->errors.Put("Sign-on is not valid.");
             throw platform::PlatformError(70, "SessionMgr", "Sign-on is not valid.");
@@ -143,10 +161,12 @@ struct FakeManagers : SessionManagerFactory {
     bool noSession = false;
     std::set<std::string> available;
     int created = 0;
+    SignOnRecord signOn;
 
     std::shared_ptr<SessionManager> Create(const std::string&) override {
         ++created;
         auto manager = std::make_shared<FakeSessionManager>();
+        manager->signOn = &signOn;
         manager->session = noSession ? nullptr : session;
         manager->createFails = createFails;
         manager->available = &available;

@@ -130,6 +130,28 @@ TEST_F(ScreenLifecycleTest, AContainerWithoutClientSiteCountsAsUserMode) {
     EXPECT_THROW(screen->InitProperties(), platform::PlatformError);
 }
 
+// The container's properties reach the session manager, and the sign-on id the manager
+// gives back is the control's and the connection's from then on, also when signing on fails.
+TEST_F(ScreenLifecycleTest, SignsOnWithTheContainersPropertiesAndKeepsTheIdGivenBack) {
+    for (const bool createFails : {false, true}) {
+        SCOPED_TRACE(createFails ? "sign-on fails" : "sign-on succeeds");
+        fakes.managers->createFails = createFails;
+        fakes.managers->signOn = SignOnRecord{};
+        fakes.managers->signOn.newId = 9;
+        Create();
+        screen->SetServerName("SAMSRV");
+        screen->Show();
+        EXPECT_EQ(fakes.managers->signOn.objectHandle, "handle");
+        EXPECT_EQ(fakes.managers->signOn.serverName, "SAMSRV");
+        EXPECT_EQ(fakes.managers->signOn.sessionId, 7);
+        EXPECT_EQ(screen->SessionID(), 9);
+        EXPECT_EQ(screen->UIAppIsOpen(), !createFails);
+        if (!createFails) {
+            EXPECT_EQ(screen->Connection().SignonID(), 9);
+        }
+    }
+}
+
 TEST_F(ScreenLifecycleTest, ShowWhileOpenLeavesTheSessionAlone) {
     Open();
     const auto session = screen->UISession();
