@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -44,6 +45,10 @@ double Seconds(const std::function<void()>& work) {
     work();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
+
+// Processor time of the process so far (user and system): on a shared machine the wall time of
+// a step that waits for no disk also counts the time other programs held the processors.
+double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
 void Exec(sqlite3* db, const std::string& sql) {
     char* message = nullptr;
@@ -199,7 +204,8 @@ int main() {
     demo::DemoInstaller({root, kScale}).Install();
     const std::string resources = platform::erp::Installation(root).ResourcesFolder();
     fs::create_directories(resources);
-    fs::copy(QZ_SOURCE_DIR "/resources", resources, fs::copy_options::recursive);
+    fs::copy(QZ_SOURCE_DIR "/resources", resources,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     const std::string companyDb = platform::erp::Installation(root).CompanyDatabasePath("SAMLTD");
     {
         // Credit limits and holds would refuse most orders; the run should ship them.
@@ -231,12 +237,14 @@ int main() {
         return 1;
     }
     auto& grid = screen->Surface().GetAs<platform::ui::AccpacGrid>("agOrders");
+    const double cpuBeforeLoad = CpuSeconds();
     const double load = Seconds([&] {
         screen->Surface().Get("cmdLoad").Click();
         ui.messageLoop.RunUntilIdle();
     });
-    std::printf("Load: %d orders in %.2f s, %.0f orders/s\n", grid.RowCount(), load,
-                grid.RowCount() / load);
+    const double loadCpu = CpuSeconds() - cpuBeforeLoad;
+    std::printf("Load: %d orders in %.2f s, %.0f orders/s (processor time %.2f s)\n",
+                grid.RowCount(), load, grid.RowCount() / load, loadCpu);
 
     int offset = 0;
     std::vector<double> perOrder;
@@ -262,10 +270,12 @@ int main() {
         sqlite3_close(db);
         events.refuse = true;
         ui.messageBoxes.Queue(platform::ui::MsgResult::Yes);
+        const double cpuBeforeRun = CpuSeconds();
         const double run = Seconds([&] {
             screen->Surface().Get("cmdProcess").Click();
             ui.messageLoop.RunUntilIdle();
         });
+        const double runCpu = CpuSeconds() - cpuBeforeRun;
         events.refuse = false;
         auto documents = ReadDocuments(companyDb, lastShipment);
         int shipped = 0;
@@ -276,10 +286,10 @@ int main() {
         perOrder.push_back(run / size * 1e6);
         std::printf(
             "Process %d orders (%d shipped and invoiced): %.2f s, %.0f orders/s, %.0f us per "
-            "order; "
+            "order (processor time %.0f us per order); "
             "plain SQLite writing the same %zu rows in the same commits: %.3f s; ratio %.1fx%s\n",
-            size, shipped, run, size / run, run / size * 1e6, rows, plain, run / plain,
-            withApprover ? " (with a credit approver)" : "");
+            size, shipped, run, size / run, run / size * 1e6, runCpu / size * 1e6, rows, plain,
+            run / plain, withApprover ? " (with a credit approver)" : "");
         offset += size;
     }
     if (perOrder.size() >= 2) {

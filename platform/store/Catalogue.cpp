@@ -1,6 +1,7 @@
 #include "platform/store/Catalogue.h"
 
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 #include "platform/base/Text.h"
@@ -33,7 +34,31 @@ const FieldDef* ViewDef::FindFieldNumber(int number) const {
     return nullptr;
 }
 
+std::size_t ViewDef::NoCaseHash::operator()(const std::string& name) const {
+    std::size_t hash = 14695981039346656037ULL;
+    for (const char c : name) {
+        hash ^= static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(c)));
+        hash *= 1099511628211ULL;
+    }
+    return hash;
+}
+
+bool ViewDef::NoCaseEqual::operator()(const std::string& a, const std::string& b) const {
+    return EqualsIgnoringCase(a, b);
+}
+
+void ViewDef::IndexNames() {
+    positions_.clear();
+    for (size_t i = 0; i < fields.size(); ++i)
+        positions_.emplace(fields[i].name, static_cast<int>(i));
+    indexedFields_ = fields.size();
+}
+
 int ViewDef::PositionOf(const std::string& name) const {
+    if (indexedFields_ != 0 && indexedFields_ == fields.size()) {
+        const auto found = positions_.find(name);
+        return found == positions_.end() ? -1 : found->second;
+    }
     for (size_t i = 0; i < fields.size(); ++i) {
         if (EqualsIgnoringCase(fields[i].name, name)) return static_cast<int>(i);
     }
@@ -70,6 +95,7 @@ void Catalogue::Add(ViewDef view) {
     byId_[id] = index;
     // The first view over a table is the one a table name finds.
     byTable_.emplace(Upper(view.table), index);
+    view.IndexNames();
     views_.push_back(std::move(view));
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/base/Variant.h"
@@ -78,6 +80,21 @@ struct ViewDef {
     const FieldDef* FindField(const std::string& name) const;  // case-insensitive
     const FieldDef* FindFieldNumber(int number) const;
     int PositionOf(const std::string& name) const;  // -1 when missing
+
+    // Indexes the field names so that PositionOf need not compare every name; the catalogue does
+    // it for each view it holds (read-only afterwards). A definition whose number of fields
+    // changes after it was indexed is searched name by name again.
+    void IndexNames();
+
+  private:
+    struct NoCaseHash {
+        std::size_t operator()(const std::string& name) const;
+    };
+    struct NoCaseEqual {
+        bool operator()(const std::string& a, const std::string& b) const;
+    };
+    std::unordered_map<std::string, int, NoCaseHash, NoCaseEqual> positions_;
+    std::size_t indexedFields_ = 0;  // fields.size() when the index was built
 };
 
 // The one catalogue of every view the system knows. Built once, read-only afterwards.

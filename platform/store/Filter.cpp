@@ -8,9 +8,11 @@
 namespace platform::store {
 
 struct Filter::Node {
-    enum class Kind { And, Or, Condition };
+    enum class Kind { And, Or, Condition, Exists };
     Kind kind = Kind::Condition;
-    std::vector<std::unique_ptr<Node>> children;
+    std::vector<std::unique_ptr<Node>> children;  // Exists: the condition on the lines
+    const ViewDef* view = nullptr;                // Exists: the record's view, then the lines'
+    const ViewDef* lines = nullptr;
     const FieldDef* field = nullptr;
     int position = -1;
     std::string op;
@@ -33,8 +35,9 @@ class Parser {
     // Deeper nesting is refused rather than parsed on the stack.
     static constexpr int kMaxNesting = 100;
 
-    Parser(std::vector<FilterToken> tokens, const ViewDef& view)
-        : tokens_(std::move(tokens)), view_(view) {}
+    Parser(std::vector<FilterToken> tokens, const ViewDef& view,
+           const Filter::DetailLookup& details)
+        : tokens_(std::move(tokens)), view_(&view), details_(details) {}
 
     std::unique_ptr<Node> Run() {
         if (Peek().kind == Kind::End) return nullptr;
@@ -80,14 +83,36 @@ class Parser {
         }
         if (token.kind != Kind::Name)
             Fail(token, "a field name or an opening parenthesis expected.");
+        if (UpperCase(token.text) == "EXISTS" && Peek().kind == Kind::Name) return Exists();
         return Condition(token);
+    }
+
+    // EXISTS VIEW (expr): the fields of expr are the detail view's.
+    std::unique_ptr<Node> Exists() {
+        const FilterToken& name = Take();
+        const ViewDef* lines = details_ ? details_(name.text) : nullptr;
+        if (lines == nullptr) Fail(name, "the view " + view_->viewId + " has no such detail view.");
+        if (view_->keys.empty() || lines->keys.empty() ||
+            lines->keys[0].segments.size() < view_->keys[0].segments.size())
+            Fail(name, "the key of " + lines->viewId + " does not begin with the key of " +
+                           view_->viewId + ".");
+        if (Peek().kind != Kind::Open) Fail(Peek(), "an opening parenthesis expected.");
+        auto node = std::make_unique<Node>();
+        node->kind = Node::Kind::Exists;
+        node->view = view_;
+        node->lines = lines;
+        const ViewDef* outer = view_;
+        view_ = lines;
+        node->children.push_back(Factor());
+        view_ = outer;
+        return node;
     }
 
     std::unique_ptr<Node> Condition(const FilterToken& name) {
         auto node = std::make_unique<Node>();
-        node->position = view_.PositionOf(name.text);
-        if (node->position < 0) Fail(name, "the view " + view_.viewId + " has no such field.");
-        node->field = &view_.fields[static_cast<size_t>(node->position)];
+        node->position = view_->PositionOf(name.text);
+        if (node->position < 0) Fail(name, "the view " + view_->viewId + " has no such field.");
+        node->field = &view_->fields[static_cast<size_t>(node->position)];
         if (!node->field->stored) Fail(name, "a computed field cannot be filtered.");
         const FilterToken& op = Take();
         if (op.kind != Kind::Operator) Fail(op, "an operator (= != <> >= <= > <) expected.");
@@ -110,12 +135,34 @@ class Parser {
     }
 
     std::vector<FilterToken> tokens_;
-    const ViewDef& view_;
+    const ViewDef* view_;  // the view whose fields the conditions name
+    const Filter::DetailLookup& details_;
     size_t next_ = 0;
     int depth_ = 0;  // parentheses open around the current factor
 };
 
+void AppendSql(const Node& node, std::string& sql, std::vector<Variant>& params);
+
+// The lines' unqualified column names resolve to the lines' table inside the subquery.
+void AppendExists(const Node& node, std::string& sql, std::vector<Variant>& params) {
+    const std::string lines = QuoteName(node.lines->table);
+    const std::string record = QuoteName(node.view->table);
+    sql += "EXISTS (SELECT 1 FROM " + lines + " WHERE ";
+    const auto& recordKey = node.view->keys[0].segments;
+    const auto& linesKey = node.lines->keys[0].segments;
+    for (size_t i = 0; i < recordKey.size(); ++i) {
+        sql += lines + "." + QuoteName(linesKey[i]) + " = " + record + "." +
+               QuoteName(recordKey[i]) + " AND ";
+    }
+    AppendSql(*node.children[0], sql, params);
+    sql += ")";
+}
+
 void AppendSql(const Node& node, std::string& sql, std::vector<Variant>& params) {
+    if (node.kind == Node::Kind::Exists) {
+        AppendExists(node, sql, params);
+        return;
+    }
     if (node.kind == Node::Kind::Condition) {
         sql += QuoteName(node.field->name) + " " + node.op + " ?";
         params.push_back(node.literal);
@@ -140,6 +187,11 @@ bool Holds(const std::string& op, int comparison) {
 }
 
 bool Evaluate(const Node& node, const std::function<Variant(int)>& value) {
+    if (node.kind == Node::Kind::Exists) {
+        throw PlatformError(errors::kFilterSyntax, "Filter",
+                            "A filter on the lines of " + node.lines->viewId +
+                                " cannot be checked on records kept in memory.");
+    }
     if (node.kind == Node::Kind::Condition) {
         return Holds(node.op, CompareFieldValues(*node.field, value(node.position), node.literal));
     }
@@ -157,10 +209,10 @@ Filter::~Filter() = default;
 Filter::Filter(Filter&&) noexcept = default;
 Filter& Filter::operator=(Filter&&) noexcept = default;
 
-Filter Filter::Parse(const std::string& text, const ViewDef& view) {
+Filter Filter::Parse(const std::string& text, const ViewDef& view, const DetailLookup& details) {
     Filter filter;
     filter.view_ = &view;
-    filter.root_ = Parser(TokenizeFilter(text), view).Run();
+    filter.root_ = Parser(TokenizeFilter(text), view, details).Run();
     return filter;
 }
 

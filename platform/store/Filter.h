@@ -12,18 +12,25 @@ namespace platform::store {
 
 // A browse filter of a view:
 //   expr   := term {OR term}          term := factor {AND factor}
-//   factor := "(" expr ")" | FIELD op literal      op := = != <> >= <= > <
+//   factor := "(" expr ")" | FIELD op literal | EXISTS VIEW "(" expr ")"
+//   op := = != <> >= <= > <
 // AND/OR in any case; literals are numbers ("." as decimal point, optional leading "-") or
 // double-quoted text in which only \" is an escape. Text literals lose their trailing blanks.
 // Field names are checked against the view (stored fields only); text where a number belongs,
 // an unknown field, unbalanced parentheses, parentheses nested more than 100 deep or anything else
 // out of place throws PlatformError(errors::kFilterSyntax) naming the position and the word. An
 // empty or blank filter selects everything.
+// EXISTS VIEW (expr) holds for a record that has at least one line in the detail view VIEW (whose
+// leading key segments are the record's primary key) meeting expr; `details` finds the detail
+// view's definition by view id (nullptr, or no lookup: the filter is refused). It runs in SQL
+// only: Matches refuses it.
 class Filter {
   public:
     struct Node;
+    using DetailLookup = std::function<const ViewDef*(const std::string& viewId)>;
 
-    static Filter Parse(const std::string& text, const ViewDef& view);
+    static Filter Parse(const std::string& text, const ViewDef& view,
+                        const DetailLookup& details = {});
 
     Filter();
     ~Filter();
@@ -35,6 +42,7 @@ class Filter {
     // literals are appended to `params` in placeholder order. "1" for an empty filter.
     std::string ToSql(std::vector<Variant>& params) const;
     // Evaluates the filter on a record held in memory; `value` gives a field's value by position.
+    // A filter with EXISTS throws PlatformError(errors::kFilterSyntax).
     bool Matches(const std::function<Variant(int position)>& value) const;
 
   private:

@@ -202,9 +202,23 @@ void TableView::AssignLineNumber() {
 // ---- reading -----------------------------------------------------------------------------
 
 void TableView::Browse(const std::string& filter, bool ascending) {
-    Filter parsed = Filter::Parse(filter, def_);
+    Filter parsed = ParseFilter(filter);
     lastFilter_ = filter;
     StartBrowse(std::move(parsed), ascending, false);
+}
+
+Filter TableView::ParseFilter(const std::string& text) const {
+    return Filter::Parse(text, def_,
+                         [this](const std::string& viewId) { return DetailDef(viewId); });
+}
+
+// A detail view of this one for EXISTS in a filter: a composed one, or one of the catalogue.
+const ViewDef* TableView::DetailDef(const std::string& viewId) const {
+    for (const TableView* detail : details_) {
+        if (SameId(detail->def_.viewId, viewId)) return &detail->def_;
+    }
+    const ViewDef* view = company_.GetCatalogue().Find(viewId);
+    return view != nullptr && SameId(view->headerView, def_.viewId) ? view : nullptr;
 }
 
 // A browse over the pending lines of an unsaved header, or over the table.
@@ -235,12 +249,12 @@ bool TableView::Fetch() {
 }
 
 bool TableView::GoTop() {
-    StartBrowse(Filter::Parse(lastFilter_, def_), true, true);
+    StartBrowse(ParseFilter(lastFilter_), true, true);
     return Fetch();
 }
 
 bool TableView::GoBottom() {
-    StartBrowse(Filter::Parse(lastFilter_, def_), false, true);
+    StartBrowse(ParseFilter(lastFilter_), false, true);
     return Fetch();
 }
 

@@ -70,6 +70,8 @@ class TableView : public View::Impl {
     void DeleteDetailRows(const std::vector<Variant>& headerKey);
     int PendingIndex() const;
     void StartBrowse(Filter filter, bool ascending, bool fromStart);
+    Filter ParseFilter(const std::string& text) const;
+    const ViewDef* DetailDef(const std::string& viewId) const;
 
     CompanyDatabase& company_;
     const ViewDef& def_;

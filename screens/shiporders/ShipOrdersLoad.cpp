@@ -22,6 +22,22 @@ namespace {
 constexpr int kLineItem = 1;
 constexpr int kLineMiscellaneous = 2;
 
+std::string MiscellaneousLinesFilter() {
+    return Globals::FormatStringEscaped("(LINETYPE=%s) AND (COMPLETE=0)", kLineMiscellaneous);
+}
+
+// The header filter narrowed to the orders HasLinesToShip can accept, as one condition on the
+// lines of `lines` (the order lines view): a line `linesFilter` selects, or, when
+// `orMiscellaneous`, an incomplete miscellaneous line.
+std::string WithLinesToShip(const std::string& headerFilter, const std::string& lines,
+                            const std::string& linesFilter, bool orMiscellaneous) {
+    std::string condition = "EXISTS " + lines + " (" + linesFilter + ")";
+    if (orMiscellaneous)
+        condition += " OR EXISTS " + lines + " (" + MiscellaneousLinesFilter() + ")";
+    if (headerFilter.find_first_not_of(' ') == std::string::npos) return condition;
+    return "(" + headerFilter + ") AND (" + condition + ")";
+}
+
 }  // namespace
 
 void ShipOrdersScreen::cmdLoad_Click() {
@@ -67,13 +83,20 @@ void ShipOrdersScreen::LoadOrders() {
     adsOEORDHro_->RecordClear();
     adsOEORDHro_->SetOrder(1);
     applOE_->PutMinKey();
-    adsOEORDHro_->Browse(applOE_->BrowseFilter(), true);
+    // The browse brings only orders with lines to ship; a list of items is checked per order.
+    const bool specificItems = optSepecificItems_->Value().ToBool();
+    adsOEORDHro_->Browse(
+        WithLinesToShip(applOE_->BrowseFilter(), adsOEORDDro_->View().Def().viewId, LinesFilter(),
+                        !specificItems && cboLocation_->ListIndex() != 1),
+        true);
     auto& orderNumber = adsOEORDHro_->Fields()[2];
     const std::string description = OrderColumnDescription();
     while (!CheckCancel() && adsOEORDHro_->Fetch()) {
         applOE_->SetRecordsIncluded(
             Globals::FormatStringEscaped(App(26127), description, orderNumber.Value().ToText()));
-        if (!IsPrepaid() || !applOE_->FilterByOptionalField({}) || !HasLinesToShip()) continue;
+        if (!IsPrepaid() || !applOE_->FilterByOptionalField({}) ||
+            (specificItems && !HasLinesToShip()))
+            continue;
         invoiceField_->SetValue(Variant(std::int16_t{0}));
         applOE_->InsertRow();
         if (applOE_->RowsCount() == RangeModule::kMaxRows) {
@@ -159,8 +182,7 @@ bool ShipOrdersScreen::HasLinesToShip() {
     if (adsOEORDDro_->Fetch()) return true;
     if (cboLocation_->ListIndex() == 1) return false;
     adsOEORDDro_->RecordClear();
-    adsOEORDDro_->Browse(
-        Globals::FormatStringEscaped("(LINETYPE=%s) AND (COMPLETE=0)", kLineMiscellaneous), true);
+    adsOEORDDro_->Browse(MiscellaneousLinesFilter(), true);
     return adsOEORDDro_->Fetch();
 }
 

@@ -168,6 +168,76 @@ TEST_F(FilterTest, BadFilterFailsBrowseWithMessageOnStack) {
     EXPECT_NE(errors_.Text(0).find("NOSUCH"), std::string::npos);
 }
 
+// Orders by the lines they have: 1 has item A (5 in WH1), 2 item B (none), 3 no lines,
+// 4 item A (none) and item C (2 in wh2).
+class FilterOnLinesTest : public FilterTest {
+  protected:
+    void SetUp() override {
+        FilterTest::SetUp();
+        TableWriter writer(db_, OrderDetail());
+        writer.Insert(
+            {{"ORDUNIQ", 1}, {"LINENUM", 1}, {"ITEM", "A"}, {"QTY", 5}, {"LOCATION", "WH1"}});
+        writer.Insert({{"ORDUNIQ", 2}, {"LINENUM", 1}, {"ITEM", "B"}, {"QTY", 0}});
+        writer.Insert({{"ORDUNIQ", 4}, {"LINENUM", 1}, {"ITEM", "A"}, {"QTY", 0}});
+        writer.Insert(
+            {{"ORDUNIQ", 4}, {"LINENUM", 2}, {"ITEM", "C"}, {"QTY", 2}, {"LOCATION", "wh2"}});
+        lines_ = company_->OpenView(OrderDetail());
+        view_->Compose({lines_.get()});
+        lines_->Compose({view_.get()});
+    }
+
+    std::unique_ptr<View> lines_;
+};
+
+TEST_F(FilterOnLinesTest, ExistsSelectsTheRecordsWithSuchLines) {
+    const std::vector<FilterCase> cases = {
+        {"any line with a quantity", "EXISTS TT0500 (QTY>0)", {1, 4}},
+        {"both conditions on one line", "EXISTS TT0500 ((ITEM=\"A\") AND (QTY>0))", {1}},
+        {"lower-case keyword, with the record's own conditions",
+         "(TYPE=1) and exists TT0500 (QTY=0)",
+         {2, 4}},
+        {"text compared as stored, OR with a record condition",
+         "EXISTS TT0500 (LOCATION=\"WH2 \") OR (ORDUNIQ=3)",
+         {3, 4}},
+        {"a field only the lines have", "EXISTS TT0500 (LINENUM=2)", {4}},
+        {"negated by the condition, not the lines", "EXISTS TT0500 (ITEM!=\"A\")", {2, 4}},
+    };
+    for (const FilterCase& c : cases)
+        EXPECT_EQ(Browsed(c.filter), c.expected) << c.name << ": " << c.filter;
+    // The lines of the current record are still its own lines after such a browse.
+    Browsed("EXISTS TT0500 (QTY>0)");
+    lines_->RecordClear();
+    lines_->Browse("", true);
+    ASSERT_TRUE(lines_->Fetch());
+    EXPECT_EQ(lines_->GetFields().ByName("ORDUNIQ").Value().ToInt32(), 4);
+}
+
+TEST_F(FilterOnLinesTest, ExistsRefusedWhereItCannotHold) {
+    const auto lookup = [](const std::string& viewId) {
+        return viewId == "TT0500" ? &OrderDetail() : nullptr;
+    };
+    const std::vector<BadFilterCase> cases = {
+        {"unknown detail view", "EXISTS TT0999 (QTY>0)", "no such detail view"},
+        {"a field of the record inside", "EXISTS TT0500 (TYPE=1)", "no such field"},
+        {"no parenthesis", "EXISTS TT0500 QTY>0", "opening parenthesis expected"},
+    };
+    for (const BadFilterCase& c : cases) {
+        try {
+            Filter::Parse(c.filter, OrderHeader(), lookup);
+            ADD_FAILURE() << c.name << ": accepted " << c.filter;
+        } catch (const PlatformError& e) {
+            EXPECT_EQ(e.Number(), errors::kFilterSyntax) << c.name;
+            EXPECT_NE(e.Description().find(c.messagePart), std::string::npos)
+                << c.name << ": " << e.Description();
+        }
+    }
+    // Without a lookup (typed criteria) there are no detail views.
+    EXPECT_THROW(CriteriaClause("EXISTS TT0500 (QTY>0)", OrderHeader()), PlatformError);
+    // Records in memory cannot be checked against stored lines.
+    const Filter parsed = Filter::Parse("EXISTS TT0500 (QTY>0)", OrderHeader(), lookup);
+    EXPECT_THROW(parsed.Matches([](int) { return Variant(); }), PlatformError);
+}
+
 TEST_F(FilterTest, CriteriaStayOneSubExpression) {
     EXPECT_EQ(CriteriaClause("TYPE=1 OR TYPE=2", OrderHeader()), "(TYPE=1 OR TYPE=2)");
     EXPECT_EQ(CriteriaClause("  ", OrderHeader()), "");
