@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "DemoQueries.h"
 #include "demo/DemoInstaller.h"
 #include "platform/store/Database.h"
 #include "platform/store/Statement.h"
+#include "testsupport/ScratchFolder.h"
 
 namespace demo {
 namespace {
@@ -16,11 +18,7 @@ namespace fs = std::filesystem;
 using platform::store::Database;
 using platform::store::OpenMode;
 
-std::int64_t Count(Database& db, const std::string& sql) {
-    platform::store::Statement query = db.Prepare(sql);
-    query.Step();
-    return query.Column(0).ToInt64();
-}
+using demotest::Count;
 
 // Item vendor rows a reorder run takes (vendor type of the item, item in use at the location)
 // with their available quantity and the season levels that cover 14 March.
@@ -31,13 +29,13 @@ const char* const kReorderRows =
     "AND s.STARTDATE <= 19000314 AND s.ENDDATE >= 19000314 JOIN APVEN a ON a.VENDORID = "
     "v.VENDNUM WHERE ";
 
-struct StateCase {
+struct StockStateCase {
     const char* name;
     std::string sql;
 };
 
-const std::vector<StateCase>& States() {
-    static const std::vector<StateCase> states = {
+const std::vector<StockStateCase>& States() {
+    static const std::vector<StockStateCase> states = {
         {"below the reorder point",
          std::string(kReorderRows) + "l.QTYONHAND + l.QTYONORDER - l.QTYCOMMIT < s.MINQTY"},
         {"above the reorder point",
@@ -72,12 +70,11 @@ const std::vector<StateCase>& States() {
 class DemoStocking : public testing::Test {
   protected:
     static void SetUpTestSuite() {
-        char pattern[] = "/tmp/qzdemostockXXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        parent_ = pattern;
+        scratch_ = new testsupport::ScratchFolder("qzdemostock-");
+        parent_ = scratch_->Path();
         DemoInstaller({(parent_ / "demo").string(), 40}).Install();
     }
-    static void TearDownTestSuite() { fs::remove_all(parent_); }
+    static void TearDownTestSuite() { delete scratch_; }
 
     static Database Company() {
         return Database(
@@ -85,13 +82,15 @@ class DemoStocking : public testing::Test {
             OpenMode::ReadOnly);
     }
 
+    static testsupport::ScratchFolder* scratch_;
     static fs::path parent_;
 };
+testsupport::ScratchFolder* DemoStocking::scratch_ = nullptr;
 fs::path DemoStocking::parent_;
 
 TEST_F(DemoStocking, AReorderRunFindsRowsInEveryState) {
     Database db = Company();
-    for (const StateCase& state : States()) EXPECT_GT(Count(db, state.sql), 0) << state.name;
+    for (const StockStateCase& state : States()) EXPECT_GT(Count(db, state.sql), 0) << state.name;
 }
 
 TEST_F(DemoStocking, SeasonsKeepYear1900AndEveryItemVendorHasItsUnits) {

@@ -35,6 +35,7 @@
 #include "range/RangeModule.h"
 #include "range/SessionRangeSettings.h"
 #include "range/views/OEORDH.h"
+#include "testsupport/ScratchFolder.h"
 
 // A demo company and a small screen that drives the range engine as a range-based screen does.
 namespace rangetest {
@@ -43,24 +44,6 @@ namespace fs = std::filesystem;
 
 inline constexpr int kDemoOrders = 12;
 inline constexpr platform::Date kSessionDate = 20260831;
-
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "qzrangeXXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::string& Path() const { return path_; }
-
-  private:
-    std::string path_;
-};
 
 // The demo installation is written once per test program (password hashing is slow) and
 // copied for each test.
@@ -72,10 +55,10 @@ class DemoTemplate {
     }
 
   private:
-    DemoTemplate() : root_(folder_.Path() + "/demo") {
+    DemoTemplate() : root_((folder_.Path() / "demo").string()) {
         demo::DemoInstaller({root_, kDemoOrders}).Install();
     }
-    TempFolder folder_;
+    testsupport::ScratchFolder folder_{"qzrange-"};
     std::string root_;
 };
 
@@ -373,7 +356,7 @@ class RangeTest : public ::testing::Test {
     // A second screen of the same user (a later session of the screen).
     std::unique_ptr<RangeScreen> Reopen() { return std::make_unique<RangeScreen>(folder_.Path()); }
 
-    TempFolder folder_;
+    testsupport::ScratchFolder folder_{"qzrange-"};
     std::unique_ptr<RangeScreen> screen_;
 };
 
