@@ -24,8 +24,8 @@ endfunction()
 set(QZ_TEST_BATCH_SIZE 8 CACHE STRING "Test sources per unity-build translation unit")
 
 # qz_test(NAME DIR [DEMO_TEMPLATE] DEPS...): one GoogleTest program of every .cpp in DIR,
-# registered with CTest. DEMO_TEMPLATE: its tests copy the demo template, so they need the
-# fixture that writes it (tests/testsupport).
+# registered with CTest. DEMO_TEMPLATE: its tests copy the demo template, so it links
+# qz_testsupport_demo and its tests need the fixture that writes the template (tests/testsupport).
 function(qz_test name dir)
   cmake_parse_arguments(PARSE_ARGV 2 _test "DEMO_TEMPLATE" "" "")
   file(GLOB _sources CONFIGURE_DEPENDS ${dir}/*.cpp)
@@ -35,6 +35,9 @@ function(qz_test name dir)
   add_executable(${name} ${_sources})
   target_link_libraries(${name} PRIVATE ${_test_UNPARSED_ARGUMENTS} qz_testsupport GTest::gtest
     GTest::gmock GTest::gtest_main qz_warnings)
+  if(_test_DEMO_TEMPLATE)
+    target_link_libraries(${name} PRIVATE qz_testsupport_demo)
+  endif()
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   if(QZ_TEST_BATCH_SIZE GREATER 1)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON
