@@ -13,6 +13,7 @@
 #include "platform/base/PlatformError.h"
 #include "platform/store/Database.h"
 #include "platform/store/Statement.h"
+#include "testsupport/DemoTemplate.h"
 #include "testsupport/ScratchFolder.h"
 
 namespace demo {
@@ -23,6 +24,7 @@ using platform::store::Database;
 using platform::store::OpenMode;
 
 constexpr int kOrders = 40;  // two rounds of the order cycle
+static_assert(kOrders == testsupport::kDemoTemplateOrders);
 
 std::string CompanyDatabase(const fs::path& root) {
     return (root / "SharedData" / "Company" / "SAMLTD" / "SAMLTD.db").string();
@@ -52,16 +54,17 @@ std::string Dump(Database& db) {
 class DemoInstallation : public testing::Test {
   protected:
     static void SetUpTestSuite() {
-        scratch_ = new testsupport::ScratchFolder("qzdemotest-");
-        parent_ = scratch_->Path();
-        DemoInstaller({(parent_ / "first").string(), kOrders}).Install();
+        first_ = new testsupport::DemoCopy;
+        parent_ = fs::path(first_->Root()).parent_path();
+        fs::rename(first_->Root(), parent_ / "first");
     }
-    static void TearDownTestSuite() { delete scratch_; }
+    static void TearDownTestSuite() { delete first_; }
 
-    static testsupport::ScratchFolder* scratch_;
+    // The demo template (the installer's work with kOrders orders), as "first" in parent_.
+    static testsupport::DemoCopy* first_;
     static fs::path parent_;
 };
-testsupport::ScratchFolder* DemoInstallation::scratch_ = nullptr;
+testsupport::DemoCopy* DemoInstallation::first_ = nullptr;
 fs::path DemoInstallation::parent_;
 
 TEST_F(DemoInstallation, WritesTheFoldersAndDatabases) {

@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "DemoQueries.h"
-#include "demo/DemoInstaller.h"
 #include "platform/store/Database.h"
 #include "platform/store/Statement.h"
-#include "testsupport/ScratchFolder.h"
+#include "testsupport/DemoTemplate.h"
 
 namespace demo {
 namespace {
@@ -70,11 +69,10 @@ const std::vector<StockStateCase>& States() {
 class DemoStocking : public testing::Test {
   protected:
     static void SetUpTestSuite() {
-        scratch_ = new testsupport::ScratchFolder("qzdemostock-");
-        parent_ = scratch_->Path();
-        DemoInstaller({(parent_ / "demo").string(), 40}).Install();
+        demo_ = new testsupport::DemoCopy;
+        parent_ = fs::path(demo_->Root()).parent_path();
     }
-    static void TearDownTestSuite() { delete scratch_; }
+    static void TearDownTestSuite() { delete demo_; }
 
     static Database Company() {
         return Database(
@@ -82,10 +80,11 @@ class DemoStocking : public testing::Test {
             OpenMode::ReadOnly);
     }
 
-    static testsupport::ScratchFolder* scratch_;
+    // A copy of the demo template: the installer's work with 40 orders.
+    static testsupport::DemoCopy* demo_;
     static fs::path parent_;
 };
-testsupport::ScratchFolder* DemoStocking::scratch_ = nullptr;
+testsupport::DemoCopy* DemoStocking::demo_ = nullptr;
 fs::path DemoStocking::parent_;
 
 TEST_F(DemoStocking, AReorderRunFindsRowsInEveryState) {
