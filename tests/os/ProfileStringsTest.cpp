@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/os/FileSystem.h"
 #include "platform/os/ProfileStrings.h"
 #include "testsupport/ScratchFolder.h"
 
