@@ -355,6 +355,13 @@ std::string FinderRecord(const std::string& viewId) {
     return row != nullptr ? row->record : std::string();
 }
 
+std::vector<std::string> FinderViews() {
+    std::vector<std::string> views;
+    for (const auto& row : Rows()) views.push_back(row.viewId);
+    for (const auto& shared : kShared) views.push_back(shared.purchasingView);
+    return views;
+}
+
 std::vector<int> ToFieldIDs(const Variant& value) {
     std::vector<int> ids;
     if (value.IsEmpty()) return ids;

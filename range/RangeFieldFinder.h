@@ -32,6 +32,8 @@ void SetOptionalFieldFinderInfo(RangeModule& rm, platform::ui::AccpacFieldEditCo
                                 const RangeField& rangeField);
 // The stored record of a view id (exact), "" when the table has none.
 std::string FinderRecord(const std::string& viewId);
+// Every view id the table holds a record for (FinderRecord answers one), in table order.
+std::vector<std::string> FinderViews();
 
 }  // namespace RangeFieldFinder
 }  // namespace qz

@@ -18,6 +18,7 @@
 #include "platform/store/Statement.h"
 #include "platform/store/TableWriter.h"
 #include "platform/store/View.h"
+#include "testsupport/ScratchFolder.h"
 
 namespace businesstest {
 
@@ -127,10 +128,6 @@ class Desk {
 class OrderEntryTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "qzbusinessXXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
         path_ = (dir_ / "company.db").string();
         db_.Open(path_, OpenMode::Create);
         CreateSchema(db_, Catalogue::Instance());
@@ -144,7 +141,6 @@ class OrderEntryTest : public ::testing::Test {
     void TearDown() override {
         desk.reset();
         db_.Close();
-        std::filesystem::remove_all(dir_);
     }
 
     void Insert(const std::string& viewId, const Values& values) {
@@ -183,7 +179,8 @@ class OrderEntryTest : public ::testing::Test {
             .ToDecimal();
     }
 
-    std::filesystem::path dir_;
+    testsupport::ScratchFolder scratch_{"qzbusiness-"};
+    std::filesystem::path dir_ = scratch_.Path();
     std::string path_;
     Database db_;  // the fixture's connection: writes the data, checks the outcome
     std::unique_ptr<Desk> desk;

@@ -2,33 +2,30 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <string>
+#include <memory>
 
-#include "demo/DemoInstaller.h"
 #include "platform/store/Database.h"
+#include "testsupport/DemoTemplate.h"
 
 namespace demo {
 
-// One demo installation of 40 orders per test suite, removed after it.
+// One copy of the demo template per test suite, removed after it.
 class DemoCompanyTest : public testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        char pattern[] = "/tmp/qzdemocompanyXXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        parent_ = pattern;
-        DemoInstaller({(parent_ / "demo").string(), 40}).Install();
-    }
-    static void TearDownTestSuite() { std::filesystem::remove_all(parent_); }
+    static void SetUpTestSuite() { demo_ = std::make_unique<testsupport::DemoCopy>(); }
+    static void TearDownTestSuite() { demo_.reset(); }
 
     static platform::store::Database Company(
         platform::store::OpenMode mode = platform::store::OpenMode::ReadOnly) {
         return platform::store::Database(
-            (parent_ / "demo" / "SharedData" / "Company" / "SAMLTD" / "SAMLTD.db").string(), mode);
+            (std::filesystem::path(demo_->Root()) / "SharedData" / "Company" / "SAMLTD" /
+             "SAMLTD.db")
+                .string(),
+            mode);
     }
 
-    static inline std::filesystem::path parent_;
+    static inline std::unique_ptr<testsupport::DemoCopy> demo_;
 };
 
 }  // namespace demo

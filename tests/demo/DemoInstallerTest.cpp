@@ -6,12 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "DemoQueries.h"
 #include "demo/DemoInstaller.h"
 #include "demo/DemoOrderState.h"
 #include "demo/DemoOrders.h"
 #include "platform/base/PlatformError.h"
 #include "platform/store/Database.h"
 #include "platform/store/Statement.h"
+#include "testsupport/DemoTemplate.h"
+#include "testsupport/ScratchFolder.h"
 
 namespace demo {
 namespace {
@@ -21,23 +24,13 @@ using platform::store::Database;
 using platform::store::OpenMode;
 
 constexpr int kOrders = 40;  // two rounds of the order cycle
-
-fs::path NewTempFolder() {
-    char pattern[] = "/tmp/qzdemotestXXXXXX";
-    if (mkdtemp(pattern) == nullptr) throw std::runtime_error("mkdtemp failed");
-    return pattern;
-}
+static_assert(kOrders == testsupport::kDemoTemplateOrders);
 
 std::string CompanyDatabase(const fs::path& root) {
     return (root / "SharedData" / "Company" / "SAMLTD" / "SAMLTD.db").string();
 }
 
-std::int64_t Count(Database& db, const std::string& sql, const std::string& order = "") {
-    platform::store::Statement query = db.Prepare(sql);
-    if (!order.empty()) query.Bind(1, order);
-    query.Step();
-    return query.Column(0).ToInt64();
-}
+using demotest::Count;
 
 // Every row of every table as text, in table and row order.
 std::string Dump(Database& db) {
@@ -61,13 +54,17 @@ std::string Dump(Database& db) {
 class DemoInstallation : public testing::Test {
   protected:
     static void SetUpTestSuite() {
-        parent_ = NewTempFolder();
-        DemoInstaller({(parent_ / "first").string(), kOrders}).Install();
+        first_ = new testsupport::DemoCopy;
+        parent_ = fs::path(first_->Root()).parent_path();
+        fs::rename(first_->Root(), parent_ / "first");
     }
-    static void TearDownTestSuite() { fs::remove_all(parent_); }
+    static void TearDownTestSuite() { delete first_; }
 
+    // The demo template (the installer's work with kOrders orders), as "first" in parent_.
+    static testsupport::DemoCopy* first_;
     static fs::path parent_;
 };
+testsupport::DemoCopy* DemoInstallation::first_ = nullptr;
 fs::path DemoInstallation::parent_;
 
 TEST_F(DemoInstallation, WritesTheFoldersAndDatabases) {
@@ -197,7 +194,8 @@ TEST_F(DemoInstallation, HoldsOrdersInEveryLoadState) {
 }
 
 TEST(DemoInstallerTarget, RefusesAFolderThatHoldsSomethingElseAndWritesNothing) {
-    const fs::path parent = NewTempFolder();
+    const testsupport::ScratchFolder scratch("qzdemotest-");
+    const fs::path& parent = scratch.Path();
     const fs::path root = parent / "busy";
     fs::create_directories(root);
     std::ofstream(root / "notes.txt") << "keep me";
@@ -205,11 +203,11 @@ TEST(DemoInstallerTarget, RefusesAFolderThatHoldsSomethingElseAndWritesNothing) 
     EXPECT_TRUE(fs::is_regular_file(root / "notes.txt"));
     EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 1);
     EXPECT_EQ(std::distance(fs::directory_iterator(parent), fs::directory_iterator()), 1);
-    fs::remove_all(parent);
 }
 
 TEST(DemoInstallerTarget, RefusesBadOptions) {
-    const fs::path parent = NewTempFolder();
+    const testsupport::ScratchFolder scratch("qzdemotest-");
+    const fs::path& parent = scratch.Path();
     EXPECT_THROW(DemoInstaller({"", 5}).Install(), platform::PlatformError);
     EXPECT_THROW(DemoInstaller({"/", 5}).Install(), platform::PlatformError);
     EXPECT_THROW(DemoInstaller({(parent / "x").string(), -3}).Install(), platform::PlatformError);
@@ -218,11 +216,11 @@ TEST(DemoInstallerTarget, RefusesBadOptions) {
     EXPECT_THROW(DemoInstaller({(parent / "missing" / "x").string(), 5}).Install(),
                  platform::PlatformError);
     EXPECT_TRUE(fs::is_empty(parent));
-    fs::remove_all(parent);
 }
 
 TEST(DemoInstallerTarget, ReplacesAPreviousDemoInstallation) {
-    const fs::path parent = NewTempFolder();
+    const testsupport::ScratchFolder scratch("qzdemotest-");
+    const fs::path& parent = scratch.Path();
     const fs::path root = parent / "demo";
     DemoInstaller({root.string(), 3}).Install();
     const DemoSummary summary = DemoInstaller({root.string() + "/", 1}).Install();
@@ -231,7 +229,6 @@ TEST(DemoInstallerTarget, ReplacesAPreviousDemoInstallation) {
     EXPECT_EQ(summary.orders, 1);
     EXPECT_EQ(summary.root, root.string());
     EXPECT_EQ(std::distance(fs::directory_iterator(parent), fs::directory_iterator()), 1);
-    fs::remove_all(parent);
 }
 
 }  // namespace

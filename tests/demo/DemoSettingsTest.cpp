@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
@@ -7,6 +6,7 @@
 #include "demo/DemoInstaller.h"
 #include "platform/os/ProfileStrings.h"
 #include "platform/os/Registry.h"
+#include "testsupport/ScratchFolder.h"
 
 namespace demo {
 namespace {
@@ -27,9 +27,8 @@ std::string ConfigurationValue(const fs::path& root, const char* name) {
 }
 
 TEST(DemoSettings, AFreshInstallationHoldsItsSettingsFiles) {
-    char pattern[] = "/tmp/qzdemosettingsXXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const fs::path parent = pattern;
+    const testsupport::ScratchFolder scratch("qzdemosettings-");
+    const fs::path& parent = scratch.Path();
     const fs::path root = parent / "demo";
     DemoInstaller({root.string(), 1}).Install();
 
@@ -50,7 +49,6 @@ TEST(DemoSettings, AFreshInstallationHoldsItsSettingsFiles) {
         EXPECT_EQ(os::GetPrivateProfileString(e.section, e.key, "?", root / e.file), e.value)
             << e.file << " " << e.key;
     }
-    fs::remove_all(parent);
 }
 
 }  // namespace

@@ -4,19 +4,17 @@
 #include <vector>
 
 #include "DemoCompanyFixture.h"
+#include "DemoQueries.h"
 #include "platform/store/Database.h"
 #include "platform/store/Statement.h"
+#include "testsupport/DemoTemplate.h"
 
 namespace demo {
 namespace {
 
 using platform::store::Database;
 
-std::int64_t Count(Database& db, const std::string& sql) {
-    platform::store::Statement query = db.Prepare(sql);
-    query.Step();
-    return query.Column(0).ToInt64();
-}
+using demotest::Count;
 
 // Item vendor rows a reorder run takes (vendor type of the item, item in use at the location)
 // with their available quantity and the season levels that cover 14 March.
@@ -27,13 +25,13 @@ const char* const kReorderRows =
     "AND s.STARTDATE <= 19000314 AND s.ENDDATE >= 19000314 JOIN APVEN a ON a.VENDORID = "
     "v.VENDNUM WHERE ";
 
-struct StateCase {
+struct StockStateCase {
     const char* name;
     std::string sql;
 };
 
-const std::vector<StateCase>& States() {
-    static const std::vector<StateCase> states = {
+const std::vector<StockStateCase>& States() {
+    static const std::vector<StockStateCase> states = {
         {"below the reorder point",
          std::string(kReorderRows) + "l.QTYONHAND + l.QTYONORDER - l.QTYCOMMIT < s.MINQTY"},
         {"above the reorder point",
@@ -69,7 +67,7 @@ class DemoStocking : public DemoCompanyTest {};
 
 TEST_F(DemoStocking, AReorderRunFindsRowsInEveryState) {
     Database db = Company();
-    for (const StateCase& state : States()) EXPECT_GT(Count(db, state.sql), 0) << state.name;
+    for (const StockStateCase& state : States()) EXPECT_GT(Count(db, state.sql), 0) << state.name;
 }
 
 TEST_F(DemoStocking, SeasonsKeepYear1900AndEveryItemVendorHasItsUnits) {

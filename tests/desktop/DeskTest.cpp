@@ -8,34 +8,20 @@
 #include "desktop/testing/TestScreenControl.h"
 #include "platform/base/PlatformError.h"
 #include "platform/os/FileSystem.h"
+#include "testsupport/FakeSignOn.h"
+#include "testsupport/ScratchFolder.h"
 
 namespace qz::desktop {
 namespace {
 
-// Signs on "ADMIN" with the password "secret" to company "SAMLTD".
-class FakeSignOn : public SignOnService {
-  public:
-    platform::erp::SignOnTicket SignOn(const std::string& companyId, const std::string& userId,
-                                       std::string_view password) override {
-        if (userId != "ADMIN" || password != "secret" || companyId != "SAMLTD") {
-            throw platform::PlatformError(70, "SignOn", "The user ID or password is not valid.");
-        }
-        signedOn = true;
-        return {"handle-not-for-output", 4711};
-    }
-    void SignOff(std::int32_t signonId) override { signedOffId = signonId; }
-
-    bool signedOn = false;
-    std::int32_t signedOffId = 0;
-};
+using testsupport::FakeSignOn;
 
 class DeskTest : public ::testing::Test {
   protected:
-    DeskTest() : folder_(*platform::os::CreateTempFolder(platform::os::TempFolder(), "qzdesk-")) {
+    DeskTest() {
         TestScreenControl::Register(controls_);
-        options_ = {folder_.string(), "SAMLTD", "ADMIN", "QZ9999", (folder_ / "run.txt").string()};
+        options_ = {folder_.Path().string(), "SAMLTD", "ADMIN", "QZ9999", folder_.File("run.txt")};
     }
-    ~DeskTest() override { std::filesystem::remove_all(folder_); }
 
     int Run(const std::string& script, std::optional<std::string> password = "secret") {
         std::ofstream(options_.scriptPath) << script;
@@ -54,7 +40,7 @@ class DeskTest : public ::testing::Test {
         return out_.str().find(text) != std::string::npos;
     }
 
-    std::filesystem::path folder_;
+    testsupport::ScratchFolder folder_{"qzdesk-"};
     ControlRegistry controls_;
     FakeSignOn signOn_;
     DeskOptions options_;

@@ -18,6 +18,7 @@
 #include "frame/TestScreen.h"
 #include "platform/erp/Installation.h"
 #include "platform/os/FixedClock.h"
+#include "testsupport/DemoTemplate.h"
 
 // The screen controls hosted by the headless desktop on a demo installation.
 namespace qz::testing {
@@ -33,36 +34,18 @@ std::string ProjectResources() {
     return (fs::path(data).parent_path().parent_path() / "resources").string();
 }
 
-// One demo installation with the project's resources, built once and copied for each test.
+// A copy of the demo installation with the project's resources for each test.
 class DesktopEndToEndTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        if (ProjectResources().empty() || !fs::exists(ProjectResources())) return;
-        char pattern[] = "/tmp/qz-desktop-e2e-XXXXXX";
-        base_ = mkdtemp(pattern);
-        demo::DemoInstaller({base_ + "/master", 5}).Install();
-    }
-    static void TearDownTestSuite() {
-        std::error_code ignored;
-        if (!base_.empty()) fs::remove_all(base_, ignored);
-        base_.clear();
-    }
     void SetUp() override {
-        if (base_.empty()) GTEST_SKIP() << "no resources folder";
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        root_ = base_ + "/" + name;
-        fs::remove_all(root_);
-        fs::copy(base_ + "/master", root_, fs::copy_options::recursive);
+        if (ProjectResources().empty() || !fs::exists(ProjectResources()))
+            GTEST_SKIP() << "no resources folder";
+        demo_ = std::make_unique<testsupport::DemoCopy>();
+        root_ = demo_->Root();
         desktop::ScreenControlHost::RegisterScreens(controls_, [](const DeskContext& context) {
             return MakeErpScreenServices(context.root, context.ui);
         });
     }
-    void TearDown() override {
-        std::error_code ignored;
-        if (!root_.empty()) fs::remove_all(root_, ignored);
-    }
-
     // A test screen on the desktop under uiId; its hooks fail as `adjust` sets them up.
     void RegisterTestScreen(const std::string& uiId, ScreenConstants constants,
                             std::function<void(TestScreen&)> adjust) {
@@ -115,7 +98,7 @@ class DesktopEndToEndTest : public ::testing::Test {
         return out_.str().find(text) != std::string::npos;
     }
 
-    static inline std::string base_;
+    std::unique_ptr<testsupport::DemoCopy> demo_;
     std::string root_;
     ControlRegistry controls_;
     std::ostringstream out_;

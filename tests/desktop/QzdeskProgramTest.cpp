@@ -1,9 +1,6 @@
 // Runs the qzdesk program itself against a real installation folder with one user.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,8 +13,7 @@
 #include "platform/erp/UserAccounts.h"
 #include "platform/os/FileSystem.h"
 #include "platform/store/Database.h"
-
-extern char** environ;
+#include "testsupport/ProgramRun.h"
 
 namespace {
 
@@ -26,13 +22,7 @@ namespace fs = std::filesystem;
 class QzdeskProgramTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        // The build folder: QZ_BUILD_DIR, else the one this test program was built in.
-        const char* buildDir = std::getenv("QZ_BUILD_DIR");
-        std::error_code ec;
-        fs::path build = buildDir != nullptr
-                             ? fs::path(buildDir)
-                             : fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path();
-        program_ = build / "desktop" / "qzdesk";
+        program_ = testsupport::BuiltProgram("desktop/qzdesk");
         if (!fs::exists(program_)) GTEST_SKIP() << "qzdesk is not built";
         root_ = *platform::os::CreateTempFolder(platform::os::TempFolder(), "qzdesk-root-");
         platform::erp::Installation installation(root_.string());
@@ -53,31 +43,12 @@ class QzdeskProgramTest : public ::testing::Test {
     // Runs qzdesk with the script and the password in QZ_PASSWORD; answers its exit code.
     int Run(const std::string& script, const std::string& password) {
         std::ofstream(root_ / "script.txt") << script;
-        std::vector<std::string> arguments = {
-            program_.string(), "run",       "--root",
-            root_.string(),    "--company", "SAMLTD",
-            "--user",          "ADMIN",     "--ui",
-            "QZ9999",          "--script",  (root_ / "script.txt").string()};
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        std::vector<std::string> environment = {"QZ_PASSWORD=" + password, "PATH=/usr/bin:/bin"};
-        std::vector<char*> envp;
-        for (std::string& entry : environment) envp.push_back(entry.data());
-        envp.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, (root_ / "out.txt").c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addopen(&actions, 2, (root_ / "err.txt").c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        pid_t pid = 0;
-        int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-        if (spawned != 0) return -1;
-        int status = 0;
-        waitpid(pid, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return testsupport::RunProgram(
+                   program_,
+                   {"run", "--root", root_.string(), "--company", "SAMLTD", "--user", "ADMIN",
+                    "--ui", "QZ9999", "--script", (root_ / "script.txt").string()},
+                   {"QZ_PASSWORD=" + password, "PATH=/usr/bin:/bin"}, root_)
+            .exitCode;
     }
     std::string Output(const char* name) const {
         return platform::os::ReadWholeFile(root_ / name).value_or("");

@@ -29,6 +29,7 @@
 #include "platform/ui/AccpacGrid.h"
 #include "platform/ui/UserControl.h"
 #include "screens/shiporders/CreditApproverCheck.h"
+#include "testsupport/DemoTemplate.h"
 
 // Ship Orders on the demo company in a window: opened, loaded and pictured.
 namespace qz::desktop::qt {
@@ -60,10 +61,8 @@ class ShipOrdersWindowTest : public ::testing::Test {
     void SetUp() override {
         const fs::path resources = ProjectFolder() / "resources";
         if (!fs::exists(resources / "AccpacQZ6101")) GTEST_SKIP() << "no project resources";
-        std::string pattern = (fs::temp_directory_path() / "qzqtshipXXXXXX").string();
-        folder_ = mkdtemp(pattern.data());
-        root_ = folder_ + "/demo";
-        demo::DemoInstaller({root_, 20}).Install();
+        demo_ = std::make_unique<testsupport::DemoCopy>();
+        root_ = demo_->Root();
         platform::business::RegisterBusinessRules(
             rules_, {qz::MakeCreditApproverCheck(platform::erp::Installation(root_),
                                                  demo::DemoInstaller::kCompanyId)});
@@ -71,12 +70,7 @@ class ShipOrdersWindowTest : public ::testing::Test {
             return qz::MakeErpScreenServices(context.root, context.ui, {}, &rules_);
         });
     }
-    void TearDown() override {
-        std::error_code ignored;
-        if (!folder_.empty()) fs::remove_all(folder_, ignored);
-    }
-
-    std::string folder_;
+    std::unique_ptr<testsupport::DemoCopy> demo_;
     std::string root_;
     platform::store::RuleRegistry rules_;
     ControlRegistry controls_;
@@ -131,7 +125,7 @@ TEST_F(ShipOrdersWindowTest, OpensLoadsAndPicturesTheDemoCompanysOrders) {
         }
     }
 
-    const std::string picture = folder_ + "/shiporders.png";
+    const std::string picture = root_ + "/../shiporders.png";
     ASSERT_TRUE(window.SavePicture(picture));
     const QImage image(QString::fromStdString(picture));
     EXPECT_EQ(image.size(), window.size());

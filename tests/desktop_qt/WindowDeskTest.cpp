@@ -15,34 +15,20 @@
 #include "platform/os/FileSystem.h"
 #include "platform/ui/AccpacGrid.h"
 #include "platform/ui/UserControl.h"
+#include "testsupport/FakeSignOn.h"
+#include "testsupport/ScratchFolder.h"
 
 namespace qz::desktop::qt {
 namespace {
 
-// Signs on "ADMIN" with the password "secret" to company "SAMLTD".
-class FakeSignOn : public SignOnService {
-  public:
-    platform::erp::SignOnTicket SignOn(const std::string& companyId, const std::string& userId,
-                                       std::string_view password) override {
-        if (userId != "ADMIN" || password != "secret" || companyId != "SAMLTD") {
-            throw platform::PlatformError(70, "SignOn", "The user ID or password is not valid.");
-        }
-        return {"handle", 4711};
-    }
-    void SignOff(std::int32_t signonId) override { signedOffId = signonId; }
+using testsupport::FakeSignOn;
 
-    std::int32_t signedOffId = 0;
-};
-
-// The test screen control (QZ9999) opened in a window.
 class WindowDeskTest : public ::testing::Test {
   protected:
-    WindowDeskTest()
-        : folder_(*platform::os::CreateTempFolder(platform::os::TempFolder(), "qzqt-")) {
+    WindowDeskTest() {
         TestScreenControl::Register(controls_);
-        options_ = {folder_.string(), "SAMLTD", "ADMIN", "QZ9999"};
+        options_ = {folder_.Path().string(), "SAMLTD", "ADMIN", "QZ9999"};
     }
-    ~WindowDeskTest() override { std::filesystem::remove_all(folder_); }
 
     bool Open(std::optional<std::string> password = "secret") {
         return desk_.Open(options_, [password] { return password; });
@@ -51,7 +37,7 @@ class WindowDeskTest : public ::testing::Test {
         return dynamic_cast<platform::ui::UserControl&>(desk_.Control()->Surface());
     }
 
-    std::filesystem::path folder_;
+    testsupport::ScratchFolder folder_{"qzqt-"};
     ControlRegistry controls_;
     FakeSignOn signOn_;
     std::ostringstream err_;

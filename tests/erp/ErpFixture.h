@@ -18,6 +18,7 @@
 #include "platform/store/Catalogue.h"
 #include "platform/store/Database.h"
 #include "platform/store/Schema.h"
+#include "testsupport/ScratchFolder.h"
 
 namespace erptest {
 
@@ -28,23 +29,6 @@ namespace fs = std::filesystem;
 inline constexpr const char* kCompany = "SAMLTD";
 inline constexpr const char* kPassword = "Secret-1";
 
-// A folder under the system's temporary folder, removed with the object.
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "qzerpXXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const std::string& Path() const { return path_; }
-
-  private:
-    std::string path_;
-};
-
 // An installation with one company (SAMLTD, security on, multicurrency) and three users of
 // password kPassword: ADMIN holds "**ADMIN**", CLERK only "QZDELOE", APPR the credit right.
 // Hashing is slow on purpose, so the users are made once and the installation is copied
@@ -53,7 +37,7 @@ class Template {
   public:
     static const std::string& Root() {
         static Template instance;
-        return instance.folder_.Path();
+        return instance.root_;
     }
 
   private:
@@ -94,7 +78,8 @@ class Template {
         store::CreateSchema(company, store::Catalogue::Instance());
     }
 
-    TempFolder folder_;
+    testsupport::ScratchFolder folder_{"qzerp-"};
+    std::string root_ = folder_.Path().string();
 };
 
 // A fresh copy of the template installation.
@@ -121,7 +106,7 @@ class ErpTest : public ::testing::Test {
         return manager.CreateSession(ticket.objectHandle, ticket.signonId);
     }
 
-    TempFolder folder_;
+    testsupport::ScratchFolder folder_{"qzerp-"};
     Installation installation_;
 };
 

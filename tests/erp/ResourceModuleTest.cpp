@@ -16,7 +16,7 @@ class ResourceModuleTest : public ::testing::Test {
         std::ofstream(path, std::ios::binary) << content;
     }
 
-    TempFolder folder_;
+    testsupport::ScratchFolder folder_{"qzerp-"};
     fs::path root_{folder_.Path()};
 };
 

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
@@ -22,6 +21,7 @@
 #include "platform/ui/HeadlessServices.h"
 #include "platform/ui/TextBox.h"
 #include "support/GlobalsApps.h"
+#include "testsupport/DemoTemplate.h"
 
 namespace {
 
@@ -33,19 +33,15 @@ constexpr const char* kShipmentKey = "900001";
 constexpr const char* kShipmentNumber = "SH-TEST-1";
 constexpr platform::Date kSessionDate = 20261217;
 
-// A small demo installation, written once for the program (the tests only read it), with one
-// shipment of two lines for the first order.
+// A copy of the demo installation, made once for the program (the tests only read it), with
+// one shipment of two lines for the first order.
 class DemoInstallation {
   public:
     static const DemoInstallation& Get() {
         static DemoInstallation instance;
         return instance;
     }
-    ~DemoInstallation() {
-        std::error_code ignored;
-        fs::remove_all(base_, ignored);
-    }
-    const std::string& Root() const { return root_; }
+    const std::string& Root() const { return copy_.Root(); }
 
     // The first column of the first row of a query on the company database.
     std::string Value(const std::string& sql) const {
@@ -55,15 +51,9 @@ class DemoInstallation {
     }
 
   private:
-    DemoInstallation() {
-        std::string pattern = (fs::temp_directory_path() / "qzerpscreensXXXXXX").string();
-        base_ = mkdtemp(pattern.data());
-        root_ = base_ + "/demo";
-        demo::DemoInstaller({root_, 3}).Install();
-        AddShipment();
-    }
+    DemoInstallation() { AddShipment(); }
     std::string CompanyDatabase() const {
-        return platform::erp::Installation(root_).CompanyDatabasePath(
+        return platform::erp::Installation(Root()).CompanyDatabasePath(
             demo::DemoInstaller::kCompanyId);
     }
     void AddShipment() {
@@ -77,8 +67,7 @@ class DemoInstallation {
             db.Exec(std::string("INSERT INTO OESHID (SHIUNIQ, LINENUM) VALUES (") + kShipmentKey +
                     ", " + std::to_string(line) + ")");
     }
-    std::string base_;
-    std::string root_;
+    testsupport::DemoCopy copy_;
 };
 
 class RecordingEvents : public qz::desktop::ContainerEvents {

@@ -23,7 +23,7 @@ constexpr const char* kPassword = "SECRET-1";
 class AccpacUsersTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        dir = new ScratchDir;
+        dir = new testsupport::ScratchFolder;
         const platform::erp::Installation installation(dir->Path().string());
         fs::create_directories(dir->Path() / "SharedData");
         fs::create_directories(dir->Path() / "Programs" / "Runtime");
@@ -47,10 +47,10 @@ class AccpacUsersTest : public ::testing::Test {
                                                 dir->Path() / "Programs" / "Runtime" / "a4w.ini");
     }
 
-    static ScratchDir* dir;
+    static testsupport::ScratchFolder* dir;
 };
 
-ScratchDir* AccpacUsersTest::dir = nullptr;
+testsupport::ScratchFolder* AccpacUsersTest::dir = nullptr;
 
 TEST_F(AccpacUsersTest, UpperCasesThePasswordOnlyOnOlderPlatforms) {
     struct Case {

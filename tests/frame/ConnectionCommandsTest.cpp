@@ -9,6 +9,7 @@
 #include "frame/TestScreen.h"
 #include "platform/os/Registry.h"
 #include "support/Dictionary.h"
+#include "testsupport/ScratchFolder.h"
 
 namespace qz::testing {
 namespace {
@@ -33,8 +34,6 @@ struct RegistryBacked : FakeRegistry {
 class ConnectionCommandsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "qzcommandsXXXXXX").string();
-        root_ = ::mkdtemp(pattern.data());
         auto registry = std::make_shared<RegistryBacked>(root_);
         const char* configuration = "SOFTWARE\\ACCPAC International, Inc.\\ACCPAC\\Configuration";
         registry->registry.CreateKey(os::HKEY_LOCAL_MACHINE, configuration);
@@ -49,11 +48,7 @@ class ConnectionCommandsTest : public ::testing::Test {
         connection->SetResUI(std::make_shared<FakeResource>(
             "AccpacQZ6101ENG", std::map<long, std::string>{{105, "Manual.pdf"}}));
     }
-    void TearDown() override {
-        connection.reset();
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
-    }
+    void TearDown() override { connection.reset(); }
     fs::path Manual(const std::string& language) const {
         return root_ / "Programs" / "QZ61A" / "Documentation" / language / "Manual.pdf";
     }
@@ -75,7 +70,8 @@ class ConnectionCommandsTest : public ::testing::Test {
     }
     const std::vector<std::string>& Reported() const { return fakes.errorDisplay->shown; }
 
-    fs::path root_;
+    testsupport::ScratchFolder scratch_{"qzcommands-"};
+    fs::path root_ = scratch_.Path();
     FakePlatform fakes;
     std::shared_ptr<RegistryBacked> registry_;
     std::shared_ptr<FakeDesktop> desktop = std::make_shared<FakeDesktop>();

@@ -41,7 +41,7 @@ class DBLinkTest : public ::testing::Test {
         dbLink.OPEN_(*connection);
     }
 
-    ScratchDir dir;
+    testsupport::ScratchFolder dir;
     FakePlatform fakes;
     std::shared_ptr<DatabaseLink> link;
     std::unique_ptr<AccpacConnection> connection;

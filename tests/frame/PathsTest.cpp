@@ -25,7 +25,7 @@ class PathsTest : public ::testing::Test {
         return std::make_unique<AccpacConnection>(fakes.Services());
     }
 
-    ScratchDir dir;
+    testsupport::ScratchFolder dir;
     FakePlatform fakes;
     std::shared_ptr<FileRegistry> registry;
 };
@@ -95,7 +95,7 @@ TEST_F(PathsTest, INICreateFailsWithoutAWritableCompanyFolder) {
     fs::permissions(company, fs::perms::owner_all);
 }
 
-struct ComplexityCase {
+struct UpdateCase {
     int major;
     int minor;
     const char* update;
@@ -103,9 +103,9 @@ struct ComplexityCase {
 };
 
 TEST(PasswordComplexity, ComparesTheProductUpdateAsANumber) {
-    for (const auto& c : {ComplexityCase{6, 9, "2", true}, ComplexityCase{6, 9, "10", true},
-                          ComplexityCase{6, 9, "1", false}, ComplexityCase{6, 9, "", false},
-                          ComplexityCase{6, 8, "10", false}, ComplexityCase{7, 1, "", true}}) {
+    for (const auto& c :
+         {UpdateCase{6, 9, "2", true}, UpdateCase{6, 9, "10", true}, UpdateCase{6, 9, "1", false},
+          UpdateCase{6, 9, "", false}, UpdateCase{6, 8, "10", false}, UpdateCase{7, 1, "", true}}) {
         EXPECT_EQ(IncreasedPasswordComplexity(c.major, c.minor, c.update), c.supported)
             << c.major << "." << c.minor << " update " << c.update;
     }

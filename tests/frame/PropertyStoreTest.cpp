@@ -10,21 +10,16 @@
 #include "frame/ServiceFixtures.h"
 #include "platform/erp/Installation.h"
 #include "platform/erp/SignOnRegistry.h"
+#include "testsupport/DemoTemplate.h"
 
 namespace qz::testing {
 namespace {
 
-// A signed-on platform session on a small demo installation, built once for the suite.
+// A signed-on platform session on a copy of the demo installation.
 class PropertyStoreTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        dir = new ScratchDir;
-        demo::DemoInstaller({(dir->Path() / "demo").string(), 1}).Install();
-    }
-    static void TearDownTestSuite() { delete dir; }
-
     void SetUp() override {
-        const std::string root = (dir->Path() / "demo").string();
+        const std::string& root = demo_.Root();
         services = MakeErpScreenServices(root, nullptr);
         platform::erp::SignOnRegistry registry{platform::erp::Installation(root)};
         auto ticket = registry.SignOn(demo::DemoInstaller::kCompanyId, "ADMIN",
@@ -38,12 +33,10 @@ class PropertyStoreTest : public ::testing::Test {
         ASSERT_NE(connection->Session(), nullptr);
     }
 
-    static ScratchDir* dir;
+    testsupport::DemoCopy demo_;
     ScreenServices services;
     std::unique_ptr<AccpacConnection> connection;
 };
-
-ScratchDir* PropertyStoreTest::dir = nullptr;
 
 TEST_F(PropertyStoreTest, KeepsTextUnderTheFirstTwentyCharactersOfTheKeyword) {
     const std::string longKeyword = "ABCDEFGHIJKLMNOPQRSTUVWXY";  // 25 characters

@@ -49,7 +49,7 @@ TEST(RunLog, AnEntryCannotStartOrForgeALine) {
 }
 
 TEST(RunLog, AppendCreatesEveryMissingLevelAndTheFile) {
-    ScratchDir dir;
+    testsupport::ScratchFolder dir;
     platform::os::FixedClock clock(20241231, 235959);
     const RunLog log(clock);
     const std::string folder = (dir.Path() / "a" / "b" / "c").string();
@@ -61,7 +61,7 @@ TEST(RunLog, AppendCreatesEveryMissingLevelAndTheFile) {
 
 // Two programs appending long lines to one file: every line lands whole.
 TEST(RunLog, LinesOfTwoProgramsAppendingAtOnceStayWhole) {
-    ScratchDir dir;
+    testsupport::ScratchFolder dir;
     platform::os::FixedClock clock(20241231, 235959);
     const RunLog log(clock);
     const std::string folder = dir.Path().string();
@@ -96,7 +96,7 @@ class ConnectionLogTest : public ::testing::Test {
         return dir.Path() / "SharedData" / "Company" / "SAMLTD" / "Vantrell Productivity Tools";
     }
 
-    ScratchDir dir;
+    testsupport::ScratchFolder dir;
     FakePlatform fakes;
     std::shared_ptr<SharedDataSession> session = std::make_shared<SharedDataSession>();
     std::shared_ptr<platform::os::FixedClock> clock =

@@ -11,6 +11,7 @@
 #include "platform/sdk/ACCPACSystemManager.h"
 #include "platform/sdk/LayoutResource.h"
 #include "platform/ui/CommandButton.h"
+#include "testsupport/ScratchFolder.h"
 
 namespace qz::testing {
 namespace {
@@ -211,28 +212,8 @@ TEST_F(ScreenLayoutTest,
     EXPECT_TRUE(desktop->saved.empty());
 }
 
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "qzlayoutXXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& Path() const { return path_; }
-    void Write(const fs::path& relative, const std::string& text) const {
-        fs::create_directories((path_ / relative).parent_path());
-        std::ofstream(path_ / relative, std::ios::binary) << text;
-    }
-
-  private:
-    fs::path path_;
-};
-
 TEST_F(ScreenLayoutTest, TheModuleLayoutSetsTheMinimumSizeAndPositionsAndMeasuresMarginsAgainstIt) {
-    TempFolder folder;
+    const testsupport::ScratchFolder folder("qzlayout-");
     folder.Write("AccpacQZ6101/ENG.txt", "101\tQ/Z Ship Orders\n");
     folder.Write("AccpacQZ6101/ENG/data/RCDATA/101.txt",
                  "SomeOtherCtrl=2001\r\nAccpacQZ6101UICtrl=1001\r\n");

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
@@ -10,31 +9,11 @@
 #include "frame/AccpacConnection.h"
 #include "frame/FrameFakes.h"
 #include "platform/os/Registry.h"
+#include "testsupport/ScratchFolder.h"
 
-// Fixtures for the session wrapper's files and folders: a scratch folder, a session that names
+// Fixtures for the session wrapper's files and folders: a session that names
 // a shared-data folder and a registry file the wrapper reads its install folders from.
 namespace qz::testing {
-
-class ScratchDir {
-  public:
-    ScratchDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "qzframesvcXXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    }
-    ~ScratchDir() {
-        std::error_code ignored;
-        std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ignored);
-        std::filesystem::remove_all(path_, ignored);
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-
-  private:
-    std::filesystem::path path_;
-};
 
 struct SharedDataSession : FakeSession {
     std::string sharedData;

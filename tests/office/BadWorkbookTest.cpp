@@ -1,15 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "OfficeTestData.h"
 #include "XlsxBuilder.h"
-#include "os/ScratchFolder.h"
 #include "platform/office/ImportProvider.h"
 #include "platform/office/WorkbookError.h"
+#include "platform/os/FileSystem.h"
+#include "testsupport/ScratchFolder.h"
 
 namespace platform::office {
 namespace {
@@ -122,7 +124,7 @@ class BadWorkbooks : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(BadWorkbooks, RefuseWithAClearErrorAndNothingRead) {
     const BadCase& test = GetParam();
-    ScratchFolder folder;
+    testsupport::ScratchFolder folder;
     const auto path = folder / test.fileName;
     test.make(path);
     try {

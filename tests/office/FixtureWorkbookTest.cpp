@@ -9,7 +9,7 @@
 namespace platform::office {
 namespace {
 
-CellValue Number(const char* text) { return CellValue::FromDecimal(*Decimal::Parse(text)); }
+using officetest::Number;
 
 struct FixtureCell {
     const char* sheet;

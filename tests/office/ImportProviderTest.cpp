@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "os/ScratchFolder.h"
 #include "platform/office/ImportProvider.h"
 #include "platform/office/WorkbookError.h"
 #include "platform/office/XlsxWriter.h"
+#include "testsupport/ScratchFolder.h"
 
 namespace platform::office {
 namespace {
@@ -32,7 +32,7 @@ class ImportProviderTest : public ::testing::Test {
         XlsxWriter().Write(workbook, path_.string());
     }
 
-    ScratchFolder folder_;
+    testsupport::ScratchFolder folder_;
     std::filesystem::path path_ = folder_ / "orders.XLSX";
 };
 

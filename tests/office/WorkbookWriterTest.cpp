@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <string>
 
-#include "os/ScratchFolder.h"
 #include "platform/base/PlatformError.h"
 #include "platform/office/WorkbookError.h"
 #include "platform/office/XlsxReader.h"
 #include "platform/office/XlsxWriter.h"
 #include "platform/office/ZipPackage.h"
+#include "testsupport/ScratchFolder.h"
 
 namespace platform::office {
 namespace {
@@ -55,7 +55,7 @@ TEST(WorkbookModelTest, AddressesCellsInsideTheSheetAndKnowsItsUsedRange) {
 }
 
 TEST(XlsxWriterTest, WritesValuesAndFormatsThatReadBackTheSame) {
-    ScratchFolder folder;
+    testsupport::ScratchFolder folder;
     const std::string path = (folder / "reorder.xlsx").string();
     Workbook workbook;
     Worksheet& options = workbook.AddSheet("Options");
@@ -96,7 +96,7 @@ TEST(XlsxWriterTest, WritesValuesAndFormatsThatReadBackTheSame) {
 }
 
 TEST(XlsxWriterTest, LeavesTheOldFileWhenTheWorkbookCannotBeWritten) {
-    ScratchFolder folder;
+    testsupport::ScratchFolder folder;
     const std::string path = (folder / "old.xlsx").string();
     folder.Write("old.xlsx", "old content");
     Workbook badName;

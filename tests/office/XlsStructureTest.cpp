@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "OfficeTestData.h"
-#include "os/ScratchFolder.h"
 #include "platform/office/CompoundFileCheck.h"
 #include "platform/office/ImportProvider.h"
 #include "platform/office/WorkbookError.h"
 #include "platform/os/FileSystem.h"
+#include "testsupport/ScratchFolder.h"
 
 // Crafted .xls files, made by damaging a sound one: the structural check refuses each before
 // FreeXL reads it.
@@ -115,7 +115,7 @@ TEST_P(CraftedXls, RefusedAsDamagedBeforeTheLibraryReadsIt) {
     const Layout layout(bytes);
     ASSERT_NE(layout.workbook, std::string::npos);
     GetParam().apply(bytes, layout);
-    ScratchFolder folder;
+    testsupport::ScratchFolder folder;
     const auto path = (folder / "crafted.xls").string();
     std::ofstream(path, std::ios::binary) << bytes;
     try {
@@ -140,7 +140,7 @@ TEST(XlsStructure, SoundFixturesPass) {
 
 // A path cut at a NUL would name another file than the one whose extension was checked.
 TEST(XlsStructure, PathWithANulInsideIsRefused) {
-    ScratchFolder folder;
+    testsupport::ScratchFolder folder;
     const std::string real = (folder / "orders").string();
     std::filesystem::copy_file(OfficeFixture("orders.xlsx"), real);
     for (const char* extension : {".xlsx", ".xls"}) {

@@ -3,15 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "OfficeTestData.h"
 #include "XlsxBuilder.h"
-#include "os/ScratchFolder.h"
 #include "platform/office/XlsxReader.h"
+#include "testsupport/ScratchFolder.h"
 
 namespace platform::office {
 namespace {
 
 CellValue Text(const char* text) { return CellValue::FromText(text); }
-CellValue Number(const char* text) { return CellValue::FromDecimal(*Decimal::Parse(text)); }
+using officetest::Number;
 CellValue Real(double number) { return CellValue::FromDouble(number); }
 CellValue Day(Date date, Time time = 0) { return CellValue::FromDate(date, time); }
 
@@ -174,7 +175,7 @@ class XlsxReaderCases : public ::testing::TestWithParam<ReaderCase> {};
 
 TEST_P(XlsxReaderCases, ReadsEveryCellAsWritten) {
     const ReaderCase& test = GetParam();
-    ScratchFolder folder;
+    testsupport::ScratchFolder folder;
     const auto path = folder / "book.xlsx";
     WriteZip(path, test.parts.Entries());
     Workbook workbook = XlsxReader().Read(path.string());

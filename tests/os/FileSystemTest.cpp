@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "ScratchFolder.h"
 #include "platform/os/FileSystem.h"
+#include "testsupport/ScratchFolder.h"
 
 namespace platform::os {
 namespace {
 
 TEST(FileSystemTest, CreatesNestedFoldersAndReportsAFileInTheWay) {
-    ScratchFolder folder;
+    testsupport::ScratchFolder folder;
     EXPECT_TRUE(CreateFolders(folder / "a/b/c"));
     EXPECT_TRUE(FolderExists(folder / "a/b/c"));
     EXPECT_TRUE(CreateFolders(folder / "a/b"));  // already there
@@ -19,7 +19,7 @@ TEST(FileSystemTest, CreatesNestedFoldersAndReportsAFileInTheWay) {
 }
 
 TEST(FileSystemTest, AtomicWriteReplacesWholeAndKeepsPermissions) {
-    ScratchFolder folder;
+    testsupport::ScratchFolder folder;
     folder.Write("a.txt", "old");
     ::chmod((folder / "a.txt").c_str(), 0640);
     ASSERT_TRUE(WriteFileAtomically(folder / "a.txt", "new content"));
@@ -38,7 +38,7 @@ TEST(FileSystemTest, AtomicWriteReplacesWholeAndKeepsPermissions) {
 }
 
 TEST(FileSystemTest, TempFilesAreNewAndDistinct) {
-    ScratchFolder folder;
+    testsupport::ScratchFolder folder;
     auto first = CreateTempFile(folder.Path(), "log", ".txt");
     auto second = CreateTempFile(folder.Path(), "log", ".txt");
     ASSERT_TRUE(first && second);

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "ScratchFolder.h"
 #include "platform/os/FileVersion.h"
+#include "testsupport/ScratchFolder.h"
 
 namespace platform::os {
 namespace {
 
 TEST(FileVersionTest, ReadsTheSideFile) {
-    ScratchFolder folder;
+    testsupport::ScratchFolder folder;
     folder.Write("a4wapi.so", "");
     folder.Write("a4wapi.so.version",
                  "[Version]\nFileVersion=6.1.0.12\nProductVersion=6.1\nFileFlags=PreRelease\n");
@@ -20,7 +20,7 @@ TEST(FileVersionTest, ReadsTheSideFile) {
 }
 
 TEST(FileVersionTest, WithoutUsableVersionGivesTheEmptyRecord) {
-    ScratchFolder folder;
+    testsupport::ScratchFolder folder;
     const char* sideFiles[] = {
         nullptr,
         "[Version]\nFileVersion=6.1.0.12\n",                    // no product version

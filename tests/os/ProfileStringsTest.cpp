@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "ScratchFolder.h"
+#include "platform/os/FileSystem.h"
 #include "platform/os/ProfileStrings.h"
+#include "testsupport/ScratchFolder.h"
 
 namespace platform::os {
 namespace {
@@ -17,7 +18,7 @@ class ProfileStringsTest : public ::testing::Test {
                     std::string_view fallback = "dflt", std::size_t size = kProfileBufferSize) {
         return GetPrivateProfileString(section, key, fallback, Ini(), size);
     }
-    ScratchFolder folder_;
+    testsupport::ScratchFolder folder_;
 };
 
 TEST_F(ProfileStringsTest, ReadsValuesAsThePlatformDoes) {

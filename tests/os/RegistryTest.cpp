@@ -5,8 +5,8 @@
 #include <csignal>
 #include <filesystem>
 
-#include "ScratchFolder.h"
 #include "platform/os/Registry.h"
+#include "testsupport/ScratchFolder.h"
 
 namespace platform::os {
 namespace {
@@ -16,7 +16,7 @@ constexpr const char* kConfig = "SOFTWARE\\ACCPAC International, Inc.\\ACCPAC\\C
 class RegistryTest : public ::testing::Test {
   protected:
     std::filesystem::path File() const { return folder_ / "registry.qzr"; }
-    ScratchFolder folder_;
+    testsupport::ScratchFolder folder_;
 };
 
 TEST_F(RegistryTest, ValuesOfEveryTypeSurviveTheFile) {

@@ -5,9 +5,9 @@
 #include <chrono>
 #include <thread>
 
-#include "ScratchFolder.h"
 #include "platform/os/RecordingShell.h"
 #include "platform/os/SpawnShell.h"
+#include "testsupport/ScratchFolder.h"
 
 namespace platform::os {
 namespace {
@@ -21,7 +21,7 @@ bool AppearsSoon(const std::filesystem::path& path) {
 }
 
 TEST(SpawnShellTest, ArgumentsReachTheProgramUntouchedByAnyShell) {
-    ScratchFolder folder;
+    testsupport::ScratchFolder folder;
     SpawnShell shell;
     std::string odd = (folder / "a; touch pwned $(id) 'b'").string();
     ShellResult result = shell.Open({ShellTarget::kProgram, "touch", {odd}});
@@ -31,7 +31,7 @@ TEST(SpawnShellTest, ArgumentsReachTheProgramUntouchedByAnyShell) {
 }
 
 TEST(SpawnShellTest, RefusesWhatCannotBeOpened) {
-    ScratchFolder folder;
+    testsupport::ScratchFolder folder;
     folder.Write("doc.pdf", "x");
     SpawnShell shell("true");  // an opener that does nothing
     struct Case {

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "RangeFixture.h"
+#include "platform/store/Catalogue.h"
 #include "range/RangeFieldFinder.h"
+#include "support/Dictionary.h"
+#include "support/JSON.h"
 
 namespace rangetest {
 namespace {
@@ -95,6 +98,48 @@ TEST_F(FinderTest, OptionalFieldValues) {
     EXPECT_EQ(finder.DisplayFieldIDs, (std::vector<int>{12, 4}));
     EXPECT_EQ(finder.SearchFieldIDs, std::vector<int>{4});
     EXPECT_EQ(finder.ReturnFieldIDs, std::vector<int>{12});
+}
+
+// A finder record's key order and every field number it shows, searches or returns.
+struct FinderFields {
+    std::string view;
+    int order;
+    std::vector<int> fields;
+};
+
+FinderFields FieldsOfRecord(const std::string& view, const std::string& record) {
+    const auto parsed = qz::JSON::Parse(record).As<qz::Dictionary>();
+    FinderFields fields{view, parsed->Item(platform::Variant("ViewOrder")).ToInt32(), {}};
+    for (const char* list : {"DisplayFieldIDs", "SearchFieldIDs", "ReturnFieldIDs"}) {
+        for (int field : qz::RangeFieldFinder::ToFieldIDs(parsed->Item(platform::Variant(list))))
+            fields.fields.push_back(field);
+    }
+    return fields;
+}
+
+// Every record of the finder table, and the finders set up outside it (optional field values,
+// the catalogue modules' own), name real fields of their view and a key order it has.
+TEST(FinderTable, EveryFinderFieldIsARealFieldAndTheOrderExists) {
+    std::vector<FinderFields> finders = {
+        {"CS0012", 1, {4, 5, 6, 7, 10, 11, 12, 13, 14, 15, 16, 17, 21}},
+        {"AR0500", 0, {2, 43, 4}},
+        {"OE0465", 0, {1, 2, 3, 7, 30}},
+    };
+    const std::vector<std::string> views = qz::RangeFieldFinder::FinderViews();
+    ASSERT_FALSE(views.empty());
+    for (const std::string& view : views)
+        finders.push_back(FieldsOfRecord(view, qz::RangeFieldFinder::FinderRecord(view)));
+    const auto& catalogue = platform::store::Catalogue::Instance();
+    for (const FinderFields& finder : finders) {
+        const platform::store::ViewDef* view = catalogue.Find(finder.view);
+        ASSERT_NE(view, nullptr) << finder.view;
+        EXPECT_LT(finder.order, static_cast<int>(view->keys.size())) << finder.view;
+        for (int number : finder.fields) {
+            const platform::store::FieldDef* field = view->FindFieldNumber(number);
+            ASSERT_NE(field, nullptr) << finder.view << " field " << number;
+            EXPECT_FALSE(field->filler) << finder.view << " field " << number;
+        }
+    }
 }
 
 TEST_F(RangeTest, ItemsAndLocationsFallBackToPurchasing) {

@@ -35,49 +35,16 @@
 #include "range/RangeModule.h"
 #include "range/SessionRangeSettings.h"
 #include "range/views/OEORDH.h"
+#include "testsupport/DemoTemplate.h"
+#include "testsupport/ScratchFolder.h"
 
 // A demo company and a small screen that drives the range engine as a range-based screen does.
 namespace rangetest {
 
 namespace fs = std::filesystem;
 
-inline constexpr int kDemoOrders = 12;
+inline constexpr int kDemoOrders = testsupport::kDemoTemplateOrders;
 inline constexpr platform::Date kSessionDate = 20260831;
-
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "qzrangeXXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::string& Path() const { return path_; }
-
-  private:
-    std::string path_;
-};
-
-// The demo installation is written once per test program (password hashing is slow) and
-// copied for each test.
-class DemoTemplate {
-  public:
-    static const std::string& Root() {
-        static DemoTemplate instance;
-        return instance.root_;
-    }
-
-  private:
-    DemoTemplate() : root_(folder_.Path() + "/demo") {
-        demo::DemoInstaller({root_, kDemoOrders}).Install();
-    }
-    TempFolder folder_;
-    std::string root_;
-};
 
 // Application texts with placeholders where the engine fills values; any other number reads
 // "T<number>".
@@ -360,7 +327,7 @@ inline void CopyCompany(const std::string& root, const std::string& company) {
 class RangeTest : public ::testing::Test {
   protected:
     RangeTest() {
-        fs::copy(DemoTemplate::Root(), folder_.Path(), fs::copy_options::recursive);
+        fs::copy(testsupport::DemoTemplateRoot(), folder_.Path(), fs::copy_options::recursive);
         // The registry names the installation's folders: point it at the copy.
         demo::CreateDemoSettingsFiles(folder_.Path());
         SetApplication(folder_.Path(), "OB", true);
@@ -373,7 +340,7 @@ class RangeTest : public ::testing::Test {
     // A second screen of the same user (a later session of the screen).
     std::unique_ptr<RangeScreen> Reopen() { return std::make_unique<RangeScreen>(folder_.Path()); }
 
-    TempFolder folder_;
+    testsupport::ScratchFolder folder_{"qzrange-"};
     std::unique_ptr<RangeScreen> screen_;
 };
 

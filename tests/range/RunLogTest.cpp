@@ -63,7 +63,7 @@ TEST_F(RangeTest, RunLogHasHeaderRangesMessagesAndFooter) {
         "0:" + std::string(80, '='),
     };
     EXPECT_EQ(Texts(screen.log), expected);
-    std::ifstream file(folder_.Path() + "/" + screen.rm.LogFile());
+    std::ifstream file(folder_.Path() / screen.rm.LogFile());
     std::stringstream content;
     content << file.rdbuf();
     EXPECT_NE(content.str().find("    Order Number From [ORD000001]"), std::string::npos)

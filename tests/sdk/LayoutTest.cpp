@@ -18,6 +18,7 @@
 #include "platform/ui/TabbedContainer.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/UserControl.h"
+#include "testsupport/ScratchFolder.h"
 
 namespace {
 
@@ -137,9 +138,6 @@ TEST(AnchorLayoutKindsTest, LinesComboBoxesAndInvisibleKinds) {
 class ResourceLayoutTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qzsdkresXXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
         Write("AccpacQZ6101/ENG.txt", "101\tShip Orders\n");
         Write("AccpacQZ6101/ENG/data/RCDATA/101.txt", Utf16("AccpacQZ6101UICtrl=1001\r\n"));
         Write("AccpacQZ6101/ENG/data/RCDATA/1001.txt",
@@ -154,7 +152,6 @@ class ResourceLayoutTest : public ::testing::Test {
               Utf16("Name,Tahoma\r\nSize,9\r\nBold,maybe\r\n"));
         Write("Bare/ENG.txt", "101\tNo layouts\n");
     }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
 
     void Write(const std::string& relative, const std::string& text) {
         Write(relative, Bytes(text.begin(), text.end()));
@@ -170,7 +167,8 @@ class ResourceLayoutTest : public ::testing::Test {
         return erp::ResourceModule::Load(dir_.string(), name, "ENG");
     }
 
-    std::filesystem::path dir_;
+    testsupport::ScratchFolder scratch_{"qzsdkres-"};
+    std::filesystem::path dir_ = scratch_.Path();
 };
 
 TEST_F(ResourceLayoutTest, SizesAndPositionsComeFromTheUIModule) {

@@ -80,7 +80,7 @@ TEST_F(SessionServicesTest, CustomizeBoxRunsForAnOpenSession) {
     ACCPACUICustomizeBox box(&script);
     EXPECT_FALSE(
         box.Init(customizable, session_.get(), surface, noTexts, ""));  // no template texts
-    erptest::TempFolder folder;
+    const testsupport::ScratchFolder folder("qzsdk-");
     std::filesystem::create_directories(std::filesystem::path(folder.Path()) / "ACCPACTmplRes");
     std::ofstream(std::filesystem::path(folder.Path()) / "ACCPACTmplRes" / "ENG.txt")
         << "101\tWarning\n";

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -35,14 +34,16 @@
 #include "screens/shiporders/CreditApproverCheck.h"
 #include "screens/shiporders/ShipOrdersScreen.h"
 #include "support/GlobalsApps.h"
+#include "testsupport/DemoTemplate.h"
 
 // A demo installation with the project's resources, and the Ship Orders screen opened on it.
 namespace shipordertest {
 
 namespace fs = std::filesystem;
 
-inline constexpr int kDemoOrders = 40;
 inline constexpr platform::Date kSessionDate = 20261217;
+// The grid column that ticks an order for the run.
+inline constexpr int kShip = qz::RangeModule::kColumnInclude;
 
 inline std::string ProjectResources() {
     const char* data = std::getenv("QZ_TEST_DATA");
@@ -50,79 +51,8 @@ inline std::string ProjectResources() {
     return (fs::path(data).parent_path().parent_path() / "resources").string();
 }
 
-// The demo installation is written once per test program (password hashing is slow) and
-// copied for each test.
-class DemoTemplate {
-  public:
-    static const std::string& Root() {
-        static DemoTemplate instance;
-        return instance.root_;
-    }
-    ~DemoTemplate() {
-        std::error_code ignored;
-        if (!base_.empty()) fs::remove_all(base_, ignored);
-    }
-
-  private:
-    DemoTemplate() {
-        std::string pattern = (fs::temp_directory_path() / "qzshipXXXXXX").string();
-        base_ = mkdtemp(pattern.data());
-        root_ = base_ + "/demo";
-        demo::DemoInstaller({root_, kDemoOrders}).Install();
-    }
-    std::string base_;
-    std::string root_;
-};
-
-// A fresh copy of the demo installation for one test, removed afterwards.
-class DemoCopy {
-  public:
-    DemoCopy() {
-        std::string pattern = (fs::temp_directory_path() / "qzshiprunXXXXXX").string();
-        folder_ = mkdtemp(pattern.data());
-        root_ = folder_ + "/demo";
-        fs::copy(DemoTemplate::Root(), root_, fs::copy_options::recursive);
-    }
-    ~DemoCopy() {
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-    DemoCopy(const DemoCopy&) = delete;
-    DemoCopy& operator=(const DemoCopy&) = delete;
-    const std::string& Root() const { return root_; }
-
-    // The first column of every row of a query on the demo company's database, as text.
-    std::vector<std::string> Query(const std::string& sql) const {
-        platform::store::Database db(
-            platform::erp::Installation(root_).CompanyDatabasePath(demo::DemoInstaller::kCompanyId),
-            platform::store::OpenMode::ReadOnly);
-        auto statement = db.Prepare(sql);
-        std::vector<std::string> values;
-        while (statement.Step()) values.push_back(statement.Column(0).ToText());
-        return values;
-    }
-    int Count(const std::string& table) const {
-        return std::stoi(Query("SELECT COUNT(*) FROM " + table).at(0));
-    }
-
-    // Every line of every Ship Orders log file of the installation.
-    std::vector<std::string> LogLines() const {
-        std::vector<std::string> lines;
-        const fs::path folder =
-            platform::erp::Installation(root_).CompanyFolder(demo::DemoInstaller::kCompanyId);
-        if (!fs::exists(folder)) return lines;
-        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-            if (entry.path().extension() != ".log") continue;
-            std::ifstream file(entry.path());
-            for (std::string line; std::getline(file, line);) lines.push_back(line);
-        }
-        return lines;
-    }
-
-  private:
-    std::string folder_;
-    std::string root_;
-};
+using testsupport::DemoCopy;
+using testsupport::DemoTemplateRoot;
 
 // The demo desktop that records the screens launched modally instead of showing them.
 class LaunchRecordingDesktop : public qz::ErpDesktopServices {

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "ShipOrdersFixture.h"
+#include "ShipOrdersFaultFixture.h"
 #include "frame/ScreenEvents.h"
 #include "platform/erp/SystemTables.h"
 #include "platform/store/View.h"
@@ -11,8 +11,6 @@
 // Faults of the screen's first design that the screen avoids, each with the case that shows it.
 namespace shipordertest {
 namespace {
-
-constexpr int kShip = qz::RangeModule::kColumnInclude;
 
 // The container refuses the reload that follows a run, so the rows stay to be looked at.
 class RefuseReload : public qz::ScreenEvents {
@@ -26,50 +24,28 @@ class RefuseReload : public qz::ScreenEvents {
 
 // The shipment header rules with one change: the shipment invoices itself on Insert, as the
 // platform's view may do, and reports the invoice number in field 52.
-class SelfInvoicingShipments : public platform::store::ViewRules {
+class SelfInvoicingShipments : public testsupport::ForwardingRules {
   public:
-    explicit SelfInvoicingShipments(platform::store::ViewRules* inner) : inner_(inner) {}
-    void OnPut(platform::store::View& v, platform::store::Field& f) override {
-        inner_->OnPut(v, f);
-    }
-    void OnRecordClear(platform::store::View& v) override { inner_->OnRecordClear(v); }
-    void OnRecordGenerate(platform::store::View& v) override { inner_->OnRecordGenerate(v); }
-    void OnBeforeInsert(platform::store::View& v) override { inner_->OnBeforeInsert(v); }
+    using ForwardingRules::ForwardingRules;
     void OnAfterInsert(platform::store::View& v) override {
-        inner_->OnAfterInsert(v);
+        ForwardingRules::OnAfterInsert(v);
         v.GetFields()[52].PutWithoutVerification(
             platform::Variant("INSELF" + std::to_string(++made_)));
     }
-    void OnBeforeUpdate(platform::store::View& v) override { inner_->OnBeforeUpdate(v); }
-    void OnAfterUpdate(platform::store::View& v) override { inner_->OnAfterUpdate(v); }
-    void OnBeforeDelete(platform::store::View& v) override { inner_->OnBeforeDelete(v); }
-    void OnProcess(platform::store::View& v) override { inner_->OnProcess(v); }
-    platform::Variant ComputeField(platform::store::View& v,
-                                   const platform::store::Field& f) override {
-        return inner_->ComputeField(v, f);
-    }
 
   private:
-    platform::store::ViewRules* inner_;
     int made_ = 0;
 };
 
-class ShipOrdersMendsTest : public ::testing::Test {
+class ShipOrdersMendsTest : public ShipOrdersFaultFixture {
   protected:
-    void SetUp() override {
-        if (ProjectResources().empty() || !fs::exists(ProjectResources()))
-            GTEST_SKIP() << "no resources folder";
-    }
     void Open(const ShipOrdersHarness::Options& options = {}) {
-        harness_ = std::make_unique<ShipOrdersHarness>(options);
-        ASSERT_TRUE(Harness().Screen().UIAppIsOpen())
-            << ::testing::PrintToString(Harness().BoxTexts());
-        Harness().Screen().SetEventSink(&events_);
+        ShipOrdersFaultFixture::Open(options);
+        if (!HasFatalFailure()) Harness().Screen().SetEventSink(&events_);
     }
-    ShipOrdersHarness& Harness() { return *harness_; }
-    void Load() {
-        Harness().Click("cmdLoad");
-        Harness().ui.messageLoop.RunUntilIdle();
+    void OpenWithRules(const std::string& viewId, const Wrap& wrap) {
+        ShipOrdersFaultFixture::OpenWithRules(viewId, wrap);
+        if (!HasFatalFailure()) Harness().Screen().SetEventSink(&events_);
     }
     void TickAll() {
         for (int row = 0; row < Harness().Rows(); ++row) Harness().Grid().UserClickCell(kShip, row);
@@ -83,8 +59,6 @@ class ShipOrdersMendsTest : public ::testing::Test {
     }
 
     RefuseReload events_;
-    platform::store::RuleRegistry keptRules_;
-    std::unique_ptr<ShipOrdersHarness> harness_;
 };
 
 TEST_F(ShipOrdersMendsTest, OrderWithNothingToShipKeepsItsShipmentNumber) {
@@ -118,13 +92,9 @@ TEST_F(ShipOrdersMendsTest, OrderWithNothingToShipKeepsItsShipmentNumber) {
 }
 
 TEST_F(ShipOrdersMendsTest, InvoiceMadeByTheShipmentReachesTheRow) {
-    ShipOrdersHarness::Options options;
-    options.adjustRules = [this](platform::store::RuleRegistry& rules) {
-        platform::business::RegisterBusinessRules(keptRules_);
-        rules.Register("OE0692",
-                       std::make_shared<SelfInvoicingShipments>(keptRules_.Find("OE0692")));
-    };
-    Open(options);
+    OpenWithRules("OE0692", [](platform::store::ViewRules* inner) {
+        return std::make_shared<SelfInvoicingShipments>(inner);
+    });
     Load();
     Harness().Grid().UserClickCell(kShip, 0);
     Harness().Click("cmdInvoiceAll");

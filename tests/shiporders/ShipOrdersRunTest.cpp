@@ -8,8 +8,6 @@
 namespace shipordertest {
 namespace {
 
-constexpr int kShip = qz::RangeModule::kColumnInclude;
-
 class ShipOrdersRunTest : public ::testing::Test {
   protected:
     void SetUp() override {

@@ -6,7 +6,7 @@
 #include <cctype>
 #include <set>
 
-#include "ShipOrdersFixture.h"
+#include "ShipOrdersFaultFixture.h"
 #include "platform/base/PlatformError.h"
 #include "platform/ui/ComboBox.h"
 
@@ -20,47 +20,7 @@ namespace {
 using platform::store::View;
 using platform::store::ViewRules;
 
-constexpr int kShip = qz::RangeModule::kColumnInclude;
 constexpr int kOrdersInRun = 3;
-
-// Passes every hook to the demo's rules; at one hook of one call it runs `at` instead of
-// going on (it kills the process, or throws).
-class InterruptingRules : public ViewRules {
-  public:
-    InterruptingRules(ViewRules* inner, std::string hook, int call, std::function<void()> at)
-        : inner_(inner), hook_(std::move(hook)), call_(call), at_(std::move(at)) {}
-    void OnPut(View& v, platform::store::Field& f) override { inner_->OnPut(v, f); }
-    void OnRecordClear(View& v) override { inner_->OnRecordClear(v); }
-    void OnRecordGenerate(View& v) override { inner_->OnRecordGenerate(v); }
-    void OnBeforeInsert(View& v) override {
-        Reach("OnBeforeInsert");
-        inner_->OnBeforeInsert(v);
-    }
-    void OnAfterInsert(View& v) override {
-        inner_->OnAfterInsert(v);
-        Reach("OnAfterInsert");
-    }
-    void OnBeforeUpdate(View& v) override { inner_->OnBeforeUpdate(v); }
-    void OnAfterUpdate(View& v) override { inner_->OnAfterUpdate(v); }
-    void OnBeforeDelete(View& v) override { inner_->OnBeforeDelete(v); }
-    void OnProcess(View& v) override {
-        Reach("OnProcess");
-        inner_->OnProcess(v);
-    }
-    platform::Variant ComputeField(View& v, const platform::store::Field& f) override {
-        return inner_->ComputeField(v, f);
-    }
-
-  private:
-    void Reach(const std::string& hook) {
-        if (hook == hook_ && calls_++ == call_) at_();
-    }
-    ViewRules* inner_;
-    std::string hook_;
-    int call_;
-    std::function<void()> at_;
-    int calls_ = 0;
-};
 
 struct KillPoint {
     const char* name;
@@ -80,7 +40,7 @@ const KillPoint kKillPoints[] = {
 // Ship Orders run by a child process with every order to be invoiced; the child is killed at
 // the point. Answers the installation the child worked on (its folder stays behind).
 std::string RunAndKill(const KillPoint& point) {
-    DemoTemplate::Root();  // written once by this process, not by the child
+    DemoTemplateRoot();  // written once by this process, not by the child
     int channel[2];
     if (pipe(channel) != 0) return {};
     const pid_t child = fork();
@@ -89,10 +49,10 @@ std::string RunAndKill(const KillPoint& point) {
         platform::store::RuleRegistry demoRules;
         ShipOrdersHarness::Options options;
         options.adjustRules = [&](platform::store::RuleRegistry& rules) {
-            platform::business::RegisterBusinessRules(demoRules);
-            rules.Register(point.viewId, std::make_shared<InterruptingRules>(
-                                             demoRules.Find(point.viewId), point.hook, point.call,
-                                             [] { kill(getpid(), SIGKILL); }));
+            testsupport::WrapViewRules(rules, demoRules, point.viewId, [&](ViewRules* inner) {
+                return std::make_shared<testsupport::HookFault>(inner, point.hook, point.call,
+                                                                [] { kill(getpid(), SIGKILL); });
+            });
         };
         options.beforeShow = [&](const std::string& root) {
             const std::string line = root + "\n";
@@ -160,7 +120,7 @@ class ShipOrdersKillTest : public ::testing::TestWithParam<KillPoint> {
 TEST_P(ShipOrdersKillTest, KilledRunLeavesEveryDocumentWholeAndLogged) {
     root_ = RunAndKill(GetParam());
     ASSERT_FALSE(root_.empty());
-    Company before(DemoTemplate::Root());
+    Company before(DemoTemplateRoot());
     Company after(root_);
     const auto oldShipments = before.Query("SELECT SHINUMBER FROM OESHIH");
     const std::set<std::string> old(oldShipments.begin(), oldShipments.end());
@@ -229,45 +189,23 @@ TEST_P(ShipOrdersKillTest, KilledRunLeavesEveryDocumentWholeAndLogged) {
 INSTANTIATE_TEST_SUITE_P(Points, ShipOrdersKillTest, ::testing::ValuesIn(kKillPoints),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
-class ShipOrdersFaultTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        if (ProjectResources().empty() || !fs::exists(ProjectResources()))
-            GTEST_SKIP() << "no resources folder";
-    }
-    void Open(const ShipOrdersHarness::Options& options = {}) {
-        harness_ = std::make_unique<ShipOrdersHarness>(options);
-        ASSERT_TRUE(harness_->Screen().UIAppIsOpen())
-            << ::testing::PrintToString(harness_->BoxTexts());
-    }
-    void Load() {
-        harness_->Click("cmdLoad");
-        harness_->ui.messageLoop.RunUntilIdle();
-    }
-    platform::store::RuleRegistry demoRules_;
-    std::unique_ptr<ShipOrdersHarness> harness_;
-};
+class ShipOrdersFaultTest : public ShipOrdersFaultFixture {};
 
 TEST_F(ShipOrdersFaultTest, BusyDatabaseIsToldAsSuchAndShipsNothing) {
-    ShipOrdersHarness::Options options;
-    options.adjustRules = [this](platform::store::RuleRegistry& rules) {
-        platform::business::RegisterBusinessRules(demoRules_);
-        rules.Register(
-            "OE0692",
-            std::make_shared<InterruptingRules>(demoRules_.Find("OE0692"), "OnBeforeInsert", 0, [] {
-                throw platform::PlatformError(platform::errors::kDatabaseBusy, "Database",
-                                              platform::store::kBusyMessage);
-            }));
-    };
-    Open(options);
+    OpenWithRules("OE0692", [](ViewRules* inner) {
+        return std::make_shared<testsupport::HookFault>(inner, "OnBeforeInsert", 0, [] {
+            throw platform::PlatformError(platform::errors::kDatabaseBusy, "Database",
+                                          platform::store::kBusyMessage);
+        });
+    });
     Load();
-    ASSERT_GT(harness_->Rows(), 0);
-    const std::string order = harness_->Orders().at(0);
-    const int before = harness_->Demo().Count("OESHIH");
-    harness_->Grid().UserClickCell(kShip, 0);
-    harness_->Process();
-    EXPECT_EQ(harness_->Demo().Count("OESHIH"), before);
-    const auto log = harness_->Demo().LogLines();
+    ASSERT_GT(Harness().Rows(), 0);
+    const std::string order = Harness().Orders().at(0);
+    const int before = Harness().Demo().Count("OESHIH");
+    Harness().Grid().UserClickCell(kShip, 0);
+    Harness().Process();
+    EXPECT_EQ(Harness().Demo().Count("OESHIH"), before);
+    const auto log = Harness().Demo().LogLines();
     EXPECT_TRUE(HasLine(log, order + ": the company database is busy; the order was not shipped"))
         << ::testing::PrintToString(log);
     EXPECT_FALSE(HasLine(log, platform::store::kBusyMessage)) << ::testing::PrintToString(log);
@@ -276,12 +214,12 @@ TEST_F(ShipOrdersFaultTest, BusyDatabaseIsToldAsSuchAndShipsNothing) {
 // Values that hold backslashes keep them in the messages that carry them.
 TEST_F(ShipOrdersFaultTest, MessagesKeepTheBackslashesOfTheirData) {
     Open();
-    harness_->Screen().Surface().GetAs<platform::ui::ComboBox>("cboLocation").SetListIndex(1);
+    Harness().Screen().Surface().GetAs<platform::ui::ComboBox>("cboLocation").SetListIndex(1);
     for (const std::string location : {"W\\1", "W\\\\2"}) {
-        harness_->Set("afecLocation", location);
+        Harness().Set("afecLocation", location);
         Load();
-        EXPECT_TRUE(harness_->BoxShown(location + " does not exist."))
-            << ::testing::PrintToString(harness_->BoxTexts());
+        EXPECT_TRUE(Harness().BoxShown(location + " does not exist."))
+            << ::testing::PrintToString(Harness().BoxTexts());
     }
 }
 

@@ -12,13 +12,14 @@
 #include "frame/FrameFakes.h"
 #include "office/OfficeTestData.h"
 #include "office/XlsxBuilder.h"
-#include "os/ScratchFolder.h"
 #include "platform/office/Workbook.h"
 #include "platform/office/XlsxWriter.h"
+#include "platform/os/FileSystem.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ScriptedFileDialogs.h"
 #include "screens/shiporders/cExcelImportFile.h"
+#include "testsupport/ScratchFolder.h"
 
 namespace qz {
 namespace {
@@ -88,7 +89,7 @@ class ReaderFixture : public ::testing::Test {
     platform::ui::Form form{"frmTest"};
     AccpacConnection connection{fakes.Services()};
     cExcelImportFile reader;
-    ScratchFolder folder;
+    testsupport::ScratchFolder folder;
 };
 
 struct RefusedCase {

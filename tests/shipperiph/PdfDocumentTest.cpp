@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "os/ScratchFolder.h"
 #include "platform/base/PlatformError.h"
 #include "platform/office/PdfDocument.h"
 #include "platform/os/FileSystem.h"
+#include "testsupport/ScratchFolder.h"
 
 namespace platform::office {
 namespace {
@@ -93,7 +93,7 @@ TEST(PdfDocument, ColumnsStartAtTheirStops) {
 }
 
 TEST(PdfDocument, SaveWritesTheFileOrFailsNamingThePath) {
-    ScratchFolder folder;
+    testsupport::ScratchFolder folder;
     PdfDocument document("Invoice");
     document.AddLine("Invoice IN000001");
     const std::string path = (folder / "invoice.pdf").string();

@@ -11,13 +11,14 @@
 #include "platform/store/Database.h"
 #include "platform/store/Schema.h"
 #include "platform/store/ViewBuilder.h"
+#include "testsupport/ScratchFolder.h"
 
 namespace platform::store {
 namespace {
 
 const Catalogue& Cat() { return Catalogue::Instance(); }
 
-const ViewDef& View(const std::string& id) {
+const ViewDef& ViewOf(const std::string& id) {
     const ViewDef* view = Cat().Find(id);
     if (view == nullptr) throw std::runtime_error("no view " + id);
     return *view;
@@ -92,13 +93,13 @@ TEST(CatalogueIntegrity, ComposedAndHeaderViewsExist) {
 }
 
 TEST(CatalogueIntegrity, ShipmentAndInvoiceSetsComposeAsTheScreenOpensThem) {
-    EXPECT_EQ(View("OE0692").composes,
+    EXPECT_EQ(ViewOf("OE0692").composes,
               (std::vector<std::string>{"OE0691", "", "OE0190", "OE0745", "OE0694", "OE0704"}));
-    EXPECT_EQ(View("OE0400").composes, (std::vector<std::string>{"OE0420", "OE0401", "OE0403",
-                                                                 "OE0402", "OE0407", "OE0406"}));
-    EXPECT_EQ(View("OE0500").headerView, "OE0520");
-    EXPECT_EQ(View("OE0691").headerView, "OE0692");
-    EXPECT_EQ(View("OE0400").headerView, "OE0420");
+    EXPECT_EQ(ViewOf("OE0400").composes, (std::vector<std::string>{"OE0420", "OE0401", "OE0403",
+                                                                   "OE0402", "OE0407", "OE0406"}));
+    EXPECT_EQ(ViewOf("OE0500").headerView, "OE0520");
+    EXPECT_EQ(ViewOf("OE0691").headerView, "OE0692");
+    EXPECT_EQ(ViewOf("OE0400").headerView, "OE0420");
 }
 
 // Range-field records: (view, IDX, name).
@@ -136,7 +137,7 @@ const RangeEntry kRangeFields[] = {
 
 TEST(CatalogueRanges, EveryIdxNamesItsField) {
     for (const RangeEntry& entry : kRangeFields) {
-        const ViewDef& view = View(entry.view);
+        const ViewDef& view = ViewOf(entry.view);
         ASSERT_LT(entry.idx, static_cast<int>(view.fields.size()))
             << entry.view << " " << entry.name;
         EXPECT_EQ(view.fields[static_cast<size_t>(entry.idx)].name, entry.name)
@@ -169,92 +170,7 @@ TEST(CatalogueRanges, NamedRangeFieldsWithoutIdxExist) {
     };
     for (const auto& [id, names] : named) {
         for (const char* name : names)
-            EXPECT_NE(View(id).FindField(name), nullptr) << id << " " << name;
-    }
-}
-
-// Finder records: the view, the key order it lists in, and every field number it shows,
-// searches or returns.
-struct FinderEntry {
-    const char* view;
-    int order;
-    std::vector<int> fields;
-};
-
-std::vector<FinderEntry> FinderTable() {
-    std::vector<int> oe0420 = {191, 44, 47, 48, 49, 4, 5, 2, 38, 32, 37, 73};
-    for (int n : Range(6, 16)) oe0420.push_back(n);
-    for (int n : Range(18, 29)) oe0420.push_back(n);
-    for (int n : Range(83, 87)) oe0420.push_back(n);
-    std::vector<int> oe0520 = {2,   53, 40, 39,  3,  5,   32, 38,  41,
-                               243, 42, 52, 226, 55, 129, 45, 221, 155};
-    for (int n : Range(6, 16)) oe0520.push_back(n);
-    for (int n : Range(18, 29)) oe0520.push_back(n);
-    for (int n : Range(78, 82)) oe0520.push_back(n);
-    std::vector<int> oe0692 = {2, 57, 46, 5, 7, 42, 45, 47, 62, 132, 48};
-    for (int n : Range(8, 18)) oe0692.push_back(n);
-    for (int n : Range(24, 35)) oe0692.push_back(n);
-    for (int n : Range(81, 85)) oe0692.push_back(n);
-    return {
-        {"AP0006", 0, {1, 2, 3, 10}},
-        {"AP0010", 0, {1, 3, 2, 6}},
-        {"AP0016", 0, {1, 2, 3, 7, 6, 9, 14, 18}},
-        {"AP0012", 0, {1, 2, 3, 6}},
-        {"AP0015", 0, {1,  2,  10, 4,  7,  3,  24,  11, 12,  13,  14,
-                       15, 16, 17, 18, 20, 21, 122, 19, 124, 125, 121}},
-        {"AR0012", 0, {1, 3, 2, 6}},
-        {"AR0013", 0, {1, 2, 3, 11}},
-        {"AR0014", 0, {1, 2, 3}},
-        {"AR0016", 0, {1, 2, 3, 6}},
-        {"AR0018", 0, {1, 6, 2}},
-        {"AR0020", 0, {1, 2, 3}},
-        {"AR0023", 1, {2, 1, 7, 8, 9, 10, 11, 12, 13, 14, 15, 3, 17, 18, 56, 16, 57, 58, 59}},
-        {"AR0024", 0, {1,  14, 5,  8,  3,  4,  35, 32,  2,  15,  16,  17,
-                       18, 19, 20, 21, 22, 24, 25, 129, 23, 141, 142, 128}},
-        {"AR0028", 0, {1, 10, 2, 3, 6, 27, 30}},
-        {"AR0025", 0, {1, 2, 3}},
-        {"AR0036", 1, {2, 1, 10, 12, 13, 3, 4, 5, 6, 9, 45, 16, 17, 19, 20, 32, 36, 37, 93}},
-        {"BK0001", 0, {1, 2, 18, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15, 16, 19, 20, 21, 23, 24, 26}},
-        {"CS0002", 0, Range(1, 45)},
-        {"CS0003", 0, Range(1, 8)},
-        {"CS0012", 1, {4, 5, 6, 7, 10, 11, 12, 13, 14, 15, 16, 17, 21}},
-        {"GL0001", 0, {21, 3, 6, 4, 19, 10, 13, 8, 9}},
-        {"GL0008", 0, {1, 3, 7, 8, 4, 10, 11, 12, 15}},
-        {"GL0023", 0, {1, 2}},
-        {"GL0041", 0, {1, 2, 4, 5, 6, 7, 20}},
-        {"GL0055", 0, {1, 3, 2, 4}},
-        {"IC0100", 0, {1, 2}},
-        {"IC0210", 0, {1, 2, 9, 7}},
-        {"IC0310", 0, {7, 3, 5, 6, 8, 9, 10, 11, 14, 12, 44, 15, 74}},
-        {"PO0124", 0, {7, 3, 5, 6, 8, 9, 10, 11, 14, 12, 44, 15, 74}},
-        {"IC0320", 0, {1, 2}},
-        {"IC0370", 0, {1, 2, 16, 40}},
-        {"PO0145", 0, {1, 2, 16, 40}},
-        {"IC0390", 0, {1, 2}},
-        {"OE0420", 6, oe0420},
-        {"OE0520", 1, oe0520},
-        {"OE0692", 1, oe0692},
-        {"OE0760", 0, {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14}},
-        {"PO0420", 1, {18, 19, 21, 15, 42, 43, 268}},
-        {"PO0620", 1, {16, 35, 19, 21, 8, 15, 41, 42, 12, 243}},
-        {"PO0700", 1, {23, 26, 28, 15, 20, 44, 45, 42, 43, 17, 241}},
-        {"PO0900", 0, {1, 2}},
-        {"TX0003", 0, {1, 2, 16, 3, 4, 15}},
-        // Finders the catalogue modules set up on the screens' other controls.
-        {"AR0500", 0, {2, 43, 4}},
-        {"OE0465", 0, {1, 2, 3, 7, 30}},
-    };
-}
-
-TEST(CatalogueFinders, EveryFinderFieldIsARealFieldAndTheOrderExists) {
-    for (const FinderEntry& entry : FinderTable()) {
-        const ViewDef& view = View(entry.view);
-        EXPECT_LT(entry.order, static_cast<int>(view.keys.size())) << entry.view;
-        for (int number : entry.fields) {
-            const FieldDef* field = view.FindFieldNumber(number);
-            ASSERT_NE(field, nullptr) << entry.view << " field " << number;
-            EXPECT_FALSE(field->filler) << entry.view << " field " << number;
-        }
+            EXPECT_NE(ViewOf(id).FindField(name), nullptr) << id << " " << name;
     }
 }
 
@@ -289,7 +205,7 @@ TEST(CatalogueNumbers, FieldsUsedByNumberExist) {
         {"CS0012", {5, 6, 7, 21}},
     };
     for (const auto& [id, numbers] : used) {
-        const ViewDef& view = View(id);
+        const ViewDef& view = ViewOf(id);
         for (int number : numbers) {
             const FieldDef* field = view.FindFieldNumber(number);
             ASSERT_NE(field, nullptr) << id << " field " << number;
@@ -299,33 +215,30 @@ TEST(CatalogueNumbers, FieldsUsedByNumberExist) {
 }
 
 TEST(CatalogueNumbers, TypesTheScreensRelyOn) {
-    EXPECT_EQ(View("OE0520").FindField("ORDDATE")->type, FieldType::Date);
-    EXPECT_EQ(View("OE0520").FindFieldNumber(155)->type, FieldType::Decimal);
-    EXPECT_EQ(View("OE0520").FindField("ONHOLD")->type, FieldType::Bool);
-    EXPECT_EQ(View("IC0310").FindField("INACTIVE")->type, FieldType::Bool);
-    EXPECT_EQ(View("OE0520").keys[1].segments, std::vector<std::string>{"ORDNUMBER"});
-    EXPECT_EQ(View("OE0692").keys[1].segments, std::vector<std::string>{"SHINUMBER"});
-    EXPECT_EQ(View("OE0420").keys[6].segments, std::vector<std::string>{"INVNUMBER"});
+    EXPECT_EQ(ViewOf("OE0520").FindField("ORDDATE")->type, FieldType::Date);
+    EXPECT_EQ(ViewOf("OE0520").FindFieldNumber(155)->type, FieldType::Decimal);
+    EXPECT_EQ(ViewOf("OE0520").FindField("ONHOLD")->type, FieldType::Bool);
+    EXPECT_EQ(ViewOf("IC0310").FindField("INACTIVE")->type, FieldType::Bool);
+    EXPECT_EQ(ViewOf("OE0520").keys[1].segments, std::vector<std::string>{"ORDNUMBER"});
+    EXPECT_EQ(ViewOf("OE0692").keys[1].segments, std::vector<std::string>{"SHINUMBER"});
+    EXPECT_EQ(ViewOf("OE0420").keys[6].segments, std::vector<std::string>{"INVNUMBER"});
     // A password put on a document is never written to its table.
-    EXPECT_FALSE(View("OE0692").FindFieldNumber(453)->stored);
-    EXPECT_FALSE(View("OE0420").FindFieldNumber(239)->stored);
-    EXPECT_TRUE(View("CSAUTH").systemDatabase);
-    EXPECT_TRUE(View("CSSEC").systemDatabase);
-    EXPECT_FALSE(View("OE0520").systemDatabase);
+    EXPECT_FALSE(ViewOf("OE0692").FindFieldNumber(453)->stored);
+    EXPECT_FALSE(ViewOf("OE0420").FindFieldNumber(239)->stored);
+    EXPECT_TRUE(ViewOf("CSAUTH").systemDatabase);
+    EXPECT_TRUE(ViewOf("CSSEC").systemDatabase);
+    EXPECT_FALSE(ViewOf("OE0520").systemDatabase);
 }
 
 TEST(CatalogueSchema, EveryCompanyTableCanBeCreated) {
-    char pattern[] = "/tmp/qzcatalogueXXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::filesystem::path folder(pattern);
+    const testsupport::ScratchFolder folder("qzcatalogue-");
     {
-        Database db((folder / "company.db").string(), OpenMode::Create);
+        Database db(folder / "company.db", OpenMode::Create);
         CreateSchema(db, Cat());
         for (const ViewDef& view : Cat().Views()) {
             EXPECT_EQ(db.TableExists(view.table), !view.systemDatabase) << view.table;
         }
     }
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/store/CompanyDatabase.h"
 #include "platform/store/Database.h"
 #include "platform/store/Schema.h"
+#include "testsupport/ScratchFolder.h"
 
 namespace storetest {
 
@@ -81,20 +82,15 @@ inline const ViewDef& OrderDetail() {
 class StoreTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qzstoreXXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
         path_ = (dir_ / "company.db").string();
         db_.Open(path_, OpenMode::Create);
         CreateTable(db_, OrderHeader());
         CreateTable(db_, OrderDetail());
     }
-    void TearDown() override {
-        db_.Close();
-        std::filesystem::remove_all(dir_);
-    }
+    void TearDown() override { db_.Close(); }
 
-    std::filesystem::path dir_;
+    testsupport::ScratchFolder scratch_{"qzstore-"};
+    std::filesystem::path dir_ = scratch_.Path();
     std::string path_;
     Database db_;
     ErrorStack errors_;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "RecordingBoxes.h"
+#include "VariantLists.h"
 #include "platform/base/PlatformError.h"
 #include "platform/base/Variant.h"
 #include "support/modArraySupport.h"
@@ -14,11 +15,8 @@ namespace {
 using platform::Variant;
 namespace A = qz::modArraySupport;
 
-Variant List(std::vector<Variant> items, int lowerBound = 0) {
-    Variant list = Variant::NewArray(lowerBound, 0);
-    list.ToArray()->items = std::move(items);
-    return list;
-}
+using supporttest::List;
+using supporttest::Texts;
 
 // A table of rows lower..lower+rows-1 and columns lower..lower+columns-1 holding row*10+column.
 Variant Table(int rowLower, int rows, int columnLower, int columns) {
@@ -29,13 +27,6 @@ Variant Table(int rowLower, int rows, int columnLower, int columns) {
         r.push_back(List(cells, columnLower));
     }
     return List(r, rowLower);
-}
-
-std::string Texts(const Variant& list) {
-    std::string out;
-    for (const auto& v : list.ToArray()->items)
-        out += v.IsArray() ? "[" + Texts(v) + "]" : v.ToText() + ",";
-    return out;
 }
 
 Variant Obj() { return Variant(std::make_shared<platform::Object>()); }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "RecordingBoxes.h"
+#include "VariantLists.h"
 #include "platform/base/PlatformError.h"
 #include "platform/base/Variant.h"
 #include "support/Dictionary.h"
@@ -20,17 +21,8 @@ using qz::DictionaryPtr;
 namespace Q = qz::modQSortInPlace;
 namespace CD = qz::modCollectionAndDictionaries;
 
-Variant List(std::vector<Variant> items, int lowerBound = 0) {
-    Variant list = Variant::NewArray(lowerBound, 0);
-    list.ToArray()->items = std::move(items);
-    return list;
-}
-
-std::string Texts(const Variant& list) {
-    std::string out;
-    for (const auto& v : list.ToArray()->items) out += v.ToText() + ",";
-    return out;
-}
+using supporttest::List;
+using supporttest::Texts;
 
 std::string KeysOf(const Dictionary& d) { return Texts(d.Keys()); }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "RandomTexts.h"
+#include "VariantLists.h"
 #include "platform/base/PlatformError.h"
 #include "platform/base/Variant.h"
 #include "support/GlobalsFormat.h"
@@ -17,11 +18,7 @@ using qz::Globals::BuildKind;
 using qz::Globals::FormatStringAs;
 using qz::Globals::VariantList;
 
-Variant List(VariantList items) {
-    Variant list = Variant::NewArray(0, 0);
-    list.ToArray()->items = std::move(items);
-    return list;
-}
+using supporttest::List;
 
 struct FormatCase {
     const char* name;

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "SupportTempDir.h"
 #include "platform/base/Variant.h"
 #include "support/IniFile.h"
+#include "testsupport/ScratchFolder.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ using platform::Variant;
 
 class IniFileTest : public ::testing::Test {
   protected:
-    SupportTempDir dir;
+    testsupport::ScratchFolder dir;
     qz::IniFile ini;
 };
 
@@ -87,9 +87,9 @@ TEST_F(IniFileTest, MissingFileAnswersNothing) {
 TEST_F(IniFileTest, CreateLeavesAnExistingFileUntouched) {
     std::string path = dir.Write("d.ini", "[A]\nk=v\n");
     EXPECT_TRUE(ini.Create(path));
-    EXPECT_EQ(SupportTempDir::Read(path), "[A]\nk=v\n");
+    EXPECT_EQ(testsupport::ScratchFolder::ReadFile(path), "[A]\nk=v\n");
     EXPECT_TRUE(ini.Create(dir.File("new.ini")));
-    EXPECT_EQ(SupportTempDir::Read(dir.File("new.ini")), "");
+    EXPECT_EQ(testsupport::ScratchFolder::ReadFile(dir.File("new.ini")), "");
     EXPECT_FALSE(ini.Create(dir.File("nofolder/x.ini")));
 }
 
@@ -106,7 +106,7 @@ TEST_F(IniFileTest, BrokenLinesAreReportedAndKept) {
     ini.key = "Added";
     ini.SetValue("1");
     ASSERT_TRUE(ini.SUCCESS());
-    std::string text = SupportTempDir::Read(path);
+    std::string text = testsupport::ScratchFolder::ReadFile(path);
     EXPECT_NE(text.find("[MENU\n"), std::string::npos);
     EXPECT_NE(text.find("no equals sign\n"), std::string::npos);
     EXPECT_NE(text.find("Added=1"), std::string::npos);

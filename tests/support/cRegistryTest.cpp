@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "SupportTempDir.h"
 #include "platform/base/PlatformError.h"
 #include "platform/base/Variant.h"
 #include "platform/os/Registry.h"
 #include "platform/os/RegistryTypes.h"
 #include "platform/os/RegistryValue.h"
 #include "support/cRegistry.h"
+#include "testsupport/ScratchFolder.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ using platform::Variant;
 
 class cRegistryTest : public ::testing::Test {
   protected:
-    SupportTempDir dir;
+    testsupport::ScratchFolder dir;
     os::Registry registry{dir.Path() / "registry.dat"};
     qz::cRegistry reg{registry};
 

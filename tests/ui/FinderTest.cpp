@@ -17,6 +17,7 @@
 #include "platform/ui/FreeFieldBinding.h"
 #include "platform/ui/HeadlessServices.h"
 #include "platform/ui/ViewFieldBinding.h"
+#include "testsupport/ScratchFolder.h"
 
 namespace {
 
@@ -60,10 +61,6 @@ store::ViewDef OptionalSetup() {
 class FinderTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "qzuifinderXXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
         db_.Open((dir_ / "company.db").string(), store::OpenMode::Create);
         store::CreateTable(db_, customers_);
         store::CreateTable(db_, setup_);
@@ -87,7 +84,6 @@ class FinderTest : public ::testing::Test {
         form_.Remove("adsSetup");
         company_.reset();
         db_.Close();
-        std::filesystem::remove_all(dir_);
     }
 
     void AddCustomer(const std::string& id, const std::string& name, const std::string& group) {
@@ -111,7 +107,8 @@ class FinderTest : public ::testing::Test {
         return texts;
     }
 
-    std::filesystem::path dir_;
+    testsupport::ScratchFolder scratch_{"qzuifinder-"};
+    std::filesystem::path dir_ = scratch_.Path();
     store::Database db_;
     ErrorStack errors_;
     std::unique_ptr<store::CompanyDatabase> company_;
