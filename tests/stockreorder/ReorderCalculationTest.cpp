@@ -291,5 +291,29 @@ TEST_F(ReorderLoadTest, CalculateRowRefreshesAnExistingRow) {
     EXPECT_FALSE(calculation.CalculateRow(row));
 }
 
+// 16,384 items below their level at two locations each: one row more than the list holds.
+TEST_F(ReorderTest, TheLoadStopsAfterThe32767thRowWithAMessage) {
+    db_.Exec("BEGIN");
+    for (int i = 0; i < 16384; ++i) {
+        const std::string item = "I" + std::to_string(100000 + i);
+        AddItem(item);
+        Stock(item, "WH1", "0");
+        Stock(item, "WH2", "0");
+        Levels(item, "", "40", "100", "10");
+    }
+    db_.Exec("COMMIT");
+    ReorderSelection selection;
+    selection.description = "Items";
+    const ReorderLoadResult result = Load(Options(), selection);
+    EXPECT_EQ(result.ending, ReorderEnding::RowLimit);
+    EXPECT_EQ(result.rows, ReorderCalculation::kMaxRows);
+    EXPECT_EQ(rows.size(), 32767u);
+    EXPECT_EQ(rows.back().item, "I116383");
+    EXPECT_EQ(rows.back().location, "WH1");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], ReorderMessage::Of(Severity::Message, ReorderTextSource::Application,
+                                              reordertext::kRowLimit, {"32767", "Items"}));
+}
+
 }  // namespace
 }  // namespace reordertest
