@@ -209,8 +209,9 @@ TEST_F(ReorderLoadTest, ItemVendorsOfAnotherTypeThanTheItemsGiveNoRowsWithTheIte
 }
 
 TEST_F(ReorderLoadTest, AllLocationsTakesLocationsWithoutAnItemRecordAndSkipsUnusedOnes) {
-    Insert("IC0370", {{"LOCATION", "WH3"}});
+    Insert("IC0370", {{"LOCATION", "WH3"}, {"DATELASTMN", Variant::FromDate(20260115)}});
     Insert("IC0370", {{"LOCATION", "WH4"}, {"INACTIVE", 1}});
+    Insert("IC0370", {{"LOCATION", "WH5"}, {"NOREORDER", 1}});
     Levels("A", "", "40", "100", "12");
     db_.Exec("UPDATE ICILOC SET ACTIVE = 0 WHERE LOCATION = 'WH2'");
     ReorderOptions options = Options();
