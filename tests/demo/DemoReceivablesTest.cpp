@@ -25,12 +25,12 @@ std::string Text(Database& db, const std::string& sql) {
 }
 
 // What the apply screen needs to find in the demo company, each as a count that must be above 0.
-struct StateCase {
+struct ReceivablesStateCase {
     const char* name;
     const char* sql;
 };
 
-const StateCase kStates[] = {
+const ReceivablesStateCase kReceivablesStates[] = {
     {"a credit note to apply",
      "SELECT COUNT(*) FROM AROBL WHERE TRXTYPETXT = 3 AND SWPAID = 0 AND AMTDUETC < 0"},
     {"unapplied cash to apply",
@@ -65,7 +65,7 @@ class DemoReceivablesData : public DemoCompanyTest {};
 
 TEST_F(DemoReceivablesData, HoldsDocumentsInEveryState) {
     Database db = Company();
-    for (const StateCase& state : kStates)
+    for (const ReceivablesStateCase& state : kReceivablesStates)
         EXPECT_GT(std::stoll(Text(db, state.sql)), 0) << state.name;
 }
 

@@ -12,7 +12,7 @@
 namespace platform::store {
 namespace {
 
-const ViewDef& View(const char* id) {
+const ViewDef& ReceivablesView(const char* id) {
     const ViewDef* view = Catalogue::Instance().Find(id);
     if (view == nullptr) throw std::logic_error(std::string("no view ") + id);
     return *view;
@@ -33,7 +33,7 @@ TEST(CatalogueReceivables, FieldsTheApplyScreenUsesExist) {
     };
     for (const auto& [id, numbers] : used) {
         for (int number : numbers) {
-            const FieldDef* field = View(id).FindFieldNumber(number);
+            const FieldDef* field = ReceivablesView(id).FindFieldNumber(number);
             ASSERT_NE(field, nullptr) << id << " field " << number;
             EXPECT_FALSE(field->filler) << id << " field " << number;
         }
@@ -54,7 +54,7 @@ TEST(CatalogueReceivables, KeyOrdersTheScreenSetsExist) {
         {"AR0450", 0, {"IDCUST", "IDINVC", "CNTPAYM"}},
     };
     for (const Order& order : orders) {
-        const ViewDef& view = View(order.view);
+        const ViewDef& view = ReceivablesView(order.view);
         ASSERT_GT(view.keys.size(), order.order) << order.view;
         const std::vector<std::string>& segments = view.keys[order.order].segments;
         ASSERT_GE(segments.size(), order.segments.size()) << order.view;
@@ -79,11 +79,11 @@ TEST(CatalogueReceivables, ReceiptViewsComposeAndNestAsTheBatchSet) {
         {"AR0406", "AR0042", {"AR0042"}},
     };
     for (const Member& member : members) {
-        const ViewDef& view = View(member.view);
+        const ViewDef& view = ReceivablesView(member.view);
         EXPECT_EQ(view.headerView, member.header) << member.view;
         EXPECT_EQ(view.composes, member.composes) << member.view;
         if (*member.header == '\0') continue;
-        const std::vector<std::string>& header = View(member.header).keys[0].segments;
+        const std::vector<std::string>& header = ReceivablesView(member.header).keys[0].segments;
         const std::vector<std::string>& key = view.keys[0].segments;
         ASSERT_GT(key.size(), header.size()) << member.view;
         EXPECT_TRUE(std::equal(header.begin(), header.end(), key.begin())) << member.view;
@@ -110,13 +110,13 @@ TEST(CatalogueReceivables, TheScreensFiltersParse) {
         {"AR0024", "(IDNATACCT=\"NA1000\") and (SWACTV=1)"},
     };
     for (const auto& [id, text] : filters)
-        EXPECT_NO_THROW(Filter::Parse(text, View(id))) << id << ": " << text;
+        EXPECT_NO_THROW(Filter::Parse(text, ReceivablesView(id))) << id << ": " << text;
 }
 
 TEST(CatalogueReceivables, PendingAmountsAreComputedOverTheSchedules) {
-    const ViewDef& pending = View("AR0450");
+    const ViewDef& pending = ReceivablesView("AR0450");
     EXPECT_TRUE(pending.readOnly);
-    EXPECT_EQ(pending.table, View("AR0037").table);
+    EXPECT_EQ(pending.table, ReceivablesView("AR0037").table);
     for (int number : {1, 9, 10, 11}) EXPECT_FALSE(pending.FindFieldNumber(number)->stored);
 }
 
