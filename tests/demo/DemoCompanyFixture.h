@@ -18,11 +18,10 @@ class DemoCompanyTest : public testing::Test {
 
     static platform::store::Database Company(
         platform::store::OpenMode mode = platform::store::OpenMode::ReadOnly) {
-        return platform::store::Database(
-            (std::filesystem::path(demo_->Root()) / "SharedData" / "Company" / "SAMLTD" /
-             "SAMLTD.db")
-                .string(),
-            mode);
+        return platform::store::Database((std::filesystem::path(demo_->Root()) / "SharedData" /
+                                          "Company" / "SAMLTD" / "SAMLTD.db")
+                                             .string(),
+                                         mode);
     }
 
     static inline std::unique_ptr<testsupport::DemoCopy> demo_;
