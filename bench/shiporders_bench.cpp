@@ -199,7 +199,8 @@ int main() {
     demo::DemoInstaller({root, kScale}).Install();
     const std::string resources = platform::erp::Installation(root).ResourcesFolder();
     fs::create_directories(resources);
-    fs::copy(QZ_SOURCE_DIR "/resources", resources, fs::copy_options::recursive);
+    fs::copy(QZ_SOURCE_DIR "/resources", resources,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     const std::string companyDb = platform::erp::Installation(root).CompanyDatabasePath("SAMLTD");
     {
         // Credit limits and holds would refuse most orders; the run should ship them.
