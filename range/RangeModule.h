@@ -25,14 +25,10 @@
 #include "support/Dictionary.h"
 
 namespace platform::erp {
-class DatabaseLink;
 class FreeField;
-}  // namespace platform::erp
+}
 namespace platform::sdk {
 class ACCPACControls;
-}
-namespace platform::store {
-struct ViewDef;
 }
 namespace platform::ui {
 class AccpacDataSource;
