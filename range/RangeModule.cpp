@@ -1,413 +1,66 @@
 #include "range/RangeModule.h"
 
-#include <set>
-
-#include "frame/AccpacConnection.h"
-#include "platform/base/PlatformError.h"
-#include "platform/erp/FreeField.h"
-#include "platform/os/TextCase.h"
-#include "platform/sdk/ACCPACControls.h"
 #include "platform/sdk/ACCPACSystemManager.h"
 #include "platform/ui/AccpacDataSource.h"
-#include "platform/ui/MessageBoxService.h"
-#include "platform/ui/MessageLoop.h"
-#include "platform/ui/UiServices.h"
-#include "range/RangeRecord.h"
-#include "range/RangeTexts.h"
-#include "support/GlobalsControls.h"
-#include "support/GlobalsText.h"
-#include "support/JSON.h"
 
+// The facade: set-up and opening here, everything else handed to the part that does it.
 namespace qz {
 
-using platform::PlatformError;
 using platform::Variant;
-using platform::erp::FreeField;
-using platform::store::FieldType;
 
-namespace {
+RangeModule::RangeModule(RangeServices services)
+    : context_(services),
+      fields_(*this, context_),
+      grid_(*this, context_, fields_),
+      list_(context_, fields_),
+      rows_(*this, context_, fields_, list_, grid_),
+      filter_(*this, context_, fields_, rows_, grid_),
+      saved_(*this, context_, fields_, list_, rows_, grid_, filter_),
+      log_(context_, filter_) {}
 
-constexpr int kFreeFieldOption = 6;
-
-std::shared_ptr<FreeField> NewFreeField(FieldType type, int size, const std::string& name,
-                                        const std::string& description) {
-    auto field = std::make_shared<FreeField>();
-    field->Create(type, kFreeFieldOption);
-    field->SetSize(size);
-    field->SetName(name);
-    field->SetDescription(description);
-    return field;
-}
-
-}  // namespace
-
-RangeModule::RangeModule(RangeServices services) : services_(services) {}
-
-RangeModule::~RangeModule() {
-    rangeList_.reset();
-    rowsSelected_.reset();
-}
+RangeModule::~RangeModule() = default;
 
 void RangeModule::Initialize(AccpacConnection* connection,
                              platform::sdk::ACCPACControls* appControls,
                              const std::string& sLogFilePrefix, const std::string& sLogFileSuffix) {
-    conAccpac_ = connection;
-    mAppControls_ = appControls;
-    logFile_ = services_.log != nullptr
-                   ? services_.log->getLogFileName(sLogFilePrefix, sLogFileSuffix)
-                   : std::string();
-    fields_.clear();
-    displayFields_.clear();
-    nameIndex_.clear();
-    descriptionIndex_.clear();
-    recordsIncluded_ = 0;
-    ResetRowsSelected();
-    SetFields(1);
-    fields_[0]->SetName("NONE");
-    fields_[0]->Description = ResApp(RangeTexts::kNone);
-    IndexRangeField(fields_[0], 1);
-    CreateStandardColumns();
-    ds = dsOpt = dsCSOPTFD = dsApplOpt = nullptr;
-    cbo.clear();
-    afeFrom.clear();
-    afeTo.clear();
-    lblRecordsIncluded = nullptr;
-    cmdCriteria = nullptr;
-    bUserDefinedRangeFields = false;
-    rangeList_.reset();
-    ResetRowsSelected();
-    suppressClear_ = false;
+    context_.connection = connection;
+    context_.appControls = appControls;
+    context_.logFile = context_.services.log != nullptr
+                           ? context_.services.log->getLogFileName(sLogFilePrefix, sLogFileSuffix)
+                           : std::string();
+    fields_.Reset();
+    grid_.Reset();
+    auto& setup = context_.setup;
+    setup.ds = setup.dsOpt = setup.dsCSOPTFD = setup.dsApplOpt = nullptr;
+    setup.cbo.clear();
+    setup.afeFrom.clear();
+    setup.afeTo.clear();
+    setup.lblRecordsIncluded = nullptr;
+    setup.cmdCriteria = nullptr;
+    setup.bUserDefinedRangeFields = false;
+    list_.Forget();
+    grid_.SetSuppressClear(false);
 }
 
-void RangeModule::CreateStandardColumns() {
-    SetDisplayFields(2);
-    auto& row = *displayFields_[0];
-    row.Name = "ROW";
-    row.Description = ResApp(RangeTexts::kRowColumn);
-    row.Alignment = 1;
-    row.width = 40;
-    row.SaveToSpreadSheet = false;
-    auto rowField = NewFreeField(FieldType::Int16, 2, row.Name, row.Description);
-    rowField->SetValue(Variant(std::int16_t{1}));
-    row.dsField = FieldRef::Free(rowField);
-
-    auto& include = *displayFields_[1];
-    include.Name = "INCLUDE";
-    include.Description = ResApp(RangeTexts::kIncludeColumn);
-    include.Alignment = 0;
-    include.width = 50;
-    auto includeField = NewFreeField(FieldType::Bool, 2, include.Name, include.Description);
-    includeField->SetPresentation(platform::store::kPresentList);
-    includeField->SetValue(Variant(true));
-    includeField->ClearList();
-    includeField->AppendListEntry(1, ResApp(RangeTexts::kYes));
-    includeField->AppendListEntry(0, ResApp(RangeTexts::kNo));
-    include.dsField = FieldRef::Free(includeField);
-    include.DefaultValue = Variant(std::int16_t{1});
+void RangeModule::Initialize(AccpacConnection* connection,
+                             platform::sdk::ACCPACControls* appControls,
+                             const std::string& sLogFilePrefix, const std::string& sLogFileSuffix,
+                             const RangeModuleSetup& setup) {
+    Initialize(connection, appControls, sLogFilePrefix, sLogFileSuffix);
+    Configure(setup);
 }
 
-void RangeModule::SetFields(int count) {
-    const auto old = fields_.size();
-    fields_.resize(static_cast<size_t>(std::max(count, 0)));
-    for (size_t i = old; i < fields_.size(); ++i) fields_[i] = std::make_shared<RangeField>();
-}
-
-std::shared_ptr<RangeField> RangeModule::field(int index) const {
-    if (index < 1 || index > Fields()) return nullptr;
-    return fields_[static_cast<size_t>(index - 1)];
-}
-
-void RangeModule::Setfield(int index, std::shared_ptr<RangeField> rangeField) {
-    if (index < 1 || index > Fields()) {
-        throw PlatformError(platform::errors::kSubscript, "RangeModule",
-                            "There is no range field " + std::to_string(index) + ".");
-    }
-    fields_[static_cast<size_t>(index - 1)] = rangeField;
-    IndexRangeField(rangeField, index);
-}
-
-void RangeModule::SetDisplayFields(int count) {
-    const auto old = displayFields_.size();
-    displayFields_.resize(static_cast<size_t>(std::max(count, 0)));
-    for (size_t i = old; i < displayFields_.size(); ++i)
-        displayFields_[i] = std::make_shared<qz::DisplayField>();
-}
-
-std::shared_ptr<qz::DisplayField> RangeModule::DisplayField(int index) const {
-    if (index < 1 || index > DisplayFields()) return nullptr;
-    return displayFields_[static_cast<size_t>(index - 1)];
-}
-
-void RangeModule::SetDisplayField(int index, std::shared_ptr<qz::DisplayField> column) {
-    if (index < 1 || index > DisplayFields() || !column) {
-        throw PlatformError(platform::errors::kSubscript, "RangeModule",
-                            "There is no grid column " + std::to_string(index) + ".");
-    }
-    if (column->Description.empty()) {
-        column->Description = column->Name;
-        if (ds != nullptr && ds->Active()) {
-            if (auto* found = ds->Fields().FindName(column->Name))
-                column->Description = found->Description();
-        }
-    }
-    displayFields_[static_cast<size_t>(index - 1)] = std::move(column);
-}
-
-void RangeModule::SetSelections(int count) {
-    selections_ = count;
-    const size_t slots = static_cast<size_t>(std::max(count, 1));
-    preSelectedNames_.assign(slots, std::string());
-    selectedNames_.assign(slots, std::string());
-}
-
-std::string RangeModule::PreSelectedName(int row) const {
-    return row >= 0 && static_cast<size_t>(row) < preSelectedNames_.size()
-               ? preSelectedNames_[static_cast<size_t>(row)]
-               : std::string();
-}
-
-void RangeModule::SetPreSelectedName(int row, const std::string& name) {
-    if (row >= 0 && static_cast<size_t>(row) < preSelectedNames_.size())
-        preSelectedNames_[static_cast<size_t>(row)] = name;
-}
-
-std::string RangeModule::SelectedName(int row) const {
-    return row >= 0 && static_cast<size_t>(row) < selectedNames_.size()
-               ? selectedNames_[static_cast<size_t>(row)]
-               : std::string();
-}
-
-void RangeModule::SetSelectedName(int row, const std::string& name) {
-    if (row >= 0 && static_cast<size_t>(row) < selectedNames_.size())
-        selectedNames_[static_cast<size_t>(row)] = name;
-}
-
-void RangeModule::ResetLists() {
-    std::fill(preSelectedNames_.begin(), preSelectedNames_.end(), std::string());
-    std::fill(selectedNames_.begin(), selectedNames_.end(), std::string());
-}
-
-void RangeModule::IndexRangeField(const std::shared_ptr<RangeField>& rangeField, int index) {
-    if (!rangeField) return;
-    nameIndex_[rangeField->Name()] = index;
-    descriptionIndex_[rangeField->Description] = index;
-}
-
-std::shared_ptr<RangeField> RangeModule::FieldByName(const std::string& name) const {
-    const auto found = nameIndex_.find(name);
-    return found == nameIndex_.end() ? nullptr : field(found->second);
-}
-
-std::shared_ptr<RangeField> RangeModule::FieldByDescription(const std::string& description) const {
-    return field(FieldIndexByDescription(description));
-}
-
-int RangeModule::FieldIndexByDescription(const std::string& description) const {
-    const auto found = descriptionIndex_.find(description);
-    return found == descriptionIndex_.end() ? 0 : found->second;
-}
-
-std::shared_ptr<RangeField> RangeModule::CreateRangeField(FieldRef dsField,
-                                                          const std::string& viewId,
-                                                          std::int16_t order,
-                                                          const std::string& description) {
-    SetFields(Fields() + 1);
-    const int index = Fields();
-    auto created = field(index);
-    created->Initialize(std::move(dsField));
-    if (!description.empty()) created->Description = description;
-    if (!viewId.empty()) created->ViewID = viewId;
-    created->order = order;
-    IndexRangeField(created, index);
-    return created;
+// A Select-By list built under an earlier set-up is built again when next asked for.
+void RangeModule::Configure(const RangeModuleSetup& setup) {
+    context_.setup = setup;
+    rows_.SetSelections(setup.Selections);
+    list_.Forget();
 }
 
 void RangeModule::CreateRangeFields(const Dictionary& d,
                                     const std::vector<std::string>& aExcluded) {
-    std::set<std::string> excluded;
-    for (const auto& name : aExcluded) excluded.insert(platform::os::AsciiUpper(name));
-    for (int i = 0; i < d.Count(); ++i) {
-        auto record = JSON::Parse(d.ItemAt(i).ToText()).As<Dictionary>();
-        if (!record) continue;
-        if (excluded.count(platform::os::AsciiUpper(RangeRecord::Text(*record, "Name"))) != 0)
-            continue;
-        bool handled = false;
-        if (OnFieldRange) OnFieldRange(*this, *record, handled);
-        if (RangeRecord::Number(*record, "IDX") >= 0 && !handled) {
-            CreateViewRangeField(*record);
-        } else {
-            CreatePseudoRangeField(*record);
-        }
-    }
-    ReadOptionalFields("(LOCATION=" + std::to_string(OptionalFieldLocation) + ")");
-    BuildRangeList();
-}
-
-void RangeModule::CreateViewRangeField(const Dictionary& record) {
-    const int idx = RangeRecord::Number(record, "IDX");
-    const std::string description =
-        record.Exists("IDS") ? ResApp(RangeRecord::Number(record, "IDS")) : std::string();
-    std::shared_ptr<RangeField> created;
-    platform::GuardedStep("RangeModule", [&] {
-        if (ds == nullptr || ds->Field(idx).Def().filler) return;
-        created = CreateRangeField(FieldRef::OfDataSource(*ds, idx), {}, 0, description);
-    });
-    if (!created) {
-        ClearSessionErrors();
-        return;
-    }
-    created->order = static_cast<std::int16_t>(RangeRecord::Number(record, "order"));
-    created->bFinder = RangeRecord::Flag(record, "bFinder");
-    created->Setsellist(RangeRecord::Flag(record, "sellist"));
-    created->Setallowall(RangeRecord::Flag(record, "allowall"));
-    created->showto = RangeRecord::Flag(record, "showto");
-    created->defaultrange = RangeRecord::Flag(record, "defaultrange");
-    const std::string viewId = RangeRecord::Text(record, "viewid");
-    if (!viewId.empty() && created->bFinder) created->ViewID = viewId;
-}
-
-void RangeModule::CreatePseudoRangeField(const Dictionary& record) {
-    const std::string name = RangeRecord::Text(record, "Name");
-    std::shared_ptr<RangeField> created;
-    if (platform::os::EqualsNoCase(name, SalespeopleFieldName())) {
-        if (SalespersonFieldPrefix().empty()) return;
-        created = CreateSalespeopleField();
-    } else if (platform::os::EqualsNoCase(name, OrderEntryLineComplete())) {
-        created = CreateLineCompleteField();
-    }
-    if (!created) return;
-    created->showto = RangeRecord::Flag(record, "showto");
-    created->bFinder = RangeRecord::Flag(record, "bFinder");
-    created->ViewID = RangeRecord::Text(record, "viewid");
-    created->order = static_cast<std::int16_t>(RangeRecord::Number(record, "order"));
-}
-
-std::shared_ptr<RangeField> RangeModule::CreateSalespeopleField() {
-    std::shared_ptr<RangeField> created;
-    platform::GuardedStep("RangeModule", [&] {
-        if (ds == nullptr) return;
-        auto field = std::make_shared<FreeField>();
-        field->CopyDefinition(ds->Field(SalespersonFieldPrefix() + "1").Def());
-        field->SetName(SalespeopleFieldName());
-        field->SetDescription(ResApp(RangeTexts::kSalespeople));
-        created = CreateRangeField(FieldRef::Free(field), {}, 0, {});
-    });
-    if (!created) ClearSessionErrors();
-    return created;
-}
-
-std::shared_ptr<RangeField> RangeModule::CreateLineCompleteField() {
-    auto field = NewFreeField(FieldType::Int16, 2, OrderEntryLineComplete(),
-                              ResApp(RangeTexts::kLineComplete));
-    field->SetValue(Variant(std::int16_t{0}));
-    auto created = CreateRangeField(FieldRef::Free(field), {}, 0, {});
-    field->SetPresentation(platform::store::kPresentList);
-    field->InsertListEntry(0, 0, ResApp(RangeTexts::kNo));
-    field->InsertListEntry(1, 1, ResApp(RangeTexts::kYes));
-    return created;
-}
-
-void RangeModule::ReadOptionalFields(const std::string& filter) {
-    if (dsOpt == nullptr || dsApplOpt == nullptr || dsCSOPTFD == nullptr) return;
-    if (conAccpac_ == nullptr || !conAccpac_->OptionalFieldsLicensed()) return;
-    PlatformError failure;
-    const bool done = platform::GuardedStep(
-        "RangeModule",
-        [&] {
-            std::map<std::string, int> counts = CountOptionalDescriptions(filter);
-            std::map<std::string, int> used;
-            dsApplOpt->RecordClear();
-            dsApplOpt->Browse(filter, true);
-            while (dsApplOpt->Fetch()) {
-                std::string description = RangeRecord::OptionalFieldDescription(*dsApplOpt);
-                if (counts[description] > 1)
-                    description += " " + std::to_string(++used[description]);
-                CreateOptionalRangeField(description);
-            }
-        },
-        &failure);
-    if (!done) {
-        ShowErrorBox(failure.Description());
-        ClearSessionErrors();
-    }
-}
-
-std::map<std::string, int> RangeModule::CountOptionalDescriptions(const std::string& filter) {
-    std::map<std::string, int> counts;
-    dsApplOpt->RecordClear();
-    dsApplOpt->Browse(filter, true);
-    while (dsApplOpt->Fetch()) {
-        const std::string description = RangeRecord::OptionalFieldDescription(*dsApplOpt);
-        if (counts.count(description) == 0)
-            counts[description] = FieldByDescription(description) ? 1 : 0;
-        ++counts[description];
-    }
-    return counts;
-}
-
-void RangeModule::CreateOptionalRangeField(const std::string& description) {
-    SetFields(Fields() + 1);
-    const int index = Fields();
-    auto created = field(index);
-    const std::string optionalField = dsApplOpt->Field("OPTFIELD").Value().ToText();
-    created->SetName(optionalField);
-    created->dsField =
-        FieldRef::OfDataSource(*dsApplOpt, dsApplOpt->Field("DVINDEX").Value().ToInt32());
-    created->Description = description;
-    created->defvalue =
-        std::string(platform::os::TrimBlanks(dsApplOpt->Field("DEFVAL").Value().ToText()));
-    created->Setoptfield(true);
-    created->order = 1;
-    created->ViewID = "CS0012";
-    created->Filter = "(OPTFIELD=\"" + Globals::QuoteFilterValue(optionalField) + "\")";
-    created->Length = dsApplOpt->Field("LENGTH").Value().ToInt16();
-    if (created->dsField.Type() == FieldType::Text) {
-        created->minvalue = Variant(std::string());
-        created->maxvalue =
-            Variant(std::string(static_cast<size_t>(std::max<int>(created->Length, 0)), 'Z'));
-    } else {
-        created->minvalue = created->dsField.MinValue();
-        created->maxvalue = created->dsField.MaxValue();
-        created->showto =
-            dsApplOpt->Field("TYPE").Value().ToInt32() != static_cast<int>(FieldType::Bool);
-    }
-    IndexRangeField(created, index);
-}
-
-int RangeModule::CreateDisplayField(FieldRef dsField, const std::string& description, int width,
-                                    int alignment, bool editable, const std::string& name,
-                                    int numberDecimalsAfter, bool visible) {
-    SetDisplayFields(DisplayFields() + 1);
-    auto& column = *displayFields_.back();
-    column.Name = name.empty() ? dsField.Name() : name;
-    column.Description = description.empty() ? dsField.Description() : description;
-    column.width = static_cast<std::int16_t>(width);
-    column.Alignment = alignment;
-    column.editable = editable;
-    column.DefaultValue = dsField.Value();
-    column.NumberDecimalsAfter = static_cast<std::int16_t>(
-        numberDecimalsAfter < 0 ? dsField.Precision() : numberDecimalsAfter);
-    column.Visible = visible;
-    column.dsField = std::move(dsField);
-    return DisplayFields();
-}
-
-void RangeModule::RecordsIncluded(std::int32_t count) {
-    recordsIncluded_ = count;
-    DisplayRecordsIncluded();
-}
-
-std::string RangeModule::Description() const {
-    if (description_.empty() && ds != nullptr) return ds->Description();
-    return description_;
-}
-
-std::string RangeModule::SalespersonFieldPrefix() const {
-    if (ds == nullptr || ds->ViewID().size() < 2) return {};
-    const std::string application = platform::os::AsciiUpper(ds->ViewID().substr(0, 2));
-    if (application == "OE") return "SALESPER";
-    if (application == "AR") return "CODESLSP";
-    return {};
+    fields_.CreateRangeFields(d, aExcluded);
+    list_.BuildRangeList();
 }
 
 std::string RangeModule::PrimaryKey() const {
@@ -429,51 +82,299 @@ void RangeModule::SetPrimaryKey(const std::string& sKey) {
     }
 }
 
-std::string RangeModule::ResApp(long number) const {
-    if (conAccpac_ == nullptr || !conAccpac_->ResApp()) return {};
-    return conAccpac_->ResApp()->LoadString(number);
-}
-
-platform::erp::DatabaseLink* RangeModule::CompanyLink() const {
-    if (conAccpac_ == nullptr) return nullptr;
-    auto link = conAccpac_->CompanyDBLinkRW();
-    return link ? link->Platform() : nullptr;
-}
-
-void RangeModule::ClearSessionErrors() const {
-    if (conAccpac_ != nullptr && conAccpac_->Session()) conAccpac_->Session()->Errors().Clear();
-}
-
-void RangeModule::SetControlVisible(platform::ui::Control& control, bool visible) {
-    const std::string key = Globals::IndexedControlName(control, control.Index());
-    if (mAppControls_ != nullptr && mAppControls_->Exists(key)) {
-        mAppControls_->Item(key)->SetUIVisibleFlag(visible);
-    } else {
-        control.SetVisible(visible);
+void RangeModule::PutMinKey() {
+    if (ds == nullptr) return;
+    const auto& key = ds->Keys().at(static_cast<size_t>(ds->Order()));
+    for (const auto& segment : key.segments) {
+        auto& field = ds->Field(segment);
+        field.PutWithoutVerification(field.Def().Minimum());
     }
 }
 
-void RangeModule::SetControlEnabled(platform::ui::Control& control, bool enabled) {
-    const std::string key = control.Name();
-    if (mAppControls_ != nullptr && mAppControls_->Exists(key)) {
-        mAppControls_->Item(key)->SetUIEnabledFlag(enabled);
-    } else {
-        control.SetEnabled(enabled);
-    }
+void RangeModule::SetFields(int count) { fields_.SetFields(count); }
+
+std::shared_ptr<RangeField> RangeModule::field(int index) const { return fields_.field(index); }
+
+void RangeModule::Setfield(int index, std::shared_ptr<RangeField> rangeField) {
+    fields_.Setfield(index, rangeField);
 }
 
-void RangeModule::ShowErrorBox(const std::string& text) const {
-    if (services_.ui == nullptr || services_.ui->messageBoxes == nullptr) return;
-    platform::ui::MessageBoxRequest box;
-    box.text = text;
-    box.title = "Error";
-    box.icon = platform::ui::MsgIcon::Exclamation;
-    services_.ui->messageBoxes->Show(box);
+void RangeModule::SetDisplayFields(int count) { fields_.SetDisplayFields(count); }
+
+std::shared_ptr<qz::DisplayField> RangeModule::DisplayField(int index) const {
+    return fields_.DisplayField(index);
 }
 
-void RangeModule::DoEvents() const {
-    if (services_.ui != nullptr && services_.ui->messageLoop != nullptr)
-        services_.ui->messageLoop->DoEvents();
+void RangeModule::SetDisplayField(int index, std::shared_ptr<qz::DisplayField> column) {
+    fields_.SetDisplayField(index, column);
 }
 
+void RangeModule::SetSelections(int count) { rows_.SetSelections(count); }
+
+std::string RangeModule::PreSelectedName(int row) const { return rows_.PreSelectedName(row); }
+
+void RangeModule::SetPreSelectedName(int row, const std::string& name) {
+    rows_.SetPreSelectedName(row, name);
+}
+
+std::string RangeModule::SelectedName(int row) const { return rows_.SelectedName(row); }
+
+void RangeModule::SetSelectedName(int row, const std::string& name) {
+    rows_.SetSelectedName(row, name);
+}
+
+void RangeModule::ResetLists() { rows_.ResetLists(); }
+
+std::shared_ptr<RangeField> RangeModule::FieldByName(const std::string& name) const {
+    return fields_.FieldByName(name);
+}
+
+std::shared_ptr<RangeField> RangeModule::FieldByDescription(const std::string& description) const {
+    return fields_.FieldByDescription(description);
+}
+
+int RangeModule::FieldIndexByDescription(const std::string& description) const {
+    return fields_.FieldIndexByDescription(description);
+}
+
+std::shared_ptr<RangeField> RangeModule::CreateRangeField(FieldRef dsField,
+                                                          const std::string& viewId,
+                                                          std::int16_t order,
+                                                          const std::string& description) {
+    return fields_.CreateRangeField(dsField, viewId, order, description);
+}
+
+void RangeModule::ReadOptionalFields(const std::string& filter) {
+    fields_.ReadOptionalFields(filter);
+}
+
+int RangeModule::CreateDisplayField(FieldRef dsField, const std::string& description, int width,
+                                    int alignment, bool editable, const std::string& name,
+                                    int numberDecimalsAfter, bool visible) {
+    return fields_.CreateDisplayField(dsField, description, width, alignment, editable, name,
+                                      numberDecimalsAfter, visible);
+}
+
+void RangeModule::RecordsIncluded(std::int32_t count) { grid_.RecordsIncluded(count); }
+
+std::string RangeModule::Description() const { return context_.Description(); }
+
+std::string RangeModule::SalespersonFieldPrefix() const {
+    return context_.SalespersonFieldPrefix();
+}
+
+void RangeModule::SetComboBoxes() { rows_.SetComboBoxes(); }
+
+void RangeModule::HideControlArray(const EditArray& controls) { rows_.HideControlArray(controls); }
+
+void RangeModule::cboGotFocus(int index) { rows_.cboGotFocus(index); }
+
+void RangeModule::cboClick(int index) { rows_.cboClick(index); }
+
+void RangeModule::RefreshComboLists(int index) { rows_.RefreshComboLists(index); }
+
+void RangeModule::RemoveSelectionFromOthers(int index) { rows_.RemoveSelectionFromOthers(index); }
+
+bool RangeModule::IsFieldUnselected(int fieldIndex) const {
+    return rows_.IsFieldUnselected(fieldIndex);
+}
+
+void RangeModule::SetupFields(int index) { rows_.SetupFields(index); }
+
+void RangeModule::SetupRangeControl(platform::ui::AccpacFieldEditControl& afec,
+                                    RangeField& rangeField, const std::string& text,
+                                    bool allowall) {
+    rows_.SetupRangeControl(afec, rangeField, text, allowall);
+}
+
+void RangeModule::FieldFinder(int index, platform::ui::AccpacFieldEditControl& afec) {
+    rows_.FieldFinder(index, afec);
+}
+
+void RangeModule::SetDateFieldRange(const std::string& sName, int monthsPrior) {
+    rows_.SetDateFieldRange(sName, monthsPrior);
+}
+
+void RangeModule::SetDate(platform::ui::AccpacFieldEditControl& afe, const std::string& sValue) {
+    RangeSavedChoices::SetDate(afe, sValue);
+}
+
+void RangeModule::SetTime(platform::ui::AccpacFieldEditControl& afe, const std::string& sValue) {
+    RangeSavedChoices::SetTime(afe, sValue);
+}
+
+void RangeModule::SetControlValue(platform::ui::AccpacFieldEditControl& afe,
+                                  const std::string& value) {
+    RangeSavedChoices::SetControlValue(afe, value);
+}
+
+void RangeModule::SetFieldValue(platform::ui::AccpacFieldEditControl& afe,
+                                const std::string& keyword) {
+    saved_.SetFieldValue(afe, keyword);
+}
+
+void RangeModule::GetFieldValue(platform::ui::AccpacFieldEditControl& afe,
+                                const std::string& keyword) {
+    saved_.GetFieldValue(afe, keyword);
+}
+
+void RangeModule::PrepareOptionalFieldFinder(platform::ui::AccpacFieldEditControl& control,
+                                             const RangeField* rangeField, int eventCode) {
+    RangeSelectByRows::PrepareOptionalFieldFinder(control, rangeField, eventCode);
+}
+
+std::string RangeModule::BrowseFilter(const std::string& sRotoID) {
+    return filter_.BrowseFilter(sRotoID);
+}
+
+std::string RangeModule::FilterClause(int index) { return filter_.FilterClause(index); }
+
+bool RangeModule::FilterByOptionalField(const std::string& sOptionalFilter) {
+    return filter_.FilterByOptionalField(sOptionalFilter);
+}
+
+std::string RangeModule::Criteria() const { return filter_.Criteria(); }
+
+void RangeModule::SetCriteria(const std::string& criteria) { filter_.SetCriteria(criteria); }
+
+void RangeModule::EditCriteria() { filter_.EditCriteria(); }
+
+bool RangeModule::CriteriaClick() { return filter_.CriteriaClick(); }
+
+void RangeModule::ClearCriteria() { filter_.ClearCriteria(); }
+
+bool RangeModule::IsViewCriteria() const { return filter_.IsViewCriteria(); }
+
+std::string RangeModule::CriteriaKeyWord() const { return filter_.CriteriaKeyWord(); }
+
+std::string RangeModule::OptionalCriteriaKeyWord() const {
+    return filter_.OptionalCriteriaKeyWord();
+}
+
+bool RangeModule::RangesValid() { return filter_.RangesValid(); }
+
+std::string RangeModule::SalespeopleText() const { return grid_.SalespeopleText(); }
+
+std::string RangeModule::SettingKeyWord(const std::string& setting) const {
+    return context_.SettingKeyWord(setting);
+}
+
+std::string RangeModule::PropertyKeyWord(const std::string& setting, int index) const {
+    return context_.PropertyKeyWord(setting, index);
+}
+
+int RangeModule::CBOIndex(const platform::ui::ComboBox& combo, const std::string& sValue) {
+    return RangeSavedChoices::CBOIndex(combo, sValue);
+}
+
+void RangeModule::GetDefaults() { saved_.GetDefaults(); }
+
+void RangeModule::SaveDefaults() { saved_.SaveDefaults(); }
+
+void RangeModule::ClearDefaults() { saved_.ClearDefaults(); }
+
+void RangeModule::ResetDefaults() { saved_.ResetDefaults(); }
+
+const DictionaryPtr& RangeModule::RangeList() { return list_.RangeList(); }
+
+void RangeModule::BuildRangeList() { list_.BuildRangeList(); }
+
+int RangeModule::SaveDefaultRangeList() { return list_.SaveDefaultRangeList(); }
+
+void RangeModule::ClearRangeList() { list_.ClearRangeList(); }
+
+void RangeModule::RangeFieldSettingsClick() { saved_.RangeFieldSettingsClick(); }
+
+void RangeModule::SetupGrid() { grid_.SetupGrid(); }
+
+void RangeModule::ClearGrid() { grid_.ClearGrid(); }
+
+int RangeModule::InsertRow() { return grid_.InsertRow(); }
+
+void RangeModule::SetRowCells(int iRow) { grid_.SetRowCells(iRow); }
+
+void RangeModule::FormatCellData(int iCol, int iRow, const platform::Variant& value) {
+    grid_.FormatCellData(iCol, iRow, value);
+}
+
+std::string RangeModule::GetCellData(int iCol, int iRow) const {
+    return grid_.GetCellData(iCol, iRow);
+}
+
+void RangeModule::SetCellData(int iCol, int iRow, const std::string& sData) {
+    grid_.SetCellData(iCol, iRow, sData);
+}
+
+bool RangeModule::Included(int iRow) const { return grid_.Included(iRow); }
+
+void RangeModule::ToggleYN(int iCol, int iRow) { grid_.ToggleYN(iCol, iRow); }
+
+void RangeModule::SetIncluded(int iCol, int iRow, bool bInclude) {
+    grid_.SetIncluded(iCol, iRow, bInclude);
+}
+
+void RangeModule::SetIncludedAll(int iCol, bool bInclude) { grid_.SetIncludedAll(iCol, bInclude); }
+
+const DictionaryPtr& RangeModule::RowsSelected() { return grid_.RowsSelected(); }
+
+std::string RangeModule::DisplayRecordsIncluded() { return grid_.DisplayRecordsIncluded(); }
+
+std::string RangeModule::SetRecordsIncluded(const std::string& sCaption) {
+    return grid_.SetRecordsIncluded(sCaption);
+}
+
+int RangeModule::RowsCount() const { return grid_.RowsCount(); }
+
+void RangeModule::SetRowsCount(int count) { grid_.SetRowsCount(count); }
+
+int RangeModule::ActiveRow() const { return grid_.ActiveRow(); }
+
+void RangeModule::SetActiveRow(int iRow) { grid_.SetActiveRow(iRow); }
+
+void RangeModule::SetActiveCell(int iCol, int iRow, bool bEditable) {
+    grid_.SetActiveCell(iCol, iRow, bEditable);
+}
+
+std::int32_t RangeModule::RowNumber(int iRow) const { return grid_.RowNumber(iRow); }
+
+std::string RangeModule::ColumnTitle(int iCol) const { return grid_.ColumnTitle(iCol); }
+
+void RangeModule::SetColumnTitle(int iCol, const std::string& sTitle) {
+    grid_.SetColumnTitle(iCol, sTitle);
+}
+
+void RangeModule::ShowColumn(int iCol, bool bShow) { grid_.ShowColumn(iCol, bShow); }
+
+void RangeModule::SetCustomButton(int iCol, std::int32_t iType,
+                                  const platform::ui::PicturePtr& uPic) {
+    grid_.SetCustomButton(iCol, iType, uPic);
+}
+
+void RangeModule::LockCurrentCell(bool bLocked) { grid_.LockCurrentCell(bLocked); }
+
+bool RangeModule::GetCurrentCellLocked() const { return grid_.GetCurrentCellLocked(); }
+
+int RangeModule::DeleteCurrentRow() { return grid_.DeleteCurrentRow(); }
+
+int RangeModule::DeleteRow(int iRow) { return grid_.DeleteRow(iRow); }
+
+void RangeModule::CancelEditMode() { grid_.CancelEditMode(); }
+
+void RangeModule::LogAppend(std::int16_t iLogLevel, const std::string& sMessage) {
+    log_.LogAppend(iLogLevel, sMessage);
+}
+
+void RangeModule::LogHeader(std::int16_t iLogLevel) { log_.LogHeader(iLogLevel); }
+
+void RangeModule::LogRanges(std::int16_t iLogLevel, const std::string& sTitle) {
+    log_.LogRanges(iLogLevel, sTitle);
+}
+
+void RangeModule::LogErrors(std::int16_t iLevel) { log_.LogErrors(iLevel); }
+
+std::string RangeModule::LogFooter(std::int16_t iLogLevel, bool bCanceled) {
+    return log_.LogFooter(iLogLevel, bCanceled);
+}
+
+std::string RangeModule::ResApp(long number) const { return context_.ResApp(number); }
 }  // namespace qz

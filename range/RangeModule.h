@@ -11,19 +11,24 @@
 #include "platform/base/Variant.h"
 #include "platform/ui/Picture.h"
 #include "range/DisplayField.h"
+#include "range/RangeContext.h"
 #include "range/RangeField.h"
+#include "range/RangeFieldSet.h"
+#include "range/RangeFilterBuilder.h"
+#include "range/RangeModuleSetup.h"
+#include "range/RangeResultsGrid.h"
+#include "range/RangeRunLog.h"
+#include "range/RangeSavedChoices.h"
+#include "range/RangeSelectByList.h"
+#include "range/RangeSelectByRows.h"
 #include "range/RangeServices.h"
 #include "support/Dictionary.h"
 
 namespace platform::erp {
-class DatabaseLink;
 class FreeField;
-}  // namespace platform::erp
+}
 namespace platform::sdk {
 class ACCPACControls;
-}
-namespace platform::store {
-struct ViewDef;
 }
 namespace platform::ui {
 class AccpacDataSource;
@@ -43,41 +48,49 @@ class AccpacConnection;
 // with the user's additional criteria, the results grid with its Include column and the rows
 // the user ticked, the user's saved choices and the range part of the run log.
 //
-// Calling order: Initialize; set ds, dsOpt, dsCSOPTFD, dsApplOpt, OptionalFieldLocation, ag,
-// cbo, afeFrom, afeTo, lblRecordsIncluded, cmdCriteria, StaticFilter, bUserDefinedRangeFields
-// and Selections; CreateRangeFields; CreateDisplayField per screen column; SetComboBoxes;
-// SetupGrid; GetDefaults. The screen forwards its combo clicks and focus to cboClick and
-// cboGotFocus. Controls lent to the engine must outlive it. Runs on the UI thread only.
+// A facade over its parts (RangeFieldSet, RangeSelectByList, RangeSelectByRows,
+// RangeFilterBuilder, RangeResultsGrid, RangeSavedChoices, RangeRunLog), which share one
+// RangeContext. A screen opens it with Initialize and one RangeModuleSetup, then builds it:
+// CreateRangeFields, CreateDisplayField per screen column, SetComboBoxes, SetupGrid,
+// GetDefaults. The set-up members can also be written one by one under their own names (ds,
+// cbo, ...) after Initialize; they are the set-up's. The screen forwards its combo clicks and
+// focus to cboClick and cboGotFocus. Controls lent to the engine must outlive it. Runs on the
+// UI thread only.
 class RangeModule {
   public:
-    using ComboArray = std::vector<platform::ui::ComboBox*>;
-    using EditArray = std::vector<platform::ui::AccpacFieldEditControl*>;
+    using ComboArray = RangeModuleSetup::ComboArray;
+    using EditArray = RangeModuleSetup::EditArray;
 
-    static constexpr int kColumnRow = 1;
-    static constexpr int kColumnInclude = 2;
-    static constexpr int kMaxRows = 32767;
+    static constexpr int kColumnRow = RangeResultsGrid::kColumnRow;
+    static constexpr int kColumnInclude = RangeResultsGrid::kColumnInclude;
+    static constexpr int kMaxRows = RangeResultsGrid::kMaxRows;
 
     explicit RangeModule(RangeServices services = {});
     ~RangeModule();
     RangeModule(const RangeModule&) = delete;
     RangeModule& operator=(const RangeModule&) = delete;
 
-    // Configuration the screen sets after Initialize.
-    platform::ui::AccpacDataSource* ds = nullptr;
-    platform::ui::AccpacDataSource* dsOpt = nullptr;
-    platform::ui::AccpacDataSource* dsCSOPTFD = nullptr;
-    platform::ui::AccpacDataSource* dsApplOpt = nullptr;
-    std::int16_t OptionalFieldLocation = 0;
-    ComboArray cbo;
-    EditArray afeFrom;
-    EditArray afeTo;
-    platform::ui::AccpacGrid* ag = nullptr;
-    platform::ui::Label* lblRecordsIncluded = nullptr;
-    platform::ui::Control* cmdCriteria = nullptr;
-    std::string StaticFilter;
-    bool bUserDefinedRangeFields = false;
-    std::string AppID;
-    std::string AppName;
+  private:
+    // First, so that the set-up names below can refer into it.
+    RangeContext context_;
+
+  public:
+    // The set-up under the names a screen writes one by one; each is the set-up's own member.
+    platform::ui::AccpacDataSource*& ds = context_.setup.ds;
+    platform::ui::AccpacDataSource*& dsOpt = context_.setup.dsOpt;
+    platform::ui::AccpacDataSource*& dsCSOPTFD = context_.setup.dsCSOPTFD;
+    platform::ui::AccpacDataSource*& dsApplOpt = context_.setup.dsApplOpt;
+    std::int16_t& OptionalFieldLocation = context_.setup.OptionalFieldLocation;
+    ComboArray& cbo = context_.setup.cbo;
+    EditArray& afeFrom = context_.setup.afeFrom;
+    EditArray& afeTo = context_.setup.afeTo;
+    platform::ui::AccpacGrid*& ag = context_.setup.ag;
+    platform::ui::Label*& lblRecordsIncluded = context_.setup.lblRecordsIncluded;
+    platform::ui::Control*& cmdCriteria = context_.setup.cmdCriteria;
+    std::string& StaticFilter = context_.setup.StaticFilter;
+    bool& bUserDefinedRangeFields = context_.setup.bUserDefinedRangeFields;
+    std::string& AppID = context_.setup.AppID;
+    std::string& AppName = context_.setup.AppName;
 
     // Events raised to the screen.
     std::function<void(RangeModule&, Dictionary& record, bool& bHandled)> OnFieldRange;
@@ -89,22 +102,31 @@ class RangeModule {
     std::function<void(RangeModule&, std::int16_t& iCol, std::int16_t& iRow)> OnFormatCell;
 
     // ---- Core ----
+    // Forgets fields, columns, counts and the lent controls (ds, dsOpt, dsCSOPTFD, dsApplOpt,
+    // cbo, afeFrom, afeTo, lblRecordsIncluded, cmdCriteria, bUserDefinedRangeFields).
     void Initialize(AccpacConnection* connection, platform::sdk::ACCPACControls* appControls,
                     const std::string& sLogFilePrefix, const std::string& sLogFileSuffix);
-    AccpacConnection* conAccpac() const { return conAccpac_; }
-    const std::string& LogFile() const { return logFile_; }
-    const RangeServices& Services() const { return services_; }
+    // Initialize, then Configure.
+    void Initialize(AccpacConnection* connection, platform::sdk::ACCPACControls* appControls,
+                    const std::string& sLogFilePrefix, const std::string& sLogFileSuffix,
+                    const RangeModuleSetup& setup);
+    // Takes the whole set-up at once (Selections included).
+    void Configure(const RangeModuleSetup& setup);
+    const RangeModuleSetup& Setup() const { return context_.setup; }
+    AccpacConnection* conAccpac() const { return context_.connection; }
+    const std::string& LogFile() const { return context_.logFile; }
+    const RangeServices& Services() const { return context_.services; }
 
-    int Fields() const { return static_cast<int>(fields_.size()); }
+    int Fields() const { return fields_.Fields(); }
     void SetFields(int count);
     std::shared_ptr<RangeField> field(int index) const;
     void Setfield(int index, std::shared_ptr<RangeField> rangeField);
-    int DisplayFields() const { return static_cast<int>(displayFields_.size()); }
+    int DisplayFields() const { return fields_.DisplayFields(); }
     void SetDisplayFields(int count);
     std::shared_ptr<qz::DisplayField> DisplayField(int index) const;
     void SetDisplayField(int index, std::shared_ptr<qz::DisplayField> column);
 
-    int Selections() const { return selections_; }
+    int Selections() const { return context_.setup.Selections; }
     void SetSelections(int count);
     std::string PreSelectedName(int row) const;
     void SetPreSelectedName(int row, const std::string& name);
@@ -128,10 +150,10 @@ class RangeModule {
                            int alignment, bool editable, const std::string& name,
                            int numberDecimalsAfter, bool visible);
 
-    std::int32_t RecordsIncluded() const { return recordsIncluded_; }
+    std::int32_t RecordsIncluded() const { return grid_.RecordsIncluded(); }
     void RecordsIncluded(std::int32_t count);
     std::string Description() const;
-    void SetDescription(const std::string& description) { description_ = description; }
+    void SetDescription(const std::string& description) { context_.description = description; }
     static std::string SalespeopleFieldName() { return "SALESPEOPL"; }
     static std::string OrderEntryLineComplete() { return "OELINECOMP"; }
     std::string SalespersonFieldPrefix() const;
@@ -176,7 +198,7 @@ class RangeModule {
     std::string CriteriaKeyWord() const;
     std::string OptionalCriteriaKeyWord() const;
     // The tooltip the Additional Criteria button shows (the criteria), also set on the button.
-    const std::string& CriteriaToolTip() const { return criteriaToolTip_; }
+    const std::string& CriteriaToolTip() const { return filter_.CriteriaToolTip(); }
     bool RangesValid();
     std::string SalespeopleText() const;
 
@@ -228,16 +250,16 @@ class RangeModule {
     bool GetCurrentCellLocked() const;
     int DeleteCurrentRow();
     int DeleteRow(int iRow);
-    int InsertedRow() const { return insertedRow_; }
-    void SetInsertedRow(int row) { insertedRow_ = row; }
-    bool SuppressClear() const { return suppressClear_; }
-    void SetSuppressClear(bool value) { suppressClear_ = value; }
+    int InsertedRow() const { return grid_.InsertedRow(); }
+    void SetInsertedRow(int row) { grid_.SetInsertedRow(row); }
+    bool SuppressClear() const { return grid_.SuppressClear(); }
+    void SetSuppressClear(bool value) { grid_.SetSuppressClear(value); }
     void PutMinKey();
     // Leaves edit mode and unlocks the current cell.
     void CancelEditMode();
     // A value kept by the screen while the user edits a cell.
-    const platform::Variant& LastCellValue() const { return lastCellValue_; }
-    void SetLastCellValue(const platform::Variant& value) { lastCellValue_ = value; }
+    const platform::Variant& LastCellValue() const { return grid_.LastCellValue(); }
+    void SetLastCellValue(const platform::Variant& value) { grid_.SetLastCellValue(value); }
 
     // ---- Run log ----
     void LogAppend(std::int16_t iLogLevel, const std::string& sMessage);
@@ -250,84 +272,14 @@ class RangeModule {
     std::string ResApp(long number) const;
 
   private:
-    // Core helpers.
-    void IndexRangeField(const std::shared_ptr<RangeField>& rangeField, int index);
-    void CreateViewRangeField(const Dictionary& record);
-    void CreatePseudoRangeField(const Dictionary& record);
-    std::shared_ptr<RangeField> CreateSalespeopleField();
-    std::shared_ptr<RangeField> CreateLineCompleteField();
-    void CreateOptionalRangeField(const std::string& description);
-    std::map<std::string, int> CountOptionalDescriptions(const std::string& filter);
-    void CreateStandardColumns();
-    platform::erp::DatabaseLink* CompanyLink() const;
-    platform::erp::DatabaseLink* RangeViewLink() const;
-    void ClearSessionErrors() const;
-    void SetControlVisible(platform::ui::Control& control, bool visible);
-    void SetControlEnabled(platform::ui::Control& control, bool enabled);
-    void ShowErrorBox(const std::string& text) const;
-    // The criteria become the tooltip of the Additional Criteria button.
-    void ShowCriteriaToolTip();
-    void DoEvents() const;
-
-    // Row helpers.
-    bool IsNoneEntry(const std::string& text) const;
-    std::shared_ptr<RangeField> RowField(int index) const;
-    void FillComboList(platform::ui::ComboBox& combo, int index, int changedRow);
-    void OfferAllEntry(platform::erp::FreeField& field) const;
-    std::int32_t OptionalValueFieldIndex(platform::store::FieldType type, int length,
-                                         int precision);
-
-    // Filter helpers.
-    std::string SalespeopleClause(int index, const RangeField& rangeField);
-    std::string RangeClause(int index, const RangeField& rangeField);
-    std::string SingleValueClause(int index, const RangeField& rangeField);
-    std::string OptionalValueClause(int index, const RangeField& rangeField);
-    std::string CriteriaForFilter(const std::string& criteria);
-    const platform::store::ViewDef* RangeViewDef() const;
-    bool IsInvertedRange(int index, const RangeField& rangeField) const;
-    static std::string FilterNumber(const platform::Variant& value);
-
-    // Saved-choice helpers.
-    int SavedNumber(const std::string& keyword);
-    int SavedListCount();
-    void RestoreRow(int savedRow, int targetRow);
-
-    // Grid helpers.
-    void TrackIncludedRow(int iCol, int iRow, bool bInclude);
-    void ResetRowsSelected();
-    void ForgetDeletedRow(int iRow);
-    int FinishRowDeletion(bool wasIncluded, int result);
-    bool IsYes(const std::string& text) const;
-    void DiscardUnfitColumnOrder();
-    void RequireGrid() const;
-    std::string CellText(const qz::DisplayField& column) const;
-
-    // Log helpers.
-    std::string LogValue(const platform::ui::AccpacFieldEditControl& control) const;
-    std::string RangeLine(int index) const;
-
-    RangeServices services_;
-    AccpacConnection* conAccpac_ = nullptr;
-    platform::sdk::ACCPACControls* mAppControls_ = nullptr;
-    std::string logFile_;
-    std::vector<std::shared_ptr<RangeField>> fields_;
-    std::vector<std::shared_ptr<qz::DisplayField>> displayFields_;
-    std::map<std::string, int> nameIndex_;
-    std::map<std::string, int> descriptionIndex_;
-    int selections_ = 0;
-    std::vector<std::string> preSelectedNames_;
-    std::vector<std::string> selectedNames_;
-    DictionaryPtr rangeList_;
-    mutable std::optional<bool> viewCriteria_;
-    std::string criteriaToolTip_;
-    std::string description_;
-    std::int32_t recordsIncluded_ = 0;
-    DictionaryPtr rowsSelected_;
-    bool sortPending_ = false;
-    bool suppressClear_ = false;
-    int insertedRow_ = -1;
-    std::int32_t errorsReported_ = 0;
-    platform::Variant lastCellValue_;
+    // In the order they are built: each part knows only those before it.
+    RangeFieldSet fields_;
+    RangeResultsGrid grid_;
+    RangeSelectByList list_;
+    RangeSelectByRows rows_;
+    RangeFilterBuilder filter_;
+    RangeSavedChoices saved_;
+    RangeRunLog log_;
 };
 
 }  // namespace qz

@@ -53,35 +53,37 @@ bool FieldFormatter::Option(int option) const {
     return false;
 }
 
-std::string FieldFormatter::NumberText(const Attached& field) const {
-    Decimal number = field.value.IsEmpty() ? Decimal() : field.value.ToDecimal();
+std::string FieldFormatter::NumberText(const store::FieldDef& def, const Variant& value) const {
+    Decimal number = value.IsEmpty() ? Decimal() : value.ToDecimal();
     if (blankWhenZero_ && number.IsZero()) return {};
     int decimals = decimals_;
     if (decimals < 0)
-        decimals = field.def.type == store::FieldType::Decimal ? field.def.decimals
-                   : field.def.type == store::FieldType::Real  ? number.Scale()
-                                                               : 0;
+        decimals = def.type == store::FieldType::Decimal ? def.decimals
+                   : def.type == store::FieldType::Real  ? number.Scale()
+                                                         : 0;
     return locale_.FormatNumber(number, decimals, !plainNumber_);
 }
 
 std::string FieldFormatter::FormattedText() const {
     if (!attached_)
         throw PlatformError(errors::kObjectMissing, "FieldFormatter", "No field is attached.");
-    const Attached& field = *attached_;
-    if (field.def.presentation == store::kPresentList) return ListEntryText(field.def, field.value);
-    switch (field.def.type) {
+    return Format(attached_->def, attached_->value);
+}
+
+std::string FieldFormatter::Format(const store::FieldDef& def, const Variant& value) const {
+    if (def.presentation == store::kPresentList) return ListEntryText(def, value);
+    switch (def.type) {
         case store::FieldType::Text:
-            if (field.def.presentation == store::kPresentMask)
-                return ApplyMask(field.def.mask, field.value.ToText());
-            return field.value.ToText();
+            if (def.presentation == store::kPresentMask) return ApplyMask(def.mask, value.ToText());
+            return value.ToText();
         case store::FieldType::Date:
-            return locale_.FormatDate(field.value.ToDate());
+            return locale_.FormatDate(value.ToDate());
         case store::FieldType::Time:
-            return locale_.FormatTime(field.value.ToTime());
+            return locale_.FormatTime(value.ToTime());
         case store::FieldType::Bool:
-            return field.value.ToBool() ? "Yes" : "No";
+            return value.ToBool() ? "Yes" : "No";
         default:
-            return NumberText(field);
+            return NumberText(def, value);
     }
 }
 

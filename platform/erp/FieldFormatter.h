@@ -43,6 +43,9 @@ class FieldFormatter {
 
     // Throws PlatformError(errors::kObjectMissing) when no field is attached.
     std::string FormattedText() const;
+    // The value formatted as a field of that definition would show it, with this formatter's
+    // options and decimals; nothing is attached or copied.
+    std::string Format(const store::FieldDef& def, const Variant& value) const;
 
     // Applies a presentation mask to a text. In the mask "%[-]<width><class>" takes the next
     // `width` characters of the text (class C any, A letters, N digits, X any), right-aligned
@@ -55,7 +58,7 @@ class FieldFormatter {
         store::FieldDef def;
         Variant value;
     };
-    std::string NumberText(const Attached& field) const;
+    std::string NumberText(const store::FieldDef& def, const Variant& value) const;
 
     const Locale& locale_;
     std::optional<Attached> attached_;

@@ -63,16 +63,11 @@ std::shared_ptr<FreeField> FieldShapedAfter(const platform::store::FieldDef& def
 void ShipOrdersScreen::InitRangeModule() {
     applOE_ =
         std::make_unique<RangeModule>(RangeServices{settings_.get(), runLog_.get(), Services().ui});
-    applOE_->Initialize(&Connection(), UIAppControls().get(), "ShipOrders", "");
-    applOE_->AppID = "OE";
-    applOE_->AppName = App(22324);
-    applOE_->ds = adsOEORDHro_;
-    applOE_->dsOpt = adsOEORDHOro_;
-    applOE_->dsCSOPTFD = adsCSOPTFD_;
-    applOE_->dsApplOpt = adsOEOFD_;
-    applOE_->lblRecordsIncluded = lblRecordsSelected_;
-    applOE_->cmdCriteria = Child("cmdCriteria");
-    applOE_->OptionalFieldLocation = 1;
+    auto link = Connection().CompanyDBLinkRW();
+    const bool orderEntry =
+        link->Platform() != nullptr && Globals::IsAppActive(*link->Platform(), "OE");
+    applOE_->Initialize(&Connection(), UIAppControls().get(), "ShipOrders", "",
+                        RangeSetup(orderEntry));
     applOE_->OnFieldRange = [this](RangeModule& engine, Dictionary& record, bool& handled) {
         ApplOE_FieldRange(engine, record, handled);
     };
@@ -83,22 +78,35 @@ void ShipOrdersScreen::InitRangeModule() {
     applOE_->OnFormatCell = [this](RangeModule& engine, std::int16_t& column, std::int16_t& row) {
         ApplOE_FormatCell(engine, column, row);
     };
+    if (orderEntry) CreateRangeAndColumns();
+}
+
+RangeModuleSetup ShipOrdersScreen::RangeSetup(bool orderEntry) const {
     auto& fields = adsOEORDHro_->Fields();
-    applOE_->StaticFilter =
-        Globals::FormatString("(%s=%s) AND (%s<%s) AND (%s=0)", fields[39].Name(), 1,
-                              fields[129].Name(), 3, fields[52].Name());
-    applOE_->bUserDefinedRangeFields = true;
-    CreateRangeAndColumns();
+    RangeModuleSetup setup;
+    setup.AppID = "OE";
+    setup.AppName = App(22324);
+    setup.ds = adsOEORDHro_;
+    setup.dsOpt = adsOEORDHOro_;
+    setup.dsCSOPTFD = adsCSOPTFD_;
+    setup.dsApplOpt = adsOEOFD_;
+    setup.OptionalFieldLocation = 1;
+    setup.lblRecordsIncluded = lblRecordsSelected_;
+    setup.cmdCriteria = Child("cmdCriteria");
+    setup.StaticFilter = Globals::FormatString("(%s=%s) AND (%s<%s) AND (%s=0)", fields[39].Name(),
+                                               1, fields[129].Name(), 3, fields[52].Name());
+    setup.bUserDefinedRangeFields = true;
+    if (orderEntry) {
+        setup.ag = agOrders_;
+        setup.Selections = static_cast<int>(cboItem_.size());
+        setup.cbo = cboItem_;
+        setup.afeFrom = afeItemFrom_;
+        setup.afeTo = afeItemTo_;
+    }
+    return setup;
 }
 
 void ShipOrdersScreen::CreateRangeAndColumns() {
-    auto link = Connection().CompanyDBLinkRW();
-    if (link->Platform() == nullptr || !Globals::IsAppActive(*link->Platform(), "OE")) return;
-    applOE_->ag = agOrders_;
-    applOE_->SetSelections(static_cast<int>(cboItem_.size()));
-    applOE_->cbo = cboItem_;
-    applOE_->afeFrom = afeItemFrom_;
-    applOE_->afeTo = afeItemTo_;
     auto& fields = adsOEORDHro_->Fields();
     applOE_->CreateRangeFields(*OEORDH::OrderRangeFields(),
                                {fields[39].Name(), fields[129].Name(), fields[52].Name()});

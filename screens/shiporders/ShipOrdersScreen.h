@@ -188,6 +188,9 @@ class ShipOrdersScreen : public ScreenControl {
     void OpenShipmentViews();
     void OpenInvoiceViews();
     void InitRangeModule();
+    // What the screen lends its range engine; the grid and the Select-By rows only when Order
+    // Entry is active.
+    RangeModuleSetup RangeSetup(bool orderEntry) const;
     void CreateRangeAndColumns();
     void CreateGridColumns();
     void CreateInvoiceField();

@@ -1,3 +1,5 @@
+#include "range/RangeRunLog.h"
+
 #include "frame/AccpacConnection.h"
 #include "platform/erp/FieldFormatter.h"
 #include "platform/erp/Locale.h"
@@ -5,12 +7,11 @@
 #include "platform/os/ThisProgram.h"
 #include "platform/ui/AccpacFieldEditControl.h"
 #include "platform/ui/ComboBox.h"
-#include "range/RangeModule.h"
+#include "range/RangeContext.h"
+#include "range/RangeFilterBuilder.h"
 #include "range/RangeTexts.h"
 #include "support/GlobalsFormat.h"
 
-// The range engine's part of the run log: header, the selection, the session's messages and
-// the footer whose text is the run's summary.
 namespace qz {
 
 using platform::store::FieldType;
@@ -26,24 +27,27 @@ std::string ScreenName(const AccpacConnection* connection) {
 
 }  // namespace
 
-void RangeModule::LogAppend(std::int16_t iLogLevel, const std::string& sMessage) {
-    if (services_.log != nullptr) services_.log->WriteLog(iLogLevel, logFile_, sMessage);
+RangeRunLog::RangeRunLog(RangeContext& context, RangeFilterBuilder& filter)
+    : cx_(context), setup_(context.setup), filter_(filter) {}
+
+void RangeRunLog::LogAppend(std::int16_t iLogLevel, const std::string& sMessage) {
+    if (cx_.services.log != nullptr) cx_.services.log->WriteLog(iLogLevel, cx_.logFile, sMessage);
 }
 
-void RangeModule::LogHeader(std::int16_t iLogLevel) {
+void RangeRunLog::LogHeader(std::int16_t iLogLevel) {
     errorsReported_ = 0;
-    LogAppend(iLogLevel,
-              Globals::FormatStringEscaped(ResApp(RangeTexts::kTitleLine), ScreenName(conAccpac_)));
-    LogAppend(iLogLevel, conAccpac_ != nullptr ? conAccpac_->BuildNumber() : std::string());
+    LogAppend(iLogLevel, Globals::FormatStringEscaped(cx_.ResApp(RangeTexts::kTitleLine),
+                                                      ScreenName(cx_.connection)));
+    LogAppend(iLogLevel, cx_.connection != nullptr ? cx_.connection->BuildNumber() : std::string());
     LogAppend(iLogLevel, {});
     std::string user;
-    if (conAccpac_ != nullptr && conAccpac_->Session() &&
-        conAccpac_->Session()->Platform() != nullptr) {
-        user = conAccpac_->Session()->Platform()->UserID();
+    if (cx_.connection != nullptr && cx_.connection->Session() &&
+        cx_.connection->Session()->Platform() != nullptr) {
+        user = cx_.connection->Session()->Platform()->UserID();
     }
     // Runs of several desktops may share the file: the computer and process tell them apart.
-    std::string userLine = Globals::FormatStringEscaped(ResApp(RangeTexts::kUserLine), user);
-    const std::string runBy = ResApp(RangeTexts::kRunByLine);
+    std::string userLine = Globals::FormatStringEscaped(cx_.ResApp(RangeTexts::kUserLine), user);
+    const std::string runBy = cx_.ResApp(RangeTexts::kRunByLine);
     if (!runBy.empty()) {
         userLine += " " + Globals::FormatStringEscaped(runBy, platform::os::ComputerName(),
                                                        platform::os::ProcessId());
@@ -52,38 +56,38 @@ void RangeModule::LogHeader(std::int16_t iLogLevel) {
     LogAppend(iLogLevel, {});
 }
 
-void RangeModule::LogRanges(std::int16_t iLogLevel, const std::string& sTitle) {
+void RangeRunLog::LogRanges(std::int16_t iLogLevel, const std::string& sTitle) {
     LogAppend(iLogLevel, sTitle);
     const auto rangeLevel = static_cast<std::int16_t>(iLogLevel + 1);
     int written = 0;
-    for (size_t row = 0; row < cbo.size(); ++row) {
-        if (IsNoneEntry(cbo[row]->Text())) continue;
+    for (size_t row = 0; row < setup_.cbo.size(); ++row) {
+        if (cx_.IsNoneEntry(setup_.cbo[row]->Text())) continue;
         LogAppend(rangeLevel, RangeLine(static_cast<int>(row)));
         ++written;
     }
-    if (written == 0) LogAppend(rangeLevel, ResApp(RangeTexts::kAll));
-    const std::string criteria = Criteria();
+    if (written == 0) LogAppend(rangeLevel, cx_.ResApp(RangeTexts::kAll));
+    const std::string criteria = filter_.Criteria();
     if (!criteria.empty())
         LogAppend(iLogLevel,
-                  Globals::FormatStringEscaped(ResApp(RangeTexts::kCriteriaLine), criteria));
+                  Globals::FormatStringEscaped(cx_.ResApp(RangeTexts::kCriteriaLine), criteria));
     LogAppend(iLogLevel, {});
 }
 
-std::string RangeModule::RangeLine(int index) const {
+std::string RangeRunLog::RangeLine(int index) const {
     const auto row = static_cast<size_t>(index);
-    std::string line = cbo[row]->Text() + " ";
-    if (row < afeFrom.size()) {
-        line += Globals::FormatStringEscaped("%s [%s]", ResApp(RangeTexts::kFrom),
-                                             LogValue(*afeFrom[row]));
+    std::string line = setup_.cbo[row]->Text() + " ";
+    if (row < setup_.afeFrom.size()) {
+        line += Globals::FormatStringEscaped("%s [%s]", cx_.ResApp(RangeTexts::kFrom),
+                                             LogValue(*setup_.afeFrom[row]));
     }
-    if (row < afeTo.size() && afeTo[row]->Visible()) {
-        line += Globals::FormatStringEscaped(" %s [%s]", ResApp(RangeTexts::kTo),
-                                             LogValue(*afeTo[row]));
+    if (row < setup_.afeTo.size() && setup_.afeTo[row]->Visible()) {
+        line += Globals::FormatStringEscaped(" %s [%s]", cx_.ResApp(RangeTexts::kTo),
+                                             LogValue(*setup_.afeTo[row]));
     }
     return line;
 }
 
-std::string RangeModule::LogValue(const platform::ui::AccpacFieldEditControl& control) const {
+std::string RangeRunLog::LogValue(const platform::ui::AccpacFieldEditControl& control) const {
     if (!control.Field()) return Globals::DefaultText(control.Value());
     const auto& def = control.Field()->Def();
     const bool listed = def.presentation == platform::store::kPresentList;
@@ -99,15 +103,15 @@ std::string RangeModule::LogValue(const platform::ui::AccpacFieldEditControl& co
             return listed ? control.DisplayValue() : Globals::DefaultText(control.Value());
         case FieldType::Bool:
             if (listed) return control.DisplayValue();
-            return ResApp(control.Value().ToBool() ? RangeTexts::kTrue : RangeTexts::kFalse);
+            return cx_.ResApp(control.Value().ToBool() ? RangeTexts::kTrue : RangeTexts::kFalse);
         default:
             return Globals::DefaultText(control.Value());
     }
 }
 
-void RangeModule::LogErrors(std::int16_t iLevel) {
-    if (conAccpac_ == nullptr || !conAccpac_->Session()) return;
-    auto& errors = conAccpac_->Session()->Errors();
+void RangeRunLog::LogErrors(std::int16_t iLevel) {
+    if (cx_.connection == nullptr || !cx_.connection->Session()) return;
+    auto& errors = cx_.connection->Session()->Errors();
     for (const auto& entry : errors.Entries()) {
         const auto severity = static_cast<int>(entry.severity);
         if (severity == 0 || severity == static_cast<int>(platform::Severity::Error) ||
@@ -119,14 +123,14 @@ void RangeModule::LogErrors(std::int16_t iLevel) {
     errors.Clear();
 }
 
-std::string RangeModule::LogFooter(std::int16_t iLogLevel, bool bCanceled) {
+std::string RangeRunLog::LogFooter(std::int16_t iLogLevel, bool bCanceled) {
     const std::string footer = Globals::FormatStringEscaped(
-        ResApp(bCanceled ? RangeTexts::kRunCancelled : RangeTexts::kRunCompleted),
-        ScreenName(conAccpac_));
+        cx_.ResApp(bCanceled ? RangeTexts::kRunCancelled : RangeTexts::kRunCompleted),
+        ScreenName(cx_.connection));
     LogAppend(iLogLevel, {});
     LogAppend(iLogLevel, footer);
     LogAppend(iLogLevel, std::string(kLineWidth, '='));
-    return errorsReported_ > 0 ? footer + " " + ResApp(RangeTexts::kErrorsNote) : footer;
+    return errorsReported_ > 0 ? footer + " " + cx_.ResApp(RangeTexts::kErrorsNote) : footer;
 }
 
 }  // namespace qz

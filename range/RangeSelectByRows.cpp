@@ -1,3 +1,5 @@
+#include "range/RangeSelectByRows.h"
+
 #include <cstdint>
 
 #include "frame/AccpacConnection.h"
@@ -9,8 +11,12 @@
 #include "platform/ui/AccpacFieldEditControl.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FreeFieldBinding.h"
+#include "range/RangeContext.h"
 #include "range/RangeFieldFinder.h"
+#include "range/RangeFieldSet.h"
 #include "range/RangeModule.h"
+#include "range/RangeResultsGrid.h"
+#include "range/RangeSelectByList.h"
 #include "range/RangeTexts.h"
 #include "range/RangeValues.h"
 #include "support/GlobalsApps.h"
@@ -75,48 +81,88 @@ Variant DefaultValueFor(const FreeField& field, const std::string& text) {
 
 }  // namespace
 
-bool RangeModule::IsNoneEntry(const std::string& text) const {
-    return EqualsNoCase(text, ResApp(RangeTexts::kNone));
+RangeSelectByRows::RangeSelectByRows(RangeModule& owner, RangeContext& context,
+                                     RangeFieldSet& fields, RangeSelectByList& list,
+                                     RangeResultsGrid& grid)
+    : owner_(owner),
+      cx_(context),
+      setup_(context.setup),
+      fields_(fields),
+      list_(list),
+      grid_(grid) {}
+
+void RangeSelectByRows::SetSelections(int count) {
+    setup_.Selections = count;
+    const size_t slots = static_cast<size_t>(std::max(count, 1));
+    preSelectedNames_.assign(slots, std::string());
+    selectedNames_.assign(slots, std::string());
 }
 
-std::shared_ptr<RangeField> RangeModule::RowField(int index) const {
-    if (index < 0 || static_cast<size_t>(index) >= cbo.size() ||
-        cbo[static_cast<size_t>(index)] == nullptr) {
+std::string RangeSelectByRows::PreSelectedName(int row) const {
+    return row >= 0 && static_cast<size_t>(row) < preSelectedNames_.size()
+               ? preSelectedNames_[static_cast<size_t>(row)]
+               : std::string();
+}
+
+void RangeSelectByRows::SetPreSelectedName(int row, const std::string& name) {
+    if (row >= 0 && static_cast<size_t>(row) < preSelectedNames_.size())
+        preSelectedNames_[static_cast<size_t>(row)] = name;
+}
+
+std::string RangeSelectByRows::SelectedName(int row) const {
+    return row >= 0 && static_cast<size_t>(row) < selectedNames_.size()
+               ? selectedNames_[static_cast<size_t>(row)]
+               : std::string();
+}
+
+void RangeSelectByRows::SetSelectedName(int row, const std::string& name) {
+    if (row >= 0 && static_cast<size_t>(row) < selectedNames_.size())
+        selectedNames_[static_cast<size_t>(row)] = name;
+}
+
+void RangeSelectByRows::ResetLists() {
+    std::fill(preSelectedNames_.begin(), preSelectedNames_.end(), std::string());
+    std::fill(selectedNames_.begin(), selectedNames_.end(), std::string());
+}
+
+std::shared_ptr<RangeField> RangeSelectByRows::RowField(int index) const {
+    if (index < 0 || static_cast<size_t>(index) >= setup_.cbo.size() ||
+        setup_.cbo[static_cast<size_t>(index)] == nullptr) {
         return nullptr;
     }
-    return FieldByDescription(cbo[static_cast<size_t>(index)]->Text());
+    return fields_.FieldByDescription(setup_.cbo[static_cast<size_t>(index)]->Text());
 }
 
-void RangeModule::SetComboBoxes() {
+void RangeSelectByRows::SetComboBoxes() {
     ResetLists();
-    for (auto* combo : cbo) {
+    for (auto* combo : setup_.cbo) {
         if (combo == nullptr) continue;
         combo->Clear();
-        combo->AddItem(field(1)->Description);
-        const auto& list = RangeList();
+        combo->AddItem(fields_.field(1)->Description);
+        const auto& list = list_.RangeList();
         for (int k = 0; k < list->Count(); ++k)
             combo->AddItem(list->ItemAt(k).As<RangeField>()->Description);
         combo->SetTag(kTagTrue);
         combo->SetListIndex(0);
     }
-    HideControlArray(afeFrom);
-    HideControlArray(afeTo);
+    HideControlArray(setup_.afeFrom);
+    HideControlArray(setup_.afeTo);
 }
 
-void RangeModule::HideControlArray(const EditArray& controls) {
+void RangeSelectByRows::HideControlArray(const EditArray& controls) {
     for (auto* control : controls) {
-        if (control != nullptr) SetControlVisible(*control, false);
+        if (control != nullptr) cx_.SetControlVisible(*control, false);
     }
 }
 
-void RangeModule::cboGotFocus(int index) {
-    if (index >= 0 && static_cast<size_t>(index) < cbo.size())
-        cbo[static_cast<size_t>(index)]->SetTag(kTagFalse);
+void RangeSelectByRows::cboGotFocus(int index) {
+    if (index >= 0 && static_cast<size_t>(index) < setup_.cbo.size())
+        setup_.cbo[static_cast<size_t>(index)]->SetTag(kTagFalse);
 }
 
-void RangeModule::cboClick(int index) {
-    if (index < 0 || static_cast<size_t>(index) >= cbo.size()) return;
-    auto& combo = *cbo[static_cast<size_t>(index)];
+void RangeSelectByRows::cboClick(int index) {
+    if (index < 0 || static_cast<size_t>(index) >= setup_.cbo.size()) return;
+    auto& combo = *setup_.cbo[static_cast<size_t>(index)];
     if (combo.Tag() == kTagTrue) return;
     if (combo.ListIndex() > 0) {
         const std::string text = Trimmed(combo.Text());
@@ -124,7 +170,7 @@ void RangeModule::cboClick(int index) {
             SetPreSelectedName(index, SelectedName(index));
             SetSelectedName(index, text);
             SetupFields(index);
-            ClearGrid();
+            grid_.ClearGrid();
         }
         const std::string previous = PreSelectedName(index);
         if (!EqualsNoCase(SelectedName(index), previous) &&
@@ -133,32 +179,32 @@ void RangeModule::cboClick(int index) {
         }
         RemoveSelectionFromOthers(index);
     } else if (combo.ListIndex() == 0) {
-        if (static_cast<size_t>(index) < afeFrom.size())
-            SetControlVisible(*afeFrom[static_cast<size_t>(index)], false);
-        if (static_cast<size_t>(index) < afeTo.size())
-            SetControlVisible(*afeTo[static_cast<size_t>(index)], false);
+        if (static_cast<size_t>(index) < setup_.afeFrom.size())
+            cx_.SetControlVisible(*setup_.afeFrom[static_cast<size_t>(index)], false);
+        if (static_cast<size_t>(index) < setup_.afeTo.size())
+            cx_.SetControlVisible(*setup_.afeTo[static_cast<size_t>(index)], false);
         RefreshComboLists(index);
-        ClearGrid();
+        grid_.ClearGrid();
     }
     combo.SetTag(kTagFalse);
 }
 
-void RangeModule::RefreshComboLists(int index) {
-    const auto& changed = *cbo[static_cast<size_t>(index)];
+void RangeSelectByRows::RefreshComboLists(int index) {
+    const auto& changed = *setup_.cbo[static_cast<size_t>(index)];
     const int li = changed.ListIndex();
-    for (size_t j = 0; j < cbo.size(); ++j) {
+    for (size_t j = 0; j < setup_.cbo.size(); ++j) {
         if (static_cast<int>(j) == index) {
             SetSelectedName(index, li >= 0 ? changed.List(li) : std::string());
         } else {
-            FillComboList(*cbo[j], static_cast<int>(j), index);
+            FillComboList(*setup_.cbo[j], static_cast<int>(j), index);
         }
     }
 }
 
-void RangeModule::FillComboList(platform::ui::ComboBox& combo, int row, int changedRow) {
+void RangeSelectByRows::FillComboList(platform::ui::ComboBox& combo, int row, int changedRow) {
     for (int k = combo.ListCount() - 1; k >= 1; --k) combo.RemoveItem(k);
     int pos = 0;
-    const auto& list = RangeList();
+    const auto& list = list_.RangeList();
     for (int n = 0; n < list->Count(); ++n) {
         const int k = list->KeyAt(n).ToInt32();
         const auto rangeField = list->ItemAt(n).As<RangeField>();
@@ -174,13 +220,13 @@ void RangeModule::FillComboList(platform::ui::ComboBox& combo, int row, int chan
     if (combo.ListIndex() != 0) combo.SetListIndex(pos);
 }
 
-void RangeModule::RemoveSelectionFromOthers(int index) {
-    const auto& chosen = *cbo[static_cast<size_t>(index)];
+void RangeSelectByRows::RemoveSelectionFromOthers(int index) {
+    const auto& chosen = *setup_.cbo[static_cast<size_t>(index)];
     if (chosen.ListIndex() <= 0) return;
     const std::string text = Trimmed(chosen.Text());
-    for (size_t j = 0; j < cbo.size(); ++j) {
+    for (size_t j = 0; j < setup_.cbo.size(); ++j) {
         if (static_cast<int>(j) == index) continue;
-        auto& other = *cbo[j];
+        auto& other = *setup_.cbo[j];
         for (int k = 0; k < other.ListCount(); ++k) {
             if (EqualsNoCase(Trimmed(other.List(k)), text)) {
                 other.RemoveItem(k);
@@ -190,33 +236,33 @@ void RangeModule::RemoveSelectionFromOthers(int index) {
     }
 }
 
-bool RangeModule::IsFieldUnselected(int fieldIndex) const {
-    const auto candidate = field(fieldIndex);
+bool RangeSelectByRows::IsFieldUnselected(int fieldIndex) const {
+    const auto candidate = fields_.field(fieldIndex);
     if (!candidate) return true;
-    for (int s = 0; s < selections_; ++s) {
+    for (int s = 0; s < setup_.Selections; ++s) {
         if (EqualsNoCase(candidate->Description, SelectedName(s))) return false;
     }
     return true;
 }
 
-void RangeModule::SetupFields(int index) {
+void RangeSelectByRows::SetupFields(int index) {
     const auto rangeField = RowField(index);
-    if (afeFrom.empty() || !rangeField) return;
+    if (setup_.afeFrom.empty() || !rangeField) return;
     const auto row = static_cast<size_t>(index);
-    if (row < afeFrom.size()) {
-        SetupRangeControl(*afeFrom[row], *rangeField, RangeValues::Text(rangeField->minvalue),
-                          rangeField->allowall());
-        SetControlVisible(*afeFrom[row], true);
+    if (row < setup_.afeFrom.size()) {
+        SetupRangeControl(*setup_.afeFrom[row], *rangeField,
+                          RangeValues::Text(rangeField->minvalue), rangeField->allowall());
+        cx_.SetControlVisible(*setup_.afeFrom[row], true);
     }
-    if (row < afeTo.size()) {
-        SetupRangeControl(*afeTo[row], *rangeField, RangeValues::Text(rangeField->maxvalue),
+    if (row < setup_.afeTo.size()) {
+        SetupRangeControl(*setup_.afeTo[row], *rangeField, RangeValues::Text(rangeField->maxvalue),
                           rangeField->allowall());
-        SetControlVisible(*afeTo[row], rangeField->showto);
+        cx_.SetControlVisible(*setup_.afeTo[row], rangeField->showto);
     }
 }
 
-void RangeModule::SetupRangeControl(AccpacFieldEditControl& afec, RangeField& rangeField,
-                                    const std::string& text, bool allowall) {
+void RangeSelectByRows::SetupRangeControl(AccpacFieldEditControl& afec, RangeField& rangeField,
+                                          const std::string& text, bool allowall) {
     if (EqualsNoCase(rangeField.Name(), "NONE")) return;
     afec.Clear();
     afec.SetViewFinderButton(rangeField.bFinder);
@@ -226,7 +272,7 @@ void RangeModule::SetupRangeControl(AccpacFieldEditControl& afec, RangeField& ra
         if (afec.ViewFinderButton()) afec.Finder().InitKeyType = kOptionalKeyType;
         rangeField.optidx = OptionalValueFieldIndex(rangeField.dsField.Type(), rangeField.Length,
                                                     rangeField.dsField.Precision());
-        controlField->CopyDefinition(dsCSOPTFD->Field(rangeField.optidx).Def());
+        controlField->CopyDefinition(setup_.dsCSOPTFD->Field(rangeField.optidx).Def());
     } else {
         if (afec.ViewFinderButton()) afec.Finder().InitKeyType = kPlainKeyType;
         controlField->CopyDefinition(rangeField.dsField.Def());
@@ -240,7 +286,7 @@ void RangeModule::SetupRangeControl(AccpacFieldEditControl& afec, RangeField& ra
     if (afec.ViewFinderButton()) {
         bool handled = false;
         std::int16_t row = static_cast<std::int16_t>(afec.Index());
-        if (OnFieldFinder) OnFieldFinder(*this, row, afec, handled);
+        if (owner_.OnFieldFinder) owner_.OnFieldFinder(owner_, row, afec, handled);
         if (!handled) FieldFinder(afec.Index(), afec);
     }
     afec.SetUseHomeCurrency(false);
@@ -258,43 +304,45 @@ void RangeModule::SetupRangeControl(AccpacFieldEditControl& afec, RangeField& ra
 // that holds values of that type. Control set-up and filter both ask with the field's length.
 // The "all" entry (-1) after the field's own entries. A yes/no field becomes a list of No, Yes
 // and all, so that it can hold -1 (a yes/no field keeps only 0 and 1).
-void RangeModule::OfferAllEntry(FreeField& field) const {
+void RangeSelectByRows::OfferAllEntry(FreeField& field) const {
     if (field.Type() == FieldType::Bool) {
         field.SetType(FieldType::Int16);
         if (field.Def().list.empty()) {
-            field.AppendListEntry(0, ResApp(RangeTexts::kNo));
-            field.AppendListEntry(1, ResApp(RangeTexts::kYes));
+            field.AppendListEntry(0, cx_.ResApp(RangeTexts::kNo));
+            field.AppendListEntry(1, cx_.ResApp(RangeTexts::kYes));
         }
     }
     field.SetPresentation(platform::store::kPresentList);
-    field.AppendListEntry(-1, ResApp(RangeTexts::kAll));
+    field.AppendListEntry(-1, cx_.ResApp(RangeTexts::kAll));
 }
 
-std::int32_t RangeModule::OptionalValueFieldIndex(FieldType type, int length, int precision) {
-    dsCSOPTFD->Field(5).PutWithoutVerification(Variant(static_cast<std::int16_t>(type)));
-    dsCSOPTFD->Field(6).PutWithoutVerification(Variant(static_cast<std::int16_t>(length)));
-    dsCSOPTFD->Field(7).PutWithoutVerification(Variant(static_cast<std::int16_t>(precision)));
+std::int32_t RangeSelectByRows::OptionalValueFieldIndex(FieldType type, int length, int precision) {
+    setup_.dsCSOPTFD->Field(5).PutWithoutVerification(Variant(static_cast<std::int16_t>(type)));
+    setup_.dsCSOPTFD->Field(6).PutWithoutVerification(Variant(static_cast<std::int16_t>(length)));
+    setup_.dsCSOPTFD->Field(7).PutWithoutVerification(
+        Variant(static_cast<std::int16_t>(precision)));
     std::int32_t index = 0;
-    platform::GuardedStep("RangeModule", [&] { index = dsCSOPTFD->Field(21).Value().ToInt32(); });
+    platform::GuardedStep("RangeModule",
+                          [&] { index = setup_.dsCSOPTFD->Field(21).Value().ToInt32(); });
     return index > 0 ? index : ValueFieldOfType(type);
 }
 
-void RangeModule::FieldFinder(int index, AccpacFieldEditControl& afec) {
+void RangeSelectByRows::FieldFinder(int index, AccpacFieldEditControl& afec) {
     const auto rangeField = RowField(index);
     bool offered = false;
     if (rangeField && rangeField->order != -1 && rangeField->ViewID.size() >= 2) {
-        auto* link = CompanyLink();
+        auto* link = cx_.CompanyLink();
         offered = link != nullptr && Globals::IsAppActive(*link, rangeField->ViewID.substr(0, 2));
     }
     if (offered) {
-        RangeFieldFinder::SetupFinder(*this, afec, *rangeField);
+        RangeFieldFinder::SetupFinder(owner_, afec, *rangeField);
     } else {
         afec.SetViewFinderButton(false);
     }
 }
 
-void RangeModule::PrepareOptionalFieldFinder(AccpacFieldEditControl& control,
-                                             const RangeField* rangeField, int eventCode) {
+void RangeSelectByRows::PrepareOptionalFieldFinder(AccpacFieldEditControl& control,
+                                                   const RangeField* rangeField, int eventCode) {
     if (eventCode != AccpacFieldEditControl::kFinderButtonEvent || rangeField == nullptr ||
         !rangeField->optfield()) {
         return;
@@ -303,10 +351,10 @@ void RangeModule::PrepareOptionalFieldFinder(AccpacFieldEditControl& control,
     control.Finder().InitKeyValue = {Variant(rangeField->Name()), control.Value()};
 }
 
-void RangeModule::SetDateFieldRange(const std::string& sName, int monthsPrior) {
-    const auto rangeField = FieldByName(sName);
-    if (!rangeField || conAccpac_ == nullptr || !conAccpac_->Session()) return;
-    const auto* session = conAccpac_->Session()->Platform();
+void RangeSelectByRows::SetDateFieldRange(const std::string& sName, int monthsPrior) {
+    const auto rangeField = fields_.FieldByName(sName);
+    if (!rangeField || cx_.connection == nullptr || !cx_.connection->Session()) return;
+    const auto* session = cx_.connection->Session()->Platform();
     if (session == nullptr) return;
     rangeField->maxvalue =
         Variant::FromDate(platform::AddMonths(session->SessionDate(), -monthsPrior));

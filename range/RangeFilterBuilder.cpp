@@ -1,3 +1,5 @@
+#include "range/RangeFilterBuilder.h"
+
 #include <cstdint>
 
 #include "frame/AccpacConnection.h"
@@ -9,7 +11,11 @@
 #include "platform/ui/AccpacDataSource.h"
 #include "platform/ui/AccpacFieldEditControl.h"
 #include "platform/ui/ComboBox.h"
+#include "range/RangeContext.h"
+#include "range/RangeFieldSet.h"
 #include "range/RangeModule.h"
+#include "range/RangeResultsGrid.h"
+#include "range/RangeSelectByRows.h"
 #include "range/RangeTexts.h"
 #include "range/RangeValues.h"
 #include "support/GlobalsApps.h"
@@ -60,9 +66,19 @@ void Append(std::string& filter, const std::string& clause) {
 
 }  // namespace
 
+RangeFilterBuilder::RangeFilterBuilder(RangeModule& owner, RangeContext& context,
+                                       RangeFieldSet& fields, RangeSelectByRows& rows,
+                                       RangeResultsGrid& grid)
+    : owner_(owner),
+      cx_(context),
+      setup_(context.setup),
+      fields_(fields),
+      rows_(rows),
+      grid_(grid) {}
+
 // Numbers go into filters with "." as decimal point, whatever the user's locale; yes/no
 // values as 1 and 0.
-std::string RangeModule::FilterNumber(const Variant& value) {
+std::string RangeFilterBuilder::FilterNumber(const Variant& value) {
     switch (value.Type()) {
         case VariantType::kBool:
             return value.ToBool() ? "1" : "0";
@@ -81,32 +97,32 @@ std::string RangeModule::FilterNumber(const Variant& value) {
     }
 }
 
-std::string RangeModule::FilterClause(int index) {
-    const auto rangeField = RowField(index);
+std::string RangeFilterBuilder::FilterClause(int index) {
+    const auto rangeField = rows_.RowField(index);
     if (!rangeField) return {};
-    if (EqualsNoCase(rangeField->Name(), SalespeopleFieldName()))
+    if (EqualsNoCase(rangeField->Name(), RangeModule::SalespeopleFieldName()))
         return SalespeopleClause(index, *rangeField);
     if (rangeField->allowall()) {
-        if (static_cast<size_t>(index) >= afeFrom.size()) return {};
-        const auto& from = *afeFrom[static_cast<size_t>(index)];
-        if (from.DisplayValue() == ResApp(RangeTexts::kAll)) return {};
+        if (static_cast<size_t>(index) >= setup_.afeFrom.size()) return {};
+        const auto& from = *setup_.afeFrom[static_cast<size_t>(index)];
+        if (from.DisplayValue() == cx_.ResApp(RangeTexts::kAll)) return {};
         return Equals(rangeField->Name(), FilterNumber(from.Value()));
     }
     return rangeField->showto ? RangeClause(index, *rangeField)
                               : SingleValueClause(index, *rangeField);
 }
 
-std::string RangeModule::SalespeopleClause(int index, const RangeField& rangeField) {
+std::string RangeFilterBuilder::SalespeopleClause(int index, const RangeField& rangeField) {
     const auto row = static_cast<size_t>(index);
-    if (row >= afeFrom.size() || row >= afeTo.size()) return {};
-    const auto& from = *afeFrom[row];
-    const auto& to = *afeTo[row];
+    if (row >= setup_.afeFrom.size() || row >= setup_.afeTo.size()) return {};
+    const auto& from = *setup_.afeFrom[row];
+    const auto& to = *setup_.afeTo[row];
     const std::string fromText = from.Value().ToText();
     const std::string toText = to.Value().ToText();
     const int size = from.Field() ? from.Field()->Def().size : 0;
     if (fromText.empty() && toText == std::string(static_cast<size_t>(std::max(size, 0)), 'Z'))
         return {};
-    const std::string prefix = SalespersonFieldPrefix();
+    const std::string prefix = cx_.SalespersonFieldPrefix();
     std::string parts;
     for (int i = 1; i <= 5; ++i) {
         const std::string name = prefix + std::to_string(i);
@@ -121,11 +137,11 @@ std::string RangeModule::SalespeopleClause(int index, const RangeField& rangeFie
     return "(" + parts + ")";
 }
 
-std::string RangeModule::RangeClause(int index, const RangeField& rangeField) {
+std::string RangeFilterBuilder::RangeClause(int index, const RangeField& rangeField) {
     const auto row = static_cast<size_t>(index);
-    if (row >= afeFrom.size() || row >= afeTo.size()) return {};
-    const auto& from = *afeFrom[row];
-    const auto& to = *afeTo[row];
+    if (row >= setup_.afeFrom.size() || row >= setup_.afeTo.size()) return {};
+    const auto& from = *setup_.afeFrom[row];
+    const auto& to = *setup_.afeTo[row];
     const std::string& name = rangeField.Name();
     switch (rangeField.dsField.Type()) {
         case FieldType::Text:
@@ -139,10 +155,10 @@ std::string RangeModule::RangeClause(int index, const RangeField& rangeField) {
     }
 }
 
-std::string RangeModule::SingleValueClause(int index, const RangeField& rangeField) {
+std::string RangeFilterBuilder::SingleValueClause(int index, const RangeField& rangeField) {
     const auto row = static_cast<size_t>(index);
-    if (row >= afeFrom.size()) return {};
-    const auto& from = *afeFrom[row];
+    if (row >= setup_.afeFrom.size()) return {};
+    const auto& from = *setup_.afeFrom[row];
     const std::string& name = rangeField.Name();
     switch (rangeField.dsField.Type()) {
         case FieldType::Text:
@@ -159,18 +175,18 @@ std::string RangeModule::SingleValueClause(int index, const RangeField& rangeFie
     }
 }
 
-std::string RangeModule::BrowseFilter(const std::string& sRotoID) {
-    const std::string rangeView = ds != nullptr ? ds->ViewID() : std::string();
+std::string RangeFilterBuilder::BrowseFilter(const std::string& sRotoID) {
+    const std::string rangeView = setup_.ds != nullptr ? setup_.ds->ViewID() : std::string();
     const std::string target = sRotoID.empty() ? rangeView : sRotoID;
-    std::string filter = StaticFilter;
-    for (size_t row = 0; row < cbo.size(); ++row) {
-        const std::string text = cbo[row]->Text();
-        if (IsNoneEntry(text)) continue;
+    std::string filter = setup_.StaticFilter;
+    for (size_t row = 0; row < setup_.cbo.size(); ++row) {
+        const std::string text = setup_.cbo[row]->Text();
+        if (cx_.IsNoneEntry(text)) continue;
         std::string clause;
         bool handled = false;
-        const auto rangeField = FieldByDescription(text);
+        const auto rangeField = fields_.FieldByDescription(text);
         auto index = static_cast<std::int16_t>(row);
-        if (OnFieldFilter) OnFieldFilter(*this, index, clause, handled);
+        if (owner_.OnFieldFilter) owner_.OnFieldFilter(owner_, index, clause, handled);
         if (rangeField && !handled) {
             const auto* source = rangeField->dsField.DataSource();
             if (source != nullptr) {
@@ -183,28 +199,29 @@ std::string RangeModule::BrowseFilter(const std::string& sRotoID) {
         }
         Append(filter, clause);
     }
-    if (ds != nullptr && EqualsNoCase(target, rangeView)) {
+    if (setup_.ds != nullptr && EqualsNoCase(target, rangeView)) {
         const std::string criteria = Criteria();
         if (!criteria.empty()) Append(filter, CriteriaForFilter(criteria));
     }
     return filter;
 }
 
-const platform::store::ViewDef* RangeModule::RangeViewDef() const {
-    if (ds == nullptr) return nullptr;
-    if (ds->Active()) return &ds->View().Def();
-    return platform::store::Catalogue::Instance().Find(ds->ViewID());
+const platform::store::ViewDef* RangeFilterBuilder::RangeViewDef() const {
+    if (setup_.ds == nullptr) return nullptr;
+    if (setup_.ds->Active()) return &setup_.ds->View().Def();
+    return platform::store::Catalogue::Instance().Find(setup_.ds->ViewID());
 }
 
 // The user's criteria must be one whole expression over the range view on their own, so that
 // they cannot close the parenthesis they are put in and widen the selection.
-std::string RangeModule::CriteriaForFilter(const std::string& criteria) {
+std::string RangeFilterBuilder::CriteriaForFilter(const std::string& criteria) {
     const auto* view = RangeViewDef();
-    std::string failure =
-        "the view " + (ds != nullptr ? ds->ViewID() : std::string()) + " is not known";
+    std::string failure = "the view " +
+                          (setup_.ds != nullptr ? setup_.ds->ViewID() : std::string()) +
+                          " is not known";
     if (view != nullptr) {
         try {
-            return platform::store::CriteriaClause(criteria, *view);
+            return ParsedClause(criteria, *view);
         } catch (const PlatformError& error) {
             failure = error.Description();
             if (!failure.empty() && failure.back() == '.') failure.pop_back();
@@ -213,34 +230,48 @@ std::string RangeModule::CriteriaForFilter(const std::string& criteria) {
     const std::string message = "The additional criteria \"" + criteria +
                                 "\" cannot be used: " + failure +
                                 ". Change or clear them under Additional Criteria.";
-    if (conAccpac_ != nullptr && conAccpac_->Session()) conAccpac_->PutError(message);
+    if (cx_.connection != nullptr && cx_.connection->Session()) cx_.connection->PutError(message);
     throw PlatformError(platform::errors::kFilterSyntax, "RangeModule", message);
 }
 
-bool RangeModule::FilterByOptionalField(const std::string& sOptionalFilter) {
-    if (conAccpac_ == nullptr || !conAccpac_->OptionalFieldsLicensed() || dsOpt == nullptr)
+// Criteria that parsed once over a view are not parsed again while they and the view stay.
+const std::string& RangeFilterBuilder::ParsedClause(const std::string& criteria,
+                                                    const platform::store::ViewDef& view) {
+    const bool known = parsedCriteria_ && parsedCriteria_->view == &view &&
+                       parsedCriteria_->viewId == view.viewId &&
+                       parsedCriteria_->criteria == criteria;
+    if (!known) {
+        std::string clause = platform::store::CriteriaClause(criteria, view);
+        parsedCriteria_ = ParsedCriteria{criteria, &view, view.viewId, std::move(clause)};
+    }
+    return parsedCriteria_->clause;
+}
+
+bool RangeFilterBuilder::FilterByOptionalField(const std::string& sOptionalFilter) {
+    if (cx_.connection == nullptr || !cx_.connection->OptionalFieldsLicensed() ||
+        setup_.dsOpt == nullptr)
         return true;
-    for (size_t row = 0; row < cbo.size(); ++row) {
-        const std::string text = cbo[row]->Text();
-        if (IsNoneEntry(text)) continue;
-        const auto rangeField = FieldByDescription(text);
+    for (size_t row = 0; row < setup_.cbo.size(); ++row) {
+        const std::string text = setup_.cbo[row]->Text();
+        if (cx_.IsNoneEntry(text)) continue;
+        const auto rangeField = fields_.FieldByDescription(text);
         if (!rangeField || !rangeField->optfield()) continue;
         const std::string valueClause = OptionalValueClause(static_cast<int>(row), *rangeField);
         const std::string recordFilter = sOptionalFilter.empty()
                                              ? rangeField->Filter
                                              : sOptionalFilter + " AND " + rangeField->Filter;
-        dsOpt->RecordClear();
-        dsOpt->Browse(recordFilter + " AND " + valueClause, true);
-        if (!dsOpt->Fetch()) return false;
+        setup_.dsOpt->RecordClear();
+        setup_.dsOpt->Browse(recordFilter + " AND " + valueClause, true);
+        if (!setup_.dsOpt->Fetch()) return false;
     }
     return true;
 }
 
-std::string RangeModule::OptionalValueClause(int index, const RangeField& rangeField) {
+std::string RangeFilterBuilder::OptionalValueClause(int index, const RangeField& rangeField) {
     const auto row = static_cast<size_t>(index);
-    if (row >= afeFrom.size() || row >= afeTo.size()) return {};
-    const auto& from = *afeFrom[row];
-    const auto& to = *afeTo[row];
+    if (row >= setup_.afeFrom.size() || row >= setup_.afeTo.size()) return {};
+    const auto& from = *setup_.afeFrom[row];
+    const auto& to = *setup_.afeTo[row];
     const FieldType type = rangeField.dsField.Type();
     switch (type) {
         case FieldType::Text:
@@ -253,55 +284,55 @@ std::string RangeModule::OptionalValueClause(int index, const RangeField& rangeF
             break;
     }
     const int valueField =
-        OptionalValueFieldIndex(type, rangeField.Length, rangeField.dsField.Precision());
-    const std::string name = dsCSOPTFD->Field(valueField).Name();
+        rows_.OptionalValueFieldIndex(type, rangeField.Length, rangeField.dsField.Precision());
+    const std::string name = setup_.dsCSOPTFD->Field(valueField).Name();
     if (rangeField.showto)
         return Between(name, FilterNumber(from.Value()), FilterNumber(to.Value()));
     return Equals(name, FilterNumber(from.Value()));
 }
 
-std::string RangeModule::Criteria() const {
-    if (conAccpac_ == nullptr || services_.settings == nullptr) return {};
-    return services_.settings->GetProperty(CriteriaKeyWord(), {});
+std::string RangeFilterBuilder::Criteria() const {
+    if (cx_.connection == nullptr || cx_.services.settings == nullptr) return {};
+    return cx_.services.settings->GetProperty(CriteriaKeyWord(), {});
 }
 
-void RangeModule::SetCriteria(const std::string& criteria) {
-    if (conAccpac_ == nullptr || services_.settings == nullptr) return;
+void RangeFilterBuilder::SetCriteria(const std::string& criteria) {
+    if (cx_.connection == nullptr || cx_.services.settings == nullptr) return;
     if (criteria.empty()) {
-        services_.settings->ClearProperty(CriteriaKeyWord());
+        cx_.services.settings->ClearProperty(CriteriaKeyWord());
     } else {
-        services_.settings->SetProperty(CriteriaKeyWord(), criteria);
+        cx_.services.settings->SetProperty(CriteriaKeyWord(), criteria);
     }
 }
 
-bool RangeModule::IsViewCriteria() const {
+bool RangeFilterBuilder::IsViewCriteria() const {
     if (!viewCriteria_) {
-        auto* link = CompanyLink();
+        auto* link = cx_.CompanyLink();
         viewCriteria_ = link == nullptr || !Globals::IsAppActive(*link, "AS", std::string("63A"));
     }
     return *viewCriteria_;
 }
 
-std::string RangeModule::CriteriaKeyWord() const {
-    const std::string view = ds != nullptr ? ds->ViewID() : std::string();
+std::string RangeFilterBuilder::CriteriaKeyWord() const {
+    const std::string view = setup_.ds != nullptr ? setup_.ds->ViewID() : std::string();
     return IsViewCriteria() ? Globals::FormatString("%s.0_FILTER", view)
                             : Globals::FormatString("%s_FILTER", kSharedCriteriaView);
 }
 
-std::string RangeModule::OptionalCriteriaKeyWord() const {
-    const std::string view = ds != nullptr ? ds->ViewID() : std::string();
+std::string RangeFilterBuilder::OptionalCriteriaKeyWord() const {
+    const std::string view = setup_.ds != nullptr ? setup_.ds->ViewID() : std::string();
     return IsViewCriteria() ? Globals::FormatString("%s.0_OPT_FT", view)
                             : Globals::FormatString("%s_OPT_FT", kSharedCriteriaView);
 }
 
-void RangeModule::EditCriteria() {
-    auto* session = conAccpac_ != nullptr && conAccpac_->Session()
-                        ? conAccpac_->Session()->Platform()
+void RangeFilterBuilder::EditCriteria() {
+    auto* session = cx_.connection != nullptr && cx_.connection->Session()
+                        ? cx_.connection->Session()->Platform()
                         : nullptr;
-    if (session == nullptr || ds == nullptr) return;
+    if (session == nullptr || setup_.ds == nullptr) return;
     platform::erp::CriteriaObject criteria;
     criteria.SetSession(session->shared_from_this());
-    criteria.SetViewID(ds->ViewID());
+    criteria.SetViewID(setup_.ds->ViewID());
     if (IsViewCriteria()) {
         criteria.SetCriteriaText({});
         criteria.EditViewCriteria();
@@ -309,42 +340,44 @@ void RangeModule::EditCriteria() {
     }
     criteria.SetCriteriaText(Criteria());
     criteria.EditCriteria();
-    if (EqualsNoCase(criteria.ViewID(), kSharedCriteriaView) || services_.settings == nullptr)
+    if (EqualsNoCase(criteria.ViewID(), kSharedCriteriaView) || cx_.services.settings == nullptr)
         return;
-    SetCriteria(
-        services_.settings->GetProperty(Globals::FormatString("%s_FILTER", criteria.ViewID()), {}));
+    SetCriteria(cx_.services.settings->GetProperty(
+        Globals::FormatString("%s_FILTER", criteria.ViewID()), {}));
 }
 
-bool RangeModule::CriteriaClick() {
+bool RangeFilterBuilder::CriteriaClick() {
     const std::string before = Criteria();
     EditCriteria();
     const std::string after = Criteria();
     const bool changed = !EqualsNoCase(before, after);
-    if (changed) ClearGrid();
+    if (changed) grid_.ClearGrid();
     ShowCriteriaToolTip();
     return changed;
 }
 
-void RangeModule::ClearCriteria() {
-    if (conAccpac_ != nullptr && services_.settings != nullptr) {
-        services_.settings->ClearProperty(CriteriaKeyWord());
-        services_.settings->ClearProperty(OptionalCriteriaKeyWord());
-        if (!IsViewCriteria() && ds != nullptr) {
-            services_.settings->ClearProperty(Globals::FormatString("%s_FILTER", ds->ViewID()));
-            services_.settings->ClearProperty(Globals::FormatString("%s_OPT_FT", ds->ViewID()));
+void RangeFilterBuilder::ClearCriteria() {
+    if (cx_.connection != nullptr && cx_.services.settings != nullptr) {
+        cx_.services.settings->ClearProperty(CriteriaKeyWord());
+        cx_.services.settings->ClearProperty(OptionalCriteriaKeyWord());
+        if (!IsViewCriteria() && setup_.ds != nullptr) {
+            cx_.services.settings->ClearProperty(
+                Globals::FormatString("%s_FILTER", setup_.ds->ViewID()));
+            cx_.services.settings->ClearProperty(
+                Globals::FormatString("%s_OPT_FT", setup_.ds->ViewID()));
         }
     }
-    if (cmdCriteria != nullptr) ShowCriteriaToolTip();
+    if (setup_.cmdCriteria != nullptr) ShowCriteriaToolTip();
 }
 
-void RangeModule::ShowCriteriaToolTip() {
+void RangeFilterBuilder::ShowCriteriaToolTip() {
     criteriaToolTip_ = Criteria();
-    if (cmdCriteria != nullptr) cmdCriteria->SetToolTipText(criteriaToolTip_);
+    if (setup_.cmdCriteria != nullptr) setup_.cmdCriteria->SetToolTipText(criteriaToolTip_);
 }
 
-bool RangeModule::IsInvertedRange(int index, const RangeField& rangeField) const {
-    const auto& from = *afeFrom[static_cast<size_t>(index)];
-    const auto& to = *afeTo[static_cast<size_t>(index)];
+bool RangeFilterBuilder::IsInvertedRange(int index, const RangeField& rangeField) const {
+    const auto& from = *setup_.afeFrom[static_cast<size_t>(index)];
+    const auto& to = *setup_.afeTo[static_cast<size_t>(index)];
     const FieldType type = rangeField.dsField.Type();
     if (type == FieldType::Date) return DateText(from) > DateText(to);
     if (type == FieldType::Time) return TimeText(from) > TimeText(to);
@@ -359,40 +392,25 @@ bool RangeModule::IsInvertedRange(int index, const RangeField& rangeField) const
     return platform::os::AsciiUpper(low.ToText()) > platform::os::AsciiUpper(high.ToText());
 }
 
-bool RangeModule::RangesValid() {
-    if (afeFrom.empty() || afeTo.empty()) return true;
+bool RangeFilterBuilder::RangesValid() {
+    if (setup_.afeFrom.empty() || setup_.afeTo.empty()) return true;
     int failed = 0;
-    for (size_t row = 0; row < cbo.size() && row < afeFrom.size() && row < afeTo.size(); ++row) {
-        const std::string text = cbo[row]->Text();
-        if (IsNoneEntry(text)) continue;
-        const auto rangeField = FieldByDescription(text);
+    for (size_t row = 0;
+         row < setup_.cbo.size() && row < setup_.afeFrom.size() && row < setup_.afeTo.size();
+         ++row) {
+        const std::string text = setup_.cbo[row]->Text();
+        if (cx_.IsNoneEntry(text)) continue;
+        const auto rangeField = fields_.FieldByDescription(text);
         if (!rangeField || rangeField->allowall() || !rangeField->showto) continue;
-        if (!afeFrom[row]->Visible() || !afeTo[row]->Visible()) continue;
+        if (!setup_.afeFrom[row]->Visible() || !setup_.afeTo[row]->Visible()) continue;
         if (!IsInvertedRange(static_cast<int>(row), *rangeField)) continue;
-        if (conAccpac_ != nullptr)
-            conAccpac_->PutError(
-                Globals::FormatStringEscaped(ResApp(RangeTexts::kInvertedRange), text, text));
+        if (cx_.connection != nullptr)
+            cx_.connection->PutError(
+                Globals::FormatStringEscaped(cx_.ResApp(RangeTexts::kInvertedRange), text, text));
         ++failed;
     }
-    if (failed > 0 && conAccpac_ != nullptr) conAccpac_->ShowErrors();
+    if (failed > 0 && cx_.connection != nullptr) cx_.connection->ShowErrors();
     return failed == 0;
-}
-
-std::string RangeModule::SalespeopleText() const {
-    const std::string prefix = SalespersonFieldPrefix();
-    if (prefix.empty()) return {};
-    std::string text;
-    const bool read = platform::GuardedStep("RangeModule", [&] {
-        for (int i = 1; i <= 5; ++i) {
-            const std::string code(
-                platform::os::TrimBlanks(ds->Field(prefix + std::to_string(i)).Value().ToText()));
-            if (code.empty()) continue;
-            if (!text.empty()) text += ", ";
-            text += code;
-        }
-    });
-    if (!read) ClearSessionErrors();
-    return text;
 }
 
 }  // namespace qz
