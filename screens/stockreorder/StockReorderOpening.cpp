@@ -146,6 +146,7 @@ bool StockReorderScreen::InitScreen() {
             return false;
         }
         settings_ = std::make_unique<SessionRangeSettings>(Connection());
+        HideUnusedMenus();
         InitRangeModule();
         RefreshScreen();
         LoadOptions();
@@ -156,6 +157,14 @@ bool StockReorderScreen::InitScreen() {
         Connection().ShowErrors();
     }
     return ready;
+}
+
+// The screen prints nothing and writes no run log.
+void StockReorderScreen::HideUnusedMenus() {
+    for (const std::string prefix : {"mnuFile_", "popmnuFile_"}) {
+        for (const char* entry : {"PrintSetup", "s1", "LogFiles"})
+            SetVisibleFlag(prefix + entry, false);
+    }
 }
 
 void StockReorderScreen::CloseDataSources() {

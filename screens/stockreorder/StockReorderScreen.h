@@ -148,6 +148,7 @@ class StockReorderScreen : public ScreenControl {
     void BindItemSources();
     void ComposeDocumentSets();
     void ReleaseViews();
+    void HideUnusedMenus();
     // Whether the company's read-only link answers link type 2 (failures count as another).
     bool ReadOnlyLinkIsType2();
     void GrantViewRights(platform::ui::AccpacDataSource& source);
