@@ -58,7 +58,9 @@ std::vector<FieldRow> LocationRows() {
         {14, "LOCTYPE", I16, 0, 0, "Location Type"},
         {16, "INACTIVE", YN, 0, 0, "Inactive"},
         {17, "DATEINACT", Dat, 0, 0, "Inactive Date"},
-        {40, "DATELASTMN", Dat, 0, 0, "Last Maintained"},
+        {18, "DATELASTMN", Dat, 0, 0, "Last Maintained"},
+        // Left out of the all-locations reorder walk; the location finder shows it.
+        {40, "NOREORDER", YN, 0, 0, "Excluded from Reordering"},
     };
 }
 

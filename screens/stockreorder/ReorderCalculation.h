@@ -24,7 +24,7 @@ struct ReorderViews {
     platform::store::View* itemLocations = nullptr;       // IC0290
     platform::store::View* locationQuantities = nullptr;  // IC0374
     platform::store::View* reorders = nullptr;            // IC0599
-    platform::store::View* seasons = nullptr;             // IC0600
+    platform::store::View* seasons = nullptr;             // IC0600, composed with IC0599
 };
 
 struct ReorderOptions {
@@ -45,6 +45,8 @@ struct ReorderSelection {
     std::function<std::string(const std::string& itemClause)> itemFilter;
     // Whether the current item passes the optional-field ranges; by default every item.
     std::function<bool()> acceptItem;
+    // The selection's description, for the row-limit message.
+    std::string description;
 };
 
 // How the screen follows a Load.

@@ -71,6 +71,8 @@ class ReorderDocuments {
 
   private:
     class Run;
+    static CreationResult Finish(Run& run, const std::function<CreationResult()>& body,
+                                 DocumentType type, const CreationCallbacks& callbacks);
     DocumentViews views_;
     CreationOptions options_;
 };

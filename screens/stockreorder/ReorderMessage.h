@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/ErrorStack.h"
@@ -19,6 +20,14 @@ struct ReorderMessage {
     std::vector<std::string> values;
     // A platform message taken as it stands (view failures); textId is then 0.
     std::string plainText;
+
+    static ReorderMessage Of(platform::Severity severity, ReorderTextSource source, int textId,
+                             std::vector<std::string> values = {}) {
+        return {severity, source, textId, std::move(values), {}};
+    }
+    static ReorderMessage Plain(std::string text) {
+        return {platform::Severity::Error, ReorderTextSource::Screen, 0, {}, std::move(text)};
+    }
 
     friend bool operator==(const ReorderMessage&, const ReorderMessage&) = default;
 };
