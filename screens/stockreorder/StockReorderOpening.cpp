@@ -73,6 +73,7 @@ void StockReorderScreen::OpenDataSources() {
         }
         for (const char* name : {"adsPORQNL", "adsPOPORH", "adsPORQNH"})
             GrantViewRights(*Source(name));
+        ComposeWithChildren();
         ComposeDocumentSets();
         const ui::ViewOpener readOnly = Connection().CompanyDBLinkRO()->ViewOpener();
         itemView_ = readOnly("IC0310");
@@ -101,6 +102,19 @@ bool StockReorderScreen::ReadOnlyLinkIsType2() {
         type2 = link && link->Platform() != nullptr && link->Platform()->IsReadOnly();
     });
     return type2;
+}
+
+// A parent data source is composed with the children that name it, and each child with it.
+void StockReorderScreen::ComposeWithChildren() {
+    for (ui::AccpacDataSource* parent : sources_) {
+        std::vector<View*> children;
+        for (ui::AccpacDataSource* child : sources_) {
+            if (child->ParentDataSource() != parent) continue;
+            children.push_back(&child->View());
+            child->Compose({&parent->View()});
+        }
+        if (!children.empty()) parent->Compose(children);
+    }
 }
 
 // The views' own compose operation takes the partners; the stand-in's views need no setting

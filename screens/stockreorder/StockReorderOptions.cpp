@@ -121,8 +121,13 @@ void StockReorderScreen::LoadOptions() {
         {afecVendorType_, kVendorType},
         {afecRunDate_, kRunDate},
         {afecDocumentType_, kDocumentType}};
-    for (const auto& [control, name] : saved)
-        step([&] { range_->SetFieldValue(*control, OptionKey(name)); });
+    // Nothing saved keeps the initial value: a blank run date would match no season.
+    for (const auto& [control, name] : saved) {
+        step([&] {
+            if (!settings_->GetProperty(OptionKey(name), "").empty())
+                range_->SetFieldValue(*control, OptionKey(name));
+        });
+    }
     step([&] {
         const std::string separate = settings_->GetProperty(OptionKey(kSeparateRequisitions), "");
         if (!separate.empty()) chkCreateSepRqns_->SetState(std::stoi(separate));

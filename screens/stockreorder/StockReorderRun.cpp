@@ -141,6 +141,8 @@ void StockReorderScreen::LoadReorderRows() {
         return range_->BrowseFilter();
     };
     selection.acceptItem = [this] { return range_->FilterByOptionalField(""); };
+    selection.description = range_->Description();
+    selection.description = range_->Description();
     ReorderCallbacks callbacks;
     callbacks.cancelled = [this] { return CheckCancel(); };
     callbacks.progress = [this](const std::string& item) { ShowProgress(item); };

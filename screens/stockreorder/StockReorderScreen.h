@@ -146,6 +146,7 @@ class StockReorderScreen : public ScreenControl {
 
     // Opening and closing.
     void BindItemSources();
+    void ComposeWithChildren();
     void ComposeDocumentSets();
     void ReleaseViews();
     void HideUnusedMenus();
