@@ -1,3 +1,4 @@
+#include "frame/ScreenRequests.h"
 #include "platform/ui/AccpacDataSource.h"
 #include "platform/ui/AccpacFieldEditControl.h"
 #include "platform/ui/AccpacGrid.h"
@@ -224,29 +225,11 @@ void StockReorderScreen::SetCaptions() {
 }
 
 void StockReorderScreen::SetVisibleFlag(const std::string& key, bool visible) {
-    platform::GuardedStep(Constants().className, [&] {
-        if (auto wrapper = AppControl(key)) {
-            wrapper->SetUIVisibleFlag(visible);
-        } else {
-            Surface().GetByKey(key).SetVisible(visible);
-        }
-    });
+    ScreenRequests::SetVisibleFlag(*this, key, visible);
 }
 
 void StockReorderScreen::SetEnabledFlag(const std::string& key, bool enabled) {
-    platform::GuardedStep(Constants().className, [&] {
-        if (auto wrapper = AppControl(key)) {
-            wrapper->SetUIEnabledFlag(enabled);
-        } else {
-            Surface().GetByKey(key).SetEnabled(enabled);
-        }
-    });
-}
-
-bool StockReorderScreen::EnabledFlag(const std::string& key) const {
-    if (auto wrapper = AppControl(key)) return wrapper->UIEnabledFlag();
-    const ui::Control* control = Child(key);
-    return control != nullptr && control->Enabled();
+    ScreenRequests::SetEnabledFlag(*this, key, enabled);
 }
 
 void StockReorderScreen::DisableForProcessing() {
@@ -264,7 +247,7 @@ void StockReorderScreen::EnableAfterProcessing() {
     if (range_)
         platform::GuardedStep(Constants().className, [&] { range_->DisplayRecordsIncluded(); });
     SetEnabledFlag("cmdSelectAll", range_ != nullptr && range_->RowsCount() > 0);
-    const bool rows = EnabledFlag("cmdSelectAll");
+    const bool rows = ScreenRequests::EnabledFlag(*this, "cmdSelectAll");
     SetEnabledFlag("cmdSelectNone", rows);
     SetEnabledFlag("cmdProcess", rows);
     for (const char* key : {"APP_Close_Button", "cmdProcess"}) SetVisibleFlag(key, true);
@@ -273,15 +256,11 @@ void StockReorderScreen::EnableAfterProcessing() {
 }
 
 std::string StockReorderScreen::App(long number) const {
-    return ResApp() ? ResApp()->LoadString(number) : std::string();
+    return ScreenRequests::Text(ResApp(), number);
 }
 
 std::string StockReorderScreen::UI(long number) const {
-    return ResUI() ? ResUI()->LoadString(number) : std::string();
-}
-
-std::string StockReorderScreen::Tmpl(long number) const {
-    return ResTmpl() ? ResTmpl()->LoadString(number) : std::string();
+    return ScreenRequests::Text(ResUI(), number);
 }
 
 void StockReorderScreen::PutErrorAndShow(const std::string& text) {
@@ -290,10 +269,9 @@ void StockReorderScreen::PutErrorAndShow(const std::string& text) {
 }
 
 bool StockReorderScreen::BeforeClick(const std::string& handler) {
-    std::int32_t status = 0;
-    FireBeforeCtlClick(Constants().className, handler, status);
-    if (status == 1) Connection().ClearErrors();
-    return status != 1;
+    if (ScreenRequests::BeforeClick(*this, handler)) return true;
+    Connection().ClearErrors();
+    return false;
 }
 
 }  // namespace qz

@@ -141,7 +141,6 @@ class StockReorderScreen : public ScreenControl {
     void PlaceControls();
     void SetVisibleFlag(const std::string& key, bool visible);
     void SetEnabledFlag(const std::string& key, bool enabled);
-    bool EnabledFlag(const std::string& key) const;
     bool RangeActive() const;
 
     // Opening and closing.
@@ -200,7 +199,6 @@ class StockReorderScreen : public ScreenControl {
     // Texts and messages.
     std::string App(long number) const;
     std::string UI(long number) const;
-    std::string Tmpl(long number) const;
     void PutErrorAndShow(const std::string& text);
     bool BeforeClick(const std::string& handler);
 
