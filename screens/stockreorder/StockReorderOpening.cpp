@@ -164,7 +164,8 @@ bool StockReorderScreen::InitScreen() {
         InitRangeModule();
         RefreshScreen();
         LoadOptions();
-        WarnExcelMissing();
+        // The opening's spreadsheet warning comes with the worksheet commands (File > Open and
+        // Save), which this screen does not have yet; Settings still warns.
         ready = true;
     } catch (...) {
         Connection().PutError(platform::CurrentError(Constants().className).Description());

@@ -37,8 +37,8 @@ const UserCase kCases[] = {
       R"j({"kind":"CheckBox","name":"chkCreateSepRqns","caption":"Create one requisition per vendor","visible":true)j",
       R"j({"kind":"CommandButton","name":"cmdProcess","caption":"Create Requisition","visible":true,"enabled":false})j",
       R"j({"kind":"Menu","name":"mnuFile_Settings","caption":"&Settings...","visible":true)j",
-      R"j({"kind":"Menu","name":"mnuFile_LogFiles","caption":"","visible":false)j",
-      "needs a spreadsheet engine"}},
+      R"j({"kind":"Menu","name":"mnuFile_LogFiles","caption":"","visible":false)j"},
+     {"needs a spreadsheet engine", R"j("type":"msgbox")j"}},
     // The five Select-By fields; choosing one shows the row's From and To, (None) hides them.
     {"SelectByRows",
      "set cboItem(0) Item Number\n"
@@ -261,15 +261,21 @@ TEST_F(StockReorderCreateTest, PurchaseOrdersOnePerVendorAndTheOptionsStaySaved)
     EXPECT_EQ(desk.Dumped("cmdProcess", "Caption"), "Create Purchase Order") << desk.Out();
 }
 
-TEST_F(StockReorderCreateTest, SettingsSwitchOffTheSpreadsheetWarning) {
+TEST_F(StockReorderCreateTest, SwitchingTheSpreadsheetOnWithoutOneWarnsAtOnce) {
     ASSERT_EQ(desk.Run("form frmSettings\n"
                        "  click chkExcelIntegration\n"
                        "  click cmdSave\n"
                        "end\n"
                        "menu mnuFile_Settings\n"),
               0);
-    ASSERT_EQ(desk.Run("dump cmdLoad\n"), 0);
     EXPECT_FALSE(desk.Printed("needs a spreadsheet engine")) << desk.Out();
+    ASSERT_EQ(desk.Run("form frmSettings\n"
+                       "  click chkExcelIntegration\n"
+                       "  click cmdSave\n"
+                       "end\n"
+                       "menu mnuFile_Settings\n"),
+              0);
+    EXPECT_TRUE(desk.Printed("Q/Z Stock Reorder needs a spreadsheet engine")) << desk.Out();
 }
 
 }  // namespace
