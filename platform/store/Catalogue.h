@@ -72,7 +72,10 @@ struct ViewDef {
     // For a detail view: the header view id; the detail's leading key segments equal the
     // header's primary key and the detail sees only the header's current lines.
     std::string headerView;
-    bool readOnly = false;        // e.g. inquiry views over other tables
+    bool readOnly = false;  // e.g. inquiry views over other tables
+    // A document header: a line written after the header exists is kept together with the
+    // header's next Update, in one transaction, or dropped with it.
+    bool document = false;
     bool systemDatabase = false;  // the table lives in the system database, not a company's
 
     const FieldDef* FindField(const std::string& name) const;  // case-insensitive

@@ -42,7 +42,7 @@ void AddRequisitions(Catalogue& catalogue) {
         {32, "OPTFIELDS", I32, 0, 0, "Number of Optional Fields"},
         {159, "PROCESSCMD", I16, 0, 0, "Process Command"},
     });
-    header.Key({"RQNHSEQ"}).Key({"RQNNUMBER"});
+    header.Key({"RQNHSEQ"}).Key({"RQNNUMBER"}).Document();
     header.Composes({"PO0750", "PO0770", "PO0759", "PO0763", "PO0777"});
     catalogue.Add(header.Build());
 
@@ -96,7 +96,7 @@ void AddPurchaseOrders(Catalogue& catalogue) {
         {235, "PROCESSCMD", I16, 0, 0, "Process Command"},
         {243, "INFO243", Txt, 30, 0, "Information"},
     });
-    header.Key({"PORHSEQ"}).Key({"PONUMBER"});
+    header.Key({"PORHSEQ"}).Key({"PONUMBER"}).Document();
     header.Composes({"PO0610", "PO0630", "PO0632", "PO0619", "PO0623"});
     catalogue.Add(header.Build());
 

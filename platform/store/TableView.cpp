@@ -41,6 +41,11 @@ TableView::TableView(CompanyDatabase& company, const ViewDef& def)
 }
 
 TableView::~TableView() {
+    try {
+        EndDocument(true);
+    } catch (...) {
+        // Nothing can be reported from here; the connection reports on its next statement.
+    }
     if (header_ != nullptr) {
         auto& siblings = header_->details_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
@@ -169,6 +174,7 @@ void TableView::KeepOriginalKey() {
 
 // A record was read or fetched into record_.
 void TableView::RecordArrived() {
+    EndDocument(true);
     exists_ = true;
     dirty_ = false;
     KeepOriginalKey();
@@ -268,6 +274,7 @@ bool TableView::Read() {
 }
 
 void TableView::RecordClear() {
+    EndDocument(true);
     for (size_t i = 0; i < def_.fields.size(); ++i) record_[i] = DefaultFieldValue(def_.fields[i]);
     CopyHeaderKey();
     exists_ = false;
@@ -295,6 +302,7 @@ void TableView::Insert() {
         InsertPending();
         return;
     }
+    JoinHeaderDocument();
     InTransaction(&TableView::WriteRow);
     for (TableView* detail : details_) {
         detail->pending_.Clear();
@@ -316,6 +324,22 @@ void TableView::InTransaction(void (TableView::*write)()) {
         record_ = std::move(before);
         throw;
     }
+}
+
+// A line written to a document header that exists joins the header's document transaction:
+// the line and the header's next Update are kept together, or neither is. Not opened inside a
+// transaction the caller already holds (that one keeps the document whole).
+void TableView::JoinHeaderDocument() {
+    if (header_ == nullptr || !header_->def_.document || !header_->exists_) return;
+    if (header_->document_ != nullptr) return;
+    if (Db().TransactionDepth() > 0 || Db().InTransaction()) return;
+    header_->document_ = std::make_unique<Transaction>(Db());
+}
+
+// Keeps (commits) or drops (rolls back) the lines written since the header was last written.
+void TableView::EndDocument(bool keep) {
+    std::unique_ptr<Transaction> document = std::move(document_);
+    if (document != nullptr && keep) document->Commit();
 }
 
 // One row and the pending lines of its details, inside the caller's transaction.
@@ -375,7 +399,14 @@ void TableView::Update() {
     if (LinesPending()) {
         pending_.Replace(PendingIndex(), record_);
     } else {
-        InTransaction(&TableView::UpdateRow);
+        JoinHeaderDocument();
+        try {
+            InTransaction(&TableView::UpdateRow);
+        } catch (...) {
+            EndDocument(false);
+            throw;
+        }
+        EndDocument(true);
     }
     dirty_ = false;
     KeepOriginalKey();
@@ -406,7 +437,9 @@ void TableView::Delete() {
     if (LinesPending()) {
         pending_.Erase(PendingIndex());
     } else {
+        JoinHeaderDocument();
         InTransaction(&TableView::DeleteRow);
+        EndDocument(true);
     }
     exists_ = false;
     dirty_ = false;

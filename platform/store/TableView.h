@@ -8,6 +8,7 @@
 #include "platform/store/Statement.h"
 #include "platform/store/TableCursor.h"
 #include "platform/store/TableLayout.h"
+#include "platform/store/Transaction.h"
 #include "platform/store/ViewImpl.h"
 #include "platform/store/ViewRules.h"
 
@@ -62,6 +63,8 @@ class TableView : public View::Impl {
 
     // Writing.
     void InTransaction(void (TableView::*write)());
+    void JoinHeaderDocument();
+    void EndDocument(bool keep);
     void WriteRow();
     void WritePendingLines();
     void InsertPending();
@@ -86,6 +89,8 @@ class TableView : public View::Impl {
     std::string lastFilter_;
     TableView* header_ = nullptr;
     std::vector<TableView*> details_;
+    // Lines written since the header was last written: kept with the header's next Update.
+    std::unique_ptr<Transaction> document_;
     Statement insert_, update_, delete_;
 };
 

@@ -108,6 +108,11 @@ ViewBuilder& ViewBuilder::Header(std::string headerViewId) {
     return *this;
 }
 
+ViewBuilder& ViewBuilder::Document() {
+    view_.document = true;
+    return *this;
+}
+
 ViewBuilder& ViewBuilder::ReadOnly() {
     view_.readOnly = true;
     return *this;

@@ -49,6 +49,7 @@ class ViewBuilder {
     ViewBuilder& Composes(std::vector<std::string> viewIds);  // "" for an empty place
     ViewBuilder& Header(std::string headerViewId);
     ViewBuilder& ReadOnly();
+    ViewBuilder& Document();
     ViewBuilder& SystemDatabase();
 
     // Throws std::logic_error for a field number or name defined twice or a field not found.
