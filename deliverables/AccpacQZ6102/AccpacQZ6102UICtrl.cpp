@@ -5,7 +5,7 @@
 namespace qz {
 
 AccpacQZ6102UICtrl::AccpacQZ6102UICtrl(ScreenServices services)
-    : DeliverableControl(Constants(), std::move(services)) {}
+    : StockReorderScreen(Constants(), std::move(services)) {}
 
 ScreenConstants AccpacQZ6102UICtrl::Constants() { return DeliverableConstants("QZ6102"); }
 

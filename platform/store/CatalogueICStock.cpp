@@ -27,6 +27,11 @@ void AddItemVendorsAndUnits(Catalogue& catalogue) {
         .Key({"VENDNUM", "ITEMNO", "VENDTYPE"})
         .Key({"VENDTYPE", "VENDNUM", "ITEMNO"})
         .Header("IC0310");
+    vendors.List("VENDTYPE", {{1, "Vendor Type 1"},
+                              {2, "Vendor Type 2"},
+                              {3, "Vendor Type 3"},
+                              {4, "Vendor Type 4"},
+                              {5, "Vendor Type 5"}});
     catalogue.Add(vendors.Build());
 
     ViewBuilder units("IC0750", "ICUNIT", "I/C Item Units of Measure");

@@ -30,6 +30,10 @@ ViewDef FinderView(const char* viewId, const char* table, const char* descriptio
 }
 
 void AddPayablesViews(Catalogue& catalogue) {
+    ViewBuilder options("AP0001", "APOPT", "A/P Options");
+    options.Fields(
+        {{1, "PROGRAM", Txt, 6, 0, "Options Key"}, {3, "SWMULTCURN", YN, 0, 0, "Multicurrency"}});
+    catalogue.Add(options.Key({"PROGRAM"}).Build());
     catalogue.Add(FinderView("AP0006", "APRAS", "A/P Account Sets",
                              {{1, "ACCTSET", Txt, 6, 0, "Account Set"},
                               {2, "TEXTDESC", Txt, 60, 0, "Description"},

@@ -1,5 +1,8 @@
 #include "platform/ui/AccpacFieldEditControl.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "platform/base/PlatformError.h"
 #include "platform/erp/FreeField.h"
 #include "platform/ui/Container.h"
@@ -77,9 +80,25 @@ void AccpacFieldEditControl::UserEnter(const std::string& value) {
     if (readOnly_) Refuse("is read-only");
     if (value.empty() && blankMeansEmpty_)
         Clear();
+    else if (const store::ListEntry* entry = ListEntryOf(value))
+        SetValue(Variant(entry->value));
     else
         SetValue(Variant(value));
     RaiseValidate();
+}
+
+// The entry of a list field whose text the user chose (letter case ignored); none otherwise.
+const store::ListEntry* AccpacFieldEditControl::ListEntryOf(const std::string& text) const {
+    if (!field_ || field_->Def().presentation != store::kPresentList) return nullptr;
+    const auto same = [&](const std::string& entry) {
+        return std::equal(entry.begin(), entry.end(), text.begin(), text.end(), [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) ==
+                   std::tolower(static_cast<unsigned char>(b));
+        });
+    };
+    for (const store::ListEntry& entry : field_->Def().list)
+        if (same(entry.text)) return &entry;
+    return nullptr;
 }
 
 ui::Description AccpacFieldEditControl::Describe() const {

@@ -82,9 +82,12 @@ class AccpacFieldEditControl : public Control {
     ui::Description Describe() const override;
 
   protected:
+    // A list field takes the stored value of the entry whose text was entered.
     void UserEnter(const std::string& value) override;
 
   private:
+    const store::ListEntry* ListEntryOf(const std::string& text) const;
+
     std::shared_ptr<AccpacField> field_;
     Variant ownValue_;
     bool finderButton_ = false;

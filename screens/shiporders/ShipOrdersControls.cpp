@@ -1,3 +1,4 @@
+#include "frame/ScreenRequests.h"
 #include "platform/erp/FreeField.h"
 #include "platform/store/View.h"
 #include "platform/ui/AccpacDataSource.h"
@@ -289,29 +290,15 @@ void ShipOrdersScreen::SetScreenMenuHelpIDs() {
 }
 
 void ShipOrdersScreen::SetVisibleFlag(const std::string& key, bool visible) {
-    platform::GuardedStep(Constants().className, [&] {
-        if (auto wrapper = AppControl(key)) {
-            wrapper->SetUIVisibleFlag(visible);
-        } else {
-            Surface().GetByKey(key).SetVisible(visible);
-        }
-    });
+    ScreenRequests::SetVisibleFlag(*this, key, visible);
 }
 
 bool ShipOrdersScreen::VisibleFlag(const std::string& key) const {
-    if (auto wrapper = AppControl(key)) return wrapper->UIVisibleFlag();
-    const ui::Control* control = Child(key);
-    return control != nullptr && control->Visible();
+    return ScreenRequests::VisibleFlag(*this, key);
 }
 
 void ShipOrdersScreen::SetEnabledFlag(const std::string& key, bool enabled) {
-    platform::GuardedStep(Constants().className, [&] {
-        if (auto wrapper = AppControl(key)) {
-            wrapper->SetUIEnabledFlag(enabled);
-        } else {
-            Surface().GetByKey(key).SetEnabled(enabled);
-        }
-    });
+    ScreenRequests::SetEnabledFlag(*this, key, enabled);
 }
 
 void ShipOrdersScreen::DisableForProcessing() {
@@ -344,13 +331,11 @@ void ShipOrdersScreen::EnableAfterProcessing() {
 }
 
 std::string ShipOrdersScreen::App(long number) const {
-    const auto& res = ResApp();
-    return res ? res->LoadString(number) : std::string();
+    return ScreenRequests::Text(ResApp(), number);
 }
 
 std::string ShipOrdersScreen::UI(long number) const {
-    const auto& res = ResUI();
-    return res ? res->LoadString(number) : std::string();
+    return ScreenRequests::Text(ResUI(), number);
 }
 
 void ShipOrdersScreen::PutErrorAndShow(const std::string& text) {
@@ -359,9 +344,7 @@ void ShipOrdersScreen::PutErrorAndShow(const std::string& text) {
 }
 
 bool ShipOrdersScreen::BeforeClick(const std::string& handler) {
-    std::int32_t status = 0;
-    FireBeforeCtlClick(Constants().className, handler, status);
-    return status != 1;
+    return ScreenRequests::BeforeClick(*this, handler);
 }
 
 std::string ShipOrdersScreen::OrderColumnDescription() const {

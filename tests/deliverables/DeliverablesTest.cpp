@@ -50,7 +50,9 @@ const Deliverable kDeliverables[] = {
 
 // Screens whose hooks open real views cannot open on the fake links; the end-to-end tests on the
 // demo company open them.
-bool OpensRealViews(const Deliverable& row) { return std::string(row.uiId) == "QZ6101"; }
+bool OpensRealViews(const Deliverable& row) {
+    return std::string(row.uiId) == "QZ6101" || std::string(row.uiId) == "QZ6102";
+}
 
 class DeliverableTest : public ::testing::TestWithParam<Deliverable> {
   protected:

@@ -187,6 +187,23 @@ TEST_F(FinderTest, FinderButtonPutsTheChosenReturnValueIntoTheControl) {
     EXPECT_EQ(field->Value().ToText(), "");
 }
 
+TEST_F(FinderTest, ListFieldTakesTheEntryWhoseTextTheUserEnters) {
+    auto& edit = form_.Add<AccpacFieldEditControl>("afecDocumentType");
+    auto field = std::make_shared<erp::FreeField>();
+    field->Create(FieldType::Int16, 6);
+    field->SetPresentation(store::kPresentList);
+    field->AppendListEntry(0, "Requisition");
+    field->AppendListEntry(1, "Purchase Order");
+    edit.SetField(std::make_shared<FreeFieldBinding>(field));
+    edit.Enter("purchase order");
+    EXPECT_EQ(field->Value().ToInt32(), 1);
+    EXPECT_EQ(edit.Text(), "Purchase Order");
+    edit.Enter("0");  // the stored value itself still goes in
+    EXPECT_EQ(edit.Text(), "Requisition");
+    EXPECT_THROW(edit.Enter("Quote"), PlatformError);  // no such entry: not a number either
+    EXPECT_EQ(edit.Text(), "Requisition");
+}
+
 TEST_F(FinderTest, DataSourceActivatesItsChildrenAndNeedsALink) {
     auto& parent = form_.Add<AccpacDataSource>("adsCustomers");
     auto& child = form_.Add<AccpacDataSource>("adsSetup");

@@ -1,0 +1,49 @@
+#include "frame/ScreenRequests.h"
+
+#include "frame/ScreenControl.h"
+
+namespace qz::ScreenRequests {
+
+void SetVisibleFlag(ScreenControl& screen, const std::string& key, bool visible) {
+    platform::GuardedStep(screen.Constants().className, [&] {
+        if (auto wrapper = screen.AppControl(key)) {
+            wrapper->SetUIVisibleFlag(visible);
+        } else {
+            screen.Surface().GetByKey(key).SetVisible(visible);
+        }
+    });
+}
+
+void SetEnabledFlag(ScreenControl& screen, const std::string& key, bool enabled) {
+    platform::GuardedStep(screen.Constants().className, [&] {
+        if (auto wrapper = screen.AppControl(key)) {
+            wrapper->SetUIEnabledFlag(enabled);
+        } else {
+            screen.Surface().GetByKey(key).SetEnabled(enabled);
+        }
+    });
+}
+
+bool VisibleFlag(const ScreenControl& screen, const std::string& key) {
+    if (auto wrapper = screen.AppControl(key)) return wrapper->UIVisibleFlag();
+    const platform::ui::Control* control = screen.Child(key);
+    return control != nullptr && control->Visible();
+}
+
+bool EnabledFlag(const ScreenControl& screen, const std::string& key) {
+    if (auto wrapper = screen.AppControl(key)) return wrapper->UIEnabledFlag();
+    const platform::ui::Control* control = screen.Child(key);
+    return control != nullptr && control->Enabled();
+}
+
+bool BeforeClick(ScreenControl& screen, const std::string& handler) {
+    std::int32_t status = 0;
+    screen.FireBeforeCtlClick(screen.Constants().className, handler, status);
+    return status != 1;
+}
+
+std::string Text(const std::shared_ptr<StringResource>& resource, long number) {
+    return resource ? resource->LoadString(number) : std::string();
+}
+
+}  // namespace qz::ScreenRequests

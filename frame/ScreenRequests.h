@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace qz {
+
+class ScreenControl;
+class StringResource;
+
+// What screen code asks of its own controls and of the container, shared by every screen.
+namespace ScreenRequests {
+
+// The screen's own visible or enabled request for a control: through its wrapper in
+// UIAppControls, so that customisation profiles still apply, else on the control itself.
+// Failures are dropped.
+void SetVisibleFlag(ScreenControl& screen, const std::string& key, bool visible);
+void SetEnabledFlag(ScreenControl& screen, const std::string& key, bool enabled);
+bool VisibleFlag(const ScreenControl& screen, const std::string& key);
+bool EnabledFlag(const ScreenControl& screen, const std::string& key);
+
+// Raises BeforeCtlClick with the screen's class name and the handler's name; false when the
+// container cancels the command.
+bool BeforeClick(ScreenControl& screen, const std::string& handler);
+
+// The text by number; empty when the resource is missing.
+std::string Text(const std::shared_ptr<StringResource>& resource, long number);
+
+}  // namespace ScreenRequests
+}  // namespace qz

@@ -1,0 +1,277 @@
+#include "frame/ScreenRequests.h"
+#include "platform/ui/AccpacDataSource.h"
+#include "platform/ui/AccpacFieldEditControl.h"
+#include "platform/ui/AccpacGrid.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Label.h"
+#include "screens/stockreorder/StockReorderScreen.h"
+
+namespace qz {
+
+namespace ui = platform::ui;
+
+namespace {
+
+constexpr int kSelectByRows = 7;
+constexpr double kRowHeight = 315;
+constexpr double kFirstRowTop = 600;
+constexpr double kRowStep = 360;
+
+// A data source of the screen: its view, its Tag and the data source that composes it.
+struct SourceSpec {
+    const char* name;
+    const char* viewId;
+    const char* tag;
+    const char* parent;
+};
+
+// In binding order.
+const SourceSpec kSources[] = {
+    {"adsCSOPTFD", "CS0012", "CSOPTFD_", nullptr},
+    {"adsICITEMro", "IC0310", "ICITEM_", nullptr},
+    {"adsICITEMOro", "IC0313", "ICICTEMO_", "adsICITEMro"},
+    {"adsICITMVro", "IC0340", "", "adsICITEMro"},
+    {"adsICUNITro", "IC0750", "", "adsICITEMro"},
+    {"adsICITEM", "IC0310", "ICITEM_", nullptr},
+    {"adsICITEMO", "IC0313", "ICITEMO_", "adsICITEM"},
+    {"adsICITMV", "IC0340", "", "adsICITEM"},
+    {"adsICOFD", "IC0377", "ICOFD_", nullptr},
+    {"adsPORQNH", "PO0760", "PORQNH_", nullptr},
+    {"adsPORQNL", "PO0770", "PORQNL_", nullptr},
+    {"adsPORQNC", "PO0750", "PORQNC_", nullptr},
+    {"adsPORQNG", "PO0759", "PORQNG_", nullptr},
+    {"adsPORQNHO", "PO0763", "PORQNHO_", nullptr},
+    {"adsPORQNLO", "PO0773", "PORQNLO_", nullptr},
+    {"adsPORQNLV", "PO0777", "PORQNLV_", nullptr},
+    {"adsPOPORH", "PO0620", "POPORH_", nullptr},
+    {"adsPOPORL", "PO0630", "POPORL_", nullptr},
+    {"adsPOPORC", "PO0610", "POPORC_", nullptr},
+    {"adsPOPORR", "PO0632", "POPORR_", nullptr},
+    {"adsPOPORG", "PO0619", "POPORG_", nullptr},
+    {"adsPOPORHO", "PO0623", "POPORHO_", nullptr},
+    {"adsPOPORLO", "PO0633", "POPORLO_", nullptr},
+    {"adsICREOR", "IC0599", "ICREOR_", nullptr},
+    {"adsICREORD", "IC0600", "ICREORD_", "adsICREOR"},
+    {"adsICREORO", "IC0601", "", "adsICREOR"},
+    {"adsICLOC", "IC0370", "ICLOC_", nullptr},
+    {"adsICILOC", "IC0290", "ICILOC_", nullptr},
+    {"adsICLOCQT", "IC0374", "ICLOCQT_", nullptr},
+    {"adsAPVEN", "AP0015", "APVEN_", nullptr},
+};
+
+struct Placement {
+    const char* key;
+    double left;
+    double top;
+    double width;
+};
+
+// Design positions in twips of the controls the layout resource leaves out; the controls of
+// frmRange and frmOptions are placed relative to their frame.
+const Placement kPlacements[] = {
+    {"lblSelectBy", 75, 300, 3405},    {"lblSelectFrom", 3600, 300, 2925},
+    {"lblSelectTo", 6600, 300, 2925},  {"afecIncludeItems", 75, 3150, 5400},
+    {"cmdCriteria", 7950, 3150, 1740}, {"cmdLoad", 9765, 3150, 1740},
+    {"afecVendorType", 75, 300, 5400}, {"afecDocumentType", 5700, 300, 4200},
+    {"afecRunDate", 75, 660, 3600},    {"chkCreateSepRqns", 5700, 660, 5700},
+};
+
+}  // namespace
+
+StockReorderScreen::StockReorderScreen(ScreenConstants constants, ScreenServices services)
+    : ScreenControl(std::move(constants), std::move(services)) {}
+
+StockReorderScreen::~StockReorderScreen() = default;
+
+void StockReorderScreen::InitializeControlsHook() {
+    AddRangeControls();
+    AddOptionControls();
+    AddRunControls();
+    AddDataSources();
+    WireHandlers();
+    PlaceControls();
+}
+
+void StockReorderScreen::AddRangeControls() {
+    auto& frame = Surface().Add<ui::Frame>("frmRange");
+    for (int i = 0; i < kSelectByRows; ++i) {
+        cboItem_.push_back(&Surface().Add<ui::ComboBox>("cboItem", i, &frame));
+        cboItem_.back()->SetStyle(ui::ComboBox::kDropdownList);
+        afeItemFrom_.push_back(
+            &Surface().Add<ui::AccpacFieldEditControl>("afeItemFrom", i, &frame));
+        afeItemTo_.push_back(&Surface().Add<ui::AccpacFieldEditControl>("afeItemTo", i, &frame));
+    }
+    for (const char* label : {"lblSelectBy", "lblSelectFrom", "lblSelectTo"})
+        Surface().Add<ui::Label>(label, -1, &frame);
+    afecIncludeItems_ = &Surface().Add<ui::AccpacFieldEditControl>("afecIncludeItems", -1, &frame);
+    Surface().Add<ui::CommandButton>("cmdCriteria", -1, &frame);
+    Surface().Add<ui::CommandButton>("cmdLoad", -1, &frame);
+}
+
+void StockReorderScreen::AddOptionControls() {
+    auto& frame = Surface().Add<ui::Frame>("frmOptions");
+    afecVendorType_ = &Surface().Add<ui::AccpacFieldEditControl>("afecVendorType", -1, &frame);
+    afecDocumentType_ = &Surface().Add<ui::AccpacFieldEditControl>("afecDocumentType", -1, &frame);
+    afecRunDate_ = &Surface().Add<ui::AccpacFieldEditControl>("afecRunDate", -1, &frame);
+    chkCreateSepRqns_ = &Surface().Add<ui::CheckBox>("chkCreateSepRqns", -1, &frame);
+}
+
+void StockReorderScreen::AddRunControls() {
+    agItems_ = &Surface().Add<ui::AccpacGrid>("agItems");
+    agItems_->SetTag("TTTT");
+    for (const char* button : {"cmdSelectAll", "cmdSelectNone", "cmdProcess"}) {
+        auto& added = Surface().Add<ui::CommandButton>(button);
+        added.SetTag("FFFT");
+        added.SetEnabled(false);
+    }
+    Surface().Get("cmdCancel").SetTag("FFFT");
+    Surface().Get("APP_Close_Button").SetTag("FFTT");
+    lblRecordsSelected_ = &Surface().Add<ui::Label>("lblRecordsSelected");
+    lblRecordsSelected_->SetTag("FFFT");
+}
+
+void StockReorderScreen::AddDataSources() {
+    for (const SourceSpec& spec : kSources) {
+        auto& source = Surface().Add<ui::AccpacDataSource>(spec.name);
+        source.SetViewID(spec.viewId);
+        source.SetTag(spec.tag);
+        if (spec.parent != nullptr) source.SetParentDataSource(Source(spec.parent));
+        sources_.push_back(&source);
+    }
+}
+
+ui::AccpacDataSource* StockReorderScreen::Source(const std::string& name) const {
+    for (ui::AccpacDataSource* source : sources_)
+        if (source->Name() == name) return source;
+    return nullptr;
+}
+
+void StockReorderScreen::WireHandlers() {
+    const auto on = [this](const std::string& name, void (StockReorderScreen::*handler)()) {
+        Surface().Get(name).OnClick = [this, handler] { (this->*handler)(); };
+    };
+    on("cmdLoad", &StockReorderScreen::cmdLoad_Click);
+    on("cmdProcess", &StockReorderScreen::cmdProcess_Click);
+    on("cmdSelectAll", &StockReorderScreen::cmdSelectAll_Click);
+    on("cmdSelectNone", &StockReorderScreen::cmdSelectNone_Click);
+    on("cmdCriteria", &StockReorderScreen::cmdCriteria_Click);
+    for (int i = 0; i < kSelectByRows; ++i) WireSelectByRow(i);
+    afecDocumentType_->OnValidate = [this](bool&) {
+        if (UserMode() && UIAppIsOpen()) DocumentTypeChanged();
+    };
+    agItems_->OnCellClick = [this](int column, int row) {
+        if (!RangeActive() || row < 0 || column != RangeModule::ColumnInclude()) return;
+        platform::GuardedStep(Constants().className, [&] {
+            if (!RowProcessed(row)) range_->ToggleYN(column, row);
+        });
+    };
+}
+
+void StockReorderScreen::WireSelectByRow(int row) {
+    const auto index = static_cast<size_t>(row);
+    cboItem_[index]->OnClick = [this, row] {
+        if (RangeActive()) range_->cboClick(row);
+    };
+    cboItem_[index]->OnGotFocus = [this, row] {
+        if (RangeActive()) range_->cboGotFocus(row);
+    };
+    for (ui::AccpacFieldEditControl* edit : {afeItemFrom_[index], afeItemTo_[index]}) {
+        edit->OnButton = [this, row, edit](int, int eventCode) {
+            if (!RangeActive()) return;
+            // The last Load leaves the static filter restricted to one item.
+            range_->StaticFilter.clear();
+            const auto field =
+                range_->FieldByDescription(cboItem_[static_cast<size_t>(row)]->Text());
+            RangeModule::PrepareOptionalFieldFinder(*edit, field.get(), eventCode);
+        };
+        edit->OnValidate = [this, row, edit](bool&) { ItemRange_Validate(*edit, row); };
+    }
+}
+
+bool StockReorderScreen::RangeActive() const { return range_ && UserMode() && UIAppIsOpen(); }
+
+void StockReorderScreen::PlaceControls() {
+    for (size_t i = 0; i < cboItem_.size(); ++i) {
+        const double top = kFirstRowTop + kRowStep * static_cast<double>(i);
+        cboItem_[i]->Move(75, top, 3405, kRowHeight);
+        afeItemFrom_[i]->Move(3600, top, 2925, kRowHeight);
+        afeItemTo_[i]->Move(6600, top, 2925, kRowHeight);
+    }
+    for (const auto& [key, left, top, width] : kPlacements)
+        Surface().GetByKey(key).Move(left, top, width, kRowHeight);
+}
+
+void StockReorderScreen::SetCaptions() {
+    const auto set = [this](const std::string& key, const std::string& text) {
+        platform::GuardedStep(Constants().className,
+                              [&] { Surface().GetByKey(key).SetCaption(text); });
+    };
+    set("chkCreateSepRqns", UI(1000));
+    for (const std::string prefix : {"mnu", "popmnu"}) {
+        set(prefix + "Help_Contents", App(22638));
+        set(prefix + "File_Settings", App(22522));
+        set(prefix + "File_ResetDefaults", App(22459));
+        set(prefix + "Help_Web", App(22212));
+    }
+    const std::pair<const char*, long> captions[] = {
+        {"frmRange", 22255},      {"frmOptions", 22319},   {"lblSelectBy", 22498},
+        {"lblSelectFrom", 22198}, {"lblSelectTo", 22572},  {"cmdCriteria", 22034},
+        {"cmdLoad", 21011},       {"cmdSelectAll", 22482}, {"cmdSelectNone", 22501},
+        {"cmdProcess", 21021},    {"cmdCancel", 21002}};
+    for (const auto& [key, number] : captions) set(key, App(number));
+}
+
+void StockReorderScreen::SetVisibleFlag(const std::string& key, bool visible) {
+    ScreenRequests::SetVisibleFlag(*this, key, visible);
+}
+
+void StockReorderScreen::SetEnabledFlag(const std::string& key, bool enabled) {
+    ScreenRequests::SetEnabledFlag(*this, key, enabled);
+}
+
+void StockReorderScreen::DisableForProcessing() {
+    SetRunActive(true);
+    for (const char* key : {"mnuFile", "mnuHelp", "cmdLoad", "frmRange", "frmOptions", "agItems",
+                            "cmdSelectAll", "cmdSelectNone"})
+        SetEnabledFlag(key, false);
+    for (const char* key : {"cmdProcess", "APP_Close_Button"}) SetVisibleFlag(key, false);
+    RefreshControl();
+}
+
+void StockReorderScreen::EnableAfterProcessing() {
+    for (const char* key : {"mnuFile", "mnuHelp", "cmdLoad", "frmRange", "frmOptions", "agItems"})
+        SetEnabledFlag(key, true);
+    if (range_)
+        platform::GuardedStep(Constants().className, [&] { range_->DisplayRecordsIncluded(); });
+    SetEnabledFlag("cmdSelectAll", range_ != nullptr && range_->RowsCount() > 0);
+    const bool rows = ScreenRequests::EnabledFlag(*this, "cmdSelectAll");
+    SetEnabledFlag("cmdSelectNone", rows);
+    SetEnabledFlag("cmdProcess", rows);
+    for (const char* key : {"APP_Close_Button", "cmdProcess"}) SetVisibleFlag(key, true);
+    SetRunActive(false);
+    RefreshControl();
+}
+
+std::string StockReorderScreen::App(long number) const {
+    return ScreenRequests::Text(ResApp(), number);
+}
+
+std::string StockReorderScreen::UI(long number) const {
+    return ScreenRequests::Text(ResUI(), number);
+}
+
+void StockReorderScreen::PutErrorAndShow(const std::string& text) {
+    Connection().PutError(text);
+    Connection().ShowErrors();
+}
+
+bool StockReorderScreen::BeforeClick(const std::string& handler) {
+    if (ScreenRequests::BeforeClick(*this, handler)) return true;
+    Connection().ClearErrors();
+    return false;
+}
+
+}  // namespace qz

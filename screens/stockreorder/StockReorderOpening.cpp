@@ -1,0 +1,207 @@
+#include "frame/HelpIDs.h"
+#include "platform/erp/DatabaseLink.h"
+#include "platform/store/View.h"
+#include "platform/ui/AccpacDataSource.h"
+#include "screens/stockreorder/StockReorderScreen.h"
+#include "support/GlobalsApps.h"
+#include "support/GlobalsFormat.h"
+
+namespace qz {
+
+namespace ui = platform::ui;
+using platform::store::View;
+
+namespace {
+
+constexpr long kHelpContext = 6102;
+constexpr long kFullRights = 7;
+constexpr long kInquiryRights = 1;
+
+// The data sources that only read and may use the read-only company link.
+const char* const kReadingSources[] = {"adsICITEMro", "adsICITEMOro", "adsICITMVro", "adsICUNITro"};
+
+// A composition of a document view set: the value the view is given first (its place in the
+// set: 0 a header, 1 a detail of the header, 2 a detail of a detail) and the partners it is
+// composed with, in order ("" is an empty place).
+struct Composition {
+    const char* source;
+    int level;
+    std::vector<std::string> partners;
+};
+
+const Composition kCompositions[] = {
+    {"adsPORQNH", 0, {"adsPORQNC", "adsPORQNL", "adsPORQNG", "adsPORQNHO", "adsPORQNLV"}},
+    {"adsPORQNL", 1, {"adsPORQNH", "adsPORQNC", "adsPORQNG", "adsPORQNLO", "adsPORQNLV"}},
+    {"adsPORQNLV", 2, {"adsPORQNH", "adsPORQNG", "adsPORQNL"}},
+    {"adsPORQNC", 1, {"adsPORQNH", "adsPORQNL"}},
+    {"adsPORQNG", 0, {"adsPORQNH", "adsPORQNC", "adsPORQNL", "adsPORQNLV"}},
+    {"adsPORQNHO", 1, {"adsPORQNH"}},
+    {"adsPORQNLO", 2, {"adsPORQNL"}},
+    {"adsPOPORH", 0, {"adsPOPORC", "adsPOPORL", "adsPOPORR", "adsPOPORG", "adsPOPORHO"}},
+    {"adsPOPORL", 1, {"adsPOPORH", "adsPOPORC", "adsPOPORG", "", "", "adsPOPORLO"}},
+    {"adsPOPORC", 1, {"adsPOPORH", "adsPOPORL"}},
+    {"adsPOPORR", 1, {"adsPOPORH", "adsPOPORG"}},
+    {"adsPOPORG", 0, {"adsPOPORH", "adsPOPORC", "adsPOPORL", "adsPOPORR"}},
+    {"adsPOPORHO", 1, {"adsPOPORH"}},
+    {"adsPOPORLO", 2, {"adsPOPORL"}},
+};
+
+// The order in which closing deactivates the data sources.
+const char* const kClosingOrder[] = {
+    "adsCSOPTFD", "adsICITEMro", "adsICITEMOro", "adsICITMVro", "adsICUNITro", "adsICITEM",
+    "adsICITEMO", "adsICITMV",   "adsICREOR",    "adsICREORD",  "adsICREORO",  "adsICLOC",
+    "adsICILOC",  "adsICLOCQT",  "adsAPVEN",     "adsPORQNH",   "adsPORQNL",   "adsPORQNC",
+    "adsPORQNG",  "adsPORQNHO",  "adsPORQNLO",   "adsPORQNLV",  "adsPOPORH",   "adsPOPORL",
+    "adsPOPORC",  "adsPOPORR",   "adsPOPORG",    "adsPOPORHO",  "adsPOPORLO"};
+
+bool IsReadingSource(const std::string& name) {
+    for (const char* reading : kReadingSources)
+        if (name == reading) return true;
+    return false;
+}
+
+}  // namespace
+
+void StockReorderScreen::OpenDataSources() {
+    try {
+        excelAvailable_ = ExcelAvailable();
+        BindDataSource(*Source("adsCSOPTFD"), false);
+        BindItemSources();
+        for (ui::AccpacDataSource* source : sources_) {
+            if (source->Name() == "adsCSOPTFD" || IsReadingSource(source->Name())) continue;
+            BindDataSource(*source, false);
+        }
+        for (const char* name : {"adsPORQNL", "adsPOPORH", "adsPORQNH"})
+            GrantViewRights(*Source(name));
+        ComposeWithChildren();
+        ComposeDocumentSets();
+        const ui::ViewOpener readOnly = Connection().CompanyDBLinkRO()->ViewOpener();
+        itemView_ = readOnly("IC0310");
+        itemLocationView_ = readOnly("IC0290");
+    } catch (...) {
+        const platform::PlatformError failure = platform::CurrentError(Constants().className);
+        platform::GuardedStep(Constants().className, [&] { ClearScreenHook(); });
+        platform::GuardedStep(Constants().className, [&] { CloseDataSources(); });
+        throw failure;
+    }
+}
+
+void StockReorderScreen::BindItemSources() {
+    const bool readOnly = ReadOnlyLinkIsType2();
+    for (const char* name : kReadingSources) BindDataSource(*Source(name), readOnly);
+    auto link = readOnly ? Connection().CompanyDBLinkRO() : Connection().CompanyDBLinkRW();
+    itemVendorView_ = link->ViewOpener()("IC0340");
+}
+
+// The stand-in's read-only company link is a link opened read-only; that is what type 2 means
+// to the screen.
+bool StockReorderScreen::ReadOnlyLinkIsType2() {
+    bool type2 = false;
+    platform::GuardedStep(Constants().className, [&] {
+        auto link = Connection().CompanyDBLinkRO();
+        type2 = link && link->Platform() != nullptr && link->Platform()->IsReadOnly();
+    });
+    return type2;
+}
+
+// A parent data source is composed with the children that name it, and each child with it.
+void StockReorderScreen::ComposeWithChildren() {
+    for (ui::AccpacDataSource* parent : sources_) {
+        std::vector<View*> children;
+        for (ui::AccpacDataSource* child : sources_) {
+            if (child->ParentDataSource() != parent) continue;
+            children.push_back(&child->View());
+            child->Compose({&parent->View()});
+        }
+        if (!children.empty()) parent->Compose(children);
+    }
+}
+
+// The views' own compose operation takes the partners; the stand-in's views need no setting
+// for their place in the set, so the level stays in the table.
+void StockReorderScreen::ComposeDocumentSets() {
+    for (const Composition& composition : kCompositions) {
+        std::vector<View*> partners;
+        for (const std::string& name : composition.partners)
+            partners.push_back(name.empty() ? nullptr : &Source(name)->View());
+        Source(composition.source)->Compose(partners);
+    }
+}
+
+// The platform's data source reports no rights yet (Security 0). Until it does, a user who
+// holds "**ADMIN**" or the screen's own resource gets full rights on the document views, any
+// other user inquiry only.
+void StockReorderScreen::GrantViewRights(ui::AccpacDataSource& source) {
+    if (source.Security() != 0) return;
+    auto link = Connection().CompanyDBLinkRW();
+    const bool full =
+        link->AccessRight("**ADMIN**") ||
+        (Constants().securityResource && link->AccessRight(*Constants().securityResource));
+    source.SetSecurity(full ? kFullRights : kInquiryRights);
+}
+
+bool StockReorderScreen::InitScreen() {
+    bool ready = false;
+    try {
+        if (!Connection().INICreate()) {
+            PutErrorAndShow(Globals::FormatStringEscaped(App(26022), Connection().ProductName()));
+            return false;
+        }
+        auto link = Connection().CompanyDBLinkRW();
+        if (link->Platform() == nullptr ||
+            !Globals::IsAppActive(*link->Platform(), "PO", std::string("56A"))) {
+            PutErrorAndShow(App(26136));
+            return false;
+        }
+        HelpIDs::SetHelpContextIDs(Surface(), kHelpContext);
+        if (!Globals::CanChangeView(*Source("adsPORQNL")) ||
+            !Globals::CanChangeView(*Source("adsPOPORH"))) {
+            PutErrorAndShow(App(26172));
+            return false;
+        }
+        settings_ = std::make_unique<SessionRangeSettings>(Connection());
+        HideUnusedMenus();
+        InitRangeModule();
+        RefreshScreen();
+        LoadOptions();
+        // The opening's spreadsheet warning comes with the worksheet commands (File > Open and
+        // Save), which this screen does not have yet; Settings still warns.
+        ready = true;
+    } catch (...) {
+        Connection().PutError(platform::CurrentError(Constants().className).Description());
+        Connection().ShowErrors();
+    }
+    return ready;
+}
+
+// The screen prints nothing and writes no run log.
+void StockReorderScreen::HideUnusedMenus() {
+    for (const std::string prefix : {"mnuFile_", "popmnuFile_"}) {
+        for (const char* entry : {"PrintSetup", "s1", "LogFiles"})
+            SetVisibleFlag(prefix + entry, false);
+    }
+}
+
+void StockReorderScreen::CloseDataSources() {
+    for (const char* name : kClosingOrder) {
+        ui::AccpacDataSource* source = Source(name);
+        if (source != nullptr)
+            platform::GuardedStep(Constants().className, [&] { source->SetActive(false); });
+    }
+    ReleaseViews();
+}
+
+void StockReorderScreen::ReleaseViews() {
+    platform::GuardedStep(Constants().className, [&] { itemView_.reset(); });
+    platform::GuardedStep(Constants().className, [&] { itemVendorView_.reset(); });
+    platform::GuardedStep(Constants().className, [&] { itemLocationView_.reset(); });
+    icVersion62A_.reset();
+    allLocations_.reset();
+}
+
+void StockReorderScreen::ReleaseScreenObjects() {
+    platform::GuardedStep(Constants().className, [&] { range_.reset(); });
+    platform::GuardedStep(Constants().className, [&] { settings_.reset(); });
+}
+
+}  // namespace qz

@@ -1,0 +1,184 @@
+#include "frame/AccpacConnection.h"
+#include "platform/ui/AccpacDataSource.h"
+#include "platform/ui/AccpacFieldEditControl.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ComboBox.h"
+#include "screens/stockreorder/ReorderCalculation.h"
+#include "screens/stockreorder/ReorderDocuments.h"
+#include "screens/stockreorder/StockReorderScreen.h"
+#include "support/GlobalsApps.h"
+#include "support/GlobalsFormat.h"
+#include "support/GlobalsText.h"
+
+namespace qz {
+
+namespace ui = platform::ui;
+using platform::Variant;
+
+namespace {
+
+constexpr int kFieldItemNumber = 1;
+constexpr int kFieldFormattedItem = 7;
+constexpr int kFieldVendor = 3;
+
+std::string RangeClause(const std::string& field, const std::string& from, const std::string& to) {
+    const std::string quote = "\"";
+    return "(" + field + ">=" + quote + Globals::QuoteFilterValue(from) + quote + ") AND (" +
+           field + "<=" + quote + Globals::QuoteFilterValue(to) + quote + ")";
+}
+
+}  // namespace
+
+void StockReorderScreen::cmdLoad_Click() {
+    if (!BeforeClick("cmdLoad_Click")) return;
+    if (!range_) return;
+    bool goOn = false;
+    platform::GuardedStep(Constants().className, [&] { goOn = ConfirmSaveChanges(); });
+    if (!goOn) return;
+    if (range_->RangesValid()) {
+        DisableForProcessing();
+        platform::GuardedStep(Constants().className, [&] { LoadReorderRows(); });
+        EnableAfterProcessing();
+    }
+    Connection().ClearErrors();
+    FireAfterCtlClick(Constants().className, "cmdLoad_Click");
+}
+
+void StockReorderScreen::cmdProcess_Click() {
+    if (!BeforeClick("cmdProcess_Click")) return;
+    if (!range_) return;
+    if (range_->RecordsIncluded() == 0) {
+        PutErrorAndShow(App(26260));
+        return;
+    }
+    if (!ConfirmSaveChanges()) return;
+    DisableForProcessing();
+    platform::GuardedStep(Constants().className, [&] { CreateDocuments(); });
+    EnableAfterProcessing();
+    Connection().ClearErrors();
+    FireAfterCtlClick(Constants().className, "cmdProcess_Click");
+}
+
+// The item and vendor ranges of the Select-By rows as a filter on the item vendors.
+std::string StockReorderScreen::ItemVendorRangeClause() {
+    auto& vendorFields = itemVendorView_->GetFields();
+    const std::string itemDescription =
+        Source("adsICITEM")->Fields().ByNumber(kFieldFormattedItem).Description();
+    const std::string vendorDescription =
+        Source("adsICITMV")->Fields().ByNumber(kFieldVendor).Description();
+    std::string filter;
+    for (size_t row = 0; row < cboItem_.size(); ++row) {
+        const auto field = range_->FieldByDescription(cboItem_[row]->Text());
+        if (!field || !field->dsField.DataSource()) continue;
+        const std::string viewId = field->dsField.DataSource()->ViewID();
+        std::string clause;
+        std::string from = afeItemFrom_[row]->Value().ToText();
+        std::string to = afeItemTo_[row]->Value().ToText();
+        if (viewId == "IC0310" && field->Description == itemDescription) {
+            clause = RangeClause(vendorFields.ByNumber(kFieldItemNumber).Name(),
+                                 ItemFormatStrip(from).ToText(), ItemFormatStrip(to).ToText());
+        } else if (viewId == "IC0340" && field->Description == vendorDescription) {
+            clause = RangeClause(vendorFields.ByNumber(kFieldVendor).Name(), from, to);
+        }
+        if (clause.empty()) continue;
+        filter += (filter.empty() ? "" : " AND ") + clause;
+    }
+    return filter;
+}
+
+// The clause of the last Select-By row over the locations.
+std::string StockReorderScreen::LocationRangeClause() {
+    std::string clause;
+    for (size_t row = 0; row < cboItem_.size(); ++row) {
+        const auto field = range_->FieldByDescription(cboItem_[row]->Text());
+        if (field && field->dsField.DataSource() &&
+            field->dsField.DataSource()->ViewID() == "IC0370")
+            clause = range_->FilterClause(static_cast<int>(row));
+    }
+    return clause;
+}
+
+void StockReorderScreen::QueueMessage(const ReorderMessage& message) {
+    std::string text = message.plainText;
+    if (message.textId != 0) {
+        const std::string resource = message.source == ReorderTextSource::Application
+                                         ? App(message.textId)
+                                         : UI(message.textId);
+        Globals::VariantList values;
+        for (const std::string& value : message.values) values.emplace_back(value);
+        text = Globals::FormatStringEscaped(resource, values);
+    }
+    switch (message.severity) {
+        case platform::Severity::Message:
+            Connection().PutMessage(text);
+            break;
+        case platform::Severity::Warning:
+            Connection().PutWarning(text);
+            break;
+        default:
+            Connection().PutError(text);
+            break;
+    }
+}
+
+void StockReorderScreen::ShowProgress(const std::string& value) {
+    range_->SetRecordsIncluded(Globals::FormatStringEscaped(
+        App(26213), range_->DisplayField(columns_.item)->Description, value));
+}
+
+void StockReorderScreen::LoadReorderRows() {
+    useCommittedQuantity_ = true;
+    SaveOptions();
+    ClearGrid(false);
+    rows_.clear();
+    range_->SetRecordsIncluded(Globals::FormatStringEscaped(App(26213), range_->Description(), ""));
+    ReorderCalculation calculation(CalculationViews(), CalculationOptions());
+    ReorderSelection selection;
+    selection.itemVendorClause = ItemVendorRangeClause();
+    selection.locationClause = LocationRangeClause();
+    selection.itemFilter = [this](const std::string& itemClause) {
+        range_->StaticFilter = "(INACTIVE=0)" + (itemClause.empty() ? "" : " AND " + itemClause);
+        return range_->BrowseFilter();
+    };
+    selection.acceptItem = [this] { return range_->FilterByOptionalField(""); };
+    selection.description = range_->Description();
+    selection.description = range_->Description();
+    ReorderCallbacks callbacks;
+    callbacks.cancelled = [this] { return CheckCancel(); };
+    callbacks.progress = [this](const std::string& item) { ShowProgress(item); };
+    callbacks.row = [this](const ReorderRow& row) { AppendRow(row); };
+    callbacks.message = [this](const ReorderMessage& message) { QueueMessage(message); };
+    const ReorderLoadResult result = calculation.LoadReorderRows(selection, callbacks);
+    range_->DisplayRecordsIncluded();
+    if (result.ending != ReorderEnding::Cancelled) worksheetChanged_ = range_->RowsCount() > 0;
+    if (range_->RowsCount() > 0) range_->SetActiveRow(0);
+    Connection().ShowErrors();
+}
+
+void StockReorderScreen::CreateDocuments() {
+    const qz::DocumentType type =
+        DocumentTypeOption() == 1 ? qz::DocumentType::PurchaseOrder : qz::DocumentType::Requisition;
+    const bool orders = type == qz::DocumentType::PurchaseOrder;
+    if (DocumentTypeOption() != 0 && DocumentTypeOption() != 1) return;
+    if (!Globals::CanChangeView(*Source(orders ? "adsPOPORH" : "adsPORQNH"))) {
+        PutErrorAndShow(App(orders ? 26180 : 26181));
+        return;
+    }
+    SaveOptions();
+    std::vector<ReorderRow> rows = rows_;
+    for (size_t row = 0; row < rows.size(); ++row)
+        rows[row].included = range_->Included(static_cast<int>(row));
+    ReorderDocuments documents(DocumentSetViews(), CreationOptionsNow(type));
+    CreationCallbacks callbacks;
+    callbacks.cancelled = [this] { return CheckCancel(); };
+    callbacks.progress = [this](int row) { ShowProgress(range_->GetCellData(columns_.item, row)); };
+    callbacks.rowDone = [this](int row, const ReorderRow& done) { MarkRowDone(row, done); };
+    callbacks.message = [this](const ReorderMessage& message) { QueueMessage(message); };
+    const CreationResult result = documents.CreateDocuments(rows, callbacks);
+    if (result.cancelled) return;
+    range_->DisplayRecordsIncluded();
+    Connection().ShowErrors();
+    Connection().ClearErrors();
+}
+
+}  // namespace qz

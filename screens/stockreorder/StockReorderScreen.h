@@ -1,0 +1,236 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frame/ScreenControl.h"
+#include "platform/base/DateTime.h"
+#include "range/RangeModule.h"
+#include "range/SessionRangeSettings.h"
+#include "screens/stockreorder/ReorderCalculation.h"
+#include "screens/stockreorder/ReorderDocuments.h"
+
+namespace platform::erp {
+class FreeField;
+}
+namespace platform::store {
+class View;
+}
+namespace platform::ui {
+class AccpacDataSource;
+class AccpacFieldEditControl;
+class AccpacGrid;
+class CheckBox;
+class ComboBox;
+class Label;
+}  // namespace platform::ui
+
+namespace qz {
+
+// The grid columns of the reorder rows, by role; 0 for a column the screen did not create
+// (the vendor minimum before Inventory Control 6.2A).
+struct ReorderColumns {
+    int requisition = 0;
+    int purchaseOrder = 0;
+    int item = 0;
+    int description = 0;
+    int location = 0;
+    int vendor = 0;
+    int vendorItem = 0;
+    int onHand = 0;
+    int onPurchaseOrder = 0;
+    int onSalesOrder = 0;
+    int committed = 0;
+    int available = 0;
+    int minimum = 0;
+    int maximum = 0;
+    int reorderQuantity = 0;
+    int stockingUnit = 0;
+    int qtyToOrder = 0;
+    int qtyOrdered = 0;
+    int vendorUnit = 0;
+    int cost = 0;
+    int extended = 0;
+    int currency = 0;
+    int conversion = 0;
+    int vendorMinimum = 0;
+    int itemLocationField3 = 0;
+};
+
+// The Stock Reorder screen: lists the item vendors and locations whose stock has fallen below
+// the reorder point and turns the ticked rows into requisitions or purchase orders. The
+// deliverable's control class derives from it; everything runs on the user-interface thread.
+class StockReorderScreen : public ScreenControl {
+  public:
+    StockReorderScreen(ScreenConstants constants, ScreenServices services);
+    ~StockReorderScreen() override;
+
+    // Handlers of the screen's buttons and menu entries.
+    void cmdLoad_Click();
+    void cmdProcess_Click();
+    void cmdSelectAll_Click();
+    void cmdSelectNone_Click();
+    void cmdCriteria_Click();
+    void mnuFile_Settings_Click();
+    void mnuFile_ResetDefaults_Click();
+
+    // The stored (unformatted) form of an item number as typed or shown.
+    platform::Variant ItemFormatStrip(std::string& sItem);
+    std::string UnformatItemNumber(const std::string& text);
+    // The formatted form of a stored item number; the text unchanged when there is no item.
+    std::string FormatItemNumber(const std::string& text);
+
+    // Options and settings.
+    void DocumentTypeChanged();
+    void LoadOptions();
+    void SaveOptions();
+    void ResetOptions();
+    void ResetDefaults();
+    bool IntegrateWithExcel();
+    void SetIntegrateWithExcel(bool value);
+    bool DisplayBothNumbers();
+    void SetDisplayBothNumbers(bool value);
+    void WarnExcelMissing();
+    // True to go on: nothing unsaved, or the user chose No, or Yes saved the worksheet.
+    bool ConfirmSaveChanges();
+    void DisableForProcessing();
+    void EnableAfterProcessing();
+    void SetAllIncluded(bool include);
+    // Document type 0 (requisitions) or 1 (purchase orders); -1 when unreadable.
+    int DocumentTypeOption() const;
+
+    // Company facts, asked once per opened screen.
+    bool IsICVersion62A();
+    bool AllowItemsAtAllLocations();
+
+    RangeModule* Range() const { return range_.get(); }
+    const ReorderColumns& Columns() const { return columns_; }
+    platform::ui::AccpacDataSource* Source(const std::string& name) const;
+    platform::store::View* ItemVendorView() const { return itemVendorView_.get(); }
+    platform::store::View* ItemView() const { return itemView_.get(); }
+    platform::store::View* ItemLocationView() const { return itemLocationView_.get(); }
+    bool WorksheetChanged() const { return worksheetChanged_; }
+    // The reorder rows in grid order; a row with a document number is processed.
+    const std::vector<ReorderRow>& Rows() const { return rows_; }
+    bool RowProcessed(int gridRow) const;
+
+  protected:
+    void InitializeControlsHook() override;
+    void OpenDataSources() override;
+    bool InitScreen() override;
+    void CloseDataSources() override;
+    void SetCaptions() override;
+    void ReleaseScreenObjects() override;
+    void SetScreenMenuHelpIDs() override {}
+    void SettingsHook() override { mnuFile_Settings_Click(); }
+    bool HasSettings() const override { return true; }
+    void ResetDefaultsHook() override { mnuFile_ResetDefaults_Click(); }
+    bool HasResetDefaults() const override { return true; }
+
+  private:
+    // Controls.
+    void AddRangeControls();
+    void AddOptionControls();
+    void AddRunControls();
+    void AddDataSources();
+    void WireHandlers();
+    void WireSelectByRow(int row);
+    void PlaceControls();
+    void SetVisibleFlag(const std::string& key, bool visible);
+    void SetEnabledFlag(const std::string& key, bool enabled);
+    bool RangeActive() const;
+
+    // Opening and closing.
+    void BindItemSources();
+    void ComposeWithChildren();
+    void ComposeDocumentSets();
+    void ReleaseViews();
+    void HideUnusedMenus();
+    // Whether the company's read-only link answers link type 2 (failures count as another).
+    bool ReadOnlyLinkIsType2();
+    void GrantViewRights(platform::ui::AccpacDataSource& source);
+    bool ExcelAvailable();
+
+    // Selection and grid.
+    void InitRangeModule();
+    void CreateFields();
+    void CreateRangeFields();
+    void CreateGridColumns();
+    void CreateOptionFields();
+    void SetupGrid();
+    void RefreshScreen();
+    void ClearGrid(bool enable);
+    void Range_FieldFilter(RangeModule& engine, std::int16_t index, std::string& clause,
+                           bool& handled);
+    void ItemRange_Validate(platform::ui::AccpacFieldEditControl& control, int row);
+    int FreeColumn(const platform::store::FieldDef& shape, const std::string& name,
+                   const std::string& description, const platform::Variant& value, int width,
+                   int alignment, bool editable, int decimals);
+    int BoundColumn(platform::ui::AccpacDataSource& source, int field,
+                    const std::string& description, int width, int alignment, bool editable,
+                    int decimals);
+
+    // The Load and Create runs of the reorder engines.
+    void LoadReorderRows();
+    void CreateDocuments();
+    std::string ItemVendorRangeClause();
+    std::string LocationRangeClause();
+    ReorderViews CalculationViews() const;
+    ReorderOptions CalculationOptions();
+    DocumentViews DocumentSetViews() const;
+    CreationOptions CreationOptionsNow(qz::DocumentType type);
+    void AppendRow(const ReorderRow& row);
+    void ShowRow(int gridRow, const ReorderRow& row);
+    void MarkRowDone(int gridRow, const ReorderRow& done);
+    void ShowProgress(const std::string& value);
+    // Formats the engine's message from the screen's resources and queues it on the session.
+    void QueueMessage(const ReorderMessage& message);
+
+    platform::Date SessionDate();
+    // The saved property key of an option: "agItems." + name + ".0".
+    std::string OptionKey(const std::string& name) const;
+    // Settings stored per user.
+    bool SettingFlag(const std::string& name, bool missing);
+    void SetSettingFlag(const std::string& name, bool value);
+
+    // Texts and messages.
+    std::string App(long number) const;
+    std::string UI(long number) const;
+    void PutErrorAndShow(const std::string& text);
+    bool BeforeClick(const std::string& handler);
+
+    // Controls (owned by the surface).
+    std::vector<platform::ui::ComboBox*> cboItem_;
+    std::vector<platform::ui::AccpacFieldEditControl*> afeItemFrom_;
+    std::vector<platform::ui::AccpacFieldEditControl*> afeItemTo_;
+    platform::ui::AccpacFieldEditControl* afecIncludeItems_ = nullptr;
+    platform::ui::AccpacFieldEditControl* afecVendorType_ = nullptr;
+    platform::ui::AccpacFieldEditControl* afecDocumentType_ = nullptr;
+    platform::ui::AccpacFieldEditControl* afecRunDate_ = nullptr;
+    platform::ui::CheckBox* chkCreateSepRqns_ = nullptr;
+    platform::ui::AccpacGrid* agItems_ = nullptr;
+    platform::ui::Label* lblRecordsSelected_ = nullptr;
+    // The 29 data sources in binding order.
+    std::vector<platform::ui::AccpacDataSource*> sources_;
+
+    // Views held from OpenDataSources to CloseDataSources.
+    std::unique_ptr<platform::store::View> itemVendorView_;
+    std::unique_ptr<platform::store::View> itemView_;
+    std::unique_ptr<platform::store::View> itemLocationView_;
+
+    std::unique_ptr<SessionRangeSettings> settings_;
+    std::unique_ptr<RangeModule> range_;
+    ReorderColumns columns_;
+    std::vector<ReorderRow> rows_;
+    std::vector<std::shared_ptr<platform::erp::FreeField>> optionFields_;
+    bool excelAvailable_ = false;
+    bool worksheetChanged_ = false;
+    bool useCommittedQuantity_ = false;
+    std::optional<bool> icVersion62A_;
+    std::optional<bool> allLocations_;
+};
+
+}  // namespace qz

@@ -1,0 +1,282 @@
+// Stock Reorder as a user at the desktop drives it: every control the user can reach, through
+// the qzdesk program itself on a copy of the demo installation, and the documents it wrote.
+
+#include "StockReorderDeskRun.h"
+
+namespace reorderdesk {
+namespace {
+
+// A script and the texts its output must (and must not) hold.
+struct UserCase {
+    const char* name;
+    std::string script;
+    std::vector<std::string> expected;
+    std::vector<std::string> unexpected = {};
+};
+
+class StockReorderUserTest : public ::testing::TestWithParam<UserCase> {};
+
+TEST_P(StockReorderUserTest, ShowsTheUserWhatTheControlDid) {
+    if (!DeskProgram::Available()) GTEST_SKIP() << "no project folder or qzdesk";
+    const UserCase& test = GetParam();
+    DeskProgram desk;
+    EXPECT_EQ(desk.Run(test.script), 0) << desk.Out();
+    for (const std::string& text : test.expected)
+        EXPECT_NE(desk.Out().find(text), std::string::npos) << text << "\n" << desk.Out();
+    for (const std::string& text : test.unexpected)
+        EXPECT_EQ(desk.Out().find(text), std::string::npos) << text << "\n" << desk.Out();
+}
+
+const UserCase kCases[] = {
+    // The screen as it opens: the selection, the options and the buttons that wait for rows.
+    {"Surface",
+     "dump\n",
+     {R"j({"type":"dump","form":"AccpacQZ6102UICtrl")j",
+      R"j({"kind":"ComboBox","name":"cboItem(6)")j",
+      R"j({"kind":"AccpacFieldEditControl","name":"afecVendorType","caption":"Vendor Type","visible":true,"enabled":true})j",
+      R"j({"kind":"CheckBox","name":"chkCreateSepRqns","caption":"Create one requisition per vendor","visible":true)j",
+      R"j({"kind":"CommandButton","name":"cmdProcess","caption":"Create Requisition","visible":true,"enabled":false})j",
+      R"j({"kind":"Menu","name":"mnuFile_Settings","caption":"&Settings...","visible":true)j",
+      R"j({"kind":"Menu","name":"mnuFile_LogFiles","caption":"","visible":false)j"},
+     {"needs a spreadsheet engine", R"j("type":"msgbox")j"}},
+    // The five Select-By fields; choosing one shows the row's From and To, (None) hides them.
+    {"SelectByRows",
+     "set cboItem(0) Item Number\n"
+     "set cboItem(1) Category\n"
+     "set cboItem(2) Account Set\n"
+     "set cboItem(3) Location\n"
+     "set cboItem(4) Vendor Number\n"
+     "set cboItem(4) (None)\n"
+     "dump\n",
+     {R"j({"kind":"AccpacFieldEditControl","name":"afeItemFrom(0)","caption":"","visible":true)j",
+      R"j({"kind":"AccpacFieldEditControl","name":"afeItemTo(3)","caption":"","visible":true)j",
+      R"j({"kind":"AccpacFieldEditControl","name":"afeItemFrom(4)","caption":"","visible":false)j"},
+     {R"j("type":"error")j"}},
+    // An item range lists only its items; a location range only its location.
+    {"ItemAndLocationRanges",
+     "set cboItem(0) Item Number\n"
+     "set afeItemFrom(0) FG-10005\n"
+     "set afeItemTo(0) FG-10011\n"
+     "set cboItem(1) Location\n"
+     "set afeItemFrom(1) WH1\n"
+     "set afeItemTo(1) WH1\n"
+     "click cmdLoad\n"
+     "dump agItems\n",
+     {R"j("Rows":"1")j", R"j("Row0":"|1|Yes|||FG-10011)j"},
+     {"|WH2|", "|FG-10001", "|FG-10017", R"j("type":"error")j"}},
+    // A vendor range, and the finder of a Select-By row.
+    {"VendorRangeAndFinder",
+     "set cboItem(0) Vendor Number\n"
+     "pick\n"
+     "finder afeItemFrom(0)\n"
+     "set afeItemFrom(0) V2000\n"
+     "set afeItemTo(0) V2000\n"
+     "click cmdLoad\n"
+     "dump agItems\n",
+     {R"j("event":"FinderShown","view":"AP0015")j", R"j("Rows":"0")j"},
+     {"|V1000|", R"j("type":"error")j"}},
+    // Additional Criteria: a refused text, then an accepted one that the next Load applies;
+    // Cancel keeps it.
+    {"Criteria",
+     "form frmCriteria\n"
+     "  dump\n"
+     "  set txtCriteria ((\n"
+     "  click cmdOK\n"
+     "  set txtCriteria CATEGORY = \"RAW\"\n"
+     "  click cmdOK\n"
+     "end\n"
+     "click cmdCriteria\n"
+     "dump cmdCriteria\n"
+     "form frmCriteria\n"
+     "  click cmdCancel\n"
+     "end\n"
+     "click cmdCriteria\n"
+     "click cmdLoad\n"
+     "dump agItems\n",
+     {"Filter error", R"j("control":"cmdCriteria_Click")j",
+      R"j("ToolTipText":"CATEGORY = \"RAW\"")j", R"j("Row0":"|1|Yes|||RM-)j"},
+     {"|FG-"}},
+    // Options: the document type names the Create button and hides the per-vendor box; the
+    // vendor type and include items change what Load lists.
+    {"Options",
+     "set afecDocumentType Purchase Order\n"
+     "dump cmdProcess\n"
+     "dump chkCreateSepRqns\n"
+     "set afecDocumentType Requisition\n"
+     "click chkCreateSepRqns\n"
+     "set afecVendorType Vendor Type 2\n"
+     "set afecIncludeItems Every item with a reorder level\n"
+     "set afecRunDate 20260315\n"
+     "click cmdLoad\n"
+     "dump lblRecordsSelected\n"
+     "dump cmdProcess\n",
+     {R"j("Caption":"Create Purchase Order")j", R"j("Name":"chkCreateSepRqns","Caption":)j",
+      R"j("Caption":"10 I/C Items selected")j",
+      R"j("Caption":"Create Requisition","Text":"","Enabled":"True")j"},
+     {R"j("type":"error")j"}},
+    // Ticks: a click on the Include cell, Select None and Select All.
+    {"GridTicks",
+     "click cmdLoad\n"
+     "grid-click agItems 2 0\n"
+     "dump lblRecordsSelected\n"
+     "click cmdSelectNone\n"
+     "dump lblRecordsSelected\n"
+     "click cmdSelectAll\n"
+     "dump lblRecordsSelected\n",
+     {R"j("Caption":"8 I/C Items selected")j", R"j("control":"cmdSelectNone_Click")j",
+      R"j("control":"cmdSelectAll_Click")j", R"j("Caption":"9 I/C Items selected")j"}},
+    // Create with nothing ticked says so and writes nothing.
+    {"CreateNothingTicked",
+     "click cmdLoad\n"
+     "click cmdSelectNone\n"
+     "click cmdProcess\n",
+     {"No rows are ticked."},
+     {"was created"}},
+    // A row that went into a document keeps its number and can no longer be ticked.
+    {"ProcessedRowStaysUnticked",
+     "click cmdLoad\n"
+     "click cmdProcess\n"
+     "grid-click agItems 2 0\n"
+     "dump agItems\n"
+     "dump lblRecordsSelected\n",
+     {"One requisition was created.", R"j("Row0":"|1|No|RQ000001|)j"},
+     {R"j("Caption":"1 I/C Items selected")j"}},
+    // Cancel during Load stops it; the screen is usable again.
+    {"CancelLoad",
+     "cancel-after 1\n"
+     "click cmdLoad\n"
+     "dump cmdLoad\n"
+     "dump cmdCancel\n",
+     {R"j("Name":"cmdLoad","Caption":"&Load","Text":"","Enabled":"True","Visible":"True")j",
+      R"j("Name":"cmdCancel","Caption":"&Cancel","Text":"","Enabled":"True","Visible":"False")j"}},
+    // Settings: both number columns, the spreadsheet switch, Save; then Cancel from the popup.
+    {"Settings",
+     "form frmSettings\n"
+     "  dump\n"
+     "  click chkExcelIntegration\n"
+     "  click chkDisplayBoth\n"
+     "  click cmdSave\n"
+     "end\n"
+     "menu mnuFile_Settings\n"
+     "form frmSettings\n"
+     "  dump chkDisplayBoth\n"
+     "  click cmdCancel\n"
+     "end\n"
+     "menu popmnuFile_Settings\n",
+     {R"j({"type":"event","event":"FormShown","form":"frmSettings")j",
+      R"j({"kind":"CheckBox","name":"chkExcelIntegration","caption":"Save and open worksheets as workbooks")j",
+      R"j("Name":"chkDisplayBoth","Caption":"Show both the requisition and the purchase order number","Text":"","Value":"1")j",
+      R"j("control":"mnuFile_Settings_Click")j"}},
+    // Reset Defaults from the menu and the popup: options back to their first values.
+    {"ResetDefaults",
+     "set afecDocumentType Purchase Order\n"
+     "set cboItem(0) Category\n"
+     "menu mnuFile_ResetDefaults\n"
+     "dump afecDocumentType\n"
+     "dump cboItem(0)\n"
+     "menu popmnuFile_ResetDefaults\n",
+     {R"j("Name":"afecDocumentType","Caption":"Document Type","Text":"Requisition")j",
+      R"j("Name":"cboItem","Index":"0","Text":"(None)")j",
+      R"j("control":"mnuFile_ResetDefaults_Click")j"}},
+    // Help, About, Customize and Close from the menus and the popup menu.
+    {"Menus",
+     "form frmAbout\n"
+     "  click cmdOK\n"
+     "end\n"
+     "menu mnuHelp_About\n"
+     "menu mnuHelp_Web\n"
+     "menu popmnuHelp_Web\n"
+     "menu mnuHelp_Contents\n"
+     "menu popmnuHelp_Contents\n"
+     "menu mnuFile_Customize\n"
+     "menu popmnuFile_Close\n",
+     {R"j({"type":"event","event":"FormShown","form":"frmAbout")j",
+      R"j("event":"ShellOpen","target":"address")j",
+      R"j({"type":"event","event":"OnUIAppClosed"})j"}},
+    {"CloseButton", "click APP_Close_Button\n", {R"j({"type":"event","event":"OnUIAppClosed"})j"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Controls, StockReorderUserTest, ::testing::ValuesIn(kCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// Create in each mode, then the documents as the company database holds them.
+class StockReorderCreateTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!DeskProgram::Available()) GTEST_SKIP() << "no project folder or qzdesk";
+    }
+    std::vector<std::string> Query(const std::string& sql) const { return desk.Demo().Query(sql); }
+    DeskProgram desk;
+};
+
+TEST_F(StockReorderCreateTest, OneRequisitionHoldsEveryTickedRow) {
+    ASSERT_EQ(desk.Run("click cmdLoad\n"
+                       "grid-click agItems 2 0\n"
+                       "click cmdProcess\n"
+                       "dump agItems\n"),
+              0);
+    EXPECT_TRUE(desk.Printed("One requisition was created.")) << desk.Out();
+    EXPECT_EQ(Query("SELECT RQNNUMBER FROM PORQNH"), std::vector<std::string>{"RQ000001"});
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM PORQNL"), std::vector<std::string>{"8"});
+    // The unticked row keeps no number; the others show the requisition's.
+    EXPECT_TRUE(desk.Printed(R"j("Row0":"|1|No|||)j")) << desk.Out();
+    EXPECT_TRUE(desk.Printed(R"j("Row1":"|2|No|RQ000001|)j")) << desk.Out();
+}
+
+TEST_F(StockReorderCreateTest, OneRequisitionPerVendor) {
+    ASSERT_EQ(desk.Run("set afecIncludeItems Every item with a reorder level\n"
+                       "set afecVendorType Vendor Type 2\n"
+                       "click chkCreateSepRqns\n"
+                       "click cmdLoad\n"
+                       "click cmdProcess\n"),
+              0);
+    const auto vendors = Query("SELECT DISTINCT VDCODE FROM PORQNL ORDER BY VDCODE");
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM PORQNH"),
+              std::vector<std::string>{std::to_string(vendors.size())});
+    for (const std::string& vendor : vendors) {
+        EXPECT_EQ(
+            Query("SELECT COUNT(DISTINCT RQNHSEQ) FROM PORQNL WHERE VDCODE = '" + vendor + "'"),
+            std::vector<std::string>{"1"});
+    }
+    EXPECT_TRUE(desk.Printed("requisitions were created") ||
+                desk.Printed("One requisition was created."))
+        << desk.Out();
+}
+
+TEST_F(StockReorderCreateTest, PurchaseOrdersOnePerVendorAndTheOptionsStaySaved) {
+    ASSERT_EQ(desk.Run("set afecDocumentType Purchase Order\n"
+                       "click cmdLoad\n"
+                       "click cmdProcess\n"),
+              0);
+    EXPECT_TRUE(desk.Printed("purchase order")) << desk.Out();
+    const auto orders = Query("SELECT VDCODE FROM POPORH1 ORDER BY VDCODE");
+    ASSERT_FALSE(orders.empty());
+    EXPECT_EQ(Query("SELECT COUNT(DISTINCT VDCODE) FROM POPORH1"),
+              std::vector<std::string>{std::to_string(orders.size())});
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM POPORL WHERE OQORDERED <= 0"),
+              std::vector<std::string>{"0"});
+    // The next opening shows the options of the last Load.
+    ASSERT_EQ(desk.Run("dump afecDocumentType\ndump cmdProcess\n"), 0);
+    EXPECT_EQ(desk.Dumped("afecDocumentType", "Text"), "Purchase Order") << desk.Out();
+    EXPECT_EQ(desk.Dumped("cmdProcess", "Caption"), "Create Purchase Order") << desk.Out();
+}
+
+TEST_F(StockReorderCreateTest, SwitchingTheSpreadsheetOnWithoutOneWarnsAtOnce) {
+    ASSERT_EQ(desk.Run("form frmSettings\n"
+                       "  click chkExcelIntegration\n"
+                       "  click cmdSave\n"
+                       "end\n"
+                       "menu mnuFile_Settings\n"),
+              0);
+    EXPECT_FALSE(desk.Printed("needs a spreadsheet engine")) << desk.Out();
+    ASSERT_EQ(desk.Run("form frmSettings\n"
+                       "  click chkExcelIntegration\n"
+                       "  click cmdSave\n"
+                       "end\n"
+                       "menu mnuFile_Settings\n"),
+              0);
+    EXPECT_TRUE(desk.Printed("Q/Z Stock Reorder needs a spreadsheet engine")) << desk.Out();
+}
+
+}  // namespace
+}  // namespace reorderdesk
