@@ -26,6 +26,7 @@ constexpr int kFieldFormattedItem = 7;
 constexpr int kAllLocationsOption = 54;
 // Decimals -1: the field's own precision.
 constexpr int kFieldDecimals = -1;
+constexpr long kIncludeColumnTitle = 1007;  // screen text
 
 // Field number `number` of the data source, for a range field or a grid column.
 FieldRef FieldOf(ui::AccpacDataSource& source, int number) {
@@ -157,6 +158,8 @@ void StockReorderScreen::SetupGrid() {
     const auto step = [this](auto&& work) { platform::GuardedStep(Constants().className, work); };
     step([&] { range_->SetupGrid(); });
     step([&] { range_->ShowColumn(RangeModule::ColumnRow(), true); });
+    // The shared title of the tick column names shipping; here it picks rows to order.
+    step([&] { range_->SetColumnTitle(RangeModule::ColumnInclude(), UI(kIncludeColumnTitle)); });
     step([&] {
         for (int column : {columns_.requisition, columns_.purchaseOrder, columns_.item})
             range_->SetCustomButton(column, 3, nullptr);
