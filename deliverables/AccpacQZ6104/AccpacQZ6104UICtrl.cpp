@@ -5,7 +5,7 @@
 namespace qz {
 
 AccpacQZ6104UICtrl::AccpacQZ6104UICtrl(ScreenServices services)
-    : DeliverableControl(Constants(), std::move(services)) {}
+    : ApplyDocumentsScreen(Constants(), std::move(services)) {}
 
 ScreenConstants AccpacQZ6104UICtrl::Constants() { return DeliverableConstants("QZ6104"); }
 

@@ -1,0 +1,276 @@
+#include "frame/AccpacConnection.h"
+#include "frame/ScreenRequests.h"
+#include "platform/ui/AccpacDataSource.h"
+#include "platform/ui/AccpacFieldEditControl.h"
+#include "platform/ui/AccpacGrid.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Label.h"
+#include "screens/applydocuments/ApplyDocumentsScreen.h"
+
+namespace qz {
+
+namespace ui = platform::ui;
+
+namespace {
+
+constexpr int kSelectByRows = 3;
+constexpr double kRowHeight = 315;
+constexpr double kFirstRowTop = 600;
+constexpr double kRowStep = 360;
+
+struct SourceSpec {
+    const char* name;
+    const char* viewId;
+    const char* tag;
+};
+
+// In binding order.
+const SourceSpec kSources[] = {
+    {"adsAROBL", "AR0036", "AROBL_"},     {"adsAROBLO", "AR0403", "AROBLO_"},
+    {"adsCSOPTFD", "CS0012", "CSOPTFD_"}, {"adsAROFD", "AR0500", "AROFD_"},
+    {"adsARBTA", "AR0041", "CSOPTFD_"},
+};
+
+struct Placement {
+    const char* key;
+    double left;
+    double top;
+    double width;
+};
+
+// Design positions in twips of the controls inside frmRange, relative to the frame.
+const Placement kPlacements[] = {
+    {"lblSelectBy", 75, 300, 3405},       {"lblSelectFrom", 3600, 300, 2925},
+    {"lblSelectTo", 6600, 300, 2925},     {"chkPrepayments", 75, 1740, 1800},
+    {"chkReceipts", 1950, 1740, 1500},    {"chkUnappliedCash", 3525, 1740, 2000},
+    {"chkCreditNotes", 5600, 1740, 1800}, {"cmdCriteria", 7950, 1740, 1740},
+    {"cmdLoad", 9765, 1740, 1740},
+};
+
+}  // namespace
+
+ApplyDocumentsScreen::ApplyDocumentsScreen(ScreenConstants constants, ScreenServices services)
+    : ScreenControl(std::move(constants), std::move(services)) {}
+
+ApplyDocumentsScreen::~ApplyDocumentsScreen() = default;
+
+void ApplyDocumentsScreen::InitializeControlsHook() {
+    AddRangeControls();
+    AddGridControls();
+    AddRunControls();
+    AddDataSources();
+    WireHandlers();
+    PlaceControls();
+}
+
+void ApplyDocumentsScreen::AddRangeControls() {
+    auto& frame = Surface().Add<ui::Frame>("frmRange");
+    frame.SetTag("TFTF");
+    for (int i = 0; i < kSelectByRows; ++i) {
+        cboItem_.push_back(&Surface().Add<ui::ComboBox>("cboItem", i, &frame));
+        cboItem_.back()->SetStyle(ui::ComboBox::kDropdownList);
+        afeItemFrom_.push_back(
+            &Surface().Add<ui::AccpacFieldEditControl>("afeItemFrom", i, &frame));
+        afeItemTo_.push_back(&Surface().Add<ui::AccpacFieldEditControl>("afeItemTo", i, &frame));
+    }
+    for (const char* label : {"lblSelectBy", "lblSelectFrom", "lblSelectTo"})
+        Surface().Add<ui::Label>(label, -1, &frame);
+    Surface().Add<ui::CommandButton>("cmdCriteria", -1, &frame);
+    Surface().Add<ui::CommandButton>("cmdLoad", -1, &frame).SetEnabled(false);
+    chkPrepayments_ = &Surface().Add<ui::CheckBox>("chkPrepayments", -1, &frame);
+    chkReceipts_ = &Surface().Add<ui::CheckBox>("chkReceipts", -1, &frame);
+    chkUnappliedCash_ = &Surface().Add<ui::CheckBox>("chkUnappliedCash", -1, &frame);
+    chkCreditNotes_ = &Surface().Add<ui::CheckBox>("chkCreditNotes", -1, &frame);
+    for (ui::CheckBox* box : {chkPrepayments_, chkReceipts_, chkUnappliedCash_}) box->SetState(1);
+    Surface().Add<ui::Label>("lblDocumentOrder");
+    cbDocumentOrder_ = &Surface().Add<ui::ComboBox>("cbDocumentOrder");
+    cbDocumentOrder_->SetStyle(ui::ComboBox::kDropdownList);
+}
+
+void ApplyDocumentsScreen::AddGridControls() {
+    ag100017_ = &Surface().Add<ui::AccpacGrid>("ag100017");
+    ag100017_->SetTag("TTTT");
+    lblNumApplyFrom_ = &Surface().Add<ui::Label>("lblNumApplyFrom");
+    lblNumApplyFrom_->SetTag("FFFT");
+    Surface().Add<ui::CommandButton>("cmdAutoApply").SetTag("FFTF");
+    agDocuments_ = &Surface().Add<ui::AccpacGrid>("agDocuments");
+    agDocuments_->SetTag("FTTT");
+    DefineApplyToColumns();
+    lblNumApplyTo_ = &Surface().Add<ui::Label>("lblNumApplyTo");
+    lblNumApplyTo_->SetTag("FFFT");
+}
+
+void ApplyDocumentsScreen::AddRunControls() {
+    for (const char* button : {"cmdSelectAll", "cmdSelectNone", "cmdProcess", "cmdOpenLog"})
+        Surface().Add<ui::CommandButton>(button).SetTag("FFFT");
+    Surface().Get("cmdCancel").SetTag("FFFT");
+    Surface().Get("APP_Close_Button").SetTag("FFTT");
+}
+
+void ApplyDocumentsScreen::AddDataSources() {
+    auto& frame = Surface().Add<ui::Frame>("dsFrame");
+    for (const SourceSpec& spec : kSources) {
+        auto& source = Surface().Add<ui::AccpacDataSource>(spec.name, -1, &frame);
+        source.SetViewID(spec.viewId);
+        source.SetTag(spec.tag);
+        sources_.push_back(&source);
+    }
+}
+
+ui::AccpacDataSource* ApplyDocumentsScreen::Source(const std::string& name) const {
+    for (ui::AccpacDataSource* source : sources_)
+        if (source->Name() == name) return source;
+    return nullptr;
+}
+
+void ApplyDocumentsScreen::WireHandlers() {
+    const auto on = [this](const std::string& name, void (ApplyDocumentsScreen::*handler)()) {
+        Surface().Get(name).OnClick = [this, handler] { (this->*handler)(); };
+    };
+    on("cmdLoad", &ApplyDocumentsScreen::cmdLoad_Click);
+    on("cmdAutoApply", &ApplyDocumentsScreen::cmdAutoApply_Click);
+    on("cmdProcess", &ApplyDocumentsScreen::cmdProcess_Click);
+    on("cmdCriteria", &ApplyDocumentsScreen::cmdCriteria_Click);
+    on("cmdOpenLog", &ApplyDocumentsScreen::cmdOpenLog_Click);
+    Surface().Get("cmdSelectAll").OnClick = [this] { SetAllIncluded(true); };
+    Surface().Get("cmdSelectNone").OnClick = [this] { SetAllIncluded(false); };
+    for (int i = 0; i < kSelectByRows; ++i) WireSelectByRow(i);
+    WireApplyFromGrid();
+    WireApplyToGrid();
+}
+
+void ApplyDocumentsScreen::WireSelectByRow(int row) {
+    const auto index = static_cast<size_t>(row);
+    cboItem_[index]->OnClick = [this, row] {
+        if (!RangeActive()) return;
+        range_->StaticFilter = DocumentTypeFilter();
+        range_->cboClick(row);
+    };
+    cboItem_[index]->OnGotFocus = [this, row] {
+        if (RangeActive()) range_->cboGotFocus(row);
+    };
+    for (ui::AccpacFieldEditControl* edit : {afeItemFrom_[index], afeItemTo_[index]}) {
+        edit->OnButton = [this, row, edit](int, int eventCode) {
+            if (!RangeActive()) return;
+            const auto field =
+                range_->FieldByDescription(cboItem_[static_cast<size_t>(row)]->Text());
+            RangeModule::PrepareOptionalFieldFinder(*edit, field.get(), eventCode);
+            if (eventCode != 4 || (field && field->optfield())) return;
+            // The document finder offers only unpaid documents of the ticked types.
+            if (edit->Finder().ViewID == Source("adsAROBL")->ViewID()) {
+                range_->StaticFilter = DocumentTypeFilter();
+                edit->Finder().Filter = range_->StaticFilter;
+            }
+        };
+    }
+}
+
+bool ApplyDocumentsScreen::RangeActive() const { return range_ && UserMode() && UIAppIsOpen(); }
+
+void ApplyDocumentsScreen::PlaceControls() {
+    for (size_t i = 0; i < cboItem_.size(); ++i) {
+        const double top = kFirstRowTop + kRowStep * static_cast<double>(i);
+        cboItem_[i]->Move(75, top, 3405, kRowHeight);
+        afeItemFrom_[i]->Move(3600, top, 2925, kRowHeight);
+        afeItemTo_[i]->Move(6600, top, 2925, kRowHeight);
+    }
+    for (const auto& [key, left, top, width] : kPlacements)
+        Surface().GetByKey(key).Move(left, top, width, kRowHeight);
+}
+
+void ApplyDocumentsScreen::SetCaptions() {
+    const auto set = [this](const std::string& key, const std::string& text) {
+        platform::GuardedStep(Constants().className,
+                              [&] { Surface().GetByKey(key).SetCaption(text); });
+    };
+    set("frmRange", UI(1027));
+    set("lblSelectBy", UI(1026));
+    set("cmdAutoApply", UI(1020));
+    for (const std::string prefix : {"mnu", "popmnu"}) {
+        set(prefix + "Help_Contents", App(22638));
+        set(prefix + "File_LogFiles", App(22285));
+        set(prefix + "File_ResetDefaults", App(22459));
+        set(prefix + "Help_Web", App(22212));
+    }
+    const std::pair<const char*, long> captions[] = {
+        {"cmdOpenLog", 22286},       {"lblSelectFrom", 22198}, {"lblSelectTo", 22572},
+        {"cmdCriteria", 22034},      {"cmdLoad", 21011},       {"lblDocumentOrder", 22797},
+        {"cmdSelectAll", 22482},     {"cmdSelectNone", 22501}, {"cmdProcess", 21021},
+        {"cmdCancel", 21002},        {"chkReceipts", 22445},   {"chkPrepayments", 22380},
+        {"chkUnappliedCash", 22595}, {"chkCreditNotes", 22140}};
+    for (const auto& [key, number] : captions) set(key, App(number));
+    TitleApplyToColumns();
+}
+
+void ApplyDocumentsScreen::SetVisibleFlag(const std::string& key, bool visible) {
+    ScreenRequests::SetVisibleFlag(*this, key, visible);
+}
+
+void ApplyDocumentsScreen::SetEnabledFlag(const std::string& key, bool enabled) {
+    ScreenRequests::SetEnabledFlag(*this, key, enabled);
+}
+
+void ApplyDocumentsScreen::DisableForProcessing() {
+    SetRunActive(true);
+    for (const char* key : {"mnuFile", "mnuHelp", "cmdLoad", "frmRange", "ag100017", "cmdAutoApply",
+                            "agDocuments", "cmdSelectAll", "cmdSelectNone"})
+        SetEnabledFlag(key, false);
+    for (const char* key : {"cmdProcess", "APP_Close_Button"}) SetVisibleFlag(key, false);
+    SetEnabledFlag("cmdOpenLog", false);
+    RefreshControl();
+}
+
+void ApplyDocumentsScreen::EnableAfterProcessing() {
+    for (const char* key : {"mnuFile", "mnuHelp", "cmdLoad", "frmRange"}) SetEnabledFlag(key, true);
+    const bool rows = range_ != nullptr && range_->RowsCount() > 0;
+    SetEnabledFlag("ag100017", rows);
+    SetEnabledFlag("cmdAutoApply", rows);
+    const bool gridEnabled = ScreenRequests::EnabledFlag(*this, "ag100017");
+    for (const char* key : {"agDocuments", "cmdSelectAll", "cmdSelectNone", "cmdProcess"})
+        SetEnabledFlag(key, gridEnabled);
+    for (const char* key : {"APP_Close_Button", "cmdProcess"}) SetVisibleFlag(key, true);
+    SetRunActive(false);
+    SetEnabledFlag("cmdOpenLog", true);
+    RefreshControl();
+}
+
+SelectionLoadScreen ApplyDocumentsScreen::LoadScreen() {
+    return BindSelectionLoadScreen(
+        *this, [this] { return range_.get(); }, [this] { DisableForProcessing(); },
+        [this] { EnableAfterProcessing(); });
+}
+
+void ApplyDocumentsScreen::SetAllIncluded(bool include) {
+    if (range_) SelectionLoad::SetAllIncluded(LoadScreen(), *range_, include);
+}
+
+std::string ApplyDocumentsScreen::App(long number) const {
+    return ScreenRequests::Text(ResApp(), number);
+}
+
+std::string ApplyDocumentsScreen::UI(long number) const {
+    return ScreenRequests::Text(ResUI(), number);
+}
+
+void ApplyDocumentsScreen::PutErrorAndShow(const std::string& text) {
+    Connection().PutError(text);
+    Connection().ShowErrors();
+}
+
+void ApplyDocumentsScreen::PutMessageAndShow(const std::string& text) {
+    Connection().PutMessage(text);
+    Connection().ShowErrors();
+}
+
+bool ApplyDocumentsScreen::BeforeClick(const std::string& handler) {
+    if (ScreenRequests::BeforeClick(*this, handler)) return true;
+    Connection().ClearErrors();
+    return false;
+}
+
+std::string ApplyDocumentsScreen::YesNo(bool yes) const { return App(yes ? 20006 : 20002); }
+
+}  // namespace qz

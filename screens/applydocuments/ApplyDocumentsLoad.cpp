@@ -1,0 +1,162 @@
+#include "frame/AccpacConnection.h"
+#include "platform/erp/DatabaseLink.h"
+#include "platform/store/View.h"
+#include "platform/ui/AccpacDataSource.h"
+#include "platform/ui/AccpacGrid.h"
+#include "platform/ui/Label.h"
+#include "screens/applydocuments/ApplyDocumentsScreen.h"
+#include "support/GlobalsFormat.h"
+#include "support/GlobalsText.h"
+
+namespace qz {
+
+namespace ui = platform::ui;
+using platform::Variant;
+
+namespace {
+
+constexpr int kFieldCustomer = 1;
+constexpr int kFieldDocument = 2;
+constexpr int kFieldDocumentType = 10;
+constexpr int kCreditNote = 3;
+constexpr int kOrderByDate = 4;
+constexpr long kCountText = 1025;
+constexpr long kGridFull = 26138;
+
+}  // namespace
+
+void ApplyDocumentsScreen::cmdLoad_Click() {
+    SelectionLoad::LoadClick(LoadScreen(), [this] { LoadGrid(); });
+}
+
+// The reader of the model, made once the views are open.
+ApplyFromDocuments& ApplyDocumentsScreen::Reader() {
+    if (!reader_) {
+        ApplyViews views;
+        views.documents = &Source("adsAROBL")->View();
+        views.customers = HeldView("AR0024");
+        views.schedules = HeldView("AR0037");
+        views.pending = HeldView("AR0450");
+        ApplyReadCallbacks callbacks;
+        callbacks.currencyDecimals = [this](const std::string& code) -> std::optional<int> {
+            const auto currency = Connection().GetCurrency(code);
+            if (!currency) return std::nullopt;
+            return currency->decimals;
+        };
+        callbacks.message = [this](const ApplyMessage& message) { QueueMessage(message); };
+        reader_ = std::make_unique<ApplyFromDocuments>(views, model_, std::move(callbacks));
+    }
+    return *reader_;
+}
+
+// A failure ends the fetch; the rows loaded so far stay and the closing steps run.
+void ApplyDocumentsScreen::LoadGrid() {
+    SaveOptions();
+    model_.Clear();
+    Reader().Reset();
+    agDocuments_->SetRowCount(0);
+    shownRow_ = -1;
+    ClearApplyFromGrid();
+    mLoading = true;
+    range_->StaticFilter = DocumentTypeFilter();
+    ui::AccpacDataSource& documents = *Source("adsAROBL");
+    platform::GuardedStep(Constants().className, [&] { FetchDocuments(); });
+    mLoading = false;
+    platform::GuardedStep(Constants().className, [&] { documents.SetOrder(0); });
+    if (range_->RowsCount() > 0) {
+        platform::GuardedStep(Constants().className, [&] {
+            range_->SetActiveRow(0);
+            LoadApplyToDocuments(0);
+            FillApplyToGrid(0);
+        });
+    }
+    // Problems met on the way are told once, after the load.
+    Reader().ReportPendingFailures();
+    if (Connection().Session() && Connection().Session()->Errors().Count() > 0)
+        Connection().ShowErrors();
+}
+
+void ApplyDocumentsScreen::FetchDocuments() {
+    ui::AccpacDataSource& documents = *Source("adsAROBL");
+    documents.RecordClear();
+    const int order = DocumentOrderIndex();
+    documents.SetOrder(order == 1 || order == 2 ? kOrderByDate : 0);
+    documents.Browse(range_->BrowseFilter(), true);
+    while (documents.Fetch()) {
+        if (CheckCancel()) return;
+        auto& fields = documents.Fields();
+        if (fields.ByNumber(kFieldDocumentType).Value().ToInt32() != kCreditNote) {
+            const std::string filter = Globals::FormatStringEscaped(
+                "IDCUST=\"%s\" and IDINVC=\"%s\"",
+                Globals::QuoteFilterValue(fields.ByNumber(kFieldCustomer).Value().ToText()),
+                Globals::QuoteFilterValue(fields.ByNumber(kFieldDocument).Value().ToText()));
+            if (!range_->FilterByOptionalField(filter)) continue;
+        }
+        if (!AppendApplyFromRow()) return;
+        ShowApplyFromCount();
+        if (range_->RowsCount() >= RangeModule::kMaxRows) {
+            range_->SetActiveRow(0);
+            documents.SetOrder(0);
+            Connection().PutMessage(
+                Globals::FormatString(App(kGridFull), range_->RowsCount(), range_->Description()));
+            Connection().ShowErrors();
+            return;
+        }
+    }
+}
+
+// The document the data source stands on becomes a row; false ends the load.
+bool ApplyDocumentsScreen::AppendApplyFromRow() {
+    const qz::ApplyFromRow added = Reader().AddApplyFromDocument();
+    if (added.outcome == ApplyFromOutcome::Skipped) return true;
+    if (added.outcome != ApplyFromOutcome::Added) return false;
+    range_->InsertRow();
+    const int row = range_->LastRow();
+    range_->SetCellData(columns_.skip, row, YesNo(false));
+    const cDocument& document = *added.document;
+    const std::pair<int, const platform::Currency*> amounts[] = {
+        {columns_.amount, &document.cyAmount},
+        {columns_.balance, &document.cyBalance},
+        {columns_.pending, &document.cyPending},
+        {columns_.applied, &document.cyTotalApplied}};
+    for (const auto& [column, amount] : amounts)
+        range_->SetCellData(column, row, FormatAmount(*amount, added.customer));
+    return true;
+}
+
+void ApplyDocumentsScreen::ClearApplyFromGrid() {
+    range_->ClearGrid();
+    SetEnabledFlag("ag100017", false);
+    SetEnabledFlag("cmdAutoApply", false);
+    ShowApplyFromCount();
+}
+
+void ApplyDocumentsScreen::ShowApplyFromCount() {
+    const int rows = range_ ? range_->RowsCount() : 0;
+    lblNumApplyFrom_->SetCaption(Globals::FormatString("%s: %i", UI(kCountText), rows));
+}
+
+void ApplyDocumentsScreen::ShowApplyToCount() {
+    lblNumApplyTo_->SetCaption(
+        Globals::FormatString("%s: %i", UI(kCountText), agDocuments_->RowCount()));
+}
+
+// The engine's message in the screen's words, on the session's queue.
+void ApplyDocumentsScreen::QueueMessage(const ApplyMessage& message) {
+    Globals::VariantList values;
+    for (const std::string& value : message.values) values.emplace_back(value);
+    const std::string text = Globals::FormatString(UI(message.textId), values);
+    switch (message.severity) {
+        case platform::Severity::Message:
+            Connection().PutMessage(text);
+            break;
+        case platform::Severity::Warning:
+            Connection().PutWarning(text);
+            break;
+        default:
+            Connection().PutError(text);
+            break;
+    }
+}
+
+}  // namespace qz

@@ -1,0 +1,264 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frame/ScreenControl.h"
+#include "platform/base/Decimal.h"
+#include "range/RangeModule.h"
+#include "range/SelectionLoad.h"
+#include "range/SessionRangeSettings.h"
+#include "screens/applydocuments/ApplyFromDocuments.h"
+#include "screens/applydocuments/ApplyMessage.h"
+#include "screens/applydocuments/ApplyModel.h"
+#include "screens/applydocuments/AutoApplication.h"
+#include "screens/applydocuments/ManualApplication.h"
+#include "screens/applydocuments/ReceiptBatchRun.h"
+
+namespace platform::store {
+class View;
+}
+namespace platform::ui {
+class AccpacDataSource;
+class AccpacFieldEditControl;
+class AccpacGrid;
+class CheckBox;
+class ComboBox;
+class Label;
+}  // namespace platform::ui
+
+namespace qz {
+
+// The columns of the apply-from grid, by role; 0 for a column the screen did not create.
+struct ApplyFromColumns {
+    int skip = 0;
+    int customer = 0;
+    int document = 0;
+    int nationalAccount = 0;
+    int documentDate = 0;
+    int amount = 0;
+    int balance = 0;
+    int pending = 0;
+    int applied = 0;
+    int purchaseOrder = 0;
+    int orderNumber = 0;
+    int lastActivity = 0;
+};
+
+// The fixed columns of the apply-to grid.
+enum ApplyToColumn : int {
+    kToApply = 0,
+    kToSkip,
+    kToCustomer,
+    kToDocument,
+    kToPayment,
+    kToDocumentDate,
+    kToAmount,
+    kToBalance,
+    kToPending,
+    kToApplied,
+    kToTotalApplied,
+    kToPurchaseOrder,
+    kToOrderNumber,
+    kToDueDate,
+    kApplyToColumns
+};
+
+// The Receivables Apply Documents screen: lists the open receipts, prepayments, unapplied cash
+// and credit notes, applies them to the open schedules of their customers automatically or by
+// hand, and writes the applications as one receipt batch. The deliverable's control class
+// derives from it; everything runs on the user-interface thread.
+class ApplyDocumentsScreen : public ScreenControl {
+  public:
+    ApplyDocumentsScreen(ScreenConstants constants, ScreenServices services);
+    ~ApplyDocumentsScreen() override;
+
+    // Handlers of the screen's buttons and menu entries.
+    void cmdLoad_Click();
+    void cmdAutoApply_Click();
+    void cmdProcess_Click();
+    void cmdCriteria_Click();
+    void cmdOpenLog_Click();
+    void mnuFile_ResetDefaults_Click();
+
+    // Options and busy state.
+    void LoadOptions();
+    void SaveOptions();
+    void ResetOptions();
+    void DisableForProcessing();
+    void EnableAfterProcessing();
+    void SetAllIncluded(bool include);
+    // "(SWPAID=0) AND (...)" with one clause per ticked document type.
+    std::string DocumentTypeFilter() const;
+    int DocumentOrderIndex() const;
+
+    // Drill-downs; each does nothing without the numbers it needs.
+    void DrillDownCustomer(const std::string& idcust);
+    void DrillDownDocument(const std::string& idcust, const std::string& idinvc);
+    void DrillDownOrder(const std::string& ordernumber);
+
+    RangeModule* Range() const { return range_.get(); }
+    const ApplyFromColumns& Columns() const { return columns_; }
+    ApplyModel& Model() { return model_; }
+    platform::ui::AccpacDataSource* Source(const std::string& name) const;
+    bool IsOEActive();
+
+  protected:
+    void InitializeControlsHook() override;
+    void OpenDataSources() override;
+    bool InitScreen() override;
+    void CloseDataSources() override;
+    void SetCaptions() override;
+    void ReleaseScreenObjects() override;
+    void SetScreenMenuHelpIDs() override {}
+    void ResetDefaultsHook() override { mnuFile_ResetDefaults_Click(); }
+    bool HasResetDefaults() const override { return true; }
+
+  private:
+    // Controls.
+    void AddRangeControls();
+    void AddGridControls();
+    void AddRunControls();
+    void AddDataSources();
+    void WireHandlers();
+    void WireSelectByRow(int row);
+    void WireApplyFromGrid();
+    void WireApplyToGrid();
+    void PlaceControls();
+    void SetVisibleFlag(const std::string& key, bool visible);
+    void SetEnabledFlag(const std::string& key, bool enabled);
+    bool RangeActive() const;
+    SelectionLoadScreen LoadScreen();
+
+    // Opening and closing.
+    void OpenViews();
+    void ComposeViews();
+    void ReleaseViews();
+    void CheckSavedGridLayout(platform::ui::AccpacGrid& grid);
+    void DefineApplyToColumns();
+    void TitleApplyToColumns();
+    std::string CustomerNumberTitle() const;
+    void SetupApplyToGrid();
+
+    // Range engine and the apply-from grid.
+    void InitRangeModule();
+    void CreateFields();
+    void CreateGridColumns();
+    void Range_FieldRange(RangeModule& engine, Dictionary& record, bool& handled);
+    void SetupGrid();
+    void RefreshScreen();
+    int FreeColumn(int field, const std::string& name, const std::string& title, int width,
+                   int alignment, int decimals);
+    int BoundColumn(int field, const std::string& title, int width, int decimals);
+
+    // Load.
+    void LoadGrid();
+    void FetchDocuments();
+    bool AppendApplyFromRow();
+    void ClearApplyFromGrid();
+    ApplyFromDocuments& Reader();
+    AutoApplication& Applier();
+    void QueueMessage(const ApplyMessage& message);
+    void ShowApplyFromCount();
+    void ShowApplyToCount();
+
+    // The apply-from grid.
+    void ApplyFromCellClick(int column, int row);
+    void ApplyFromKey(int keyCode, int row, int column, bool modified);
+    // Runs a grid action; a failure is shown to the user.
+    void Guarded(const std::function<void()>& action);
+    static std::string Trimmed(const std::string& text);
+    void ApplyFromButton(int column, int row);
+    void FollowActiveRow(int row);
+    void ToggleApplyFromRow(int row);
+    bool ApplyFromRow(int row);
+    void UnapplyFromRow(int row);
+    void ToggleSkipFromRow(int row);
+    void SetSkipFromRow(int row, bool skip);
+    void SetApplyFromCell(int row, bool applied);
+    void ShowApplied(int row);
+    cCustomer* RowCustomer(int row) const;
+    cDocument* RowDocument(int row) const;
+    std::string RowCell(int column, int row) const;
+    void LoadApplyToDocuments(int row);
+    void AutoApplyAll();
+    void RefillApplyToGrid(int row);
+
+    // The apply-to grid.
+    void FillApplyToGrid(int row);
+    void ClearApplyToGrid();
+    void ShowScheduleRow(int gridRow, const cDocument& schedule, const cDocument* from);
+    void ApplyToCellClick(int column, int row);
+    void ApplyToKey(int keyCode, int row, int column);
+    void ApplyToButton(int column, int row);
+    void ApplyToCellChanged(int column, int row);
+    void ToggleApplyToCell(int row);
+    void ApplyToRow(int row);
+    void UnapplyToRow(int row);
+    bool SetApplyAmount(int row, const platform::Currency& amount);
+    bool ShowManualResult(int row, const cDocument& schedule, const cDocument& from,
+                          const ManualResult& result);
+    static std::optional<platform::Currency> ParseAmount(const std::string& text);
+    static std::string ShortDate(platform::Date date);
+    void ToggleSkipToCell(int row);
+    void SetSkipToRow(int row, bool skip);
+    cDocument* ScheduleOfRow(int row) const;
+    cDocument* ActiveApplyFromDocument() const;
+    std::string FormatAmount(const platform::Currency& amount, const cCustomer* customer) const;
+
+    // Process.
+    void ProcessApplications();
+    bool AnythingApplied();
+    std::optional<BatchChoices> AskBatchChoices();
+    ReceiptRunCallbacks RunCallbacks(const BatchChoices& choices);
+    std::string BatchCreatedText(std::int32_t batch) const;
+    void ShowRunResult(const ReceiptRunResult& result);
+    void WriteLogHeader(int level, const BatchChoices& choices);
+    void WriteLogTrailer(int level, bool errors);
+
+    // Texts and messages.
+    std::string App(long number) const;
+    std::string UI(long number) const;
+    void PutErrorAndShow(const std::string& text);
+    void PutMessageAndShow(const std::string& text);
+    bool BeforeClick(const std::string& handler);
+    std::string YesNo(bool yes) const;
+
+    // Controls (owned by the surface).
+    std::vector<platform::ui::ComboBox*> cboItem_;
+    std::vector<platform::ui::AccpacFieldEditControl*> afeItemFrom_;
+    std::vector<platform::ui::AccpacFieldEditControl*> afeItemTo_;
+    platform::ui::CheckBox* chkPrepayments_ = nullptr;
+    platform::ui::CheckBox* chkReceipts_ = nullptr;
+    platform::ui::CheckBox* chkUnappliedCash_ = nullptr;
+    platform::ui::CheckBox* chkCreditNotes_ = nullptr;
+    platform::ui::ComboBox* cbDocumentOrder_ = nullptr;
+    platform::ui::AccpacGrid* ag100017_ = nullptr;
+    platform::ui::AccpacGrid* agDocuments_ = nullptr;
+    platform::ui::Label* lblNumApplyFrom_ = nullptr;
+    platform::ui::Label* lblNumApplyTo_ = nullptr;
+    std::vector<platform::ui::AccpacDataSource*> sources_;
+
+    // Views held from OpenDataSources to CloseDataSources, in opening order.
+    std::vector<std::unique_ptr<platform::store::View>> views_;
+    platform::store::View* HeldView(const std::string& viewId) const;
+
+    std::unique_ptr<SessionRangeSettings> settings_;
+    std::unique_ptr<RangeModule> range_;
+    ApplyFromColumns columns_;
+    ApplyModel model_;
+    std::unique_ptr<ApplyFromDocuments> reader_;
+    std::unique_ptr<AutoApplication> autoApply_;
+    bool mLoading = false;
+    // The apply-from row the apply-to grid shows; -1 when none.
+    int shownRow_ = -1;
+    // The text of an apply-to amount cell before the user typed into it.
+    std::string lastEditValue_;
+    std::optional<bool> oeActive_;
+};
+
+}  // namespace qz

@@ -1,0 +1,121 @@
+#include "screens/applydocuments/frmCreateBatch.h"
+
+#include "frame/AccpacConnection.h"
+#include "frame/FormHelpers.h"
+#include "frame/ScreenServices.h"
+#include "platform/business/FiscalCalendar.h"
+#include "platform/erp/FreeField.h"
+#include "platform/os/SystemClock.h"
+#include "platform/ui/AccpacFieldEditControl.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/FreeFieldBinding.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextBox.h"
+
+namespace qz {
+
+namespace ui = platform::ui;
+using platform::Variant;
+
+namespace {
+
+constexpr long kBatchLabel = 1021;
+constexpr long kTitle = 1022;
+constexpr long kDateCaption = 1023;
+constexpr long kEntryLabel = 1024;
+constexpr long kOK = 21014;
+constexpr long kCancel = 21002;
+constexpr long kNoFiscalPeriod = 26055;
+constexpr long kDateRequired = 26056;
+constexpr int kDateAttributes = 6;
+
+}  // namespace
+
+frmCreateBatch::frmCreateBatch()
+    : Form("frmCreateBatch"),
+      lblBatchDesc(Add<ui::Label>("lblBatchDesc")),
+      txtBatchDesc(Add<ui::TextBox>("txtBatchDesc")),
+      lblEntryDesc(Add<ui::Label>("lblEntryDesc")),
+      txtEntryDesc(Add<ui::TextBox>("txtEntryDesc")),
+      afecEntryDate(Add<ui::AccpacFieldEditControl>("afecEntryDate")),
+      cmdOK(Add<ui::CommandButton>("cmdOK")),
+      cmdCancel(Add<ui::CommandButton>("cmdCancel")) {
+    Move(0, 0, 6600, 2400);
+    lblBatchDesc.Move(150, 150, 1800, 315);
+    txtBatchDesc.Move(2000, 150, 4300, 315);
+    lblEntryDesc.Move(150, 540, 1800, 315);
+    txtEntryDesc.Move(2000, 540, 4300, 315);
+    afecEntryDate.Move(150, 930, 4000, 315);
+    cmdOK.Move(3150, 1500, 1500, 375);
+    cmdCancel.Move(4800, 1500, 1500, 375);
+    cmdOK.SetDefault(true);
+    cmdCancel.SetCancel(true);
+    cmdOK.OnClick = [this] { cmdOK_Click(); };
+    cmdCancel.OnClick = [this] { Close(true); };
+    OnActivate = [this] { Form_Activate(); };
+    OnQueryUnload = [this](bool& cancel, ui::UnloadMode mode) {
+        if (mode != ui::UnloadMode::FormControlMenu) return;
+        cancel = true;
+        Close(true);
+    };
+    OnUnload = [this](bool&) { activated_ = false; };
+}
+
+frmCreateBatch::~frmCreateBatch() = default;
+
+std::string frmCreateBatch::Text(const std::shared_ptr<StringResource>& resource,
+                                 long number) const {
+    return resource ? resource->LoadString(number) : std::string();
+}
+
+void frmCreateBatch::Form_Activate() {
+    if (activated_ || connection_ == nullptr) return;
+    activated_ = true;
+    const std::string company =
+        connection_->Session() ? connection_->Session()->CompanyID() : std::string();
+    SetCaption(company + " - " + Text(connection_->ResUI(), kTitle));
+    cmdOK.SetCaption(Text(connection_->ResApp(), kOK));
+    cmdCancel.SetCaption(Text(connection_->ResApp(), kCancel));
+    lblBatchDesc.SetCaption(Text(connection_->ResUI(), kBatchLabel));
+    lblEntryDesc.SetCaption(Text(connection_->ResUI(), kEntryLabel));
+    txtBatchDesc.SetText({});
+    txtEntryDesc.SetText({});
+    dateField_ = std::make_shared<platform::erp::FreeField>();
+    dateField_->Create(platform::store::FieldType::Date, kDateAttributes);
+    dateField_->SetValue(Variant::FromDate(platform::os::SystemClock().Today()));
+    afecEntryDate.SetField(std::make_shared<ui::FreeFieldBinding>(dateField_));
+    afecEntryDate.SetCaption(Text(connection_->ResUI(), kDateCaption));
+    QZ::AnnouncePopupOpened(connection_, *this);
+}
+
+void frmCreateBatch::cmdOK_Click() {
+    const Variant date = afecEntryDate.Value();
+    if (!ValidateEntryDate(date)) {
+        if (connection_ != nullptr) connection_->ShowErrors();
+        return;
+    }
+    batchDescription_ = txtBatchDesc.Text();
+    entryDescription_ = txtEntryDesc.Text();
+    entryDate_ = date.ToDate();
+    Close(false);
+}
+
+bool frmCreateBatch::ValidateEntryDate(const Variant& value) {
+    if (connection_ == nullptr) return false;
+    if (value.IsEmpty() || value.ToDate() == platform::kBlankDate) {
+        connection_->PutError(Text(connection_->ResApp(), kDateRequired));
+        return false;
+    }
+    if (company_ == nullptr || !platform::business::FindFiscalPeriod(*company_, value.ToDate())) {
+        connection_->PutError(Text(connection_->ResApp(), kNoFiscalPeriod));
+        return false;
+    }
+    return true;
+}
+
+void frmCreateBatch::Close(bool cancelled) {
+    cancelled_ = cancelled;
+    Hide();
+}
+
+}  // namespace qz
