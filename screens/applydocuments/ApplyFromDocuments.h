@@ -74,10 +74,16 @@ class ApplyFromDocuments {
 
     // One message when pending amounts failed since the last call; then starts counting anew.
     void ReportPendingFailures();
-    // Forgets the customers reported unreadable (a new load).
+    // Forgets the customers reported unreadable and the pending failures (a new load).
     void Reset();
 
   private:
+    struct CustomerRead {
+        cCustomer* customer = nullptr;
+        bool readable = true;  // false: its currency is not found
+    };
+    CustomerRead ReadCustomer(const std::string& idcust);
+    void AddSchedule(cCustomer& customer);
     void Report(const ApplyMessage& message) const;
     std::unique_ptr<cDocument> DocumentOfCurrentRecord();
 
@@ -86,6 +92,7 @@ class ApplyFromDocuments {
     ApplyReadCallbacks callbacks_;
     std::set<std::string> unreadable_;  // upper-case customer numbers already reported
     int pendingFailures_ = 0;
+    std::string firstPendingFailure_;
 };
 
 }  // namespace qz
