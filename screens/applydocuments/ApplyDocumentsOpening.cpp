@@ -121,6 +121,7 @@ bool ApplyDocumentsScreen::InitScreen() {
         HelpIDs::SetHelpContextIDs(Surface(), kHelpContext);
         CheckSavedGridLayout(*agDocuments_);
         settings_ = std::make_unique<SessionRangeSettings>(Connection());
+        runLog_ = std::make_unique<ConnectionRunLog>(Connection());
         InitRangeModule();
         RefreshScreen();
         cbDocumentOrder_->Clear();
@@ -237,6 +238,7 @@ void ApplyDocumentsScreen::ReleaseScreenObjects() {
     platform::GuardedStep(Constants().className, [&] { model_.Clear(); });
     platform::GuardedStep(Constants().className, [&] { range_.reset(); });
     platform::GuardedStep(Constants().className, [&] { settings_.reset(); });
+    runLog_.reset();
     shownRow_ = -1;
 }
 

@@ -10,6 +10,7 @@
 #include "frame/ScreenControl.h"
 #include "platform/base/Decimal.h"
 #include "range/RangeModule.h"
+#include "range/ConnectionRunLog.h"
 #include "range/SelectionLoad.h"
 #include "range/SessionRangeSettings.h"
 #include "screens/applydocuments/ApplyFromDocuments.h"
@@ -248,6 +249,7 @@ class ApplyDocumentsScreen : public ScreenControl {
     platform::store::View* HeldView(const std::string& viewId) const;
 
     std::unique_ptr<SessionRangeSettings> settings_;
+    std::unique_ptr<ConnectionRunLog> runLog_;
     std::unique_ptr<RangeModule> range_;
     ApplyFromColumns columns_;
     ApplyModel model_;

@@ -48,6 +48,10 @@ frmCreateBatch::frmCreateBatch()
     afecEntryDate.Move(150, 930, 4000, 315);
     cmdOK.Move(3150, 1500, 1500, 375);
     cmdCancel.Move(4800, 1500, 1500, 375);
+    dateField_ = std::make_shared<platform::erp::FreeField>();
+    dateField_->Create(platform::store::FieldType::Date, kDateAttributes);
+    dateField_->SetName("DATERMIT");
+    afecEntryDate.SetField(std::make_shared<ui::FreeFieldBinding>(dateField_));
     cmdOK.SetDefault(true);
     cmdCancel.SetCancel(true);
     cmdOK.OnClick = [this] { cmdOK_Click(); };
@@ -80,8 +84,6 @@ void frmCreateBatch::Form_Activate() {
     lblEntryDesc.SetCaption(Text(connection_->ResUI(), kEntryLabel));
     txtBatchDesc.SetText({});
     txtEntryDesc.SetText({});
-    dateField_ = std::make_shared<platform::erp::FreeField>();
-    dateField_->Create(platform::store::FieldType::Date, kDateAttributes);
     dateField_->SetValue(Variant::FromDate(platform::os::SystemClock().Today()));
     afecEntryDate.SetField(std::make_shared<ui::FreeFieldBinding>(dateField_));
     afecEntryDate.SetCaption(Text(connection_->ResUI(), kDateCaption));
