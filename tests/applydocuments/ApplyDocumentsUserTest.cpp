@@ -1,3 +1,7 @@
+// Receivables Apply Documents as a user at the desktop drives it: every control the user can
+// reach, through the qzdesk program itself on a copy of the demo installation, and the receipt
+// batch it wrote.
+
 #include <gtest/gtest.h>
 
 #include "ApplyDocumentsDeskRun.h"
@@ -5,18 +9,231 @@
 namespace applydesk {
 namespace {
 
-class ApplyDocumentsUserTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        if (!DeskProgram::Available()) GTEST_SKIP() << "qzdesk or the resources are missing";
-    }
-    DeskProgram desk_;
+// A script and the texts its output must (and must not) hold.
+struct UserCase {
+    const char* name;
+    std::string script;
+    std::vector<std::string> expected;
+    std::vector<std::string> unexpected = {};
 };
 
-TEST_F(ApplyDocumentsUserTest, OpensWithTheDocumentTypesTicked) {
-    ASSERT_EQ(desk_.Run("dump chkReceipts\ndump chkCreditNotes\ndump lblNumApplyFrom\n"), 0)
-        << desk_.Out();
-    EXPECT_TRUE(desk_.Printed("Documents: 0")) << desk_.Out();
+class ApplyDocumentsUserTest : public ::testing::TestWithParam<UserCase> {};
+
+TEST_P(ApplyDocumentsUserTest, ShowsTheUserWhatTheControlDid) {
+    if (!DeskProgram::Available()) GTEST_SKIP() << "no project folder or qzdesk";
+    const UserCase& test = GetParam();
+    DeskProgram desk;
+    EXPECT_EQ(desk.Run(test.script), 0) << desk.Out();
+    for (const std::string& text : test.expected)
+        EXPECT_NE(desk.Out().find(text), std::string::npos) << text << "\n" << desk.Out();
+    for (const std::string& text : test.unexpected)
+        EXPECT_EQ(desk.Out().find(text), std::string::npos) << text << "\n" << desk.Out();
+}
+
+const UserCase kCases[] = {
+    // The screen as it opens: every document type ticked (nothing saved yet), Process waiting
+    // for rows, Select All/None and Cancel hidden.
+    {"Surface",
+     "dump\n",
+     {R"j({"kind":"CheckBox","name":"chkCreditNotes","caption":"Credit Notes","visible":true)j",
+      R"j({"kind":"CommandButton","name":"cmdSelectAll","caption":"Select &All","visible":false)j",
+      R"j({"kind":"CommandButton","name":"cmdCancel","caption":"&Cancel","visible":false)j",
+      R"j({"kind":"CommandButton","name":"cmdProcess","caption":"&Process","visible":true,"enabled":false})j",
+      R"j({"kind":"CommandButton","name":"cmdAutoApply","caption":"Auto Apply","visible":true,"enabled":false})j",
+      R"j({"kind":"Menu","name":"mnuFile_ResetDefaults")j"}},
+    // No document type ticked: nothing is listed.
+    {"NoDocumentType",
+     "click chkPrepayments\n"
+     "click chkReceipts\n"
+     "click chkUnappliedCash\n"
+     "click chkCreditNotes\n"
+     "click cmdLoad\n"
+     "dump lblNumApplyFrom\n"
+     "dump agDocuments\n",
+     {R"j("Caption":"Documents: 0")j", R"j("Name":"agDocuments","Text":"","Enabled":"False")j"}},
+    // A customer range, credit notes left out and the due-date order: the lower grid lists the
+    // customer's schedules by due date, the pending amount held back by the first row's Apply.
+    {"SelectByTypesAndOrder",
+     "set cboItem(0) Customer Number\n"
+     "set afeItemFrom(0) R2000\n"
+     "set afeItemTo(0) R2000\n"
+     "click chkCreditNotes\n"
+     "set cbDocumentOrder Due Date\n"
+     "click cmdLoad\n"
+     "dump lblNumApplyFrom\n"
+     "grid-click ag100017 2 0\n"
+     "dump ag100017\n"
+     "dump agDocuments\n",
+     {R"j("Caption":"Documents: 3")j", R"j("Row0":"|1|Yes|No|R2000|UC-7001|)j",
+      R"j("Row0":"Yes|No|R2000|INV-1004|1|09/15/2026|200.00|200.00|40.00|45.00|45.00|)j",
+      R"j("Row1":"No|No|R2000|INV-1004|2|)j"},
+     {"CRN-2001"}},
+    // The Apply and Skip cells of the upper grid by click and by the keys Y, N and space.
+    {"ApplyFromCellsAndKeys",
+     "set cboItem(0) Customer Number\n"
+     "set afeItemFrom(0) R2000\n"
+     "set afeItemTo(0) R2000\n"
+     "click cmdLoad\n"
+     "grid-key ag100017 2 0 89\n"
+     "dump ag100017\n"
+     "grid-key ag100017 2 0 78\n"
+     "grid-key ag100017 3 1 32\n"
+     "grid-key ag100017 3 2 89\n"
+     "grid-key ag100017 3 2 78\n"
+     "grid-click ag100017 3 3\n"
+     "grid-key ag100017 2 1 32\n"
+     "dump ag100017\n",
+     {R"j("Row0":"|1|Yes|No|R2000|CRN-2001||11/12/2026|-120.00|-120.00|-40.00|-80.00|)j",
+      R"j("Row0":"|1|No|No|R2000|CRN-2001||11/12/2026|-120.00|-120.00|-40.00|0.00|)j",
+      R"j("Row1":"|2|Yes|Yes|R2000|PPM-6002|)j", R"j("Row2":"|3|No|No|R2000|RCP-5002|)j",
+      R"j("Row3":"|4|No|Yes|R2000|UC-7001|)j"}},
+    // A national-account document whose own customer has no open schedules.
+    {"NoSchedules",
+     "click cmdLoad\n"
+     "grid-click ag100017 2 1\n",
+     {"Document RCP-5001: its customer has no open invoices, debit notes or interest charges."}},
+    // Amounts typed into the lower grid: above the limit, negative, not a number, then taken.
+    {"TypedAmounts",
+     "set cboItem(0) Customer Number\n"
+     "set afeItemFrom(0) R2000\n"
+     "set afeItemTo(0) R2000\n"
+     "click cmdLoad\n"
+     "grid-set agDocuments 9 0 9999\n"
+     "grid-set agDocuments 9 0 -5\n"
+     "grid-set agDocuments 9 0 abc\n"
+     "grid-set agDocuments 9 0 25\n"
+     "dump agDocuments\n"
+     "dump ag100017\n"
+     "grid-click agDocuments 0 0\n"
+     "grid-key agDocuments 1 1 32\n"
+     "grid-key agDocuments 0 2 89\n"
+     "dump agDocuments\n",
+     {"At most 200.00 can be applied; document INV-1004 allows no more.",
+      "an amount to apply cannot be negative.", "abc is not an amount.",
+      R"j("Row0":"Yes|No|R2000|INV-1004|1|09/15/2026|200.00|200.00|40.00|25.00|25.00|)j",
+      R"j("Row0":"|1|Yes|No|R2000|CRN-2001||11/12/2026|-120.00|-120.00|-40.00|-25.00|)j",
+      R"j("Row1":"No|Yes|R2000|INV-1004|2|)j", R"j("Row2":"Yes|No|R2000|INV-1004|3|)j"}},
+    // The batch dialog: Cancel writes nothing; a date outside the fiscal calendar is refused.
+    {"BatchDialog",
+     "click cmdLoad\n"
+     "click cmdProcess\n"
+     "click cmdAutoApply\n"
+     "form frmCreateBatch\n"
+     "  dump\n"
+     "  click cmdCancel\n"
+     "end\n"
+     "click cmdProcess\n"
+     "form frmCreateBatch\n"
+     "  set afecEntryDate 19990101\n"
+     "  click cmdOK\n"
+     "  set afecEntryDate 20261201\n"
+     "  set txtBatchDesc December applications\n"
+     "  click cmdOK\n"
+     "end\n"
+     "click cmdProcess\n",
+     {"Nothing has been applied yet.", R"j("name":"txtBatchDesc")j",
+      "The date is not in an open fiscal period.", "Receipt batch 3 was created."}},
+    // Drill-downs from both grids open the screens of the customer and the document.
+    {"DrillDowns",
+     "click cmdLoad\n"
+     "grid-button ag100017 4 0\n"
+     "grid-click ag100017 5 0\n"
+     "grid-click agDocuments 3 0\n"
+     "grid-button agDocuments 3 0\n",
+     {R"j(Cannot start \"QZ6205\")j", R"j(Cannot start \"AR4500\")j"}},
+    // Reset Defaults from the menu and the popup: Credit Notes unticked, the first order.
+    {"ResetDefaults",
+     "set cbDocumentOrder Document Date\n"
+     "set cboItem(0) Customer Number\n"
+     "menu mnuFile_ResetDefaults\n"
+     "dump chkCreditNotes\n"
+     "dump chkReceipts\n"
+     "dump cbDocumentOrder\n"
+     "dump cboItem(0)\n"
+     "menu popmnuFile_ResetDefaults\n",
+     {R"j("Name":"chkCreditNotes","Caption":"Credit Notes","Text":"","Value":"0")j",
+      R"j("Name":"chkReceipts","Caption":"Receipts","Text":"","Value":"1")j",
+      R"j("Name":"cbDocumentOrder","Text":"Document Number")j",
+      R"j("Name":"cboItem","Index":"0","Text":"(None)")j",
+      R"j("control":"mnuFile_ResetDefaults_Click")j"}},
+    // Cancel during Load keeps the rows listed so far; the screen is usable again.
+    {"CancelLoad",
+     "cancel-after 5\n"
+     "click cmdLoad\n"
+     "dump lblNumApplyFrom\n"
+     "dump cmdLoad\n"
+     "dump cmdCancel\n",
+     {R"j("Caption":"Documents: 3")j",
+      R"j("Name":"cmdLoad","Caption":"&Load","Text":"","Enabled":"True","Visible":"True")j",
+      R"j("Name":"cmdCancel","Caption":"&Cancel","Text":"","Enabled":"True","Visible":"False")j"}},
+    // The Log button before and after a run, and the Additional Criteria button.
+    {"LogAndCriteria",
+     "click cmdOpenLog\n"
+     "form frmCriteria\n"
+     "  set txtCriteria IDCUST = \"R3000\"\n"
+     "  click cmdOK\n"
+     "end\n"
+     "click cmdCriteria\n"
+     "click cmdLoad\n"
+     "dump lblNumApplyFrom\n"
+     "click cmdAutoApply\n"
+     "grid-click ag100017 2 0\n"
+     "dump ag100017\n",
+     {"There is no log file yet.", R"j("control":"cmdCriteria_Click")j",
+      R"j("Caption":"Documents: 1")j", R"j("Row0":"|1|No|No|R3000|CRN-2003|)j"}},
+    // Help, About and Close from the menus and the popup menu; the Close button.
+    {"Menus",
+     "form frmAbout\n"
+     "  click cmdOK\n"
+     "end\n"
+     "menu mnuHelp_About\n"
+     "menu popmnuHelp_Web\n"
+     "menu mnuHelp_Contents\n"
+     "click APP_Close_Button\n",
+     {R"j({"type":"event","event":"FormShown","form":"frmAbout")j",
+      R"j("event":"ShellOpen","target":"address")j",
+      R"j({"type":"event","event":"OnUIAppClosed"})j"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Controls, ApplyDocumentsUserTest, ::testing::ValuesIn(kCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+std::string DemoScript() {
+    const char* data = std::getenv("QZ_TEST_DATA");
+    return data == nullptr
+               ? std::string()
+               : (fs::path(data).parent_path().parent_path() / "demo" / "applydocuments.qzs")
+                     .string();
+}
+
+// The demo script: Load, Auto Apply, one application taken back by hand, Process; then the
+// batch, its entries and their lines as the company database holds them.
+TEST(ApplyDocumentsDeskTest, DemoScriptWritesOneReceiptBatch) {
+    if (!DeskProgram::Available() || !fs::exists(DemoScript())) GTEST_SKIP() << "no project";
+    DeskProgram desk;
+    std::ifstream file(DemoScript());
+    const std::string script((std::istreambuf_iterator<char>(file)), {});
+    ASSERT_EQ(desk.Run(script), 0) << desk.Out();
+    EXPECT_TRUE(desk.Printed("Receipt batch 3 was created.")) << desk.Out();
+    const auto& demo = desk.Demo();
+    EXPECT_EQ(demo.Query("SELECT BTCHDESC || '|' || CNTENTRY || '|' || BTCHSTTS FROM ARBTA "
+                         "WHERE CNTBTCH = 3"),
+              std::vector<std::string>{"Applied at the desk|6|1"});
+    EXPECT_EQ(
+        demo.Query("SELECT IDCUST || '|' || IDINVCMTCH || '|' || RMITTYPE FROM ARTCR "
+                   "WHERE CNTBTCH = 3 ORDER BY CNTITEM"),
+        (std::vector<std::string>{"NA1000|PPM-6001|4", "NA1000|RCP-5001|4", "R2000|CRN-2001|4",
+                                  "R2000|PPM-6002|4", "R2000|RCP-5002|4", "R2000|UC-7001|4"}));
+    // The first schedule of INV-1001 was taken back by hand before Process.
+    const auto lines = demo.Query(
+        "SELECT l.IDCUST || '|' || l.IDINVC || '|' || l.CNTPAYM || '|' || l.AMTPAYM FROM ARTCP l "
+        "JOIN ARTCR e ON e.CNTBTCH = l.CNTBTCH AND e.CNTITEM = l.CNTITEM "
+        "WHERE l.CNTBTCH = 3 AND e.IDINVCMTCH = 'PPM-6001' ORDER BY l.CNTLINE");
+    EXPECT_EQ(lines, (std::vector<std::string>{"NA1001|INV-1001|10|100", "NA1001|INV-1001|11|50"}));
+    // A second Process finds nothing left to write.
+    ASSERT_EQ(desk.Run("click cmdLoad\nclick cmdProcess\n"), 0) << desk.Out();
+    EXPECT_TRUE(desk.Printed("Nothing has been applied yet.")) << desk.Out();
+    EXPECT_EQ(demo.Count("ARBTA"), 2) << "the batch written earlier and this one";
 }
 
 }  // namespace
