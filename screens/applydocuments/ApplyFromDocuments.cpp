@@ -65,7 +65,6 @@ void ApplyFromDocuments::Report(const ApplyMessage& message) const {
 void ApplyFromDocuments::Reset() {
     unreadable_.clear();
     pendingFailures_ = 0;
-    firstPendingFailure_.clear();
 }
 
 cCustomer* ApplyFromDocuments::GetCustomer(const std::string& idcust) {
@@ -244,9 +243,9 @@ Currency ApplyFromDocuments::GetPendingAmount(const cDocument& document) {
         PutKey(pending, 4, static_cast<std::int16_t>(document.cntpaym));
         pending.Process();
         return AmountOf(pending, 9) + AmountOf(pending, 10) - AmountOf(pending, 11);
-    } catch (const std::exception& failure) {
-        errors.Drop();
-        if (pendingFailures_++ == 0) firstPendingFailure_ = failure.what();
+    } catch (const std::exception&) {
+        // The first failure's own messages stay queued to tell why; the rest are counted.
+        if (pendingFailures_++ != 0) errors.Drop();
         return Currency();
     }
 }
@@ -254,9 +253,8 @@ Currency ApplyFromDocuments::GetPendingAmount(const cDocument& document) {
 void ApplyFromDocuments::ReportPendingFailures() {
     if (pendingFailures_ == 0) return;
     Report(ApplyMessage::Of(Severity::Warning, applytext::kPendingFailed,
-                            {std::to_string(pendingFailures_), firstPendingFailure_}));
+                            {std::to_string(pendingFailures_)}));
     pendingFailures_ = 0;
-    firstPendingFailure_.clear();
 }
 
 }  // namespace qz
