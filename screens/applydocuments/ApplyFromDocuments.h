@@ -85,6 +85,8 @@ class ApplyFromDocuments {
     };
     CustomerRead ReadCustomer(const std::string& idcust);
     void AddSchedule(cCustomer& customer);
+    void BrowseAll(platform::store::View& view, int order, const std::string& filter,
+                   const std::string& owner, const std::function<void()>& each);
     void Report(const ApplyMessage& message) const;
     std::unique_ptr<cDocument> DocumentOfCurrentRecord();
 
