@@ -65,7 +65,6 @@ void ApplyFromDocuments::Report(const ApplyMessage& message) const {
 void ApplyFromDocuments::Reset() {
     unreadable_.clear();
     pendingFailures_ = 0;
-    firstPendingFailure_.clear();
 }
 
 cCustomer* ApplyFromDocuments::GetCustomer(const std::string& idcust) {
@@ -112,19 +111,10 @@ const std::vector<std::string>& ApplyFromDocuments::GetNationalAccountMembers(
     if (const std::vector<std::string>* members = model_.FindMembers(idnatacct)) return *members;
     auto members = std::make_unique<std::vector<std::string>>();
     View& customers = *views_.customers;
-    ErrorsSince errors(customers.Errors());
-    try {
-        customers.RecordClear();
-        customers.SetOrder(kNationalAccountOrder);
-        customers.Browse(Globals::FormatStringEscaped("(IDNATACCT=\"%s\") and (SWACTV=1)",
-                                                      Globals::QuoteFilterValue(idnatacct)),
-                         true);
-        while (customers.Fetch()) members->push_back(TextOf(customers, kCusNumber));
-    } catch (const std::exception& failure) {
-        errors.Drop();
-        Report(ApplyMessage::Of(Severity::Error, applytext::kSchedulesIncomplete,
-                                {idnatacct, failure.what()}));
-    }
+    BrowseAll(customers, kNationalAccountOrder,
+              Globals::FormatStringEscaped("(IDNATACCT=\"%s\") and (SWACTV=1)",
+                                           Globals::QuoteFilterValue(idnatacct)),
+              idnatacct, [&] { members->push_back(TextOf(customers, kCusNumber)); });
     return model_.dctNationalAccountMembers.Add(idnatacct, std::move(members));
 }
 
@@ -177,23 +167,30 @@ KeyedList<cDocument>* ApplyFromDocuments::LoadOpenSchedules(const std::string& i
     if (customer == nullptr) return nullptr;
     if (customer->dctDocuments != nullptr) return customer->dctDocuments.get();
     model_.StartSchedules(*customer);
-    View& schedules = *views_.schedules;
-    ErrorsSince errors(schedules.Errors());
+    BrowseAll(*views_.schedules, kScheduleOrder,
+              Globals::FormatStringEscaped("(SWPAID=0) and (IDCUST=\"%s\")",
+                                           Globals::QuoteFilterValue(idcust)) +
+                  Globals::FormatString(" and (TXTTRXTYPE=%i or TXTTRXTYPE=%i or TXTTRXTYPE=%i)", 1,
+                                        2, 4),
+              idcust, [&] { AddSchedule(*customer); });
+    return customer->dctDocuments.get();
+}
+
+// Every record of the view under the filter, in the order; a failure ends the walk and is
+// reported naming the customer (or national account) whose records they are.
+void ApplyFromDocuments::BrowseAll(View& view, int order, const std::string& filter,
+                                   const std::string& owner, const std::function<void()>& each) {
+    ErrorsSince errors(view.Errors());
     try {
-        schedules.RecordClear();
-        schedules.SetOrder(kScheduleOrder);
-        schedules.Browse(Globals::FormatStringEscaped("(SWPAID=0) and (IDCUST=\"%s\")",
-                                                      Globals::QuoteFilterValue(idcust)) +
-                             Globals::FormatString(
-                                 " and (TXTTRXTYPE=%i or TXTTRXTYPE=%i or TXTTRXTYPE=%i)", 1, 2, 4),
-                         true);
-        while (schedules.Fetch()) AddSchedule(*customer);
+        view.RecordClear();
+        view.SetOrder(order);
+        view.Browse(filter, true);
+        while (view.Fetch()) each();
     } catch (const std::exception& failure) {
         errors.Drop();
         Report(ApplyMessage::Of(Severity::Error, applytext::kSchedulesIncomplete,
-                                {idcust, failure.what()}));
+                                {owner, failure.what()}));
     }
-    return customer->dctDocuments.get();
 }
 
 // The schedule the schedules view stands on; fails when its document cannot be read.
@@ -244,9 +241,9 @@ Currency ApplyFromDocuments::GetPendingAmount(const cDocument& document) {
         PutKey(pending, 4, static_cast<std::int16_t>(document.cntpaym));
         pending.Process();
         return AmountOf(pending, 9) + AmountOf(pending, 10) - AmountOf(pending, 11);
-    } catch (const std::exception& failure) {
-        errors.Drop();
-        if (pendingFailures_++ == 0) firstPendingFailure_ = failure.what();
+    } catch (const std::exception&) {
+        // The first failure's own messages stay queued to tell why; the rest are counted.
+        if (pendingFailures_++ != 0) errors.Drop();
         return Currency();
     }
 }
@@ -254,9 +251,8 @@ Currency ApplyFromDocuments::GetPendingAmount(const cDocument& document) {
 void ApplyFromDocuments::ReportPendingFailures() {
     if (pendingFailures_ == 0) return;
     Report(ApplyMessage::Of(Severity::Warning, applytext::kPendingFailed,
-                            {std::to_string(pendingFailures_), firstPendingFailure_}));
+                            {std::to_string(pendingFailures_)}));
     pendingFailures_ = 0;
-    firstPendingFailure_.clear();
 }
 
 }  // namespace qz

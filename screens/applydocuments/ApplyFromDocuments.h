@@ -47,7 +47,8 @@ struct ApplyFromRow {
 // Fills the model from the views: the apply-from document of each loaded record, customers,
 // national-account members and, on demand, the open schedules of a customer with their
 // pending amounts. A failing pending amount counts as 0 and is reported once, by
-// ReportPendingFailures, not once per document.
+// ReportPendingFailures, not once per document; the first failure's own messages stay on the
+// session's error stack to say why.
 class ApplyFromDocuments {
   public:
     ApplyFromDocuments(ApplyViews views, ApplyModel& model, ApplyReadCallbacks callbacks);
@@ -84,6 +85,8 @@ class ApplyFromDocuments {
     };
     CustomerRead ReadCustomer(const std::string& idcust);
     void AddSchedule(cCustomer& customer);
+    void BrowseAll(platform::store::View& view, int order, const std::string& filter,
+                   const std::string& owner, const std::function<void()>& each);
     void Report(const ApplyMessage& message) const;
     std::unique_ptr<cDocument> DocumentOfCurrentRecord();
 
@@ -92,7 +95,6 @@ class ApplyFromDocuments {
     ApplyReadCallbacks callbacks_;
     std::set<std::string> unreadable_;  // upper-case customer numbers already reported
     int pendingFailures_ = 0;
-    std::string firstPendingFailure_;
 };
 
 }  // namespace qz

@@ -111,9 +111,10 @@ TEST_F(PendingFailureTest, IsReportedOnceAfterTheLoad) {
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0].document->cyPending, Currency());
     ASSERT_EQ(TextIds(), (std::vector<int>{applytext::kPendingFailed}));
-    EXPECT_EQ(messages[0].values,
-              (std::vector<std::string>{"4", "Pending amounts are not available."}));
-    EXPECT_EQ(errors.Count(), 0);
+    EXPECT_EQ(messages[0].values, (std::vector<std::string>{"4"}));
+    ASSERT_EQ(errors.Count(), 1);  // why, once
+    EXPECT_NE(errors.Text(0).find("Pending amounts are not available."), std::string::npos)
+        << errors.Text(0);
     reader->ReportPendingFailures();  // nothing new
     EXPECT_EQ(messages.size(), 1u);
 }

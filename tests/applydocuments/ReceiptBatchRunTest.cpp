@@ -118,6 +118,23 @@ TEST_F(ReceiptBatchRunTest, ANationalAccountReceiptGetsOneEntryWithItsMembersLin
                                         "NA1002 INV-1002/2:70"}));
 }
 
+TEST_F(ReceiptBatchRunTest, TakenBackApplicationsGiveNoEntryAndNoLine) {
+    const std::vector<ApplyFromRef> rows = Load("IDCUST=\"R2000\"");
+    reader->LoadOpenSchedules("R2000");
+    cDocument& credit = *rows[0].document;   // CRN-2001
+    cDocument& receipt = *rows[2].document;  // RCP-5002
+    cDocument& first = *model.FindSchedule("R2000", "INV-1004", 2);
+    cDocument& second = *model.FindSchedule("R2000", "INV-1004", 3);
+    model.SetApplied(first, credit, Amt("30"));
+    model.Unapply(credit);
+    model.SetApplied(first, receipt, Amt("25"));
+    model.SetApplied(second, receipt, Amt("5"));
+    model.SetApplied(second, receipt, Currency());
+    const ReceiptRunResult result = Process();
+    ASSERT_EQ(result.ending, ReceiptRunEnding::Completed) << result.failure;
+    EXPECT_EQ(Entries(result.batchNumber), (std::vector<std::string>{"RCP-5002 INV-1004/2:25"}));
+}
+
 TEST_F(ReceiptBatchRunTest, AFailingEntryIsLoggedAndKeepsItsApplicationsTheOthersAreWritten) {
     AutoApplyAll(Load("IDCUST=\"R2000\""));
     Query("UPDATE AROBL SET SWPAID = 1 WHERE IDINVC = 'PPM-6002'");
