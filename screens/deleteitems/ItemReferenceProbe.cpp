@@ -75,19 +75,27 @@ std::vector<ProbeResult> ItemReferenceProbe::ProbeBatch(const std::vector<ProbeI
     std::vector<ProbeResult> results(items.size());
     for (std::size_t first = 0; first < items.size(); first += kBatchSize) {
         std::size_t last = std::min(items.size(), first + kBatchSize);
-        for (std::size_t t = 0; t < tables_.size(); ++t) {
+        for (std::size_t t = 0; t < tables_.size() && AnyPending(results, first, last); ++t) {
             if (hooks.cancelRequested && hooks.cancelRequested()) {
                 MarkPending(results, first, last, {ProbeOutcome::kCancelled, nullptr});
                 return results;
             }
             if (hooks.beforeTable) hooks.beforeTable(tables_[t]);
-            if (!AskTable(t, items, results, first, last)) break;
+            AskTable(t, items, results, first, last);
         }
     }
     return results;
 }
 
-bool ItemReferenceProbe::AskTable(std::size_t t, const std::vector<ProbeItem>& items,
+bool ItemReferenceProbe::AnyPending(const std::vector<ProbeResult>& results, std::size_t first,
+                                    std::size_t last) {
+    for (std::size_t i = first; i < last; ++i) {
+        if (!results[i].InUse()) return true;
+    }
+    return false;
+}
+
+void ItemReferenceProbe::AskTable(std::size_t t, const std::vector<ProbeItem>& items,
                                   std::vector<ProbeResult>& results, std::size_t first,
                                   std::size_t last) {
     std::vector<std::string> values;
@@ -101,7 +109,6 @@ bool ItemReferenceProbe::AskTable(std::size_t t, const std::vector<ProbeItem>& i
             }
         }
     }
-    if (values.empty()) return false;
     std::optional<std::vector<std::string>> found = ReadTable(t, values, pending == 1);
     for (std::size_t i = first; i < last; ++i) {
         if (results[i].InUse()) continue;
@@ -116,7 +123,6 @@ bool ItemReferenceProbe::AskTable(std::size_t t, const std::vector<ProbeItem>& i
             }
         }
     }
-    return true;
 }
 
 std::optional<std::vector<std::string>> ItemReferenceProbe::ReadTable(

@@ -82,8 +82,10 @@ class ItemReferenceProbe {
     static std::string QuoteIdentifier(const std::string& name);
 
   private:
-    // Asks table t for the items of [first, last) not yet found in use; false when none is left.
-    bool AskTable(std::size_t t, const std::vector<ProbeItem>& items,
+    static bool AnyPending(const std::vector<ProbeResult>& results, std::size_t first,
+                           std::size_t last);
+    // Asks table t for the items of [first, last) not yet found in use.
+    void AskTable(std::size_t t, const std::vector<ProbeItem>& items,
                   std::vector<ProbeResult>& results, std::size_t first, std::size_t last);
     // The values of the list that table t holds; none when its statement was refused or could
     // not be read (then and afterwards, for the probe's life).

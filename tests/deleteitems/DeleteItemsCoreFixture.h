@@ -63,8 +63,8 @@ class CompanyFixture : public ::testing::Test {
     };
 
     void SetUp() override {
-        platform::business::RegisterBusinessRules(rules);
-        link = std::make_shared<Link>(CompanyPath(), rules);
+        platform::business::RegisterBusinessRules(viewRules);
+        link = std::make_shared<Link>(CompanyPath(), viewRules);
         platform::store::CreateSchema(link->db, platform::store::Catalogue::Instance());
         connection = std::make_unique<AccpacConnection>(fakes.Services());
         connection->SetSession(fakes.managers->session);
@@ -85,7 +85,7 @@ class CompanyFixture : public ::testing::Test {
 
     testsupport::ScratchFolder dir;
     FakePlatform fakes;
-    platform::store::RuleRegistry rules;
+    platform::store::RuleRegistry viewRules;
     std::shared_ptr<Link> link;
     std::unique_ptr<AccpacConnection> connection;
     DBLink dbLink;

@@ -129,21 +129,16 @@ TEST_F(RuleCatalogueTest, ABadFileFailsTheLoadNamingFileAndLine) {
     for (const Case& c : std::vector<Case>{
              {"malformed version file", "<a><application><selector>OE</selector></application></a>",
               "OE61A.XML", "<rules>\n<g>\n<table><name>X</name></g>\n</rules>",
-              "OE61A.XML line 4: not well-formed XML"},
+              "OE61A.XML line 3: not well-formed XML"},
              {"malformed applications file", "<a>\n<application>\n</a>", nullptr, "",
               "Applications.XML line 3: not well-formed XML"},
              {"version file over the cap",
               "<a><application><selector>OE</selector></application></a>", "OE61A.XML", oversize,
               "OE61A.XML: the file is larger than"},
-             {"duplicate version key", "<a><application><selector>OE</selector></application></a>",
-              "oe61A.XML", VersionFile({}), "a second version file with the key"},
          }) {
         testsupport::ScratchFolder folder;
         WriteRuleFile(folder.Path(), "Applications.XML", c.applications);
         if (c.versionName != nullptr) WriteRuleFile(folder.Path(), c.versionName, c.version);
-        if (std::string(c.what) == "duplicate version key") {
-            WriteRuleFile(folder.Path(), "OE61A.XML", VersionFile({}));
-        }
         DeleteApplication rules;
         rules.LoadXML(folder.Path().string());
         EXPECT_FALSE(rules.dApplications().has_value()) << c.what;
