@@ -155,7 +155,6 @@ class StockReorderScreen : public ScreenControl {
     void HideUnusedMenus();
     // Whether the company's read-only link answers link type 2 (failures count as another).
     bool ReadOnlyLinkIsType2();
-    void GrantViewRights(platform::ui::AccpacDataSource& source);
     bool ExcelAvailable();
 
     // Selection and grid.
