@@ -54,7 +54,9 @@ void DeleteItemsScreen::LoadItems() {
             range_->SetRecordsIncluded(
                 Globals::FormatStringEscaped(App(26127), title, item.formatted));
             if (!range_->FilterByOptionalField({})) continue;
-            pending.push_back({range_->InsertRow(), item});
+            const int row = range_->InsertRow();
+            range_->SetIncluded(RangeModule::ColumnInclude(), row, true);
+            pending.push_back({row, item});
             if (pending.size() >= ItemReferenceProbe::kBatchSize ||
                 range_->RowsCount() >= RangeModule::kMaxRows)
                 settle();

@@ -24,6 +24,7 @@ constexpr int kFieldAccountSet = 9;
 // Decimals -1: the field's own precision.
 constexpr int kFieldDecimals = -1;
 constexpr std::int32_t kDrillDownButton = 3;
+constexpr long kIncludeColumnTitle = 1007;  // screen text
 
 }  // namespace
 
@@ -73,6 +74,8 @@ int DeleteItemsScreen::ItemColumn(int field, int width) {
 void DeleteItemsScreen::SetupGrid() {
     const auto step = [this](auto&& work) { platform::GuardedStep(Constants().className, work); };
     step([&] { range_->SetupGrid(); });
+    // The shared title of the tick column names shipping; here it picks items to delete.
+    step([&] { range_->SetColumnTitle(RangeModule::ColumnInclude(), UI(kIncludeColumnTitle)); });
     step([&] { range_->SetCustomButton(colItem_, kDrillDownButton, nullptr); });
 }
 

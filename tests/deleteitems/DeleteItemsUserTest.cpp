@@ -63,7 +63,7 @@ const UserCase kCases[] = {
      "click cmdLoad\n"
      "dump agItems\n"
      "dump cmdProcess\n",
-     {R"j("event":"FinderShown","view":"IC0310")j", R"j("Row0":"|1|Yes|RM-10001|)j",
+     {R"j("event":"FinderShown","view":"IC0310")j", R"j("Row0":"|1|Yes|RM-10001 )j",
       R"j("Name":"cmdProcess","Caption":"&Process","Text":"","Enabled":"True")j"},
      {"|FG-", "|RM-10003", R"j("type":"error")j"}},
     // Additional Criteria: a refused text, then one the next Load applies; Cancel keeps it.
@@ -92,7 +92,7 @@ const UserCase kCases[] = {
      "set afeItemTo(0) RM-10002\n"
      "click cmdLoad\n"
      "dump lblRecordsSelected\n"
-     "grid-click agItems 1 0\n"
+     "grid-click agItems 2 0\n"
      "dump lblRecordsSelected\n"
      "click cmdSelectNone\n"
      "dump lblRecordsSelected\n"
