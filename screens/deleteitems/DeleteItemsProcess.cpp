@@ -1,3 +1,4 @@
+#include "platform/os/TextCase.h"
 #include "platform/store/View.h"
 #include "platform/ui/AccpacFieldEditControl.h"
 #include "platform/ui/Label.h"
@@ -100,13 +101,12 @@ void DeleteItemsScreen::DeleteSelectedItems() {
         WriteLogHeader(0);
         kept = lblRecordsSelected_->Caption();
         probe_.reset();
-        ItemDeletion deletion(
-            *itemSet_->view(ICInventoryItem::kItems), [this](const ProbeItem& item) {
-                const std::string label = lblRecordsSelected_->Caption();
-                const ProbeResult result = Probe().Probe(item, ProbeProgress(item));
-                range_->SetRecordsIncluded(label);
-                return result;
-            });
+        ItemDeletion deletion(ItemView(), [this](const ProbeItem& item) {
+            const std::string label = lblRecordsSelected_->Caption();
+            const ProbeResult result = Probe().Probe(item, ProbeProgress(item));
+            range_->SetRecordsIncluded(label);
+            return result;
+        });
         const DictionaryPtr selected = range_->RowsSelected();
         std::vector<int> rows;
         for (int i = 0; i < selected->Count(); ++i) rows.push_back(selected->KeyAt(i).ToInt32());
@@ -115,7 +115,7 @@ void DeleteItemsScreen::DeleteSelectedItems() {
             range_->SetActiveCell(RangeModule::ColumnInclude(), row, false);
             YieldToMessageLoop();
             if (!range_->Included(row)) continue;
-            if (DeleteItem(0, range_->GetCellData(colItem_, row), deletion))
+            if (DeleteItem(0, ItemCell(row), deletion))
                 range_->SetIncluded(RangeModule::ColumnInclude(), row, false);
         }
         range_->SetRecordsIncluded(kept);
@@ -177,12 +177,25 @@ void DeleteItemsScreen::LogProbeRefusals(std::int16_t level) {
 
 // Rows whose item no longer exists leave the grid, last row first; the others stay as they are.
 void DeleteItemsScreen::RemoveGoneRows() {
-    platform::store::View& items = *itemSet_->view(ICInventoryItem::kItems);
+    platform::store::View& items = ItemView();
     auto& itemNumber = items.GetFields().ByNumber(kFieldItemNumber);
     for (int row = range_->LastRow(); row >= 0; --row) {
-        itemNumber.PutWithoutVerification(Variant(range_->GetCellData(colItem_, row)));
+        itemNumber.PutWithoutVerification(Variant(ItemCell(row)));
         if (!items.Read()) range_->DeleteRow(row);
     }
+}
+
+// The item view of the set; a set that is not open fails the run.
+platform::store::View& DeleteItemsScreen::ItemView() {
+    platform::store::View* items = itemSet_ ? itemSet_->view(ICInventoryItem::kItems) : nullptr;
+    if (items == nullptr)
+        throw platform::PlatformError(1, Constants().className, "The item views are not open.");
+    return *items;
+}
+
+// The item number of a row as shown, without the blanks that fill the field.
+std::string DeleteItemsScreen::ItemCell(int row) const {
+    return std::string(platform::os::TrimBlanks(range_->GetCellData(colItem_, row)));
 }
 
 void DeleteItemsScreen::WriteLogHeader(std::int16_t level) {

@@ -17,6 +17,9 @@
 #include "screens/deleteitems/ItemDeletion.h"
 #include "screens/deleteitems/ItemReferenceProbe.h"
 
+namespace platform::store {
+class View;
+}
 namespace platform::ui {
 class AccpacDataSource;
 class AccpacFieldEditControl;
@@ -125,6 +128,8 @@ class DeleteItemsScreen : public ScreenControl {
     std::string InUseText(const ProbeResult& probe, const std::string& item);
     void LogProbeRefusals(std::int16_t level);
     void RemoveGoneRows();
+    platform::store::View& ItemView();
+    std::string ItemCell(int row) const;
     void WriteLogHeader(std::int16_t level);
     void ShowLogFooter(std::int16_t level);
     std::string ItemColumnTitle() const;
