@@ -108,6 +108,17 @@ const UserCase kCases[] = {
      "click cmdProcess\n",
      {"No items are selected for deletion."},
      {R"j("title":"Confirm")j"}},
+    // No to the question before any deletion: nothing is deleted or logged, and the run raises
+    // no AfterCtlClick.
+    {"ProcessAnsweredNo",
+     "click cmdLoad\n"
+     "answer no\n"
+     "click cmdProcess\n"
+     "dump agItems\n"
+     "click cmdOpenLog\n",
+     {R"j("title":"Confirm")j", R"j("default":"No","answer":"No")j", R"j("Row0":"|1|Yes|)j",
+      "There is no log file yet."},
+     {R"j("event":"AfterCtlClick","form":"AccpacQZ6105UICtrl","control":"cmdProcess_Click")j"}},
     // The Log button before any run: there is no log yet.
     {"OpenLogWithoutRun", "click cmdOpenLog\n", {"There is no log file yet."}},
     // Cancel during Load stops it; the screen is usable again.
