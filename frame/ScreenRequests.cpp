@@ -1,6 +1,7 @@
 #include "frame/ScreenRequests.h"
 
 #include "frame/ScreenControl.h"
+#include "platform/erp/DatabaseLink.h"
 #include "platform/ui/AccpacDataSource.h"
 
 namespace qz::ScreenRequests {
@@ -45,6 +46,15 @@ void GrantViewRights(ScreenControl& screen, platform::ui::AccpacDataSource& sour
     const auto& resource = screen.Constants().securityResource;
     const bool full = link->AccessRight("**ADMIN**") || (resource && link->AccessRight(*resource));
     source.SetSecurity(full ? kFullRights : kInquiryRights);
+}
+
+bool ReadOnlyLinkIsType2(ScreenControl& screen) {
+    bool type2 = false;
+    platform::GuardedStep(screen.Constants().className, [&] {
+        auto link = screen.Connection().CompanyDBLinkRO();
+        type2 = link && link->Platform() != nullptr && link->Platform()->IsReadOnly();
+    });
+    return type2;
 }
 
 bool BeforeClick(ScreenControl& screen, const std::string& handler) {

@@ -32,6 +32,10 @@ bool BeforeClick(ScreenControl& screen, const std::string& handler);
 // other user inquiry only. A source that reports rights keeps them.
 void GrantViewRights(ScreenControl& screen, platform::ui::AccpacDataSource& source);
 
+// Whether the company's read-only link answers link type 2; a failure counts as another type.
+// The stand-in's read-only link is one opened read-only: that is what type 2 means here.
+bool ReadOnlyLinkIsType2(ScreenControl& screen);
+
 // The text by number; empty when the resource is missing.
 std::string Text(const std::shared_ptr<StringResource>& resource, long number);
 

@@ -1,6 +1,7 @@
 #include "range/ItemNumberSelection.h"
 
 #include "platform/os/TextCase.h"
+#include "platform/store/View.h"
 #include "platform/ui/AccpacDataSource.h"
 #include "platform/ui/AccpacFieldEditControl.h"
 #include "platform/ui/ComboBox.h"
@@ -32,6 +33,19 @@ bool FieldFilter(RangeModule& engine, int row, const Unformat& unformat, std::st
                          unformat(engine.afeFrom[index]->Value().ToText()),
                          unformat(engine.afeTo[index]->Value().ToText()));
     return true;
+}
+
+std::string FormatItemNumber(platform::store::View& items, const std::string& text) {
+    auto& fields = items.GetFields();
+    fields.ByNumber(kFieldItemNumber).PutWithoutVerification(platform::Variant(text));
+    if (!items.Read()) return text;
+    return fields.ByNumber(kFieldFormattedItem).Value().ToText();
+}
+
+std::string UnformatItemNumber(platform::store::View& items, const std::string& text) {
+    auto& field = items.GetFields().ByNumber(kFieldItemNumber);
+    field.PutWithoutVerification(platform::Variant(text));
+    return field.Value().ToText();
 }
 
 std::string RangeClause(const std::string& field, const std::string& from, const std::string& to) {

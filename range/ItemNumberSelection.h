@@ -3,6 +3,10 @@
 #include <functional>
 #include <string>
 
+namespace platform::store {
+class View;
+}
+
 namespace qz {
 
 class RangeModule;
@@ -21,6 +25,12 @@ bool IsItemNumberRow(RangeModule& engine, int row);
 // The clause of a row on the formatted item number: its From and To, unformatted, as a range
 // on the stored item number. False, and the clause untouched, for any other row.
 bool FieldFilter(RangeModule& engine, int row, const Unformat& unformat, std::string& clause);
+
+// The formatted form of a stored item number, read through the item view; the text unchanged
+// when there is no such item.
+std::string FormatItemNumber(platform::store::View& items, const std::string& text);
+// The stored form of an item number as typed, as the item view's key field takes it.
+std::string UnformatItemNumber(platform::store::View& items, const std::string& text);
 
 // "(F>="from") AND (F<="to")" with both values quoted for a filter.
 std::string RangeClause(const std::string& field, const std::string& from, const std::string& to);

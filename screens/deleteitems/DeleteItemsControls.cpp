@@ -2,7 +2,6 @@
 #include "platform/ui/AccpacDataSource.h"
 #include "platform/ui/AccpacFieldEditControl.h"
 #include "platform/ui/AccpacGrid.h"
-#include "platform/ui/ComboBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Label.h"
@@ -17,8 +16,6 @@ namespace {
 
 constexpr int kSelectByRows = 7;
 constexpr double kRowHeight = 315;
-constexpr double kFirstRowTop = 600;
-constexpr double kRowStep = 360;
 constexpr long kImportHelpContext = 110;
 
 // A data source of the screen: its view, its Tag and the data source that composes it.
@@ -47,9 +44,9 @@ struct Placement {
 // Design positions in twips of the controls the layout resource leaves out; the controls of
 // frmRange are placed relative to their frame.
 const Placement kPlacements[] = {
-    {"lblSelectBy", 75, 300, 3405},   {"lblSelectFrom", 3600, 300, 2925},
-    {"lblSelectTo", 6600, 300, 2925}, {"cmdCriteria", 7950, 3150, 1740},
-    {"cmdLoad", 9765, 3150, 1740},    {"cmdOpenLog", 7710, 9210, 1740},
+    {"cmdCriteria", 7950, 3150, 1740},
+    {"cmdLoad", 9765, 3150, 1740},
+    {"cmdOpenLog", 7710, 9210, 1740},
 };
 
 }  // namespace
@@ -69,15 +66,7 @@ void DeleteItemsScreen::InitializeControlsHook() {
 
 void DeleteItemsScreen::AddRangeControls() {
     auto& frame = Surface().Add<ui::Frame>("frmRange");
-    for (int i = 0; i < kSelectByRows; ++i) {
-        cboItem_.push_back(&Surface().Add<ui::ComboBox>("cboItem", i, &frame));
-        cboItem_.back()->SetStyle(ui::ComboBox::kDropdownList);
-        afeItemFrom_.push_back(
-            &Surface().Add<ui::AccpacFieldEditControl>("afeItemFrom", i, &frame));
-        afeItemTo_.push_back(&Surface().Add<ui::AccpacFieldEditControl>("afeItemTo", i, &frame));
-    }
-    for (const char* label : {"lblSelectBy", "lblSelectFrom", "lblSelectTo"})
-        Surface().Add<ui::Label>(label, -1, &frame);
+    selectBy_.Add(Surface(), frame, kSelectByRows);
     Surface().Add<ui::CommandButton>("cmdCriteria", -1, &frame);
     Surface().Add<ui::CommandButton>("cmdLoad", -1, &frame);
 }
@@ -123,41 +112,19 @@ void DeleteItemsScreen::WireHandlers() {
     on("cmdSelectNone", &DeleteItemsScreen::cmdSelectNone_Click);
     on("cmdCriteria", &DeleteItemsScreen::cmdCriteria_Click);
     on("cmdOpenLog", &DeleteItemsScreen::cmdOpenLog_Click);
-    for (int i = 0; i < kSelectByRows; ++i) WireSelectByRow(i);
+    selectBy_.Wire(
+        [this] { return RangeActive() ? range_.get() : nullptr; },
+        [this](ui::AccpacFieldEditControl& edit, int row) { ItemRange_Validate(edit, row); });
     agItems_->OnCellClick = [this](int column, int row) {
         if (!RangeActive() || row < 0 || column != RangeModule::ColumnInclude()) return;
         platform::GuardedStep(Constants().className, [&] { range_->ToggleYN(column, row); });
     };
 }
 
-void DeleteItemsScreen::WireSelectByRow(int row) {
-    const auto index = static_cast<size_t>(row);
-    cboItem_[index]->OnClick = [this, row] {
-        if (RangeActive()) range_->cboClick(row);
-    };
-    cboItem_[index]->OnGotFocus = [this, row] {
-        if (RangeActive()) range_->cboGotFocus(row);
-    };
-    for (ui::AccpacFieldEditControl* edit : {afeItemFrom_[index], afeItemTo_[index]}) {
-        edit->OnButton = [this, row, edit](int, int eventCode) {
-            if (!RangeActive()) return;
-            const auto field =
-                range_->FieldByDescription(cboItem_[static_cast<size_t>(row)]->Text());
-            RangeModule::PrepareOptionalFieldFinder(*edit, field.get(), eventCode);
-        };
-        edit->OnValidate = [this, row, edit](bool&) { ItemRange_Validate(*edit, row); };
-    }
-}
-
 bool DeleteItemsScreen::RangeActive() const { return range_ && UserMode() && UIAppIsOpen(); }
 
 void DeleteItemsScreen::PlaceControls() {
-    for (size_t i = 0; i < cboItem_.size(); ++i) {
-        const double top = kFirstRowTop + kRowStep * static_cast<double>(i);
-        cboItem_[i]->Move(75, top, 3405, kRowHeight);
-        afeItemFrom_[i]->Move(3600, top, 2925, kRowHeight);
-        afeItemTo_[i]->Move(6600, top, 2925, kRowHeight);
-    }
+    selectBy_.Place(Surface());
     for (const auto& [key, left, top, width] : kPlacements)
         Surface().GetByKey(key).Move(left, top, width, kRowHeight);
 }

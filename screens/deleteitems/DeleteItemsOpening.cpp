@@ -75,20 +75,9 @@ void DeleteItemsScreen::OpenQueryLink() {
 }
 
 void DeleteItemsScreen::BindItemSources() {
-    const bool readOnly = ReadOnlyLinkIsType2();
+    const bool readOnly = ScreenRequests::ReadOnlyLinkIsType2(*this);
     BindDataSource(*Source("adsICITEMro"), readOnly);
     BindDataSource(*Source("adsICITEMOro"), readOnly);
-}
-
-// The stand-in's read-only company link is a link opened read-only; that is what type 2 means
-// to the screen.
-bool DeleteItemsScreen::ReadOnlyLinkIsType2() {
-    bool type2 = false;
-    platform::GuardedStep(Constants().className, [&] {
-        auto link = Connection().CompanyDBLinkRO();
-        type2 = link && link->Platform() != nullptr && link->Platform()->IsReadOnly();
-    });
-    return type2;
 }
 
 // The installation's rules; a development build has no folder of its own for them.

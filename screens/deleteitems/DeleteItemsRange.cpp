@@ -1,7 +1,6 @@
 #include "platform/store/View.h"
 #include "platform/ui/AccpacDataSource.h"
 #include "platform/ui/AccpacFieldEditControl.h"
-#include "platform/ui/ComboBox.h"
 #include "range/ConnectionRunLog.h"
 #include "range/ItemNumberSelection.h"
 #include "range/views/ICITEM.h"
@@ -16,7 +15,6 @@ using platform::Variant;
 
 namespace {
 
-constexpr int kFieldItemNumber = 1;
 constexpr int kFieldDescription = 3;
 constexpr int kFieldFormattedItem = 7;
 constexpr int kFieldCategory = 8;
@@ -52,10 +50,10 @@ void DeleteItemsScreen::InitRangeModule() {
 void DeleteItemsScreen::CreateRangeAndColumns() {
     auto link = Connection().CompanyDBLinkRW();
     if (link->Platform() == nullptr || !Globals::IsAppActive(*link->Platform(), "IC")) return;
-    range_->SetSelections(static_cast<int>(cboItem_.size()));
-    range_->cbo = cboItem_;
-    range_->afeFrom = afeItemFrom_;
-    range_->afeTo = afeItemTo_;
+    range_->SetSelections(static_cast<int>(selectBy_.cbo.size()));
+    range_->cbo = selectBy_.cbo;
+    range_->afeFrom = selectBy_.afeFrom;
+    range_->afeTo = selectBy_.afeTo;
     range_->CreateRangeFields(*ICITEM::ItemRangeFields());
     colItem_ = ItemColumn(kFieldFormattedItem, 127);
     colDescription_ = ItemColumn(kFieldDescription, 255);
@@ -150,19 +148,12 @@ void DeleteItemsScreen::ItemRange_Validate(ui::AccpacFieldEditControl& control, 
 
 std::string DeleteItemsScreen::FormatItemNumber(const std::string& text) {
     platform::store::View* items = itemSet_ ? itemSet_->view(ICInventoryItem::kItems) : nullptr;
-    if (items == nullptr) return text;
-    auto& fields = items->GetFields();
-    fields.ByNumber(kFieldItemNumber).PutWithoutVerification(Variant(text));
-    if (!items->Read()) return text;
-    return fields.ByNumber(kFieldFormattedItem).Value().ToText();
+    return items != nullptr ? ItemNumberSelection::FormatItemNumber(*items, text) : text;
 }
 
 std::string DeleteItemsScreen::UnformatItemNumber(const std::string& text) {
     platform::store::View* items = itemSet_ ? itemSet_->view(ICInventoryItem::kItems) : nullptr;
-    if (items == nullptr) return text;
-    auto& field = items->GetFields().ByNumber(kFieldItemNumber);
-    field.PutWithoutVerification(Variant(text));
-    return field.Value().ToText();
+    return items != nullptr ? ItemNumberSelection::UnformatItemNumber(*items, text) : text;
 }
 
 }  // namespace qz

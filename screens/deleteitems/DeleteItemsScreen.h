@@ -10,6 +10,7 @@
 #include "range/ConnectionRunLog.h"
 #include "range/RangeModule.h"
 #include "range/RangeScreenCommands.h"
+#include "range/RangeSelectByControls.h"
 #include "range/SessionRangeSettings.h"
 #include "screens/deleteitems/ApplicationVersionCheck.h"
 #include "screens/deleteitems/DeleteApplication.h"
@@ -24,7 +25,6 @@ namespace platform::ui {
 class AccpacDataSource;
 class AccpacFieldEditControl;
 class AccpacGrid;
-class ComboBox;
 class Label;
 }  // namespace platform::ui
 
@@ -74,7 +74,6 @@ class DeleteItemsScreen : public ScreenControl {
     void AddRunControls();
     void AddDataSources();
     void WireHandlers();
-    void WireSelectByRow(int row);
     void PlaceControls();
     platform::ui::AccpacDataSource* Source(const std::string& name) const;
     bool RangeActive() const;
@@ -84,7 +83,6 @@ class DeleteItemsScreen : public ScreenControl {
     void LoadRules();
     void OpenQueryLink();
     void BindItemSources();
-    bool ReadOnlyLinkIsType2();
     void ReportRuleProblems();
 
     // Selection and grid.
@@ -142,9 +140,7 @@ class DeleteItemsScreen : public ScreenControl {
     bool BeforeClick(const std::string& handler);
 
     // Controls (owned by the surface).
-    std::vector<platform::ui::ComboBox*> cboItem_;
-    std::vector<platform::ui::AccpacFieldEditControl*> afeItemFrom_;
-    std::vector<platform::ui::AccpacFieldEditControl*> afeItemTo_;
+    RangeSelectByControls selectBy_;
     platform::ui::AccpacGrid* agItems_ = nullptr;
     platform::ui::Label* lblRecordsSelected_ = nullptr;
     // The four data sources in binding order.

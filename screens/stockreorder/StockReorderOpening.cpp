@@ -86,21 +86,10 @@ void StockReorderScreen::OpenDataSources() {
 }
 
 void StockReorderScreen::BindItemSources() {
-    const bool readOnly = ReadOnlyLinkIsType2();
+    const bool readOnly = ScreenRequests::ReadOnlyLinkIsType2(*this);
     for (const char* name : kReadingSources) BindDataSource(*Source(name), readOnly);
     auto link = readOnly ? Connection().CompanyDBLinkRO() : Connection().CompanyDBLinkRW();
     itemVendorView_ = link->ViewOpener()("IC0340");
-}
-
-// The stand-in's read-only company link is a link opened read-only; that is what type 2 means
-// to the screen.
-bool StockReorderScreen::ReadOnlyLinkIsType2() {
-    bool type2 = false;
-    platform::GuardedStep(Constants().className, [&] {
-        auto link = Connection().CompanyDBLinkRO();
-        type2 = link && link->Platform() != nullptr && link->Platform()->IsReadOnly();
-    });
-    return type2;
 }
 
 // A parent data source is composed with the children that name it, and each child with it.

@@ -64,10 +64,10 @@ void StockReorderScreen::InitRangeModule() {
 void StockReorderScreen::CreateFields() {
     auto link = Connection().CompanyDBLinkRW();
     if (link->Platform() == nullptr || !Globals::IsAppActive(*link->Platform(), "IC")) return;
-    range_->SetSelections(static_cast<int>(cboItem_.size()));
-    range_->cbo = cboItem_;
-    range_->afeFrom = afeItemFrom_;
-    range_->afeTo = afeItemTo_;
+    range_->SetSelections(static_cast<int>(selectBy_.cbo.size()));
+    range_->cbo = selectBy_.cbo;
+    range_->afeFrom = selectBy_.afeFrom;
+    range_->afeTo = selectBy_.afeTo;
     CreateRangeFields();
     range_->ReadOptionalFields("(LOCATION=0)");
     CreateGridColumns();
@@ -211,16 +211,11 @@ Variant StockReorderScreen::ItemFormatStrip(std::string& sItem) {
 }
 
 std::string StockReorderScreen::UnformatItemNumber(const std::string& text) {
-    auto& field = itemView_->GetFields().ByNumber(kFieldItemNumber);
-    field.PutWithoutVerification(Variant(text));
-    return field.Value().ToText();
+    return ItemNumberSelection::UnformatItemNumber(*itemView_, text);
 }
 
 std::string StockReorderScreen::FormatItemNumber(const std::string& text) {
-    auto& fields = itemView_->GetFields();
-    fields.ByNumber(kFieldItemNumber).PutWithoutVerification(Variant(text));
-    if (!itemView_->Read()) return text;
-    return fields.ByNumber(kFieldFormattedItem).Value().ToText();
+    return ItemNumberSelection::FormatItemNumber(*itemView_, text);
 }
 
 bool StockReorderScreen::IsICVersion62A() {

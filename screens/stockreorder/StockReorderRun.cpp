@@ -62,13 +62,13 @@ std::string StockReorderScreen::ItemVendorRangeClause() {
     const std::string vendorDescription =
         Source("adsICITMV")->Fields().ByNumber(kFieldVendor).Description();
     std::string filter;
-    for (size_t row = 0; row < cboItem_.size(); ++row) {
-        const auto field = range_->FieldByDescription(cboItem_[row]->Text());
+    for (size_t row = 0; row < selectBy_.cbo.size(); ++row) {
+        const auto field = range_->FieldByDescription(selectBy_.cbo[row]->Text());
         if (!field || !field->dsField.DataSource()) continue;
         const std::string viewId = field->dsField.DataSource()->ViewID();
         std::string clause;
-        std::string from = afeItemFrom_[row]->Value().ToText();
-        std::string to = afeItemTo_[row]->Value().ToText();
+        std::string from = selectBy_.afeFrom[row]->Value().ToText();
+        std::string to = selectBy_.afeTo[row]->Value().ToText();
         if (viewId == "IC0310" && field->Description == itemDescription) {
             clause = ItemNumberSelection::RangeClause(
                 vendorFields.ByNumber(kFieldItemNumber).Name(), ItemFormatStrip(from).ToText(),
@@ -86,8 +86,8 @@ std::string StockReorderScreen::ItemVendorRangeClause() {
 // The clause of the last Select-By row over the locations.
 std::string StockReorderScreen::LocationRangeClause() {
     std::string clause;
-    for (size_t row = 0; row < cboItem_.size(); ++row) {
-        const auto field = range_->FieldByDescription(cboItem_[row]->Text());
+    for (size_t row = 0; row < selectBy_.cbo.size(); ++row) {
+        const auto field = range_->FieldByDescription(selectBy_.cbo[row]->Text());
         if (field && field->dsField.DataSource() &&
             field->dsField.DataSource()->ViewID() == "IC0370")
             clause = range_->FilterClause(static_cast<int>(row));

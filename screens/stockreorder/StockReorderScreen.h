@@ -10,6 +10,7 @@
 #include "platform/base/DateTime.h"
 #include "range/RangeModule.h"
 #include "range/RangeScreenCommands.h"
+#include "range/RangeSelectByControls.h"
 #include "range/SessionRangeSettings.h"
 #include "screens/stockreorder/ReorderCalculation.h"
 #include "screens/stockreorder/ReorderDocuments.h"
@@ -141,7 +142,6 @@ class StockReorderScreen : public ScreenControl {
     void AddRunControls();
     void AddDataSources();
     void WireHandlers();
-    void WireSelectByRow(int row);
     void PlaceControls();
     void SetVisibleFlag(const std::string& key, bool visible);
     void SetEnabledFlag(const std::string& key, bool enabled);
@@ -153,8 +153,6 @@ class StockReorderScreen : public ScreenControl {
     void ComposeDocumentSets();
     void ReleaseViews();
     void HideUnusedMenus();
-    // Whether the company's read-only link answers link type 2 (failures count as another).
-    bool ReadOnlyLinkIsType2();
     bool ExcelAvailable();
 
     // Selection and grid.
@@ -206,9 +204,7 @@ class StockReorderScreen : public ScreenControl {
     bool BeforeClick(const std::string& handler);
 
     // Controls (owned by the surface).
-    std::vector<platform::ui::ComboBox*> cboItem_;
-    std::vector<platform::ui::AccpacFieldEditControl*> afeItemFrom_;
-    std::vector<platform::ui::AccpacFieldEditControl*> afeItemTo_;
+    RangeSelectByControls selectBy_;
     platform::ui::AccpacFieldEditControl* afecIncludeItems_ = nullptr;
     platform::ui::AccpacFieldEditControl* afecVendorType_ = nullptr;
     platform::ui::AccpacFieldEditControl* afecDocumentType_ = nullptr;
