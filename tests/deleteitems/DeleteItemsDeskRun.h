@@ -1,60 +1,35 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <vector>
 
 #include "demo/DemoInstaller.h"
 #include "platform/erp/Installation.h"
-#include "shiporders/ShipOrdersFixture.h"
-#include "testsupport/ProgramRun.h"
+#include "stockreorder/StockReorderDeskRun.h"
 
 namespace deleteitemsdesk {
 
 namespace fs = std::filesystem;
 
-// Plays scripts through the qzdesk program itself (qzdesk run --ui QZ6105) on one copy of the
-// demo installation, so that a later script sees what an earlier one deleted.
-class DeskProgram {
+// Plays scripts through qzdesk run --ui QZ6105 on one copy of the demo installation, and reads
+// that copy's company database with the sqlite3 program.
+class DeskProgram : public reorderdesk::DeskProgram {
   public:
-    static fs::path Program() { return testsupport::BuiltProgram("desktop/qzdesk"); }
-    static bool Available() {
-        return !shipordertest::ProjectResources().empty() && fs::exists(Program());
-    }
+    DeskProgram() : reorderdesk::DeskProgram("QZ6105") {}
 
-    // Answers qzdesk's exit code; Out() holds what it printed.
-    int Run(const std::string& script, const std::string& user = "ADMIN") {
-        const fs::path folder = fs::path(demo_.Root()).parent_path();
-        std::ofstream(folder / "script.qzs") << script;
-        const testsupport::ProgramRun run = testsupport::RunProgram(
-            Program(),
-            {"run", "--root", demo_.Root(), "--company", "SAMLTD", "--user", user, "--ui", "QZ6105",
-             "--script", (folder / "script.qzs").string()},
-            {"QZ_PASSWORD=" + demo::DemoPassword(), "PATH=/usr/bin:/bin"}, folder);
-        out_ = run.out + run.err;
-        return run.exitCode;
-    }
-    const std::string& Out() const { return out_; }
-    bool Printed(const std::string& part) const { return out_.find(part) != std::string::npos; }
-
-    // What the sqlite3 program prints for the statement on the demo company's database, one
-    // line per row.
+    static bool SqliteAvailable() { return fs::exists(kSqlite); }
+    // What sqlite3 prints for the statement, one line per row.
     std::string Sqlite(const std::string& sql) const {
-        const fs::path folder = fs::path(demo_.Root()).parent_path();
-        const std::string database = platform::erp::Installation(demo_.Root())
+        const std::string database = platform::erp::Installation(Demo().Root())
                                          .CompanyDatabasePath(demo::DemoInstaller::kCompanyId);
-        return testsupport::RunProgram("/usr/bin/sqlite3", {"-readonly", database, sql},
-                                       {"PATH=/usr/bin:/bin"}, folder)
+        return testsupport::RunProgram(kSqlite, {"-readonly", database, sql},
+                                       {"PATH=/usr/bin:/bin"},
+                                       fs::path(Demo().Root()).parent_path())
             .out;
     }
-    static bool SqliteAvailable() { return fs::exists("/usr/bin/sqlite3"); }
-
-    const shipordertest::DemoCopy& Demo() const { return demo_; }
 
   private:
-    shipordertest::DemoCopy demo_;
-    std::string out_;
+    static constexpr const char* kSqlite = "/usr/bin/sqlite3";
 };
 
 }  // namespace deleteitemsdesk
