@@ -6,6 +6,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "demo/DemoDeleteItems.h"
 #include "demo/DemoMasterData.h"
 #include "demo/DemoOrders.h"
 #include "demo/DemoReceivables.h"
@@ -101,6 +102,7 @@ DemoSummary DemoInstaller::WriteInto(const std::string& folder) {
     }
     CreateDemoSettingsFiles(folder);
     CopyResources(staged.ResourcesFolder());
+    CopyDeleteItemsRules(staged.ProgramsFolder() + "/QZ61A/DeleteItemsXML");
     DemoSummary summary;
     summary.orders = options_.scale;
     summary.companyRows = WriteCompany(staged.CompanyDatabasePath(kCompanyId));
@@ -131,6 +133,7 @@ DemoInstaller::RowCounts DemoInstaller::WriteCompany(const std::string& path) {
     orders.WriteOrders(options_.scale);
     DemoStocking(tables, master.Items()).Write();
     DemoReceivables(tables).Write();
+    DemoDeleteItems(tables).Write();
     transaction.Commit();
     return CountRows(db);
 }
@@ -145,6 +148,13 @@ void DemoInstaller::CopyResources(const std::string& folder) const {
     const fs::path from = QZ_DEMO_RESOURCES;
     if (!fs::is_directory(from))
         Fail("The resources folder " + FolderPath(from) + " does not exist.");
+    fs::create_directories(folder);
+    fs::copy(from, folder, fs::copy_options::recursive);
+}
+
+void DemoInstaller::CopyDeleteItemsRules(const std::string& folder) const {
+    const fs::path from = QZ_DEMO_DELETE_ITEMS_RULES;
+    if (!fs::is_directory(from)) Fail("The rules folder " + FolderPath(from) + " does not exist.");
     fs::create_directories(folder);
     fs::copy(from, folder, fs::copy_options::recursive);
 }

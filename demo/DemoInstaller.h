@@ -28,6 +28,7 @@ struct DemoSummary {
 //   <root>/registry.qzr, settings files  folders named relative to the root (DemoSettings.h)
 //   <root>/Programs/Runtime, <root>/Programs/QZ61A
 //   <root>/Programs/QZ61A/Resources      the project's string resources (resources/)
+//   <root>/Programs/QZ61A/DeleteItemsXML Delete Items' where-used rules (demo/DeleteItemsXML)
 //   <root>/SharedData/COMPANY
 //   <root>/SharedData/SYSTEM.db                 system database (SeedSystemDatabase: company,
 //                                                applications, users with DemoPassword())
@@ -59,6 +60,7 @@ class DemoInstaller {
     RowCounts WriteCompany(const std::string& path);
     RowCounts WriteSystem(const std::string& path);
     void CopyResources(const std::string& folder) const;
+    void CopyDeleteItemsRules(const std::string& folder) const;
     void MoveIntoPlace(const std::string& staging) const;
 
     DemoOptions options_;

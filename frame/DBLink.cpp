@@ -25,18 +25,24 @@ bool DBLink::OPEN_(AccpacConnection& conAccpac) {
 }
 
 void DBLink::CLOSE_() {
-    for (auto& query : queries_) {
+    for (auto& [handle, query] : queries_) {
         platform::GuardedStep(kSource, [&] { query.reset(); });
     }
+    queries_.clear();
     connection_ = nullptr;
 }
 
 platform::store::View* DBLink::Query(std::int32_t hQuery) const {
-    if (hQuery < 0 || static_cast<size_t>(hQuery) >= queries_.size()) return nullptr;
-    return queries_[static_cast<size_t>(hQuery)].get();
+    auto found = queries_.find(hQuery);
+    return found == queries_.end() ? nullptr : found->second.get();
 }
 
 bool DBLink::QueryRun(const std::string& sQuery, std::int32_t& hQuery) {
+    return QueryRun(sQuery, {}, hQuery);
+}
+
+bool DBLink::QueryRun(const std::string& sQuery, const std::vector<std::string>& values,
+                      std::int32_t& hQuery) {
     if (platform::os::TrimBlanks(sQuery).empty() || connection_ == nullptr) return false;
     bool ran = false;
     platform::GuardedStep(kSource, [&] {
@@ -45,9 +51,14 @@ bool DBLink::QueryRun(const std::string& sQuery, std::int32_t& hQuery) {
         // The view closes with this scope unless the statement ran.
         std::unique_ptr<platform::store::View> view = link->ViewOpener()(kQueryViewId);
         if (!view) return;
-        view->Browse(sQuery, true);
-        hQuery = static_cast<std::int32_t>(queries_.size());
-        queries_.push_back(std::move(view));
+        if (values.empty()) {
+            view->Browse(sQuery, true);
+        } else {
+            view->BrowseWithValues(sQuery,
+                                   std::vector<platform::Variant>(values.begin(), values.end()));
+        }
+        hQuery = nextHandle_++;
+        queries_.emplace(hQuery, std::move(view));
         ran = true;
     });
     return ran;
@@ -99,7 +110,7 @@ std::string DBLink::QueryFieldValue(std::int32_t hQuery, std::int16_t iField) {
 
 bool DBLink::QueryFree(std::int32_t hQuery) {
     if (Query(hQuery) == nullptr) return false;
-    platform::GuardedStep(kSource, [&] { queries_[static_cast<size_t>(hQuery)].reset(); });
+    platform::GuardedStep(kSource, [&] { queries_.erase(hQuery); });
     return false;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,9 +20,10 @@ class AccpacConnection;
 
 // Plain SQL statements on the company database through the platform's query view "CS0120",
 // each query addressed by an integer handle. Handles count from 0 in the order queries ran
-// and are never reused while the object lives. The statement runs as given: callers quote and
-// escape their literals (Globals::EscapeSqlQuotes). Nothing here throws: a failure answers
-// false, 0, none or an empty text.
+// and are never reused while the object lives; a freed query holds nothing, so many queries run
+// and freed one after the other cost no memory each. The statement runs as given: callers quote
+// and escape their literals (Globals::EscapeSqlQuotes) or pass them as values bound to "?"
+// parameters. Nothing here throws: a failure answers false, 0, none or an empty text.
 class DBLink {
   public:
     static constexpr const char* kQueryViewId = "CS0120";
@@ -40,6 +43,11 @@ class DBLink {
     // with hQuery unchanged, for a blank statement, without a connection or when the query
     // fails (its message is on the session's error stack).
     bool QueryRun(const std::string& sQuery, std::int32_t& hQuery);
+    // The same with the statement's "?" parameters bound to the values, in order, as texts.
+    bool QueryRun(const std::string& sQuery, const std::vector<std::string>& values,
+                  std::int32_t& hQuery);
+    // Queries run and not yet freed.
+    std::size_t OpenQueries() const { return queries_.size(); }
     // Moves to the next row; false at the end and for a handle that is unknown or freed.
     bool QueryFetch(std::int32_t hQuery);
     // Number of result columns; 0 for a handle that is unknown or freed.
@@ -54,7 +62,8 @@ class DBLink {
   private:
     platform::store::View* Query(std::int32_t hQuery) const;
 
-    std::vector<std::unique_ptr<platform::store::View>> queries_;
+    std::map<std::int32_t, std::unique_ptr<platform::store::View>> queries_;
+    std::int32_t nextHandle_ = 0;
     AccpacConnection* connection_ = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/business/InvoiceRules.h"
+#include "platform/business/ItemRules.h"
 #include "platform/business/PurchaseDocumentRules.h"
 #include "platform/business/ReceiptRules.h"
 #include "platform/business/ShipmentDetailRules.h"
@@ -27,6 +28,7 @@ void RegisterBusinessRules(store::RuleRegistry& registry, const BusinessServices
     registry.Register("AR0042", std::make_shared<ReceiptEntryRules>());
     registry.Register("AR0044", std::make_shared<ReceiptLineRules>());
     registry.Register("AR0450", std::make_shared<PendingAmountRules>());
+    registry.Register("IC0310", std::make_shared<ItemRules>());
 }
 
 }  // namespace platform::business

@@ -69,6 +69,9 @@ void AddItems(Catalogue& catalogue) {
     items.Fields(ItemRows()).Mask("FMTITEMNO", "%-24C");
     items.Fields({{107, "VENDTYPE", I16, 0, 0, "Vendor Type"}});
     items.Key({"ITEMNO"}).Key({"DESC", "ITEMNO"}).Key({"CATEGORY", "ITEMNO"});
+    // The item's detail views; the item locations (IC0290) have a place but are not a detail.
+    items.Composes(
+        {"IC0750", "IC0330", "IC0313", "IC0340", "IC0319", "IC0314", "IC0312", "IC0305", "IC0290"});
     catalogue.Add(items.Build());
 
     ViewBuilder poItems("PO0124", "POITEM", "P/O Items");
@@ -77,7 +80,7 @@ void AddItems(Catalogue& catalogue) {
 
     ViewBuilder values("IC0313", "ICITEMO", "I/C Item Optional Field Values");
     values.Fields({{1, "ITEMNO", Txt, 24, 0, "Item Number"}}).Fields(OptionalFieldValueRows(2));
-    values.Key({"ITEMNO", "OPTFIELD"}).Header("IC0310");
+    values.Key({"ITEMNO", "OPTFIELD"}).Header("IC0310").Composes({"IC0310"});
     catalogue.Add(values.Build());
 
     ViewBuilder setup("IC0377", "ICOFD", "I/C Optional Field Set-up");

@@ -26,7 +26,8 @@ void AddItemVendorsAndUnits(Catalogue& catalogue) {
     vendors.Key({"ITEMNO", "VENDTYPE"})
         .Key({"VENDNUM", "ITEMNO", "VENDTYPE"})
         .Key({"VENDTYPE", "VENDNUM", "ITEMNO"})
-        .Header("IC0310");
+        .Header("IC0310")
+        .Composes({"IC0310"});
     vendors.List("VENDTYPE", {{1, "Vendor Type 1"},
                               {2, "Vendor Type 2"},
                               {3, "Vendor Type 3"},
@@ -39,7 +40,29 @@ void AddItemVendorsAndUnits(Catalogue& catalogue) {
                   {2, "UNIT", Txt, 10, 0, "Unit of Measure"},
                   {3, "CONVERSION", Dec, 19, 6, "Conversion Factor"},
                   {4, "UNITWGT", Dec, 15, 4, "Unit Weight"}});
-    catalogue.Add(units.Key({"ITEMNO", "UNIT"}).Header("IC0310").Build());
+    catalogue.Add(units.Key({"ITEMNO", "UNIT"}).Header("IC0310").Composes({"IC0310"}).Build());
+}
+
+// Details of an item that no screen works with yet; each goes with its item.
+void AddItemDetails(Catalogue& catalogue) {
+    const std::vector<std::string> item = {"IC0310"};
+    catalogue.Add(InertView("IC0330", "ICITMC", "I/C Item Comments",
+                            {kItem, {2, "SEQ", I32, 0, 0, "Comment Number"}}, "IC0310", item));
+    catalogue.Add(InertView("IC0319", "ICCUSI", "I/C Customer Item Numbers",
+                            {kItem,
+                             {2, "CUSTNO", Txt, 12, 0, "Customer Number"},
+                             {3, "CUSTITEM", Txt, 24, 0, "Customer Item Number"}},
+                            "IC0310", item));
+    catalogue.Add(
+        InertView("IC0314", "ICITMS", "I/C Item Statistics",
+                  {kItem, {2, "YEAR", Txt, 4, 0, "Year"}, {3, "PERIOD", I16, 0, 0, "Period"}},
+                  "IC0310", item));
+    catalogue.Add(InertView("IC0312", "ICITMX", "I/C Item Tax Authorities",
+                            {kItem, {2, "AUTHORITY", Txt, 12, 0, "Tax Authority"}}, "IC0310",
+                            item));
+    catalogue.Add(InertView("IC0305", "ICITMN", "I/C Item Manufacturer Numbers",
+                            {kItem, {2, "MANITEMNO", Txt, 24, 0, "Manufacturer's Item Number"}},
+                            "IC0310", item));
 }
 
 void AddItemLocations(Catalogue& catalogue) {
@@ -118,6 +141,7 @@ void AddReorderLevels(Catalogue& catalogue) {
 
 void AddStockingViews(Catalogue& catalogue) {
     AddItemVendorsAndUnits(catalogue);
+    AddItemDetails(catalogue);
     AddItemLocations(catalogue);
     AddReorderLevels(catalogue);
 }

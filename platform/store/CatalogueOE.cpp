@@ -153,7 +153,8 @@ void AddDetail(Catalogue& catalogue, const char* viewId, const char* table, cons
                std::vector<std::string> composes) {
     ViewBuilder view(viewId, table, description);
     view.Fields({headerKey}).Fields(DetailRows()).List("LINETYPE", kLineType);
-    view.Key({headerKey.name, "LINENUM"});
+    // The second order finds the lines of an item (where an item is used).
+    view.Key({headerKey.name, "LINENUM"}).Key({"ITEM", headerKey.name, "LINENUM"});
     view.Header(headerView).Composes(std::move(composes));
     catalogue.Add(view.Build());
 }

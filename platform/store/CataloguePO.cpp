@@ -59,7 +59,7 @@ void AddRequisitions(Catalogue& catalogue) {
         {48, "OPTFIELDS", I32, 0, 0, "Number of Optional Fields"},
         {110, "PROCESSCMD", I16, 0, 0, "Process Command"},
     });
-    lines.Key({"RQNHSEQ", "RQNLREV"}).Header("PO0760");
+    lines.Key({"RQNHSEQ", "RQNLREV"}).Key({"ITEMNO", "RQNHSEQ", "RQNLREV"}).Header("PO0760");
     lines.Composes({"PO0760", "PO0750", "PO0759", "PO0773", "PO0777"});
     catalogue.Add(lines.Build());
 
@@ -114,7 +114,7 @@ void AddPurchaseOrders(Catalogue& catalogue) {
         {120, "OPTFIELDS", I32, 0, 0, "Number of Optional Fields"},
         {173, "PROCESSCMD", I16, 0, 0, "Process Command"},
     });
-    lines.Key({"PORHSEQ", "PORLREV"}).Header("PO0620");
+    lines.Key({"PORHSEQ", "PORLREV"}).Key({"ITEMNO", "PORHSEQ", "PORLREV"}).Header("PO0620");
     lines.Composes({"PO0620", "PO0610", "PO0619", "", "", "PO0633"});
     catalogue.Add(lines.Build());
 

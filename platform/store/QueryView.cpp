@@ -51,12 +51,18 @@ class QueryView : public View::Impl {
     }
 
     void Browse(const std::string& statement, bool /*ascending*/) override {
+        BrowseWithValues(statement, {});
+    }
+
+    void BrowseWithValues(const std::string& statement,
+                          const std::vector<Variant>& values) override {
         rows_.clear();
         current_ = -1;
         def_.fields.clear();
         fromCatalogue_.clear();
         Database& db = company_.Db();
         Statement query = db.Prepare(TranslateSql(statement, TextColumns(statement)));
+        if (!values.empty()) query.BindAll(values);
         if (!query.IsReadOnly()) {
             if (!company_.AllowQueryUpdate() || FirstWord(statement) != "UPDATE") {
                 Fail("Only a statement that reads may be run here.");

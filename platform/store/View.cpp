@@ -117,6 +117,9 @@ void View::SetOrder(int order) {
 void View::Browse(const std::string& filter, bool ascending) {
     Reported(*this, [&] { impl_->Browse(filter, ascending); });
 }
+void View::BrowseWithValues(const std::string& statement, const std::vector<Variant>& values) {
+    Reported(*this, [&] { impl_->BrowseWithValues(statement, values); });
+}
 bool View::Fetch() {
     return Reported(*this, [&] { return impl_->Fetch(); });
 }

@@ -72,6 +72,9 @@ class View {
 
     // Starts a browse at the current key values of the current order, under `filter`.
     void Browse(const std::string& filter, bool ascending = true);
+    // The query view only: runs the statement with its "?" parameters bound to the values, in
+    // order (a value is never read as SQL).
+    void BrowseWithValues(const std::string& statement, const std::vector<Variant>& values);
     bool Fetch();  // next record of the browse; false at the end
     bool Read();   // the record with the current key values
     bool GoTop();

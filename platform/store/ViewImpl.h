@@ -37,6 +37,10 @@ struct View::Impl {
     virtual bool Read() { Unsupported("Read"); }
     virtual bool GoTop() { Unsupported("GoTop"); }
     virtual bool GoBottom() { Unsupported("GoBottom"); }
+    virtual void BrowseWithValues(const std::string& /*statement*/,
+                                  const std::vector<Variant>& /*values*/) {
+        Unsupported("BrowseWithValues");
+    }
     virtual void RecordGenerate(bool /*insert*/) { Unsupported("RecordGenerate"); }
     virtual void Insert() { Unsupported("Insert"); }
     virtual void Update() { Unsupported("Update"); }

@@ -8,6 +8,8 @@
 
 namespace qz {
 
+class RuleFile;
+
 // One where-used rule: a table of the company database and the column of it that holds an
 // item number. The file and line say where the rule was written, for messages.
 class DeleteRecordTable {
@@ -80,6 +82,13 @@ class DeleteApplication {
     static bool IsVersionFileName(const std::string& fileName, const std::string& selector);
 
   private:
+    static const DeleteRecordApplication* Find(
+        const std::vector<DeleteRecordApplication>& applications, const std::string& selector);
+    static void ReadApplications(const RuleFile& file,
+                                 std::vector<DeleteRecordApplication>& applications);
+    static void ReadVersions(const std::string& folder, const std::vector<std::string>& names,
+                             DeleteRecordApplication& application);
+
     std::optional<std::vector<DeleteRecordApplication>> applications_ =
         std::vector<DeleteRecordApplication>();
     std::string failure_;

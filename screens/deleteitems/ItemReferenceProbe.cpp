@@ -1,28 +1,171 @@
 #include "screens/deleteitems/ItemReferenceProbe.h"
 
+#include <algorithm>
+#include <set>
+
+#include "frame/DBLink.h"
+#include "platform/base/Text.h"
 #include "platform/erp/Organizations.h"
 
 namespace qz {
 
+namespace {
+
+// Values are compared as the platform compares text literals: without trailing blanks.
+std::string Value(const std::string& text) { return std::string(platform::TrimRight(text, " ")); }
+
+// The values an item is looked for by: the stored form, and the formatted form when it differs
+// (letters compared without regard to case, as the columns compare them).
+std::vector<std::string> ItemValues(const ProbeItem& item) {
+    std::vector<std::string> values{Value(item.item)};
+    std::string formatted = Value(item.formatted);
+    if (!formatted.empty() && !platform::EqualsNoCase(formatted, values.front())) {
+        values.push_back(formatted);
+    }
+    return values;
+}
+
+bool Matches(const ProbeItem& item, const std::string& found) {
+    for (const std::string& value : ItemValues(item)) {
+        if (platform::EqualsNoCase(value, Value(found))) return true;
+    }
+    return false;
+}
+
+std::string Placeholders(std::size_t count) {
+    std::string list;
+    for (std::size_t i = 0; i < count; ++i) list += i == 0 ? "?" : ", ?";
+    return list;
+}
+
+void AddTables(std::vector<ProbeTable>& plan, const DeleteApplication& rules,
+               const std::string& applicationId, const std::string& version) {
+    const DeleteRecordTables* tables = rules.CoveredTables(applicationId, version);
+    if (tables == nullptr) return;
+    for (const DeleteRecordTable& rule : *tables) plan.push_back({applicationId, version, &rule});
+}
+
+}  // namespace
+
 std::vector<ProbeTable> PlanProbeTables(
-    const DeleteApplication& /*rules*/, const std::string& /*icVersion*/,
-    const std::vector<platform::erp::ActiveApplication>& /*applications*/) {
-    return {};
+    const DeleteApplication& rules, const std::string& icVersion,
+    const std::vector<platform::erp::ActiveApplication>& applications) {
+    std::vector<ProbeTable> plan;
+    if (!icVersion.empty()) AddTables(plan, rules, "IC", icVersion);
+    for (const platform::erp::ActiveApplication& application : applications) {
+        if (!application.active ||
+            !platform::EqualsNoCase(application.secondCode, application.code) ||
+            platform::EqualsNoCase(application.code, "IC")) {
+            continue;
+        }
+        AddTables(plan, rules, application.code, application.version);
+    }
+    return plan;
 }
 
 ItemReferenceProbe::ItemReferenceProbe(DBLink& link, std::vector<ProbeTable> tables)
     : link_(link), tables_(std::move(tables)), refused_(tables_.size(), false) {}
 
-ProbeResult ItemReferenceProbe::Probe(const ProbeItem& /*item*/, const ProbeHooks& /*hooks*/) {
-    return {};
+ProbeResult ItemReferenceProbe::Probe(const ProbeItem& item, const ProbeHooks& hooks) {
+    return ProbeBatch({item}, hooks).front();
 }
 
 std::vector<ProbeResult> ItemReferenceProbe::ProbeBatch(const std::vector<ProbeItem>& items,
-                                                        const ProbeHooks& /*hooks*/) {
-    return std::vector<ProbeResult>(items.size());
+                                                        const ProbeHooks& hooks) {
+    std::vector<ProbeResult> results(items.size());
+    for (std::size_t first = 0; first < items.size(); first += kBatchSize) {
+        std::size_t last = std::min(items.size(), first + kBatchSize);
+        for (std::size_t t = 0; t < tables_.size() && AnyPending(results, first, last); ++t) {
+            if (hooks.cancelRequested && hooks.cancelRequested()) {
+                MarkPending(results, first, last, {ProbeOutcome::kCancelled, nullptr});
+                return results;
+            }
+            if (hooks.beforeTable) hooks.beforeTable(tables_[t]);
+            AskTable(t, items, results, first, last);
+        }
+    }
+    return results;
 }
 
-std::vector<ProbeTable> ItemReferenceProbe::TakeNewRefusals() { return {}; }
+bool ItemReferenceProbe::AnyPending(const std::vector<ProbeResult>& results, std::size_t first,
+                                    std::size_t last) {
+    for (std::size_t i = first; i < last; ++i) {
+        if (!results[i].InUse()) return true;
+    }
+    return false;
+}
+
+void ItemReferenceProbe::AskTable(std::size_t t, const std::vector<ProbeItem>& items,
+                                  std::vector<ProbeResult>& results, std::size_t first,
+                                  std::size_t last) {
+    std::vector<std::string> values;
+    std::size_t pending = 0;
+    for (std::size_t i = first; i < last; ++i) {
+        if (results[i].InUse()) continue;
+        ++pending;
+        for (std::string& value : ItemValues(items[i])) {
+            if (std::find(values.begin(), values.end(), value) == values.end()) {
+                values.push_back(std::move(value));
+            }
+        }
+    }
+    std::optional<std::vector<std::string>> found = ReadTable(t, values, pending == 1);
+    for (std::size_t i = first; i < last; ++i) {
+        if (results[i].InUse()) continue;
+        if (!found) {
+            results[i] = {ProbeOutcome::kRefused, &tables_[t]};
+            continue;
+        }
+        for (const std::string& value : *found) {
+            if (Matches(items[i], value)) {
+                results[i] = {ProbeOutcome::kReferenced, &tables_[t]};
+                break;
+            }
+        }
+    }
+}
+
+std::optional<std::vector<std::string>> ItemReferenceProbe::ReadTable(
+    std::size_t t, const std::vector<std::string>& values, bool oneItem) {
+    if (refused_[t]) return std::nullopt;
+    const DeleteRecordTable& rule = *tables_[t].rule;
+    std::string column = QuoteIdentifier(rule.sField);
+    std::string from = " FROM " + QuoteIdentifier(rule.sName) + " WHERE " + column;
+    // One item asks for one row; a batch for the distinct values it holds.
+    std::string list = values.size() == 1 ? " = ?" : " IN (" + Placeholders(values.size()) + ")";
+    std::string statement = (oneItem ? "SELECT TOP 1 " : "SELECT DISTINCT ") + column + from + list;
+    std::int32_t handle = -1;
+    std::optional<std::vector<std::string>> found;
+    if (link_.QueryRun(statement, values, handle)) {
+        if (link_.QueryFields(handle) > 0) {
+            found.emplace();
+            while (link_.QueryFetch(handle)) found->push_back(link_.QueryFieldValue(handle, 0));
+        }
+        link_.QueryFree(handle);
+    }
+    if (!found) Refuse(t);
+    return found;
+}
+
+void ItemReferenceProbe::Refuse(std::size_t t) {
+    if (refused_[t]) return;
+    refused_[t] = true;
+    unreported_.push_back(t);
+}
+
+void ItemReferenceProbe::MarkPending(std::vector<ProbeResult>& results, std::size_t first,
+                                     std::size_t last, const ProbeResult& outcome) {
+    for (std::size_t i = first; i < results.size(); ++i) {
+        if (i >= last || !results[i].InUse()) results[i] = outcome;
+    }
+}
+
+std::vector<ProbeTable> ItemReferenceProbe::TakeNewRefusals() {
+    std::vector<ProbeTable> refusals;
+    for (std::size_t t : unreported_) refusals.push_back(tables_[t]);
+    unreported_.clear();
+    return refusals;
+}
 
 std::string ItemReferenceProbe::QuoteIdentifier(const std::string& name) {
     std::string quoted = "\"";

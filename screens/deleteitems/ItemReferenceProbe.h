@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,8 +56,10 @@ struct ProbeHooks {
 };
 
 // Asks the company database whether any planned table holds an item: one read-only statement
-// per table (quoted names, the item's values bound), stopping at the first table that holds
-// it. Every query is freed when it has been read. Nothing here throws.
+// per table (quoted names, the item's values bound to parameters), stopping at the first table
+// that holds it; a batch asks each table once for all its items still unanswered. Every query
+// is freed when it has been read. A table whose statement is refused answers "in use" for every
+// item from then on without being asked again: make one probe per run. Nothing here throws.
 class ItemReferenceProbe {
   public:
     // Items a Load probes at once: one statement per table and batch.
@@ -79,6 +82,20 @@ class ItemReferenceProbe {
     static std::string QuoteIdentifier(const std::string& name);
 
   private:
+    static bool AnyPending(const std::vector<ProbeResult>& results, std::size_t first,
+                           std::size_t last);
+    // Asks table t for the items of [first, last) not yet found in use.
+    void AskTable(std::size_t t, const std::vector<ProbeItem>& items,
+                  std::vector<ProbeResult>& results, std::size_t first, std::size_t last);
+    // The values of the list that table t holds; none when its statement was refused or could
+    // not be read (then and afterwards, for the probe's life).
+    std::optional<std::vector<std::string>> ReadTable(std::size_t t,
+                                                      const std::vector<std::string>& values,
+                                                      bool oneItem);
+    void Refuse(std::size_t t);
+    static void MarkPending(std::vector<ProbeResult>& results, std::size_t first, std::size_t last,
+                            const ProbeResult& outcome);
+
     DBLink& link_;
     std::vector<ProbeTable> tables_;
     std::vector<bool> refused_;

@@ -19,7 +19,8 @@ struct RuleProblem {
 };
 
 // Checks each planned table (and its item column) against the company database through the
-// query link; one problem per rule that does not fit, in plan order. Nothing here throws.
+// query link; one problem per rule that does not fit, in plan order. The statements refused
+// leave the platform's messages on the session's error stack. Nothing here throws.
 std::vector<RuleProblem> CheckRulesAgainstSchema(DBLink& link,
                                                  const std::vector<ProbeTable>& tables);
 

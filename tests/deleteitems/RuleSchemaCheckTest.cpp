@@ -1,0 +1,84 @@
+#include <string>
+#include <vector>
+
+#include "deleteitems/DeleteItemsCoreFixture.h"
+#include "platform/erp/Installation.h"
+#include "platform/erp/Organizations.h"
+#include "screens/deleteitems/RuleSchemaCheck.h"
+#include "testsupport/DemoTemplate.h"
+
+namespace qz::testing {
+namespace {
+
+class RuleSchemaCheckTest : public CompanyFixture {};
+
+// The demo company with the rules the demo installer shipped.
+class ShippedRulesTest : public CompanyFixture {
+  protected:
+    std::string CompanyPath() override {
+        return platform::erp::Installation(demo.Root()).CompanyDatabasePath("SAMLTD");
+    }
+    std::string RulesFolder() const {
+        return platform::erp::Installation(demo.Root()).ProgramsFolder() + "/QZ61A/DeleteItemsXML";
+    }
+    static std::vector<platform::erp::ActiveApplication> DemoApplications() {
+        std::vector<platform::erp::ActiveApplication> active;
+        for (const char* code : {"CS", "OE", "IC", "AR", "AP", "PO", "GL", "TX", "QZ"}) {
+            active.push_back({code, "61A", code, true});
+        }
+        return active;
+    }
+
+    testsupport::DemoCopy demo;
+};
+
+TEST_F(RuleSchemaCheckTest, NamesEachRuleWhoseTableOrColumnIsMissingByFileAndLine) {
+    WriteRuleFile(dir.Path(), "Applications.XML", ApplicationsFile({"OE"}));
+    WriteRuleFile(dir.Path(), "OE61A.XML",
+                  VersionFile({{"OEORDD", "ITEM"}, {"OEGONE", "ITEM"}, {"OESHID", "ITEMX"}}));
+    DeleteApplication rules;
+    rules.LoadXML(dir.Path().string());
+    std::vector<ProbeTable> plan = PlanProbeTables(rules, "", {{"OE", "61A", "OE", true}});
+
+    std::vector<RuleProblem> problems = CheckRulesAgainstSchema(dbLink, plan);
+
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_EQ(problems[0].file, "OE61A.XML");
+    EXPECT_EQ(problems[0].line, 4);
+    EXPECT_EQ(problems[0].table, "OEGONE");
+    EXPECT_TRUE(problems[0].tableMissing);
+    EXPECT_EQ(problems[1].line, 5);
+    EXPECT_EQ(problems[1].column, "ITEMX");
+    EXPECT_FALSE(problems[1].tableMissing);
+    EXPECT_EQ(dbLink.OpenQueries(), 0u);
+}
+
+TEST_F(ShippedRulesTest, FitTheCompanySchema) {
+    DeleteApplication rules;
+    rules.LoadXML(RulesFolder());
+    ASSERT_TRUE(rules.dApplications().has_value()) << rules.LoadFailure();
+    std::vector<ProbeTable> plan = PlanProbeTables(rules, "61A", DemoApplications());
+    EXPECT_EQ(plan.size(), 8u);
+    EXPECT_TRUE(CheckRulesAgainstSchema(dbLink, plan).empty());
+}
+
+TEST_F(ShippedRulesTest, LeaveExactlyTheUnreferencedSampleItems) {
+    DeleteApplication rules;
+    rules.LoadXML(RulesFolder());
+    ItemReferenceProbe probe(dbLink, PlanProbeTables(rules, "61A", DemoApplications()));
+    std::vector<ProbeItem> items;
+    platform::store::Statement query = link->db.Prepare(
+        "SELECT ITEMNO, FMTITEMNO FROM ICITEM WHERE FMTITEMNO LIKE 'DI-%' ORDER BY ITEMNO");
+    while (query.Step()) items.push_back({query.Column(0).ToText(), query.Column(1).ToText()});
+    std::vector<ProbeResult> results = probe.ProbeBatch(items);
+    std::vector<std::string> unreferenced;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (!results[i].InUse()) unreferenced.push_back(items[i].formatted);
+    }
+    EXPECT_EQ(items.size(), 11u);
+    EXPECT_EQ(unreferenced,
+              (std::vector<std::string>{"DI-10001", "DI-10002", "DI-10003", "DI-10021"}));
+}
+
+}  // namespace
+}  // namespace qz::testing
