@@ -58,20 +58,31 @@ const UserCase kCases[] = {
      "set cboItem(0) Item Number\n"
      "pick\n"
      "finder afeItemFrom(0)\n"
-     "set afeItemFrom(0) RM-10001\n"
-     "set afeItemTo(0) RM-10002\n"
+     "set afeItemFrom(0) DI-10002\n"
+     "set afeItemTo(0) DI-10011\n"
      "click cmdLoad\n"
      "dump agItems\n"
      "dump cmdProcess\n",
-     {R"j("event":"FinderShown","view":"IC0310")j", R"j("Row0":"|1|Yes|RM-10001 )j",
+     {R"j("event":"FinderShown","view":"IC0310")j", R"j("Rows":"2")j",
+      R"j("Row0":"|1|Yes|DI-10002 )j", R"j("Row1":"|2|Yes|DI-10003 )j",
       R"j("Name":"cmdProcess","Caption":"&Process","Text":"","Enabled":"True")j"},
-     {"|FG-", "|RM-10003", R"j("type":"error")j"}},
+     {"|DI-10001", "|DI-10011", R"j("type":"error")j"}},
+    // A selection whose items are all in use leaves an empty grid and Process disabled.
+    {"NothingUnreferenced",
+     "set cboItem(0) Item Number\n"
+     "set afeItemFrom(0) DI-10011\n"
+     "set afeItemTo(0) DI-10016\n"
+     "click cmdLoad\n"
+     "dump agItems\n"
+     "dump cmdProcess\n",
+     {R"j("Rows":"0")j",
+      R"j("Name":"cmdProcess","Caption":"&Process","Text":"","Enabled":"False")j"}},
     // Additional Criteria: a refused text, then one the next Load applies; Cancel keeps it.
     {"Criteria",
      "form frmCriteria\n"
      "  set txtCriteria ((\n"
      "  click cmdOK\n"
-     "  set txtCriteria CATEGORY = \"RAW\"\n"
+     "  set txtCriteria DESC = \"Unused item\"\n"
      "  click cmdOK\n"
      "end\n"
      "click cmdCriteria\n"
@@ -83,13 +94,14 @@ const UserCase kCases[] = {
      "click cmdLoad\n"
      "dump agItems\n",
      {"Filter error", R"j("control":"cmdCriteria_Click")j",
-      R"j("ToolTipText":"CATEGORY = \"RAW\"")j", R"j("Row0":"|1|Yes|RM-)j"},
-     {"|FG-"}},
+      R"j("ToolTipText":"DESC = \"Unused item\"")j", R"j("Row0":"|1|Yes|DI-10002 )j",
+      R"j("Rows":"2")j"},
+     {"|DI-10001"}},
     // Ticks: a click on the Include cell, Select None and Select All.
     {"GridTicks",
      "set cboItem(0) Item Number\n"
-     "set afeItemFrom(0) RM-10001\n"
-     "set afeItemTo(0) RM-10002\n"
+     "set afeItemFrom(0) DI-10001\n"
+     "set afeItemTo(0) DI-10002\n"
      "click cmdLoad\n"
      "dump lblRecordsSelected\n"
      "grid-click agItems 2 0\n"
@@ -119,6 +131,30 @@ const UserCase kCases[] = {
      {R"j("title":"Confirm")j", R"j("default":"No","answer":"No")j", R"j("Row0":"|1|Yes|)j",
       "There is no log file yet."},
      {R"j("event":"AfterCtlClick","form":"AccpacQZ6105UICtrl","control":"cmdProcess_Click")j"}},
+    // An item the platform refuses to delete (on hand at a location) stays ticked; the summary
+    // points to the log, which the Log button opens.
+    {"RefusedItemStaysTicked",
+     "set cboItem(0) Item Number\n"
+     "set afeItemFrom(0) DI-10021\n"
+     "set afeItemTo(0) DI-10021\n"
+     "click cmdLoad\n"
+     "answer yes\n"
+     "click cmdProcess\n"
+     "dump agItems\n"
+     "click cmdOpenLog\n",
+     {"Delete the selected items?", "see the log for details", R"j("Row0":"|1|Yes|DI-10021 )j",
+      R"j("event":"ShellOpen","target":"document")j"}},
+    // Cancel during Process leaves at once: no summary, the rows stay shown.
+    {"CancelProcess",
+     "click cmdLoad\n"
+     "answer yes\n"
+     "cancel-after 2\n"
+     "click cmdProcess\n"
+     "dump agItems\n"
+     "dump cmdCancel\n",
+     {R"j("Rows":"4")j",
+      R"j("Name":"cmdCancel","Caption":"&Cancel","Text":"","Enabled":"True","Visible":"False")j"},
+     {"Q/Z Delete Items finished"}},
     // The Log button before any run: there is no log yet.
     {"OpenLogWithoutRun", "click cmdOpenLog\n", {"There is no log file yet."}},
     // Cancel during Load stops it; the screen is usable again.
