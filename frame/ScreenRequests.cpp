@@ -1,6 +1,8 @@
 #include "frame/ScreenRequests.h"
 
 #include "frame/ScreenControl.h"
+#include "platform/erp/DatabaseLink.h"
+#include "platform/ui/AccpacDataSource.h"
 
 namespace qz::ScreenRequests {
 
@@ -34,6 +36,25 @@ bool EnabledFlag(const ScreenControl& screen, const std::string& key) {
     if (auto wrapper = screen.AppControl(key)) return wrapper->UIEnabledFlag();
     const platform::ui::Control* control = screen.Child(key);
     return control != nullptr && control->Enabled();
+}
+
+void GrantViewRights(ScreenControl& screen, platform::ui::AccpacDataSource& source) {
+    constexpr long kFullRights = 7;
+    constexpr long kInquiryRights = 1;
+    if (source.Security() != 0) return;
+    auto link = screen.Connection().CompanyDBLinkRW();
+    const auto& resource = screen.Constants().securityResource;
+    const bool full = link->AccessRight("**ADMIN**") || (resource && link->AccessRight(*resource));
+    source.SetSecurity(full ? kFullRights : kInquiryRights);
+}
+
+bool ReadOnlyLinkIsType2(ScreenControl& screen) {
+    bool type2 = false;
+    platform::GuardedStep(screen.Constants().className, [&] {
+        auto link = screen.Connection().CompanyDBLinkRO();
+        type2 = link && link->Platform() != nullptr && link->Platform()->IsReadOnly();
+    });
+    return type2;
 }
 
 bool BeforeClick(ScreenControl& screen, const std::string& handler) {

@@ -3,6 +3,10 @@
 #include <memory>
 #include <string>
 
+namespace platform::ui {
+class AccpacDataSource;
+}
+
 namespace qz {
 
 class ScreenControl;
@@ -22,6 +26,15 @@ bool EnabledFlag(const ScreenControl& screen, const std::string& key);
 // Raises BeforeCtlClick with the screen's class name and the handler's name; false when the
 // container cancels the command.
 bool BeforeClick(ScreenControl& screen, const std::string& handler);
+
+// The platform's data source reports no rights yet (Security 0). Until it does, a user who
+// holds "**ADMIN**" or the screen's own resource gets full rights on the source's view, any
+// other user inquiry only. A source that reports rights keeps them.
+void GrantViewRights(ScreenControl& screen, platform::ui::AccpacDataSource& source);
+
+// Whether the company's read-only link answers link type 2; a failure counts as another type.
+// The stand-in's read-only link is one opened read-only: that is what type 2 means here.
+bool ReadOnlyLinkIsType2(ScreenControl& screen);
 
 // The text by number; empty when the resource is missing.
 std::string Text(const std::shared_ptr<StringResource>& resource, long number);

@@ -5,7 +5,7 @@
 namespace qz {
 
 AccpacQZ6105UICtrl::AccpacQZ6105UICtrl(ScreenServices services)
-    : DeliverableControl(Constants(), std::move(services)) {}
+    : DeleteItemsScreen(Constants(), std::move(services)) {}
 
 ScreenConstants AccpacQZ6105UICtrl::Constants() { return DeliverableConstants("QZ6105"); }
 

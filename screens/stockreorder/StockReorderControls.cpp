@@ -17,8 +17,6 @@ namespace {
 
 constexpr int kSelectByRows = 7;
 constexpr double kRowHeight = 315;
-constexpr double kFirstRowTop = 600;
-constexpr double kRowStep = 360;
 
 // A data source of the screen: its view, its Tag and the data source that composes it.
 struct SourceSpec {
@@ -72,11 +70,10 @@ struct Placement {
 // Design positions in twips of the controls the layout resource leaves out; the controls of
 // frmRange and frmOptions are placed relative to their frame.
 const Placement kPlacements[] = {
-    {"lblSelectBy", 75, 300, 3405},    {"lblSelectFrom", 3600, 300, 2925},
-    {"lblSelectTo", 6600, 300, 2925},  {"afecIncludeItems", 75, 3150, 5400},
-    {"cmdCriteria", 7950, 3150, 1740}, {"cmdLoad", 9765, 3150, 1740},
-    {"afecVendorType", 75, 300, 5400}, {"afecDocumentType", 5700, 300, 4200},
-    {"afecRunDate", 75, 660, 3600},    {"chkCreateSepRqns", 5700, 660, 5700},
+    {"afecIncludeItems", 75, 3150, 5400},  {"cmdCriteria", 7950, 3150, 1740},
+    {"cmdLoad", 9765, 3150, 1740},         {"afecVendorType", 75, 300, 5400},
+    {"afecDocumentType", 5700, 300, 4200}, {"afecRunDate", 75, 660, 3600},
+    {"chkCreateSepRqns", 5700, 660, 5700},
 };
 
 }  // namespace
@@ -97,15 +94,7 @@ void StockReorderScreen::InitializeControlsHook() {
 
 void StockReorderScreen::AddRangeControls() {
     auto& frame = Surface().Add<ui::Frame>("frmRange");
-    for (int i = 0; i < kSelectByRows; ++i) {
-        cboItem_.push_back(&Surface().Add<ui::ComboBox>("cboItem", i, &frame));
-        cboItem_.back()->SetStyle(ui::ComboBox::kDropdownList);
-        afeItemFrom_.push_back(
-            &Surface().Add<ui::AccpacFieldEditControl>("afeItemFrom", i, &frame));
-        afeItemTo_.push_back(&Surface().Add<ui::AccpacFieldEditControl>("afeItemTo", i, &frame));
-    }
-    for (const char* label : {"lblSelectBy", "lblSelectFrom", "lblSelectTo"})
-        Surface().Add<ui::Label>(label, -1, &frame);
+    selectBy_.Add(Surface(), frame, kSelectByRows);
     afecIncludeItems_ = &Surface().Add<ui::AccpacFieldEditControl>("afecIncludeItems", -1, &frame);
     Surface().Add<ui::CommandButton>("cmdCriteria", -1, &frame);
     Surface().Add<ui::CommandButton>("cmdLoad", -1, &frame);
@@ -158,7 +147,11 @@ void StockReorderScreen::WireHandlers() {
     on("cmdSelectAll", &StockReorderScreen::cmdSelectAll_Click);
     on("cmdSelectNone", &StockReorderScreen::cmdSelectNone_Click);
     on("cmdCriteria", &StockReorderScreen::cmdCriteria_Click);
-    for (int i = 0; i < kSelectByRows; ++i) WireSelectByRow(i);
+    // The last Load leaves the static filter restricted to one item.
+    selectBy_.Wire(
+        [this] { return RangeActive() ? range_.get() : nullptr; },
+        [this](ui::AccpacFieldEditControl& edit, int row) { ItemRange_Validate(edit, row); },
+        [this] { range_->StaticFilter.clear(); });
     afecDocumentType_->OnValidate = [this](bool&) {
         if (UserMode() && UIAppIsOpen()) DocumentTypeChanged();
     };
@@ -170,36 +163,10 @@ void StockReorderScreen::WireHandlers() {
     };
 }
 
-void StockReorderScreen::WireSelectByRow(int row) {
-    const auto index = static_cast<size_t>(row);
-    cboItem_[index]->OnClick = [this, row] {
-        if (RangeActive()) range_->cboClick(row);
-    };
-    cboItem_[index]->OnGotFocus = [this, row] {
-        if (RangeActive()) range_->cboGotFocus(row);
-    };
-    for (ui::AccpacFieldEditControl* edit : {afeItemFrom_[index], afeItemTo_[index]}) {
-        edit->OnButton = [this, row, edit](int, int eventCode) {
-            if (!RangeActive()) return;
-            // The last Load leaves the static filter restricted to one item.
-            range_->StaticFilter.clear();
-            const auto field =
-                range_->FieldByDescription(cboItem_[static_cast<size_t>(row)]->Text());
-            RangeModule::PrepareOptionalFieldFinder(*edit, field.get(), eventCode);
-        };
-        edit->OnValidate = [this, row, edit](bool&) { ItemRange_Validate(*edit, row); };
-    }
-}
-
 bool StockReorderScreen::RangeActive() const { return range_ && UserMode() && UIAppIsOpen(); }
 
 void StockReorderScreen::PlaceControls() {
-    for (size_t i = 0; i < cboItem_.size(); ++i) {
-        const double top = kFirstRowTop + kRowStep * static_cast<double>(i);
-        cboItem_[i]->Move(75, top, 3405, kRowHeight);
-        afeItemFrom_[i]->Move(3600, top, 2925, kRowHeight);
-        afeItemTo_[i]->Move(6600, top, 2925, kRowHeight);
-    }
+    selectBy_.Place(Surface());
     for (const auto& [key, left, top, width] : kPlacements)
         Surface().GetByKey(key).Move(left, top, width, kRowHeight);
 }

@@ -1,4 +1,5 @@
 #include "frame/HelpIDs.h"
+#include "frame/ScreenRequests.h"
 #include "platform/erp/DatabaseLink.h"
 #include "platform/store/View.h"
 #include "platform/ui/AccpacDataSource.h"
@@ -14,8 +15,6 @@ using platform::store::View;
 namespace {
 
 constexpr long kHelpContext = 6102;
-constexpr long kFullRights = 7;
-constexpr long kInquiryRights = 1;
 
 // The data sources that only read and may use the read-only company link.
 const char* const kReadingSources[] = {"adsICITEMro", "adsICITEMOro", "adsICITMVro", "adsICUNITro"};
@@ -72,7 +71,7 @@ void StockReorderScreen::OpenDataSources() {
             BindDataSource(*source, false);
         }
         for (const char* name : {"adsPORQNL", "adsPOPORH", "adsPORQNH"})
-            GrantViewRights(*Source(name));
+            ScreenRequests::GrantViewRights(*this, *Source(name));
         ComposeWithChildren();
         ComposeDocumentSets();
         const ui::ViewOpener readOnly = Connection().CompanyDBLinkRO()->ViewOpener();
@@ -87,21 +86,10 @@ void StockReorderScreen::OpenDataSources() {
 }
 
 void StockReorderScreen::BindItemSources() {
-    const bool readOnly = ReadOnlyLinkIsType2();
+    const bool readOnly = ScreenRequests::ReadOnlyLinkIsType2(*this);
     for (const char* name : kReadingSources) BindDataSource(*Source(name), readOnly);
     auto link = readOnly ? Connection().CompanyDBLinkRO() : Connection().CompanyDBLinkRW();
     itemVendorView_ = link->ViewOpener()("IC0340");
-}
-
-// The stand-in's read-only company link is a link opened read-only; that is what type 2 means
-// to the screen.
-bool StockReorderScreen::ReadOnlyLinkIsType2() {
-    bool type2 = false;
-    platform::GuardedStep(Constants().className, [&] {
-        auto link = Connection().CompanyDBLinkRO();
-        type2 = link && link->Platform() != nullptr && link->Platform()->IsReadOnly();
-    });
-    return type2;
 }
 
 // A parent data source is composed with the children that name it, and each child with it.
@@ -126,18 +114,6 @@ void StockReorderScreen::ComposeDocumentSets() {
             partners.push_back(name.empty() ? nullptr : &Source(name)->View());
         Source(composition.source)->Compose(partners);
     }
-}
-
-// The platform's data source reports no rights yet (Security 0). Until it does, a user who
-// holds "**ADMIN**" or the screen's own resource gets full rights on the document views, any
-// other user inquiry only.
-void StockReorderScreen::GrantViewRights(ui::AccpacDataSource& source) {
-    if (source.Security() != 0) return;
-    auto link = Connection().CompanyDBLinkRW();
-    const bool full =
-        link->AccessRight("**ADMIN**") ||
-        (Constants().securityResource && link->AccessRight(*Constants().securityResource));
-    source.SetSecurity(full ? kFullRights : kInquiryRights);
 }
 
 bool StockReorderScreen::InitScreen() {

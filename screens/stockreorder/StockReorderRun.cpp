@@ -3,6 +3,7 @@
 #include "platform/ui/AccpacFieldEditControl.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
+#include "range/ItemNumberSelection.h"
 #include "screens/stockreorder/ReorderCalculation.h"
 #include "screens/stockreorder/ReorderDocuments.h"
 #include "screens/stockreorder/StockReorderScreen.h"
@@ -20,12 +21,6 @@ namespace {
 constexpr int kFieldItemNumber = 1;
 constexpr int kFieldFormattedItem = 7;
 constexpr int kFieldVendor = 3;
-
-std::string RangeClause(const std::string& field, const std::string& from, const std::string& to) {
-    const std::string quote = "\"";
-    return "(" + field + ">=" + quote + Globals::QuoteFilterValue(from) + quote + ") AND (" +
-           field + "<=" + quote + Globals::QuoteFilterValue(to) + quote + ")";
-}
 
 }  // namespace
 
@@ -67,18 +62,20 @@ std::string StockReorderScreen::ItemVendorRangeClause() {
     const std::string vendorDescription =
         Source("adsICITMV")->Fields().ByNumber(kFieldVendor).Description();
     std::string filter;
-    for (size_t row = 0; row < cboItem_.size(); ++row) {
-        const auto field = range_->FieldByDescription(cboItem_[row]->Text());
+    for (size_t row = 0; row < selectBy_.cbo.size(); ++row) {
+        const auto field = range_->FieldByDescription(selectBy_.cbo[row]->Text());
         if (!field || !field->dsField.DataSource()) continue;
         const std::string viewId = field->dsField.DataSource()->ViewID();
         std::string clause;
-        std::string from = afeItemFrom_[row]->Value().ToText();
-        std::string to = afeItemTo_[row]->Value().ToText();
+        std::string from = selectBy_.afeFrom[row]->Value().ToText();
+        std::string to = selectBy_.afeTo[row]->Value().ToText();
         if (viewId == "IC0310" && field->Description == itemDescription) {
-            clause = RangeClause(vendorFields.ByNumber(kFieldItemNumber).Name(),
-                                 ItemFormatStrip(from).ToText(), ItemFormatStrip(to).ToText());
+            clause = ItemNumberSelection::RangeClause(
+                vendorFields.ByNumber(kFieldItemNumber).Name(), ItemFormatStrip(from).ToText(),
+                ItemFormatStrip(to).ToText());
         } else if (viewId == "IC0340" && field->Description == vendorDescription) {
-            clause = RangeClause(vendorFields.ByNumber(kFieldVendor).Name(), from, to);
+            clause = ItemNumberSelection::RangeClause(vendorFields.ByNumber(kFieldVendor).Name(),
+                                                      from, to);
         }
         if (clause.empty()) continue;
         filter += (filter.empty() ? "" : " AND ") + clause;
@@ -89,8 +86,8 @@ std::string StockReorderScreen::ItemVendorRangeClause() {
 // The clause of the last Select-By row over the locations.
 std::string StockReorderScreen::LocationRangeClause() {
     std::string clause;
-    for (size_t row = 0; row < cboItem_.size(); ++row) {
-        const auto field = range_->FieldByDescription(cboItem_[row]->Text());
+    for (size_t row = 0; row < selectBy_.cbo.size(); ++row) {
+        const auto field = range_->FieldByDescription(selectBy_.cbo[row]->Text());
         if (field && field->dsField.DataSource() &&
             field->dsField.DataSource()->ViewID() == "IC0370")
             clause = range_->FilterClause(static_cast<int>(row));

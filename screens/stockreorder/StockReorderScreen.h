@@ -9,6 +9,8 @@
 #include "frame/ScreenControl.h"
 #include "platform/base/DateTime.h"
 #include "range/RangeModule.h"
+#include "range/RangeScreenCommands.h"
+#include "range/RangeSelectByControls.h"
 #include "range/SessionRangeSettings.h"
 #include "screens/stockreorder/ReorderCalculation.h"
 #include "screens/stockreorder/ReorderDocuments.h"
@@ -131,13 +133,15 @@ class StockReorderScreen : public ScreenControl {
     bool HasResetDefaults() const override { return true; }
 
   private:
+    // The command bodies this screen shares with the other range screens.
+    RangeScreenCommands Commands();
+
     // Controls.
     void AddRangeControls();
     void AddOptionControls();
     void AddRunControls();
     void AddDataSources();
     void WireHandlers();
-    void WireSelectByRow(int row);
     void PlaceControls();
     void SetVisibleFlag(const std::string& key, bool visible);
     void SetEnabledFlag(const std::string& key, bool enabled);
@@ -149,9 +153,6 @@ class StockReorderScreen : public ScreenControl {
     void ComposeDocumentSets();
     void ReleaseViews();
     void HideUnusedMenus();
-    // Whether the company's read-only link answers link type 2 (failures count as another).
-    bool ReadOnlyLinkIsType2();
-    void GrantViewRights(platform::ui::AccpacDataSource& source);
     bool ExcelAvailable();
 
     // Selection and grid.
@@ -203,9 +204,7 @@ class StockReorderScreen : public ScreenControl {
     bool BeforeClick(const std::string& handler);
 
     // Controls (owned by the surface).
-    std::vector<platform::ui::ComboBox*> cboItem_;
-    std::vector<platform::ui::AccpacFieldEditControl*> afeItemFrom_;
-    std::vector<platform::ui::AccpacFieldEditControl*> afeItemTo_;
+    RangeSelectByControls selectBy_;
     platform::ui::AccpacFieldEditControl* afecIncludeItems_ = nullptr;
     platform::ui::AccpacFieldEditControl* afecVendorType_ = nullptr;
     platform::ui::AccpacFieldEditControl* afecDocumentType_ = nullptr;

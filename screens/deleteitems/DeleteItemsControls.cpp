@@ -1,0 +1,212 @@
+#include "frame/ScreenRequests.h"
+#include "platform/ui/AccpacDataSource.h"
+#include "platform/ui/AccpacFieldEditControl.h"
+#include "platform/ui/AccpacGrid.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Label.h"
+#include "range/ConnectionRunLog.h"
+#include "screens/deleteitems/DeleteItemsScreen.h"
+
+namespace qz {
+
+namespace ui = platform::ui;
+
+namespace {
+
+constexpr int kSelectByRows = 7;
+constexpr double kRowHeight = 315;
+constexpr long kImportHelpContext = 110;
+
+// A data source of the screen: its view, its Tag and the data source that composes it.
+struct SourceSpec {
+    const char* name;
+    const char* viewId;
+    const char* tag;
+    const char* parent;
+};
+
+// In binding order.
+const SourceSpec kSources[] = {
+    {"adsCSOPTFD", "CS0012", "CSOPTFD_", nullptr},
+    {"adsICITEMro", "IC0310", "ICITEM_", nullptr},
+    {"adsICITEMOro", "IC0313", "ICICTEMO_", "adsICITEMro"},
+    {"adsICOFD", "IC0377", "ICOFD_", nullptr},
+};
+
+struct Placement {
+    const char* key;
+    double left;
+    double top;
+    double width;
+};
+
+// Design positions in twips of the controls the layout resource leaves out; the controls of
+// frmRange are placed relative to their frame.
+const Placement kPlacements[] = {
+    {"cmdCriteria", 7950, 3150, 1740},
+    {"cmdLoad", 9765, 3150, 1740},
+    {"cmdOpenLog", 7710, 9210, 1740},
+};
+
+}  // namespace
+
+DeleteItemsScreen::DeleteItemsScreen(ScreenConstants constants, ScreenServices services)
+    : ScreenControl(std::move(constants), std::move(services)) {}
+
+DeleteItemsScreen::~DeleteItemsScreen() = default;
+
+void DeleteItemsScreen::InitializeControlsHook() {
+    AddRangeControls();
+    AddRunControls();
+    AddDataSources();
+    WireHandlers();
+    PlaceControls();
+}
+
+void DeleteItemsScreen::AddRangeControls() {
+    auto& frame = Surface().Add<ui::Frame>("frmRange");
+    selectBy_.Add(Surface(), frame, kSelectByRows);
+    Surface().Add<ui::CommandButton>("cmdCriteria", -1, &frame);
+    Surface().Add<ui::CommandButton>("cmdLoad", -1, &frame);
+}
+
+void DeleteItemsScreen::AddRunControls() {
+    agItems_ = &Surface().Add<ui::AccpacGrid>("agItems");
+    agItems_->SetTag("TTTT");
+    for (const char* button : {"cmdSelectAll", "cmdSelectNone", "cmdProcess"}) {
+        auto& added = Surface().Add<ui::CommandButton>(button);
+        added.SetTag("FFFT");
+        added.SetEnabled(false);
+    }
+    Surface().Add<ui::CommandButton>("cmdOpenLog").SetTag("FFTT");
+    Surface().Get("cmdCancel").SetTag("FFFT");
+    Surface().Get("APP_Close_Button").SetTag("FFTT");
+    lblRecordsSelected_ = &Surface().Add<ui::Label>("lblRecordsSelected");
+    lblRecordsSelected_->SetTag("FFFT");
+}
+
+void DeleteItemsScreen::AddDataSources() {
+    for (const SourceSpec& spec : kSources) {
+        auto& source = Surface().Add<ui::AccpacDataSource>(spec.name);
+        source.SetViewID(spec.viewId);
+        source.SetTag(spec.tag);
+        if (spec.parent != nullptr) source.SetParentDataSource(Source(spec.parent));
+        sources_.push_back(&source);
+    }
+}
+
+ui::AccpacDataSource* DeleteItemsScreen::Source(const std::string& name) const {
+    for (ui::AccpacDataSource* source : sources_)
+        if (source->Name() == name) return source;
+    return nullptr;
+}
+
+void DeleteItemsScreen::WireHandlers() {
+    const auto on = [this](const std::string& name, void (DeleteItemsScreen::*handler)()) {
+        Surface().Get(name).OnClick = [this, handler] { (this->*handler)(); };
+    };
+    on("cmdLoad", &DeleteItemsScreen::cmdLoad_Click);
+    on("cmdProcess", &DeleteItemsScreen::cmdProcess_Click);
+    on("cmdSelectAll", &DeleteItemsScreen::cmdSelectAll_Click);
+    on("cmdSelectNone", &DeleteItemsScreen::cmdSelectNone_Click);
+    on("cmdCriteria", &DeleteItemsScreen::cmdCriteria_Click);
+    on("cmdOpenLog", &DeleteItemsScreen::cmdOpenLog_Click);
+    selectBy_.Wire(
+        [this] { return RangeActive() ? range_.get() : nullptr; },
+        [this](ui::AccpacFieldEditControl& edit, int row) { ItemRange_Validate(edit, row); });
+    agItems_->OnCellClick = [this](int column, int row) {
+        if (!RangeActive() || row < 0 || column != RangeModule::ColumnInclude()) return;
+        platform::GuardedStep(Constants().className, [&] { range_->ToggleYN(column, row); });
+    };
+}
+
+bool DeleteItemsScreen::RangeActive() const { return range_ && UserMode() && UIAppIsOpen(); }
+
+void DeleteItemsScreen::PlaceControls() {
+    selectBy_.Place(Surface());
+    for (const auto& [key, left, top, width] : kPlacements)
+        Surface().GetByKey(key).Move(left, top, width, kRowHeight);
+}
+
+void DeleteItemsScreen::SetCaptions() {
+    const auto set = [this](const std::string& key, const std::string& text) {
+        platform::GuardedStep(Constants().className,
+                              [&] { Surface().GetByKey(key).SetCaption(text); });
+    };
+    for (const std::string prefix : {"mnu", "popmnu"}) {
+        set(prefix + "Help_Contents", App(22638));
+        set(prefix + "File_LogFiles", App(22285));
+        set(prefix + "File_ResetDefaults", App(22459));
+        set(prefix + "Help_Web", App(22212));
+    }
+    const std::pair<const char*, long> captions[] = {
+        {"cmdOpenLog", 22286},    {"frmRange", 22255},     {"lblSelectBy", 22498},
+        {"lblSelectFrom", 22198}, {"lblSelectTo", 22572},  {"cmdCriteria", 22034},
+        {"cmdLoad", 21011},       {"cmdSelectAll", 22482}, {"cmdSelectNone", 22501},
+        {"cmdProcess", 21021},    {"cmdCancel", 21002}};
+    for (const auto& [key, number] : captions) set(key, App(number));
+    set("mnuFile_Import", Tmpl(1007));
+    set("popmnuFile_Import", Tmpl(1019));
+}
+
+void DeleteItemsScreen::SetScreenMenuHelpIDs() {
+    for (const char* key : {"mnuFile_Import", "popmnuFile_Import"}) {
+        platform::GuardedStep(Constants().className, [&] {
+            if (ui::Control* menu = Child(key)) menu->SetHelpContextID(kImportHelpContext);
+        });
+    }
+}
+
+void DeleteItemsScreen::DisableForProcessing() {
+    SetRunActive(true);
+    for (const char* key : {"mnuFile", "mnuHelp", "cmdLoad", "frmRange", "agItems", "cmdSelectAll",
+                            "cmdSelectNone", "cmdOpenLog"})
+        ScreenRequests::SetEnabledFlag(*this, key, false);
+    for (const char* key : {"cmdProcess", "APP_Close_Button"})
+        ScreenRequests::SetVisibleFlag(*this, key, false);
+    RefreshControl();
+}
+
+void DeleteItemsScreen::EnableAfterProcessing() {
+    for (const char* key : {"mnuFile", "mnuHelp", "cmdLoad", "frmRange", "cmdOpenLog"})
+        ScreenRequests::SetEnabledFlag(*this, key, true);
+    const bool rows = range_ != nullptr && range_->RowsCount() > 0;
+    ScreenRequests::SetEnabledFlag(*this, "agItems", rows);
+    if (range_)
+        platform::GuardedStep(Constants().className, [&] { range_->DisplayRecordsIncluded(); });
+    ScreenRequests::SetEnabledFlag(*this, "cmdSelectAll",
+                                   ScreenRequests::EnabledFlag(*this, "agItems"));
+    const bool selectable = ScreenRequests::EnabledFlag(*this, "cmdSelectAll");
+    ScreenRequests::SetEnabledFlag(*this, "cmdSelectNone", selectable);
+    ScreenRequests::SetEnabledFlag(*this, "cmdProcess", selectable);
+    for (const char* key : {"APP_Close_Button", "cmdProcess"})
+        ScreenRequests::SetVisibleFlag(*this, key, true);
+    SetRunActive(false);
+    RefreshControl();
+}
+
+std::string DeleteItemsScreen::App(long number) const {
+    return ScreenRequests::Text(ResApp(), number);
+}
+
+std::string DeleteItemsScreen::UI(long number) const {
+    return ScreenRequests::Text(ResUI(), number);
+}
+
+std::string DeleteItemsScreen::Tmpl(long number) const {
+    return ScreenRequests::Text(ResTmpl(), number);
+}
+
+void DeleteItemsScreen::PutErrorAndShow(const std::string& text) {
+    Connection().PutError(text);
+    Connection().ShowErrors();
+}
+
+bool DeleteItemsScreen::BeforeClick(const std::string& handler) {
+    if (ScreenRequests::BeforeClick(*this, handler)) return true;
+    Connection().ClearErrors();
+    return false;
+}
+
+}  // namespace qz

@@ -1,0 +1,167 @@
+#include "frame/DBLink.h"
+#include "frame/FormHelpers.h"
+#include "frame/HelpIDs.h"
+#include "frame/ScreenRequests.h"
+#include "platform/erp/DatabaseLink.h"
+#include "platform/ui/AccpacDataSource.h"
+#include "range/ConnectionRunLog.h"
+#include "range/views/IC.h"
+#include "screens/deleteitems/DeleteItemsScreen.h"
+#include "screens/deleteitems/RuleSchemaCheck.h"
+#include "support/GlobalsApps.h"
+#include "support/GlobalsFormat.h"
+#include "support/GlobalsPaths.h"
+
+namespace qz {
+
+namespace ui = platform::ui;
+
+namespace {
+
+constexpr long kHelpContext = 6105;
+constexpr const char* kRulesFolder = "DeleteItemsXML";
+constexpr const char* kRulesNotLoaded = "System Error. LoadApplicationsXML failed.";
+// Screen texts of the rule check at opening.
+constexpr long kRuleTableMissing = 1020;
+constexpr long kRuleColumnMissing = 1021;
+
+// The failure that stops the opening, carrying the last message queued on the session.
+[[noreturn]] void FailWithLastMessage(AccpacConnection& connection, const std::string& source) {
+    std::string text;
+    auto session = connection.Session();
+    if (session && session->Errors().Count() > 0) text = session->Errors().Entries().back().text;
+    throw platform::PlatformError(1, source, text);
+}
+
+}  // namespace
+
+void DeleteItemsScreen::OpenDataSources() {
+    try {
+        LoadRules();
+        OpenQueryLink();
+        BindDataSource(*Source("adsCSOPTFD"), false);
+        BindItemSources();
+        ScreenRequests::GrantViewRights(*this, *Source("adsICITEMro"));
+        if (!Globals::CanChangeView(*Source("adsICITEMro")))
+            FailWithLastMessage(Connection(), Constants().className);
+        BindDataSource(*Source("adsICOFD"), false);
+        itemSet_ = std::make_unique<ICInventoryItem>();
+        itemSet_->OPEN_(Connection());
+    } catch (...) {
+        const platform::PlatformError failure = platform::CurrentError(Constants().className);
+        platform::GuardedStep(Constants().className, [&] { ClearScreenHook(); });
+        platform::GuardedStep(Constants().className, [&] { CloseDataSources(); });
+        throw failure;
+    }
+}
+
+// A catalogue that did not load names the file that failed; the screen does not open.
+void DeleteItemsScreen::LoadRules() {
+    rules_ = std::make_unique<DeleteApplication>();
+    rules_->LoadXML(GetRulesDirectory());
+    if (rules_->dApplications()) return;
+    if (!rules_->LoadFailure().empty()) Connection().PutError(rules_->LoadFailure());
+    auto session = Connection().Session();
+    if (!session || session->Errors().Count() == 0) Connection().PutError(kRulesNotLoaded);
+    FailWithLastMessage(Connection(), Constants().className);
+}
+
+void DeleteItemsScreen::OpenQueryLink() {
+    queryLink_ = std::make_unique<DBLink>();
+    if (queryLink_->OPEN_(Connection())) return;
+    Connection().ClearErrors();
+    Connection().PutError(App(26021));
+    FailWithLastMessage(Connection(), Constants().className);
+}
+
+void DeleteItemsScreen::BindItemSources() {
+    const bool readOnly = ScreenRequests::ReadOnlyLinkIsType2(*this);
+    BindDataSource(*Source("adsICITEMro"), readOnly);
+    BindDataSource(*Source("adsICITEMOro"), readOnly);
+}
+
+// The installation's rules; a development build has no folder of its own for them.
+std::string DeleteItemsScreen::GetRulesDirectory() {
+    std::string folder;
+    if (auto session = Connection().Session())
+        folder = Connection().Paths().ApplicationPath(*session);
+    return Globals::JoinPath(folder, kRulesFolder);
+}
+
+bool DeleteItemsScreen::InitScreen() {
+    bool ready = false;
+    try {
+        if (!Connection().INICreate()) {
+            PutErrorAndShow(Globals::FormatStringEscaped(App(26022), Connection().ProductName()));
+            return false;
+        }
+        auto link = Connection().CompanyDBLinkRW();
+        if (link->Platform() == nullptr ||
+            !Globals::IsAppActive(*link->Platform(), "IC", std::string("56A"))) {
+            PutErrorAndShow(App(26134));
+            return false;
+        }
+        HelpIDs::SetHelpContextIDs(Surface(), kHelpContext);
+        // Import comes with the grid actions; until then its entries stay hidden.
+        for (const char* entry : {"mnuFile_Import", "popmnuFile_Import"})
+            ScreenRequests::SetVisibleFlag(*this, entry, false);
+        runLog_ = std::make_unique<ConnectionRunLog>(Connection());
+        settings_ = std::make_unique<SessionRangeSettings>(Connection());
+        InitRangeModule();
+        RefreshScreen();
+        LoadDefaults();
+        ReportRuleProblems();
+        ready = true;
+    } catch (...) {
+        Connection().ClearErrors();
+        Connection().PutError(platform::CurrentError(Constants().className).Description());
+        Connection().ShowErrors();
+    }
+    return ready;
+}
+
+// Rules that name a table or column the company database does not have, by file and line.
+void DeleteItemsScreen::ReportRuleProblems() {
+    const std::vector<ProbeTable> tables =
+        PlanProbeTables(*rules_, IC::ActiveVersion(Connection()), ActiveApplications());
+    const std::vector<RuleProblem> problems = CheckRulesAgainstSchema(*queryLink_, tables);
+    for (const RuleProblem& problem : problems) {
+        const std::string line = std::to_string(problem.line);
+        Connection().PutWarning(problem.tableMissing
+                                    ? Globals::FormatStringEscaped(
+                                          UI(kRuleTableMissing), problem.file, line, problem.table)
+                                    : Globals::FormatStringEscaped(UI(kRuleColumnMissing),
+                                                                   problem.file, line,
+                                                                   problem.table, problem.column));
+    }
+    if (!problems.empty()) Connection().ShowErrors();
+}
+
+std::vector<platform::erp::ActiveApplication> DeleteItemsScreen::ActiveApplications() {
+    auto link = Connection().CompanyDBLinkRO();
+    if (!link || link->Platform() == nullptr) return {};
+    return link->Platform()->ActiveApplications();
+}
+
+void DeleteItemsScreen::CloseDataSources() {
+    for (const char* name : {"adsCSOPTFD", "adsICITEMro", "adsICITEMOro"}) {
+        ui::AccpacDataSource* source = Source(name);
+        if (source != nullptr)
+            platform::GuardedStep(Constants().className, [&] { source->SetActive(false); });
+    }
+    platform::GuardedStep(Constants().className, [&] { itemSet_.reset(); });
+    platform::GuardedStep(Constants().className, [&] { rules_.reset(); });
+    platform::GuardedStep(Constants().className, [&] {
+        probe_.reset();
+        if (queryLink_) queryLink_->CLOSE_();
+        queryLink_.reset();
+    });
+}
+
+void DeleteItemsScreen::ReleaseScreenObjects() {
+    platform::GuardedStep(Constants().className, [&] { range_.reset(); });
+    platform::GuardedStep(Constants().className, [&] { runLog_.reset(); });
+    platform::GuardedStep(Constants().className, [&] { settings_.reset(); });
+}
+
+}  // namespace qz

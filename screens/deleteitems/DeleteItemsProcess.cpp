@@ -1,0 +1,211 @@
+#include "platform/os/TextCase.h"
+#include "platform/store/View.h"
+#include "platform/ui/AccpacFieldEditControl.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UiServices.h"
+#include "screens/deleteitems/DeleteItemsScreen.h"
+#include "support/GlobalsFormat.h"
+#include "support/GlobalsText.h"
+
+namespace qz {
+
+using platform::Variant;
+
+namespace {
+
+constexpr int kFieldItemNumber = 1;
+// Screen texts of the run log.
+constexpr long kRunFailed = 1010;
+constexpr long kNowReferenced = 1022;
+constexpr long kNotSearched = 1023;
+constexpr long kTableRefused = 1024;
+
+}  // namespace
+
+void DeleteItemsScreen::cmdProcess_Click() {
+    if (!BeforeClick("cmdProcess_Click")) return;
+    if (!range_ || !itemSet_) return;
+    if (range_->RecordsIncluded() <= 0) {
+        PutErrorAndShow(App(26152));
+        return;
+    }
+    if (!ConfirmApplicationVersions()) return;
+    const auto step = [this](auto&& work) { platform::GuardedStep(Constants().className, work); };
+    step([&] { DisableForProcessing(); });
+    step([&] { DeleteSelectedItems(); });
+    step([&] { EnableAfterProcessing(); });
+    Connection().ClearErrors();
+    FireAfterCtlClick(Constants().className, "cmdProcess_Click");
+}
+
+// Whether the catalogue covers every active application at its version, or the user agrees to
+// go on without the rules it lacks; one final question when nothing is missing.
+bool DeleteItemsScreen::ConfirmApplicationVersions() {
+    try {
+        const ApplicationVersionGaps gaps =
+            FindApplicationVersionGaps(*rules_, ActiveApplications());
+        if (!ConfirmApplicationList(gaps.versionsWithoutRules, 26150)) return false;
+        if (!ConfirmApplicationList(gaps.applicationsWithoutRules, 26059)) return false;
+        if (!gaps.Empty()) return true;
+        return AskYesNo(App(26070));
+    } catch (...) {
+        const platform::PlatformError failure = platform::CurrentError(Constants().className);
+        if (failure.Number() != 0 && Services().ui != nullptr &&
+            Services().ui->messageBoxes != nullptr) {
+            platform::ui::MessageBoxRequest box;
+            box.text = failure.Description();
+            box.title = "Error";
+            box.icon = platform::ui::MsgIcon::Exclamation;
+            Services().ui->messageBoxes->Show(box);
+        }
+        Connection().ClearErrors();
+        return false;
+    }
+}
+
+bool DeleteItemsScreen::ConfirmApplicationList(const ApplicationVersionList& list, long prompt) {
+    if (list.empty()) return true;
+    std::string names;
+    for (const ApplicationVersion& application : list)
+        names += (names.empty() ? "" : ", ") + ApplicationDisplayName(application);
+    return AskYesNo(Globals::FormatStringEscaped(App(prompt), UI(101), names));
+}
+
+// The catalogue's name for the application and the version; without a name the id directly
+// followed by the version, as in the name of a version file (PM65A).
+std::string DeleteItemsScreen::ApplicationDisplayName(const ApplicationVersion& application) {
+    const DeleteRecordApplication* entry = rules_ ? rules_->Find(application.id) : nullptr;
+    if (entry != nullptr && !entry->sName.empty()) return entry->sName + " " + application.version;
+    return application.id + application.version;
+}
+
+// A Yes/No question that defaults to No; true exactly on Yes.
+bool DeleteItemsScreen::AskYesNo(const std::string& text) {
+    const platform::ui::UiServices* ui = Services().ui;
+    if (ui == nullptr || ui->messageBoxes == nullptr) return false;
+    platform::ui::MessageBoxRequest question;
+    question.text = text;
+    question.title = Tmpl(106);
+    question.icon = platform::ui::MsgIcon::Question;
+    question.buttons = platform::ui::MsgButtons::YesNo;
+    question.defaultButton = 2;
+    return ui->messageBoxes->Show(question) == platform::ui::MsgResult::Yes;
+}
+
+// Deletes the ticked items row by row, unticking each item deleted, then takes the rows of
+// items that no longer exist out of the grid. A cancel leaves at once.
+void DeleteItemsScreen::DeleteSelectedItems() {
+    std::string kept;
+    try {
+        SaveSettings();
+        WriteLogHeader(0);
+        kept = lblRecordsSelected_->Caption();
+        probe_.reset();
+        ItemDeletion deletion(ItemView(), [this](const ProbeItem& item) {
+            const std::string label = lblRecordsSelected_->Caption();
+            const ProbeResult result = Probe().Probe(item, ProbeProgress(item));
+            range_->SetRecordsIncluded(label);
+            return result;
+        });
+        const DictionaryPtr selected = range_->RowsSelected();
+        std::vector<int> rows;
+        for (int i = 0; i < selected->Count(); ++i) rows.push_back(selected->KeyAt(i).ToInt32());
+        for (int row : rows) {
+            if (CheckCancel()) return;
+            range_->SetActiveCell(RangeModule::ColumnInclude(), row, false);
+            YieldToMessageLoop();
+            if (!range_->Included(row)) continue;
+            if (DeleteItem(0, ItemCell(row), deletion))
+                range_->SetIncluded(RangeModule::ColumnInclude(), row, false);
+        }
+        range_->SetRecordsIncluded(kept);
+        ShowLogFooter(0);
+        RemoveGoneRows();
+    } catch (...) {
+        const platform::PlatformError failure = platform::CurrentError(Constants().className);
+        range_->SetRecordsIncluded(kept);
+        range_->LogAppend(0, Globals::FormatStringEscaped(UI(kRunFailed), failure.Description()));
+        ShowLogFooter(0);
+    }
+}
+
+bool DeleteItemsScreen::DeleteItem(std::int16_t level, const std::string& item,
+                                   ItemDeletion& deletion) {
+    const std::string title = ItemColumnTitle();
+    range_->SetRecordsIncluded(Globals::FormatStringEscaped(App(26061), title, item));
+    range_->LogAppend(level, lblRecordsSelected_->Caption());
+    const ItemDeletionOutcome outcome = deletion.Delete(item);
+    const auto detail = static_cast<std::int16_t>(level + 1);
+    LogProbeRefusals(detail);
+    switch (outcome.kind) {
+        case ItemDeletionOutcome::Kind::Deleted:
+            range_->LogAppend(detail, Globals::FormatStringEscaped(App(26060), title, item));
+            range_->LogErrors(detail);
+            return true;
+        case ItemDeletionOutcome::Kind::NotFound:
+            range_->LogAppend(detail, Globals::FormatStringEscaped(App(26101), title, item));
+            return false;
+        case ItemDeletionOutcome::Kind::InUse:
+            range_->LogAppend(detail, InUseText(outcome.probe, item));
+            return false;
+        case ItemDeletionOutcome::Kind::Refused:
+            range_->LogErrors(detail);
+            return false;
+    }
+    return false;
+}
+
+// Why the probe kept an item that was listed as unreferenced.
+std::string DeleteItemsScreen::InUseText(const ProbeResult& probe, const std::string& item) {
+    const bool referenced = probe.outcome == ProbeOutcome::kReferenced && probe.table != nullptr &&
+                            probe.table->rule != nullptr;
+    if (referenced)
+        return Globals::FormatStringEscaped(UI(kNowReferenced), item, probe.table->rule->sName);
+    return Globals::FormatStringEscaped(UI(kNotSearched), item);
+}
+
+// Tables refused during the run go into the log once each.
+void DeleteItemsScreen::LogProbeRefusals(std::int16_t level) {
+    if (!probe_) return;
+    for (const ProbeTable& table : probe_->TakeNewRefusals()) {
+        range_->LogAppend(
+            level, Globals::FormatStringEscaped(
+                       UI(kTableRefused), table.rule != nullptr ? table.rule->sName : std::string(),
+                       table.applicationId + table.version));
+    }
+}
+
+// Rows whose item no longer exists leave the grid, last row first; the others stay as they are.
+void DeleteItemsScreen::RemoveGoneRows() {
+    platform::store::View& items = ItemView();
+    auto& itemNumber = items.GetFields().ByNumber(kFieldItemNumber);
+    for (int row = range_->LastRow(); row >= 0; --row) {
+        itemNumber.PutWithoutVerification(Variant(ItemCell(row)));
+        if (!items.Read()) range_->DeleteRow(row);
+    }
+}
+
+// The item view of the set; a set that is not open fails the run.
+platform::store::View& DeleteItemsScreen::ItemView() {
+    platform::store::View* items = itemSet_ ? itemSet_->view(ICInventoryItem::kItems) : nullptr;
+    if (items == nullptr)
+        throw platform::PlatformError(1, Constants().className, "The item views are not open.");
+    return *items;
+}
+
+// The item number of a row as shown, without the blanks that fill the field.
+std::string DeleteItemsScreen::ItemCell(int row) const {
+    return std::string(platform::os::TrimBlanks(range_->GetCellData(colItem_, row)));
+}
+
+void DeleteItemsScreen::WriteLogHeader(std::int16_t level) {
+    range_->LogHeader(level);
+    range_->LogRanges(level, Globals::CaptionText(Surface().Get("frmRange").Caption()));
+}
+
+void DeleteItemsScreen::ShowLogFooter(std::int16_t level) {
+    Connection().PutMessage(range_->LogFooter(level, false));
+    Connection().ShowErrors();
+}
+
+}  // namespace qz

@@ -1,0 +1,165 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frame/DBLink.h"
+#include "frame/ScreenControl.h"
+#include "range/ConnectionRunLog.h"
+#include "range/RangeModule.h"
+#include "range/RangeScreenCommands.h"
+#include "range/RangeSelectByControls.h"
+#include "range/SessionRangeSettings.h"
+#include "screens/deleteitems/ApplicationVersionCheck.h"
+#include "screens/deleteitems/DeleteApplication.h"
+#include "screens/deleteitems/ICInventoryItem.h"
+#include "screens/deleteitems/ItemDeletion.h"
+#include "screens/deleteitems/ItemReferenceProbe.h"
+
+namespace platform::store {
+class View;
+}
+namespace platform::ui {
+class AccpacDataSource;
+class AccpacFieldEditControl;
+class AccpacGrid;
+class Label;
+}  // namespace platform::ui
+
+namespace qz {
+
+// The Delete Items screen: lists the items of the selection that no catalogued table of an
+// active application refers to, and deletes the ticked ones with a run log. The deliverable's
+// control class derives from it; everything runs on the user-interface thread.
+class DeleteItemsScreen : public ScreenControl {
+  public:
+    DeleteItemsScreen(ScreenConstants constants, ScreenServices services);
+    ~DeleteItemsScreen() override;
+
+    // Handlers of the screen's buttons and menu entries.
+    void cmdLoad_Click();
+    void cmdProcess_Click();
+    void cmdSelectAll_Click();
+    void cmdSelectNone_Click();
+    void cmdCriteria_Click();
+    void cmdOpenLog_Click();
+    void mnuFile_ResetDefaults_Click();
+
+    // The formatted form of a stored item number; the text unchanged when there is no item.
+    std::string FormatItemNumber(const std::string& text);
+    // The stored form of an item number as typed or shown.
+    std::string UnformatItemNumber(const std::string& text);
+    // The rules folder: the application folder of the session joined with "DeleteItemsXML".
+    std::string GetRulesDirectory();
+
+    RangeModule* Range() const { return range_.get(); }
+    int ItemColumn() const { return colItem_; }
+
+  protected:
+    void InitializeControlsHook() override;
+    void OpenDataSources() override;
+    bool InitScreen() override;
+    void CloseDataSources() override;
+    void SetCaptions() override;
+    void ReleaseScreenObjects() override;
+    void SetScreenMenuHelpIDs() override;
+    void ResetDefaultsHook() override { mnuFile_ResetDefaults_Click(); }
+    bool HasResetDefaults() const override { return true; }
+
+  private:
+    // Controls.
+    void AddRangeControls();
+    void AddRunControls();
+    void AddDataSources();
+    void WireHandlers();
+    void PlaceControls();
+    platform::ui::AccpacDataSource* Source(const std::string& name) const;
+    bool RangeActive() const;
+    RangeScreenCommands Commands();
+
+    // Opening and closing.
+    void LoadRules();
+    void OpenQueryLink();
+    void BindItemSources();
+    void ReportRuleProblems();
+
+    // Selection and grid.
+    void InitRangeModule();
+    void CreateRangeAndColumns();
+    int ItemColumn(int field, int width);
+    void SetupGrid();
+    void RefreshScreen();
+    void LoadDefaults();
+    void SaveSettings();
+    void DisableForProcessing();
+    void EnableAfterProcessing();
+    void Range_FieldFilter(RangeModule& engine, std::int16_t index, std::string& clause,
+                           bool& handled);
+    void ItemRange_Validate(platform::ui::AccpacFieldEditControl& control, int row);
+
+    // Load.
+    // A grid row whose item waits for the probe's answer.
+    struct PendingItemRow {
+        int row;
+        ProbeItem item;
+    };
+    void LoadItems();
+    void SettleProbedRows(const std::vector<PendingItemRow>& pending);
+    ProbeHooks ProbeProgress(const ProbeItem& item);
+    void StopAtRowLimit();
+    // The item under the range data source: both forms of its number.
+    ProbeItem CurrentItem() const;
+    void ReportProbeRefusals();
+    // The probe of this Load or Process, made on first use.
+    ItemReferenceProbe& Probe();
+    std::vector<platform::erp::ActiveApplication> ActiveApplications();
+
+    // Process.
+    bool ConfirmApplicationVersions();
+    bool ConfirmApplicationList(const ApplicationVersionList& list, long prompt);
+    std::string ApplicationDisplayName(const ApplicationVersion& application);
+    bool AskYesNo(const std::string& text);
+    void DeleteSelectedItems();
+    bool DeleteItem(std::int16_t level, const std::string& item, ItemDeletion& deletion);
+    std::string InUseText(const ProbeResult& probe, const std::string& item);
+    void LogProbeRefusals(std::int16_t level);
+    void RemoveGoneRows();
+    platform::store::View& ItemView();
+    std::string ItemCell(int row) const;
+    void WriteLogHeader(std::int16_t level);
+    void ShowLogFooter(std::int16_t level);
+    std::string ItemColumnTitle() const;
+
+    // Texts and messages.
+    std::string App(long number) const;
+    std::string UI(long number) const;
+    std::string Tmpl(long number) const;
+    void PutErrorAndShow(const std::string& text);
+    bool BeforeClick(const std::string& handler);
+
+    // Controls (owned by the surface).
+    RangeSelectByControls selectBy_;
+    platform::ui::AccpacGrid* agItems_ = nullptr;
+    platform::ui::Label* lblRecordsSelected_ = nullptr;
+    // The four data sources in binding order.
+    std::vector<platform::ui::AccpacDataSource*> sources_;
+
+    // Held from OpenDataSources to CloseDataSources.
+    std::unique_ptr<DeleteApplication> rules_;
+    std::unique_ptr<DBLink> queryLink_;
+    std::unique_ptr<ICInventoryItem> itemSet_;
+    // One per Load or Process: a refused table is reported once and then counts as in use.
+    std::unique_ptr<ItemReferenceProbe> probe_;
+
+    std::unique_ptr<SessionRangeSettings> settings_;
+    std::unique_ptr<ConnectionRunLog> runLog_;
+    std::unique_ptr<RangeModule> range_;
+    int colItem_ = 0;
+    int colDescription_ = 0;
+    int colCategory_ = 0;
+    int colAccountSet_ = 0;
+};
+
+}  // namespace qz

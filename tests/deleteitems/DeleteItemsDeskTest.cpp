@@ -1,0 +1,50 @@
+// The demo script of Delete Items played through qzdesk on a copy of the demo installation,
+// and the company database as the sqlite3 program shows it afterwards.
+
+#include <sstream>
+
+#include "DeleteItemsDeskRun.h"
+
+namespace deleteitemsdesk {
+namespace {
+
+std::string DemoScript() {
+    const char* data = std::getenv("QZ_TEST_DATA");
+    if (data == nullptr) return {};
+    std::ifstream file(fs::path(data).parent_path().parent_path() / "demo" / "deleteitems.qzs");
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// The tables that hold an item's own records, by the item column they use.
+const char* const kDetailTables[] = {"ICITEM", "ICUNIT", "ICITEMO", "ICITMC", "ICITMN",
+                                     "ICITMS", "ICITMV", "ICITMX",  "ICCUSI", "ICILOC"};
+
+TEST(DeleteItemsDeskTest, LoadListsTheUnreferencedItemsAndProcessDeletesTheTickedOnes) {
+    if (!DeskProgram::Available() || !DeskProgram::SqliteAvailable() || DemoScript().empty())
+        GTEST_SKIP() << "no project folder, qzdesk or sqlite3";
+    DeskProgram desk;
+    ASSERT_EQ(desk.Run(DemoScript()), 0) << desk.Out();
+    // Load: exactly the items nothing refers to, ticked.
+    EXPECT_TRUE(desk.Printed(
+        R"j("Rows":"4","ActiveRow":"0","ActiveColumn":"0","Columns":"|Row|Delete|Item Number|Description|Category|Account Set","Row0":"|1|Yes|DI-10001 )j"))
+        << desk.Out();
+    EXPECT_TRUE(desk.Printed(R"j("default":"No","answer":"Yes")j")) << desk.Out();
+    // After Process: the kept row and the refused item stay, the deleted ones are gone.
+    EXPECT_TRUE(desk.Printed(R"j("Rows":"2")j")) << desk.Out();
+
+    for (const char* table : kDetailTables) {
+        EXPECT_EQ(desk.Sqlite(std::string("SELECT COUNT(*) FROM ") + table +
+                              " WHERE ITEMNO IN ('DI-10001', 'DI-10002');"),
+                  "0\n")
+            << table;
+    }
+    EXPECT_EQ(desk.Sqlite("SELECT ITEMNO FROM ICITEM WHERE ITEMNO LIKE 'DI%' ORDER BY ITEMNO;"),
+              "DI-10003\nDI-10011\nDI-10012\nDI-10013\nDI-10014\nDI-10015\nDI-10016\n"
+              "DI-10021\nDI10031\n");
+    EXPECT_EQ(desk.Sqlite("SELECT COUNT(*) FROM ICILOC WHERE ITEMNO = 'DI-10021';"), "1\n");
+}
+
+}  // namespace
+}  // namespace deleteitemsdesk

@@ -1,0 +1,200 @@
+// Delete Items as a user at the desktop drives it: every control the user can reach, through
+// the qzdesk program itself on a copy of the demo installation.
+
+#include "DeleteItemsDeskRun.h"
+
+namespace deleteitemsdesk {
+namespace {
+
+// A script and the texts its output must (and must not) hold.
+struct UserCase {
+    const char* name;
+    std::string script;
+    std::vector<std::string> expected;
+    std::vector<std::string> unexpected = {};
+};
+
+class DeleteItemsUserTest : public ::testing::TestWithParam<UserCase> {};
+
+TEST_P(DeleteItemsUserTest, ShowsTheUserWhatTheControlDid) {
+    if (!DeskProgram::Available()) GTEST_SKIP() << "no project folder or qzdesk";
+    const UserCase& test = GetParam();
+    DeskProgram desk;
+    EXPECT_EQ(desk.Run(test.script), 0) << desk.Out();
+    for (const std::string& text : test.expected)
+        EXPECT_NE(desk.Out().find(text), std::string::npos) << text << "\n" << desk.Out();
+    for (const std::string& text : test.unexpected)
+        EXPECT_EQ(desk.Out().find(text), std::string::npos) << text << "\n" << desk.Out();
+}
+
+const UserCase kCases[] = {
+    // The screen as it opens: the selection, the grid and the buttons that wait for rows.
+    {"Surface",
+     "dump\n",
+     {R"j({"type":"dump","form":"AccpacQZ6105UICtrl")j",
+      R"j({"kind":"ComboBox","name":"cboItem(6)")j",
+      R"j({"kind":"CommandButton","name":"cmdLoad","caption":"&Load","visible":true,"enabled":true})j",
+      R"j({"kind":"CommandButton","name":"cmdProcess","caption":"&Process","visible":true,"enabled":false})j",
+      R"j({"kind":"CommandButton","name":"cmdSelectAll","caption":"Select &All","visible":true,"enabled":false})j",
+      R"j({"kind":"CommandButton","name":"cmdOpenLog","caption":"Open &Log","visible":true,"enabled":true})j",
+      R"j({"kind":"CommandButton","name":"cmdCancel","caption":"&Cancel","visible":false)j",
+      R"j({"kind":"Menu","name":"mnuFile_ResetDefaults","caption":"&Reset Defaults","visible":true)j",
+      R"j({"kind":"Menu","name":"mnuFile_LogFiles","caption":"&Log Files...","visible":true)j",
+      R"j({"kind":"Menu","name":"mnuFile_Import","caption":"&Import...","visible":false)j"},
+     {R"j("type":"msgbox")j", R"j("type":"error")j"}},
+    // Choosing a Select-By field shows the row's From and To; (None) hides them again.
+    {"SelectByRows",
+     "set cboItem(0) Item Number\n"
+     "set cboItem(1) Category\n"
+     "set cboItem(2) Account Set\n"
+     "set cboItem(2) (None)\n"
+     "dump\n",
+     {R"j({"kind":"AccpacFieldEditControl","name":"afeItemFrom(0)","caption":"","visible":true)j",
+      R"j({"kind":"AccpacFieldEditControl","name":"afeItemTo(1)","caption":"","visible":true)j",
+      R"j({"kind":"AccpacFieldEditControl","name":"afeItemFrom(2)","caption":"","visible":false)j"},
+     {R"j("type":"error")j"}},
+    // The finder of an item row lists the items; a range lists only its items, ticked.
+    {"ItemRangeAndFinder",
+     "set cboItem(0) Item Number\n"
+     "pick\n"
+     "finder afeItemFrom(0)\n"
+     "set afeItemFrom(0) DI-10002\n"
+     "set afeItemTo(0) DI-10011\n"
+     "click cmdLoad\n"
+     "dump agItems\n"
+     "dump cmdProcess\n",
+     {R"j("event":"FinderShown","view":"IC0310")j", R"j("Rows":"2")j",
+      R"j("Row0":"|1|Yes|DI-10002 )j", R"j("Row1":"|2|Yes|DI-10003 )j",
+      R"j("Name":"cmdProcess","Caption":"&Process","Text":"","Enabled":"True")j"},
+     {"|DI-10001", "|DI-10011", R"j("type":"error")j"}},
+    // A selection whose items are all in use leaves an empty grid and Process disabled.
+    {"NothingUnreferenced",
+     "set cboItem(0) Item Number\n"
+     "set afeItemFrom(0) DI-10011\n"
+     "set afeItemTo(0) DI-10016\n"
+     "click cmdLoad\n"
+     "dump agItems\n"
+     "dump cmdProcess\n",
+     {R"j("Rows":"0")j",
+      R"j("Name":"cmdProcess","Caption":"&Process","Text":"","Enabled":"False")j"}},
+    // Additional Criteria: a refused text, then one the next Load applies; Cancel keeps it.
+    {"Criteria",
+     "form frmCriteria\n"
+     "  set txtCriteria ((\n"
+     "  click cmdOK\n"
+     "  set txtCriteria DESC = \"Unused item\"\n"
+     "  click cmdOK\n"
+     "end\n"
+     "click cmdCriteria\n"
+     "dump cmdCriteria\n"
+     "form frmCriteria\n"
+     "  click cmdCancel\n"
+     "end\n"
+     "click cmdCriteria\n"
+     "click cmdLoad\n"
+     "dump agItems\n",
+     {"Filter error", R"j("control":"cmdCriteria_Click")j",
+      R"j("ToolTipText":"DESC = \"Unused item\"")j", R"j("Row0":"|1|Yes|DI-10002 )j",
+      R"j("Rows":"2")j"},
+     {"|DI-10001"}},
+    // Ticks: a click on the Include cell, Select None and Select All.
+    {"GridTicks",
+     "set cboItem(0) Item Number\n"
+     "set afeItemFrom(0) DI-10001\n"
+     "set afeItemTo(0) DI-10002\n"
+     "click cmdLoad\n"
+     "dump lblRecordsSelected\n"
+     "grid-click agItems 2 0\n"
+     "dump lblRecordsSelected\n"
+     "click cmdSelectNone\n"
+     "dump lblRecordsSelected\n"
+     "click cmdSelectAll\n"
+     "dump lblRecordsSelected\n",
+     {R"j("Caption":"2 I/C Items selected")j", R"j("Caption":"1 I/C Items selected")j",
+      R"j("Caption":"0 I/C Items selected")j", R"j("control":"cmdSelectNone_Click")j",
+      R"j("control":"cmdSelectAll_Click")j"}},
+    // Process with nothing ticked says so and asks nothing.
+    {"ProcessNothingTicked",
+     "click cmdLoad\n"
+     "click cmdSelectNone\n"
+     "click cmdProcess\n",
+     {"No items are selected for deletion."},
+     {R"j("title":"Confirm")j"}},
+    // No to the question before any deletion: nothing is deleted or logged, and the run raises
+    // no AfterCtlClick.
+    {"ProcessAnsweredNo",
+     "click cmdLoad\n"
+     "answer no\n"
+     "click cmdProcess\n"
+     "dump agItems\n"
+     "click cmdOpenLog\n",
+     {R"j("title":"Confirm")j", R"j("default":"No","answer":"No")j", R"j("Row0":"|1|Yes|)j",
+      "There is no log file yet."},
+     {R"j("event":"AfterCtlClick","form":"AccpacQZ6105UICtrl","control":"cmdProcess_Click")j"}},
+    // An item the platform refuses to delete (on hand at a location) stays ticked; the summary
+    // points to the log, which the Log button opens.
+    {"RefusedItemStaysTicked",
+     "set cboItem(0) Item Number\n"
+     "set afeItemFrom(0) DI-10021\n"
+     "set afeItemTo(0) DI-10021\n"
+     "click cmdLoad\n"
+     "answer yes\n"
+     "click cmdProcess\n"
+     "dump agItems\n"
+     "click cmdOpenLog\n",
+     {"Delete the selected items?", "see the log for details", R"j("Row0":"|1|Yes|DI-10021 )j",
+      R"j("event":"ShellOpen","target":"document")j"}},
+    // Cancel during Process leaves at once: no summary, the rows stay shown.
+    {"CancelProcess",
+     "click cmdLoad\n"
+     "answer yes\n"
+     "cancel-after 2\n"
+     "click cmdProcess\n"
+     "dump agItems\n"
+     "dump cmdCancel\n",
+     {R"j("Rows":"4")j",
+      R"j("Name":"cmdCancel","Caption":"&Cancel","Text":"","Enabled":"True","Visible":"False")j"},
+     {"Q/Z Delete Items finished"}},
+    // The Log button before any run: there is no log yet.
+    {"OpenLogWithoutRun", "click cmdOpenLog\n", {"There is no log file yet."}},
+    // Cancel during Load stops it; the screen is usable again.
+    {"CancelLoad",
+     "cancel-after 1\n"
+     "click cmdLoad\n"
+     "dump cmdLoad\n"
+     "dump cmdCancel\n",
+     {R"j("Name":"cmdLoad","Caption":"&Load","Text":"","Enabled":"True","Visible":"True")j",
+      R"j("Name":"cmdCancel","Caption":"&Cancel","Text":"","Enabled":"True","Visible":"False")j"}},
+    // Reset Defaults from the menu and the popup: every Select-By row back to none, no rows.
+    {"ResetDefaults",
+     "set cboItem(0) Category\n"
+     "click cmdLoad\n"
+     "menu mnuFile_ResetDefaults\n"
+     "dump cboItem(0)\n"
+     "dump agItems\n"
+     "menu popmnuFile_ResetDefaults\n",
+     {R"j("Name":"cboItem","Index":"0","Text":"(None)")j", R"j("Rows":"0")j",
+      R"j("control":"mnuFile_ResetDefaults_Click")j"}},
+    // Help, About, Customize and Close from the menus and the popup menu.
+    {"Menus",
+     "form frmAbout\n"
+     "  click cmdOK\n"
+     "end\n"
+     "menu mnuHelp_About\n"
+     "menu mnuHelp_Web\n"
+     "menu popmnuHelp_Web\n"
+     "menu mnuHelp_Contents\n"
+     "menu popmnuHelp_Contents\n"
+     "menu mnuFile_Customize\n"
+     "menu popmnuFile_Close\n",
+     {R"j({"type":"event","event":"FormShown","form":"frmAbout")j",
+      R"j("event":"ShellOpen","target":"address")j",
+      R"j({"type":"event","event":"OnUIAppClosed"})j"}},
+    {"CloseButton", "click APP_Close_Button\n", {R"j({"type":"event","event":"OnUIAppClosed"})j"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Controls, DeleteItemsUserTest, ::testing::ValuesIn(kCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+}  // namespace
+}  // namespace deleteitemsdesk
