@@ -44,6 +44,7 @@ std::vector<FieldRow> SalespersonRows(int first) {
 const std::vector<ListEntry> kPrintStatus = {
     {0, "Not Printed"}, {2, "Confirmation Printed"}, {3, "Printed"}};
 const std::vector<ListEntry> kLineType = {{1, "Item"}, {2, "Miscellaneous"}};
+const FieldRow kLineDiscount{116, "DISC", Dec, 9, 5, "Discount Percentage"};
 
 ViewDef WithComposes(ViewDef view, std::vector<std::string> viewIds) {
     view.composes = std::move(viewIds);
@@ -148,14 +149,23 @@ std::vector<FieldRow> DetailRows() {
     };
 }
 
-void AddDetail(Catalogue& catalogue, const char* viewId, const char* table, const char* description,
-               const FieldRow& headerKey, const char* headerView,
-               std::vector<std::string> composes) {
+// A detail view: the header's key, the shared line fields and `extra` fields of its own.
+ViewBuilder DetailView(const char* viewId, const char* table, const char* description,
+                       const FieldRow& headerKey, const char* headerView,
+                       std::vector<std::string> composes, const std::vector<FieldRow>& extra) {
     ViewBuilder view(viewId, table, description);
-    view.Fields({headerKey}).Fields(DetailRows()).List("LINETYPE", kLineType);
+    view.Fields({headerKey}).Fields(DetailRows()).Fields(extra).List("LINETYPE", kLineType);
     view.Key({headerKey.name, "LINENUM"});
     view.Header(headerView).Composes(std::move(composes));
-    catalogue.Add(view.Build());
+    return view;
+}
+
+void AddDetail(Catalogue& catalogue, const char* viewId, const char* table, const char* description,
+               const FieldRow& headerKey, const char* headerView, std::vector<std::string> composes,
+               const std::vector<FieldRow>& extra = {}) {
+    catalogue.Add(
+        DetailView(viewId, table, description, headerKey, headerView, std::move(composes), extra)
+            .Build());
 }
 
 void AddOrderSet(Catalogue& catalogue) {
@@ -370,8 +380,10 @@ void AddInvoiceHeader(Catalogue& catalogue) {
         {47, "INVDATE", Dat, 0, 0, "Invoice Date"},
         {48, "INVFISCYR", Txt, 4, 0, "Invoice Fiscal Year"},
         {49, "INVFISCPER", I16, 0, 0, "Invoice Fiscal Period"},
+        {56, "POSTSTAT", I16, 0, 0, "Posting Status"},
         {65, "CURRENCY", Txt, 3, 0, "Customer Currency"},
         {73, "INVNETWTX", Dec, 15, 3, "Invoice Total"},
+        {76, "INSOURCURR", Txt, 3, 0, "Invoice Currency"},
         {94, "TAXGROUP", Txt, 12, 0, "Tax Group"},
         {188, "SHINUMBER", Txt, 22, 0, "Shipment Number"},
         {191, "INVNUMBER", Txt, 22, 0, "Invoice Number"},
@@ -385,6 +397,7 @@ void AddInvoiceHeader(Catalogue& catalogue) {
         {354, "ENTEREDBY", Txt, 8, 0, "Entered By"},
     });
     view.Fields(AddressRows(5, true)).Fields(AddressRows(18, false)).Fields(SalespersonRows(83));
+    view.List("POSTSTAT", {{1, "Not Posted"}, {2, "Posted"}});
     view.Mask("INVNUMBER", "%-22C").Computed({"GETSHIPMNT", "APPROVPWD", "APPROVECMD"});
     view.Key({"INVUNIQ"})
         .Key({"CUSTOMER", "INVNUMBER"})
@@ -402,7 +415,7 @@ void AddInvoiceViews(Catalogue& catalogue) {
     const FieldRow invoice{1, "INVUNIQ", Dec, 15, 0, "Invoice Uniquifier"};
     const FieldRow line{2, "LINENUM", I32, 0, 0, "Line Number"};
     AddDetail(catalogue, "OE0400", "OEINVD", "O/E Invoice Details", invoice, "OE0420",
-              {"OE0420", "OE0401", "OE0403", "OE0402", "OE0407", "OE0406"});
+              {"OE0420", "OE0401", "OE0403", "OE0402", "OE0407", "OE0406"}, {kLineDiscount});
     catalogue.Add(
         WithComposes(InertView("OE0160", "OEINVC", "O/E Invoice Comments and Instructions",
                                {invoice, {2, "UNIQUIFIER", I32, 0, 0, "Uniquifier"}}, "OE0420"),
@@ -455,6 +468,99 @@ void AddInvoiceViews(Catalogue& catalogue) {
                      {"OE0400"}));
 }
 
+void AddCreditNoteHeader(Catalogue& catalogue) {
+    ViewBuilder view("OE0240", "OECRDH", "O/E Credit/Debit Notes");
+    view.Fields({
+        {1, "CRDUNIQ", Dec, 15, 0, "Credit/Debit Note Uniquifier"},
+        {2, "INVUNIQ", Dec, 15, 0, "Invoice Uniquifier"},
+        {3, "INVNUMBER", Txt, 22, 0, "Invoice Number"},
+        {4, "CRDNUMBER", Txt, 22, 0, "Credit/Debit Note Number"},
+        {5, "ORDNUMBER", Txt, 22, 0, "Order Number"},
+        {6, "CUSTOMER", Txt, 12, 0, "Customer Number"},
+        {7, "SHINUMBER", Txt, 22, 0, "Shipment Number"},
+        {8, "PONUMBER", Txt, 22, 0, "Purchase Order Number"},
+        {44, "CURRENCY", Txt, 3, 0, "Customer Currency"},
+        {45, "INVDATE", Dat, 0, 0, "Invoice Date"},
+        {46, "CRDDATE", Dat, 0, 0, "Credit/Debit Note Date"},
+        {48, "CRDTOTAL", Dec, 15, 3, "Credit/Debit Note Total"},
+        {49, "CRDLINES", I32, 0, 0, "Lines To Credit"},
+        {181, "DOCTYPE", I16, 0, 0, "Document Type"},
+        {182, "ENTEREDBY", Txt, 8, 0, "Entered By"},
+    });
+    view.List("DOCTYPE", {{1, "Credit Note"}, {2, "Debit Note"}})
+        .Mask("CRDNUMBER", "%-22C")
+        .Mask("INVNUMBER", "%-22C")
+        .Computed({"CRDLINES"});
+    view.Key({"CRDUNIQ"})
+        .Key({"CRDNUMBER"})
+        .Key({"CUSTOMER", "CRDNUMBER"})
+        .Key({"INVNUMBER", "CRDNUMBER"});
+    // AR0024 (customers) lies outside the credit-note set: its place stays empty there.
+    view.Composes({"OE0220", "OE0140", "OE0242", "AR0024"});
+    catalogue.Add(view.Build());
+}
+
+void AddCreditNoteDetail(Catalogue& catalogue) {
+    ViewBuilder view =
+        DetailView("OE0220", "OECRDD", "O/E Credit/Debit Note Details",
+                   {1, "CRDUNIQ", Dec, 15, 0, "Credit/Debit Note Uniquifier"}, "OE0240",
+                   {"OE0240", "OE0221", "OE0223", "OE0222", "OE0227", "OE0226"},
+                   {{32, "INVLINENUM", I32, 0, 0, "Invoice Line Number"},
+                    {33, "QTYRETURN", Dec, 15, 4, "Quantity Returned"},
+                    {45, "RETURNTYPE", I16, 0, 0, "Return Type"},
+                    kLineDiscount});
+    view.List("RETURNTYPE", {{0, "None"},
+                             {1, "Return To Stock"},
+                             {2, "Return Damaged"},
+                             {3, "Price Adjustment"},
+                             {4, "Replace Item"}});
+    catalogue.Add(view.Build());
+}
+
+void AddCreditNoteViews(Catalogue& catalogue) {
+    AddCreditNoteHeader(catalogue);
+    AddCreditNoteDetail(catalogue);
+    const FieldRow note{1, "CRDUNIQ", Dec, 15, 0, "Credit/Debit Note Uniquifier"};
+    const FieldRow line{2, "LINENUM", I32, 0, 0, "Line Number"};
+    const FieldRow component{3, "COMPNUM", I32, 0, 0, "Component Number"};
+    catalogue.Add(
+        WithComposes(InertView("OE0140", "OECRDC", "O/E Credit/Debit Comments and Instructions",
+                               {note, {2, "UNIQUIFIER", I32, 0, 0, "Uniquifier"}}, "OE0240"),
+                     {"OE0240"}));
+    catalogue.Add(
+        WithComposes(InertView("OE0242", "OECRDHO", "O/E Credit/Debit Note Optional Fields",
+                               {note, {2, "OPTFIELD", Txt, 12, 0, "Optional Field"}}, "OE0240"),
+                     {"OE0240"}));
+    catalogue.Add(WithComposes(
+        InertView("OE0221", "OECRDDB", "O/E Credit/Debit Detail Bills of Material",
+                  {note, line, {3, "BOMNO", Txt, 24, 0, "Bill of Material Number"}}, "OE0220"),
+        {"OE0220"}));
+    catalogue.Add(WithComposes(InertView("OE0222", "OECRDDK", "O/E Credit/Debit Kit Components",
+                                         {note, line, component}, "OE0220"),
+                               {"OE0220", "OE0224", "OE0225"}));
+    catalogue.Add(WithComposes(
+        InertView("OE0223", "OECRDDO", "O/E Credit/Debit Detail Optional Fields",
+                  {note, line, {3, "OPTFIELD", Txt, 12, 0, "Optional Field"}}, "OE0220"),
+        {"OE0220"}));
+    catalogue.Add(WithComposes(
+        InertView("OE0224", "OECRDKS", "O/E Credit/Debit Kit Serial Numbers",
+                  {note, line, component, {4, "SERIALNUMF", Txt, 40, 0, "Serial Number"}},
+                  "OE0222"),
+        {"OE0222"}));
+    catalogue.Add(WithComposes(
+        InertView("OE0225", "OECRDKL", "O/E Credit/Debit Kit Lot Numbers",
+                  {note, line, component, {4, "LOTNUMF", Txt, 40, 0, "Lot Number"}}, "OE0222"),
+        {"OE0222"}));
+    catalogue.Add(WithComposes(
+        InertView("OE0226", "OECRDDS", "O/E Credit/Debit Detail Serial Numbers",
+                  {note, line, {3, "SERIALNUMF", Txt, 40, 0, "Serial Number"}}, "OE0220"),
+        {"OE0220"}));
+    catalogue.Add(
+        WithComposes(InertView("OE0227", "OECRDDL", "O/E Credit/Debit Detail Lot Numbers",
+                               {note, line, {3, "LOTNUMF", Txt, 40, 0, "Lot Number"}}, "OE0220"),
+                     {"OE0220"}));
+}
+
 void AddOrderEntrySetupViews(Catalogue& catalogue) {
     ViewBuilder messages("OE0465", "OEMSG", "O/E E-mail Messages");
     messages.Fields({
@@ -486,6 +592,8 @@ void AddOrderEntrySetupViews(Catalogue& catalogue) {
         {91, "SHINEXT", I32, 0, 0, "Next Shipment Number"},
         {92, "INVPREFIX", Txt, 6, 0, "Invoice Number Prefix"},
         {93, "INVNEXT", I32, 0, 0, "Next Invoice Number"},
+        {94, "CRDPREFIX", Txt, 6, 0, "Credit Note Number Prefix"},
+        {95, "CRDNEXT", I32, 0, 0, "Next Credit Note Number"},
     });
     options.List("DAYENDMODE", {{0, "Full"}, {1, "Costing Only"}, {2, "None"}});
     options.Key({"OPTIONID"});
@@ -519,6 +627,7 @@ void AddOrderEntryViews(Catalogue& catalogue) {
     AddOrderOptionalFields(catalogue);
     AddShipmentViews(catalogue);
     AddInvoiceViews(catalogue);
+    AddCreditNoteViews(catalogue);
     AddOrderEntrySetupViews(catalogue);
 }
 

@@ -139,6 +139,17 @@ class CreditNoteRun {
     void WriteLogTrailer(std::int16_t level, CreditNoteRunResult::End end);
 
   private:
+    void BuildCreditNote(const CreditNoteInvoice& invoice);
+    void DropDraft();
+    std::string ReturnTypeDescription() const;
+    std::string ReturnTypeName(int returnType) const;
+    static std::string OptionLine(const std::string& caption, const std::string& value);
+    std::string YesNo(bool ticked) const;
+    void Log(std::int16_t level, const std::string& text);
+    void LogSessionMessages(std::int16_t level);
+    bool CancelRequested();
+    bool StillTicked(int row);
+
     Setup setup_;
 };
 
