@@ -8,7 +8,7 @@ using platform::Variant;
 
 namespace {
 
-constexpr int kFirstUniquifier = 900001;
+constexpr int kFirstUniquifier = 700001;
 constexpr int kPostedStatus = 2;
 constexpr int kUnpostedStatus = 1;
 constexpr platform::Date kInvoiceDate = 20261120;
