@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "demo/DemoDeleteItems.h"
+#include "demo/DemoCreditNotes.h"
 #include "demo/DemoMasterData.h"
 #include "demo/DemoOrders.h"
 #include "demo/DemoReceivables.h"
@@ -134,6 +135,7 @@ DemoInstaller::RowCounts DemoInstaller::WriteCompany(const std::string& path) {
     DemoStocking(tables, master.Items()).Write();
     DemoReceivables(tables).Write();
     DemoDeleteItems(tables).Write();
+    DemoCreditNotes(tables, master).Write();
     transaction.Commit();
     return CountRows(db);
 }

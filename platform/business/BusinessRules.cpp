@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/business/CreditNoteRules.h"
 #include "platform/business/InvoiceRules.h"
 #include "platform/business/ItemRules.h"
 #include "platform/business/PurchaseDocumentRules.h"
@@ -16,6 +17,8 @@ void RegisterBusinessRules(store::RuleRegistry& registry, const BusinessServices
     registry.Register("OE0692", std::make_shared<ShipmentRules>(services.approverCheck));
     registry.Register("OE0691", std::make_shared<ShipmentDetailRules>());
     registry.Register("OE0420", std::make_shared<InvoiceRules>(services.approverCheck));
+    registry.Register("OE0240", std::make_shared<CreditNoteRules>());
+    registry.Register("OE0220", std::make_shared<CreditNoteLineRules>());
     registry.Register("IC0374", std::make_shared<LocationQuantityRules>());
     registry.Register("IC0600", std::make_shared<SeasonRules>());
     registry.Register("PO0760",

@@ -20,8 +20,14 @@ struct NumberFields {
 };
 
 NumberFields FieldsOf(DocumentNumbers::Kind kind) {
-    if (kind == DocumentNumbers::Kind::Shipment)
-        return {"SHIPREFIX", "SHINEXT", "SH", "OE0692", "SHINUMBER"};
+    switch (kind) {
+        case DocumentNumbers::Kind::Shipment:
+            return {"SHIPREFIX", "SHINEXT", "SH", "OE0692", "SHINUMBER"};
+        case DocumentNumbers::Kind::CreditNote:
+            return {"CRDPREFIX", "CRDNEXT", "CN", "OE0240", "CRDNUMBER"};
+        case DocumentNumbers::Kind::Invoice:
+            break;
+    }
     return {"INVPREFIX", "INVNEXT", "IN", "OE0420", "INVNUMBER"};
 }
 

@@ -7,12 +7,12 @@
 
 namespace platform::business {
 
-// Numbers of new shipments and invoices, kept in the Order Entry options record (OE0480):
-// prefix and next number per kind of document. Callers hold the document's write transaction,
-// so two desktops never take the same number.
+// Numbers of new shipments, invoices and credit notes, kept in the Order Entry options record
+// (OE0480): prefix and next number per kind of document. Callers hold the document's write
+// transaction, so two desktops never take the same number.
 class DocumentNumbers {
   public:
-    enum class Kind { Shipment, Invoice };
+    enum class Kind { Shipment, Invoice, CreditNote };
 
     static constexpr int kDigits = 6;
 

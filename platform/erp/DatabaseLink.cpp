@@ -88,9 +88,13 @@ store::Database& DatabaseLink::Db() {
 
 store::CompanyDatabase& DatabaseLink::Views() {
     RequireOpen();
-    if (!views_)
+    if (!views_) {
         views_ =
             std::make_unique<store::CompanyDatabase>(*db_, session_->Errors(), session_->Rules());
+        views_->SetRightCheck([this](const std::string& resourceId) {
+            return HasAccessRight(resourceId) || HasAccessRight(kAdminResource);
+        });
+    }
     return *views_;
 }
 

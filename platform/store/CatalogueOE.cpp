@@ -44,6 +44,7 @@ std::vector<FieldRow> SalespersonRows(int first) {
 const std::vector<ListEntry> kPrintStatus = {
     {0, "Not Printed"}, {2, "Confirmation Printed"}, {3, "Printed"}};
 const std::vector<ListEntry> kLineType = {{1, "Item"}, {2, "Miscellaneous"}};
+const FieldRow kLineDiscount{116, "DISC", Dec, 9, 5, "Discount Percentage"};
 
 ViewDef WithComposes(ViewDef view, std::vector<std::string> viewIds) {
     view.composes = std::move(viewIds);
@@ -148,15 +149,24 @@ std::vector<FieldRow> DetailRows() {
     };
 }
 
-void AddDetail(Catalogue& catalogue, const char* viewId, const char* table, const char* description,
-               const FieldRow& headerKey, const char* headerView,
-               std::vector<std::string> composes) {
+// A detail view: the header's key, the shared line fields and `extra` fields of its own.
+ViewBuilder DetailView(const char* viewId, const char* table, const char* description,
+                       const FieldRow& headerKey, const char* headerView,
+                       std::vector<std::string> composes, const std::vector<FieldRow>& extra) {
     ViewBuilder view(viewId, table, description);
-    view.Fields({headerKey}).Fields(DetailRows()).List("LINETYPE", kLineType);
+    view.Fields({headerKey}).Fields(DetailRows()).Fields(extra).List("LINETYPE", kLineType);
     // The second order finds the lines of an item (where an item is used).
     view.Key({headerKey.name, "LINENUM"}).Key({"ITEM", headerKey.name, "LINENUM"});
     view.Header(headerView).Composes(std::move(composes));
-    catalogue.Add(view.Build());
+    return view;
+}
+
+void AddDetail(Catalogue& catalogue, const char* viewId, const char* table, const char* description,
+               const FieldRow& headerKey, const char* headerView, std::vector<std::string> composes,
+               const std::vector<FieldRow>& extra = {}) {
+    catalogue.Add(
+        DetailView(viewId, table, description, headerKey, headerView, std::move(composes), extra)
+            .Build());
 }
 
 void AddOrderSet(Catalogue& catalogue) {
@@ -371,8 +381,10 @@ void AddInvoiceHeader(Catalogue& catalogue) {
         {47, "INVDATE", Dat, 0, 0, "Invoice Date"},
         {48, "INVFISCYR", Txt, 4, 0, "Invoice Fiscal Year"},
         {49, "INVFISCPER", I16, 0, 0, "Invoice Fiscal Period"},
+        {56, "POSTSTAT", I16, 0, 0, "Posting Status"},
         {65, "CURRENCY", Txt, 3, 0, "Customer Currency"},
         {73, "INVNETWTX", Dec, 15, 3, "Invoice Total"},
+        {76, "INSOURCURR", Txt, 3, 0, "Invoice Currency"},
         {94, "TAXGROUP", Txt, 12, 0, "Tax Group"},
         {188, "SHINUMBER", Txt, 22, 0, "Shipment Number"},
         {191, "INVNUMBER", Txt, 22, 0, "Invoice Number"},
@@ -386,6 +398,7 @@ void AddInvoiceHeader(Catalogue& catalogue) {
         {354, "ENTEREDBY", Txt, 8, 0, "Entered By"},
     });
     view.Fields(AddressRows(5, true)).Fields(AddressRows(18, false)).Fields(SalespersonRows(83));
+    view.List("POSTSTAT", {{1, "Not Posted"}, {2, "Posted"}});
     view.Mask("INVNUMBER", "%-22C").Computed({"GETSHIPMNT", "APPROVPWD", "APPROVECMD"});
     view.Key({"INVUNIQ"})
         .Key({"CUSTOMER", "INVNUMBER"})
@@ -398,12 +411,54 @@ void AddInvoiceHeader(Catalogue& catalogue) {
     catalogue.Add(view.Build());
 }
 
+// The views under a document's detail lines, by view id.
+struct DetailChildren {
+    const char* billsOfMaterial;
+    const char* kitComponents;
+    const char* optionalFields;
+    const char* kitSerials;
+    const char* kitLots;
+    const char* serials;
+    const char* lots;
+};
+
+// Bills of material, kit components (with their serial and lot numbers), optional fields, serial
+// and lot numbers of a document's lines: tables named from `table` (e.g. "OEINV" + "DB"), titles
+// from `title`, keyed by the document's key and the line number.
+void AddDetailChildren(Catalogue& catalogue, const DetailChildren& ids, const std::string& table,
+                       const std::string& title, const FieldRow& document, const char* detail) {
+    const FieldRow line{2, "LINENUM", I32, 0, 0, "Line Number"};
+    const FieldRow component{3, "COMPNUM", I32, 0, 0, "Component Number"};
+    const FieldRow serial{4, "SERIALNUMF", Txt, 40, 0, "Serial Number"};
+    const FieldRow lot{4, "LOTNUMF", Txt, 40, 0, "Lot Number"};
+    const auto add = [&](const char* viewId, const char* suffix, const char* what,
+                         const std::vector<FieldRow>& keys, const char* header,
+                         std::vector<std::string> composes) {
+        catalogue.Add(
+            WithComposes(InertView(viewId, table + suffix, title + " " + what, keys, header),
+                         std::move(composes)));
+    };
+    add(ids.billsOfMaterial, "DB", "Detail Bills of Material",
+        {document, line, {3, "BOMNO", Txt, 24, 0, "Bill of Material Number"}}, detail, {detail});
+    add(ids.kitComponents, "DK", "Kit Components", {document, line, component}, detail,
+        {detail, ids.kitSerials, ids.kitLots});
+    add(ids.optionalFields, "DO", "Detail Optional Fields",
+        {document, line, {3, "OPTFIELD", Txt, 12, 0, "Optional Field"}}, detail, {detail});
+    add(ids.kitSerials, "KS", "Kit Serial Numbers", {document, line, component, serial},
+        ids.kitComponents, {ids.kitComponents});
+    add(ids.kitLots, "KL", "Kit Lot Numbers", {document, line, component, lot}, ids.kitComponents,
+        {ids.kitComponents});
+    add(ids.serials, "DS", "Detail Serial Numbers",
+        {document, line, {3, "SERIALNUMF", Txt, 40, 0, "Serial Number"}}, detail, {detail});
+    add(ids.lots, "DL", "Detail Lot Numbers",
+        {document, line, {3, "LOTNUMF", Txt, 40, 0, "Lot Number"}}, detail, {detail});
+}
+
 void AddInvoiceViews(Catalogue& catalogue) {
     AddInvoiceHeader(catalogue);
     const FieldRow invoice{1, "INVUNIQ", Dec, 15, 0, "Invoice Uniquifier"};
-    const FieldRow line{2, "LINENUM", I32, 0, 0, "Line Number"};
     AddDetail(catalogue, "OE0400", "OEINVD", "O/E Invoice Details", invoice, "OE0420",
-              {"OE0420", "OE0401", "OE0403", "OE0402", "OE0407", "OE0406"});
+              {"OE0420", "OE0401", "OE0403", "OE0402", "OE0407", "OE0406"}, {kLineDiscount});
     catalogue.Add(
         WithComposes(InertView("OE0160", "OEINVC", "O/E Invoice Comments and Instructions",
                                {invoice, {2, "UNIQUIFIER", I32, 0, 0, "Uniquifier"}}, "OE0420"),
@@ -420,40 +475,75 @@ void AddInvoiceViews(Catalogue& catalogue) {
         WithComposes(InertView("OE0422", "OEINVSC", "O/E Invoice Payment Schedules",
                                {invoice, {2, "PAYMENT", I16, 0, 0, "Payment Number"}}, "OE0420"),
                      {"OE0420"}));
-    catalogue.Add(WithComposes(
-        InertView("OE0401", "OEINVDB", "O/E Invoice Detail Bills of Material",
-                  {invoice, line, {3, "BOMNO", Txt, 24, 0, "Bill of Material Number"}}, "OE0400"),
-        {"OE0400"}));
-    catalogue.Add(WithComposes(
-        InertView("OE0402", "OEINVDK", "O/E Invoice Kit Components",
-                  {invoice, line, {3, "COMPNUM", I32, 0, 0, "Component Number"}}, "OE0400"),
-        {"OE0400", "OE0404", "OE0405"}));
-    catalogue.Add(WithComposes(
-        InertView("OE0403", "OEINVDO", "O/E Invoice Detail Optional Fields",
-                  {invoice, line, {3, "OPTFIELD", Txt, 12, 0, "Optional Field"}}, "OE0400"),
-        {"OE0400"}));
-    catalogue.Add(WithComposes(InertView("OE0404", "OEINVKS", "O/E Invoice Kit Serial Numbers",
-                                         {invoice,
-                                          line,
-                                          {3, "COMPNUM", I32, 0, 0, "Component Number"},
-                                          {4, "SERIALNUMF", Txt, 40, 0, "Serial Number"}},
-                                         "OE0402"),
-                               {"OE0402"}));
-    catalogue.Add(WithComposes(InertView("OE0405", "OEINVKL", "O/E Invoice Kit Lot Numbers",
-                                         {invoice,
-                                          line,
-                                          {3, "COMPNUM", I32, 0, 0, "Component Number"},
-                                          {4, "LOTNUMF", Txt, 40, 0, "Lot Number"}},
-                                         "OE0402"),
-                               {"OE0402"}));
-    catalogue.Add(WithComposes(
-        InertView("OE0406", "OEINVDS", "O/E Invoice Detail Serial Numbers",
-                  {invoice, line, {3, "SERIALNUMF", Txt, 40, 0, "Serial Number"}}, "OE0400"),
-        {"OE0400"}));
+    AddDetailChildren(catalogue,
+                      {"OE0401", "OE0402", "OE0403", "OE0404", "OE0405", "OE0406", "OE0407"},
+                      "OEINV", "O/E Invoice", invoice, "OE0400");
+}
+
+void AddCreditNoteHeader(Catalogue& catalogue) {
+    ViewBuilder view("OE0240", "OECRDH", "O/E Credit/Debit Notes");
+    view.Fields({
+        {1, "CRDUNIQ", Dec, 15, 0, "Credit/Debit Note Uniquifier"},
+        {2, "INVUNIQ", Dec, 15, 0, "Invoice Uniquifier"},
+        {3, "INVNUMBER", Txt, 22, 0, "Invoice Number"},
+        {4, "CRDNUMBER", Txt, 22, 0, "Credit/Debit Note Number"},
+        {5, "ORDNUMBER", Txt, 22, 0, "Order Number"},
+        {6, "CUSTOMER", Txt, 12, 0, "Customer Number"},
+        {7, "SHINUMBER", Txt, 22, 0, "Shipment Number"},
+        {8, "PONUMBER", Txt, 22, 0, "Purchase Order Number"},
+        {44, "CURRENCY", Txt, 3, 0, "Customer Currency"},
+        {45, "INVDATE", Dat, 0, 0, "Invoice Date"},
+        {46, "CRDDATE", Dat, 0, 0, "Credit/Debit Note Date"},
+        {48, "CRDTOTAL", Dec, 15, 3, "Credit/Debit Note Total"},
+        {49, "CRDLINES", I32, 0, 0, "Lines To Credit"},
+        {181, "DOCTYPE", I16, 0, 0, "Document Type"},
+        {182, "ENTEREDBY", Txt, 8, 0, "Entered By"},
+    });
+    view.List("DOCTYPE", {{1, "Credit Note"}, {2, "Debit Note"}})
+        .Mask("CRDNUMBER", "%-22C")
+        .Mask("INVNUMBER", "%-22C")
+        .Computed({"CRDLINES"});
+    view.Key({"CRDUNIQ"})
+        .Key({"CRDNUMBER"})
+        .Key({"CUSTOMER", "CRDNUMBER"})
+        .Key({"INVNUMBER", "CRDNUMBER"});
+    // AR0024 (customers) lies outside the credit-note set: its place stays empty there.
+    view.Composes({"OE0220", "OE0140", "OE0242", "AR0024"});
+    catalogue.Add(view.Build());
+}
+
+void AddCreditNoteDetail(Catalogue& catalogue) {
+    ViewBuilder view =
+        DetailView("OE0220", "OECRDD", "O/E Credit/Debit Note Details",
+                   {1, "CRDUNIQ", Dec, 15, 0, "Credit/Debit Note Uniquifier"}, "OE0240",
+                   {"OE0240", "OE0221", "OE0223", "OE0222", "OE0227", "OE0226"},
+                   {{32, "INVLINENUM", I32, 0, 0, "Invoice Line Number"},
+                    {33, "QTYRETURN", Dec, 15, 4, "Quantity Returned"},
+                    {45, "RETURNTYPE", I16, 0, 0, "Return Type"},
+                    kLineDiscount});
+    view.List("RETURNTYPE", {{0, "None"},
+                             {1, "Return To Stock"},
+                             {2, "Return Damaged"},
+                             {3, "Price Adjustment"},
+                             {4, "Replace Item"}});
+    catalogue.Add(view.Build());
+}
+
+void AddCreditNoteViews(Catalogue& catalogue) {
+    AddCreditNoteHeader(catalogue);
+    AddCreditNoteDetail(catalogue);
+    const FieldRow note{1, "CRDUNIQ", Dec, 15, 0, "Credit/Debit Note Uniquifier"};
     catalogue.Add(
-        WithComposes(InertView("OE0407", "OEINVDL", "O/E Invoice Detail Lot Numbers",
-                               {invoice, line, {3, "LOTNUMF", Txt, 40, 0, "Lot Number"}}, "OE0400"),
-                     {"OE0400"}));
+        WithComposes(InertView("OE0140", "OECRDC", "O/E Credit/Debit Comments and Instructions",
+                               {note, {2, "UNIQUIFIER", I32, 0, 0, "Uniquifier"}}, "OE0240"),
+                     {"OE0240"}));
+    catalogue.Add(
+        WithComposes(InertView("OE0242", "OECRDHO", "O/E Credit/Debit Note Optional Fields",
+                               {note, {2, "OPTFIELD", Txt, 12, 0, "Optional Field"}}, "OE0240"),
+                     {"OE0240"}));
+    AddDetailChildren(catalogue,
+                      {"OE0221", "OE0222", "OE0223", "OE0224", "OE0225", "OE0226", "OE0227"},
+                      "OECRD", "O/E Credit/Debit", note, "OE0220");
 }
 
 void AddOrderEntrySetupViews(Catalogue& catalogue) {
@@ -487,6 +577,8 @@ void AddOrderEntrySetupViews(Catalogue& catalogue) {
         {91, "SHINEXT", I32, 0, 0, "Next Shipment Number"},
         {92, "INVPREFIX", Txt, 6, 0, "Invoice Number Prefix"},
         {93, "INVNEXT", I32, 0, 0, "Next Invoice Number"},
+        {94, "CRDPREFIX", Txt, 6, 0, "Credit Note Number Prefix"},
+        {95, "CRDNEXT", I32, 0, 0, "Next Credit Note Number"},
     });
     options.List("DAYENDMODE", {{0, "Full"}, {1, "Costing Only"}, {2, "None"}});
     options.Key({"OPTIONID"});
@@ -520,6 +612,7 @@ void AddOrderEntryViews(Catalogue& catalogue) {
     AddOrderOptionalFields(catalogue);
     AddShipmentViews(catalogue);
     AddInvoiceViews(catalogue);
+    AddCreditNoteViews(catalogue);
     AddOrderEntrySetupViews(catalogue);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/base/ErrorStack.h"
 #include "platform/store/Catalogue.h"
@@ -34,6 +36,13 @@ class CompanyDatabase {
     // The query view may run one UPDATE per Browse when this is on (off by default).
     bool AllowQueryUpdate() const { return allowQueryUpdate_; }
     void SetAllowQueryUpdate(bool allow) { allowQueryUpdate_ = allow; }
+    // Whether the signed-on user holds an access right (resource id), for rules that guard a
+    // write; the session's link sets it. Without a check no right is held.
+    using RightCheck = std::function<bool(const std::string& resourceId)>;
+    void SetRightCheck(RightCheck check) { rightCheck_ = std::move(check); }
+    bool HoldsRight(const std::string& resourceId) const {
+        return rightCheck_ && rightCheck_(resourceId);
+    }
 
   private:
     Database& db_;
@@ -41,6 +50,7 @@ class CompanyDatabase {
     const RuleRegistry* rules_;
     const Catalogue& catalogue_;
     bool allowQueryUpdate_ = false;
+    RightCheck rightCheck_;
 };
 
 // Shorthand for CompanyDatabase(db, errors, rules, catalogue).OpenView(viewId); the views it
