@@ -6,6 +6,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "demo/DemoCreditNotes.h"
 #include "demo/DemoMasterData.h"
 #include "demo/DemoOrders.h"
 #include "demo/DemoReceivables.h"
@@ -131,6 +132,7 @@ DemoInstaller::RowCounts DemoInstaller::WriteCompany(const std::string& path) {
     orders.WriteOrders(options_.scale);
     DemoStocking(tables, master.Items()).Write();
     DemoReceivables(tables).Write();
+    DemoCreditNotes(tables, master).Write();
     transaction.Commit();
     return CountRows(db);
 }

@@ -1,0 +1,157 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/base/ErrorStack.h"
+#include "platform/base/PlatformError.h"
+#include "platform/business/BusinessRules.h"
+#include "platform/store/Catalogue.h"
+#include "platform/store/CompanyDatabase.h"
+#include "platform/store/Database.h"
+#include "platform/store/Schema.h"
+#include "platform/store/Statement.h"
+#include "platform/store/TableWriter.h"
+#include "platform/store/View.h"
+#include "screens/creditnotes/CreditNoteRun.h"
+#include "screens/creditnotes/OECreditNote.h"
+#include "testsupport/ScratchFolder.h"
+
+namespace creditnotetest {
+
+using namespace platform;
+using namespace platform::store;
+using namespace qz;
+using Values = std::map<std::string, Variant>;
+
+inline Decimal Dec(const char* text) { return *Decimal::Parse(text); }
+
+// A company database with posted invoices of customer C1 and the credit-note view set opened on
+// it. INV1: item A (4 at 2.50, 5 % off), item B (2 at 10, 95 % off), a charge of 15 (5 % off);
+// INV2 is not posted; INV3 has only a charge of 0; INV4: item A (1 at 2.50).
+class CreditNoteTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        db_.Open((scratch_.Path() / "company.db").string(), OpenMode::Create);
+        CreateSchema(db_, Catalogue::Instance());
+        business::RegisterBusinessRules(rules_);
+        company_ = std::make_unique<CompanyDatabase>(db_, errors, &rules_);
+        company_->SetRightCheck([](const std::string&) { return true; });
+        AddInvoice(1, "INV1", 2);
+        AddLine(1, 1, 1, "A", "4", "2.5", "10", "5");
+        AddLine(1, 2, 1, "B", "2", "10", "20", "95");
+        AddLine(1, 3, 2, "", "0", "0", "15", "5");
+        AddInvoice(2, "INV2", 1);
+        AddLine(2, 1, 1, "A", "1", "2.5", "2.5", "0");
+        AddInvoice(3, "INV3", 2);
+        AddLine(3, 1, 2, "", "0", "0", "0", "0");
+        AddInvoice(4, "INV4", 2);
+        AddLine(4, 1, 1, "A", "1", "2.5", "2.5", "0");
+        set.OPEN_(Opener());
+    }
+    void TearDown() override {
+        set.CLOSE_();
+        company_.reset();
+        db_.Close();
+    }
+
+    ui::ViewOpener Opener() {
+        return [this](const std::string& viewId) { return company_->OpenView(viewId); };
+    }
+    void Insert(const std::string& viewId, const Values& values) {
+        InsertRow(db_, *Catalogue::Instance().Find(viewId), values);
+    }
+    void AddInvoice(int uniq, const std::string& number, int posted) {
+        Insert("OE0420", {{"INVUNIQ", uniq},
+                          {"INVNUMBER", number},
+                          {"CUSTOMER", "C1"},
+                          {"INVDATE", Variant::FromDate(20261111)},
+                          {"POSTSTAT", posted}});
+    }
+    void AddLine(int uniq, int line, int type, const char* item, const char* shipped,
+                 const char* price, const char* amount, const char* discount) {
+        Insert("OE0400", {{"INVUNIQ", uniq},
+                          {"LINENUM", line},
+                          {"LINETYPE", type},
+                          {"ITEM", item},
+                          {"QTYSHIPPED", Dec(shipped)},
+                          {"UNITPRICE", Dec(price)},
+                          {"EXTINVMISC", Dec(amount)},
+                          {"DISC", Dec(discount)}});
+    }
+    Variant Scalar(const std::string& sql) {
+        Statement query = db_.Prepare(sql);
+        return query.Step() ? query.Column(0) : Variant();
+    }
+    int Count(const std::string& table) {
+        return Scalar("SELECT COUNT(*) FROM " + table).ToInt32();
+    }
+    // Return type and discount of the written credit-note lines, in line order.
+    std::vector<std::pair<int, Decimal>> WrittenLines() {
+        std::vector<std::pair<int, Decimal>> lines;
+        Statement query = db_.Prepare("SELECT RETURNTYPE, DISC FROM OECRDD ORDER BY LINENUM");
+        while (query.Step())
+            lines.emplace_back(query.Column(0).ToInt32(), query.Column(1).ToDecimal());
+        return lines;
+    }
+
+    static CreditNoteRunTexts Texts() {
+        CreditNoteRunTexts texts;
+        texts.progress = "Invoice %s %s";
+        texts.credited = "Credit note %s for %s %s";
+        texts.nothingToCredit = "Nothing to credit";
+        texts.runFailed = "Run failed: %s";
+        texts.resultFailed = "FAILED";
+        texts.resultDone = "DONE";
+        texts.resultCancelled = "CANCELLED";
+        texts.setDateCaption = "Use invoice date";
+        texts.creditNoteDateCaption = "Credit note date";
+        texts.discountMiscCaption = "Discount charges";
+        texts.percentageCaption = "Discount %";
+        texts.yes = "Yes";
+        texts.no = "No";
+        return texts;
+    }
+    // A run over the set whose log lines (level, text) go to `log`.
+    CreditNoteRun MakeRun(const CreditNoteOptions& options) {
+        CreditNoteRunHooks hooks;
+        hooks.log = [this](std::int16_t level, const std::string& text) {
+            log.emplace_back(level, text);
+        };
+        hooks.logSessionMessages = [this](std::int16_t level) {
+            for (const auto& entry : errors.Entries()) log.emplace_back(level, entry.text);
+            errors.Clear();
+        };
+        hooks.cancelRequested = [this] { return cancelAfter-- == 0; };
+        hooks.stillTicked = [this](int row) { return unticked.count(row) == 0; };
+        return CreditNoteRun({*set.view(OECreditNote::kHeader), *set.view(OECreditNote::kDetail),
+                              options, Texts(), hooks});
+    }
+    static CreditNoteInvoice Row(int row, const char* invoice) {
+        return {row, "C1", invoice, Variant::FromDate(20261130)};
+    }
+    bool Logged(const std::string& text) const {
+        for (const auto& line : log)
+            if (line.second == text) return true;
+        return false;
+    }
+
+    testsupport::ScratchFolder scratch_{"qzcredit-"};
+    Database db_;
+    ErrorStack errors;
+    RuleRegistry rules_;
+    std::unique_ptr<CompanyDatabase> company_;
+    OECreditNote set;
+    std::vector<std::pair<std::int16_t, std::string>> log;
+    // Cancel is requested when the count of cancel checks made so far reaches it.
+    int cancelAfter = -1;
+    std::set<int> unticked;
+};
+
+}  // namespace creditnotetest
