@@ -117,6 +117,11 @@ const std::vector<FinderRow>& Rows() {
          "{'viewid':'AR0025','ViewOrder':0,'InitKeyType':1,'DisplayFieldIDs':[1,2,3],"
          "'SearchFieldIDs':[1,2,3],'ReturnFieldIDs':1}",
          {}},
+        {"AR0031",
+         0,
+         "{'viewid':'AR0031','ViewOrder':0,'InitKeyType':1,'DisplayFieldIDs':[1],"
+         "'SearchFieldIDs':[1],'ReturnFieldIDs':1}",
+         {}},
         {"AR0036",
          1,
          "{'viewid':'AR0036','ViewOrder':1,'InitKeyType':1,'DisplayFieldIDs':[2,1,10,12,13,3,4,5,"
@@ -138,6 +143,11 @@ const std::vector<FinderRow>& Rows() {
         {"CS0003",
          0,
          "{'viewid':'CS0003','ViewOrder':0,'InitKeyType':1,'DisplayFieldIDs':[1,2,3,4,5,6,7,8],"
+         "'SearchFieldIDs':[1],'ReturnFieldIDs':1}",
+         {}},
+        {"CS0004",
+         0,
+         "{'viewid':'CS0004','ViewOrder':0,'InitKeyType':1,'DisplayFieldIDs':[1],"
          "'SearchFieldIDs':[1],'ReturnFieldIDs':1}",
          {}},
         {"GL0001",

@@ -59,6 +59,18 @@ TEST_F(FinderTest, NoRecordSwitchesTheButtonOff) {
     }
 }
 
+TEST_F(FinderTest, BatchAndRateTypeFindersOfTheDocumentRanges) {
+    for (const char* view : {"AR0031", "CS0004"}) {
+        SCOPED_TRACE(view);
+        auto field = Field(view, 0);
+        EXPECT_FALSE(Setup(field).empty());
+        const auto& finder = Screen().from[0]->Finder();
+        EXPECT_EQ(finder.ViewID, view);
+        EXPECT_EQ(finder.ReturnFieldIDs, std::vector<int>{1});
+        EXPECT_TRUE(Screen().from[0]->ViewFinderButton());
+    }
+}
+
 TEST_F(FinderTest, FieldsOfModulesThatAreOffAreDropped) {
     auto customer = Field("AR0024", 0);
     Setup(customer);

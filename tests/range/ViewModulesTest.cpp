@@ -7,6 +7,7 @@
 #include "platform/ui/AccpacFieldEditControl.h"
 #include "range/views/AR.h"
 #include "range/views/ARCUS.h"
+#include "range/views/AROBL.h"
 #include "range/views/IC.h"
 #include "range/views/ICITEM.h"
 #include "range/views/OEINVH.h"
@@ -29,6 +30,18 @@ TEST(ViewCatalogues, AreBuiltOnceInTableOrder) {
     EXPECT_EQ(qz::ICITEM::ItemRangeFields()->Count(), 7);
     EXPECT_EQ(qz::OEINVH::InvoiceRangeFields()->Count(), 22);
     EXPECT_EQ(qz::OEORDH::AddressFieldIndexes()->Count(), 8);
+}
+
+TEST(ViewCatalogues, DocumentsOfferTheirRangesWithFinders) {
+    const auto& documents = qz::AROBL::RangeFields();
+    ASSERT_EQ(documents->Count(), 24);
+    EXPECT_EQ(documents->ItemAt(2).ToText(),
+              "{'Name':'IDNATACCT','IDX':-1,'bFinder':true,'viewid':'AR0028','allowall':false,"
+              "'showto':true,'optfield':false,'order':0,'sellist':false,'defaultrange':true}");
+    EXPECT_EQ(documents->ItemAt(5).ToText(),
+              "{'Name':'IDCUSTPO','IDX':5,'bFinder':false,'viewid':'','allowall':false,"
+              "'showto':true,'optfield':false,'order':0,'sellist':false,'defaultrange':true}");
+    EXPECT_EQ(documents->ItemAt(23).ToText().find("'Name':'SRCEAPPL','IDX':113"), 1u);
 }
 
 TEST(ViewFinders, ListsOnlyAtTheirOrder) {
