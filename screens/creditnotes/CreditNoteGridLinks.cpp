@@ -4,11 +4,10 @@
 
 #include "frame/AccpacConnection.h"
 #include "frame/ScreenControl.h"
-#include "frame/ScreenLaunchTarget.h"
 #include "platform/base/Text.h"
-#include "platform/sdk/ACCPACSystemManager.h"
 #include "platform/store/View.h"
 #include "platform/ui/AccpacDataSource.h"
+#include "range/ScreenLinks.h"
 #include "support/GlobalsApps.h"
 
 namespace qz {
@@ -32,9 +31,7 @@ std::string WithoutBlanks(const std::string& text) {
 CreditNoteGridLinks::CreditNoteGridLinks(Setup setup) : setup_(std::move(setup)) {}
 
 void CreditNoteGridLinks::DrillDownCustomer(const std::string& customer) {
-    const std::string number = WithoutBlanks(customer);
-    if (number.empty()) return;
-    Launch("QZ6205", "AR1300", {"CUSTOMER"}, {number});
+    ScreenLinks::DrillDownCustomer(setup_.screen, WithoutBlanks(customer));
 }
 
 // Reads the invoice on the grid's own data source, then puts its key order back.
@@ -89,12 +86,9 @@ void CreditNoteGridLinks::Launch(const std::string& ownScreen, const std::string
                                  const std::vector<std::string>& keys,
                                  const std::vector<std::string>& values) {
     ScreenControl& screen = setup_.screen;
-    const std::string parameters =
-        platform::sdk::ACCPACSystemManager::PackParameters(keys, values);
     const std::string target =
         screen.Connection().MenuEnabled(ownScreen) ? ownScreen : platformScreen;
-    ScreenLaunchTarget launcher(screen);
-    Globals::LaunchUI(target, parameters, launcher, true, screen.hWnd());
+    ScreenLinks::LaunchModal(screen, target, keys, values);
 }
 
 }  // namespace qz

@@ -4,6 +4,7 @@
 #include "platform/erp/Session.h"
 #include "platform/store/View.h"
 #include "platform/ui/AccpacDataSource.h"
+#include "range/SelectionLoad.h"
 #include "screens/creditnotes/CreditNotesScreen.h"
 #include "support/GlobalsFormat.h"
 #include "support/GlobalsText.h"
@@ -27,29 +28,26 @@ constexpr long kInvoicesNotChecked = 1008;  // screen text
 }  // namespace
 
 void CreditNotesScreen::cmdLoad_Click() {
-    if (!BeforeClick("cmdLoad_Click")) return;
-    const std::string& cls = Constants().className;
-    bool valid = false;
-    platform::GuardedStep(cls, [&] { valid = range_ && range_->RangesValid(); });
-    if (valid) {
-        platform::GuardedStep(cls, [&] { DisableForProcessing(); });
-        platform::PlatformError failure;
-        // The rows loaded so far stay; the user learns why the load stopped.
-        if (!platform::GuardedStep(cls, [&] { LoadGrid(); }, &failure)) {
-            bool known = false;
-            if (const auto& session = Connection().Session()) {
-                const auto& queued = session->Errors().Entries();
-                known = std::any_of(queued.begin(), queued.end(), [&](const auto& entry) {
-                    return entry.text == failure.Description();
-                });
-            }
-            if (!known) Connection().PutError(failure.Description());
-            Connection().ShowErrors();
-        }
-        platform::GuardedStep(cls, [&] { EnableAfterProcessing(); });
+    SelectionLoad::LoadClick(
+        BindSelectionLoadScreen(
+            *this, [this] { return range_.get(); }, [this] { DisableForProcessing(); },
+            [this] { EnableAfterProcessing(); }),
+        [this] { LoadStep(); });
+}
+
+// The rows loaded before a failure stay; the user learns why the load stopped.
+void CreditNotesScreen::LoadStep() {
+    platform::PlatformError failure;
+    if (platform::GuardedStep(Constants().className, [&] { LoadGrid(); }, &failure)) return;
+    bool known = false;
+    if (const auto& session = Connection().Session()) {
+        const auto& queued = session->Errors().Entries();
+        known = std::any_of(queued.begin(), queued.end(), [&](const auto& entry) {
+            return entry.text == failure.Description();
+        });
     }
-    Connection().ClearErrors();
-    FireAfterCtlClick(cls, "cmdLoad_Click");
+    if (!known) Connection().PutError(failure.Description());
+    Connection().ShowErrors();
 }
 
 // Lists the posted invoices in the user's ranges that have no credit note. An invoice whose

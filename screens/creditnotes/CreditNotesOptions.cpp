@@ -1,9 +1,12 @@
 #include "frame/AccpacConnection.h"
 #include "platform/erp/FreeField.h"
+#include "platform/store/FieldValue.h"
 #include "platform/store/View.h"
 #include "platform/ui/AccpacFieldEditControl.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/FreeFieldBinding.h"
+#include "range/CheckBoxOptions.h"
+#include "range/SelectionLoad.h"
 #include "screens/creditnotes/CreditNotesScreen.h"
 #include "support/GlobalsFormat.h"
 
@@ -114,10 +117,9 @@ void CreditNotesScreen::LoadOptions() {
 void CreditNotesScreen::SaveOptions() {
     try {
         range_->SaveDefaults();
-        Connection().SetProperty(kSetDate, chkSetCreditNoteDate_->State() == 1 ? "1" : "0");
+        SaveCheckBoxOption(Connection(), *chkSetCreditNoteDate_, kSetDate);
         Connection().SetProperty(kReturnType, afecReturnType_->Value().ToText());
-        Connection().SetProperty(kDiscountMisc,
-                                 chkDiscountMiscellaneousCharges_->State() == 1 ? "1" : "0");
+        SaveCheckBoxOption(Connection(), *chkDiscountMiscellaneousCharges_, kDiscountMisc);
     } catch (...) {
         const platform::PlatformError failure = platform::CurrentError(Constants().className);
         PutErrorAndShow(Globals::FormatStringEscaped(App(26030), UI(101), failure.Number()));
@@ -151,11 +153,11 @@ void CreditNotesScreen::mnuFile_ResetDefaults_Click() {
 }
 
 void CreditNotesScreen::SetAllIncluded(bool include) {
-    DisableForProcessing();
-    platform::GuardedStep(Constants().className,
-                          [&] { range_->SetIncludedAll(RangeModule::ColumnInclude(), include); });
-    Connection().ClearErrors();
-    EnableAfterProcessing();
+    SelectionLoad::SetAllIncluded(
+        BindSelectionLoadScreen(
+            *this, [this] { return range_.get(); }, [this] { DisableForProcessing(); },
+            [this] { EnableAfterProcessing(); }),
+        *range_, include);
 }
 
 void CreditNotesScreen::cmdSelectAll_Click() {

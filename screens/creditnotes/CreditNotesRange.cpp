@@ -3,11 +3,11 @@
 #include "platform/store/View.h"
 #include "platform/ui/AccpacDataSource.h"
 #include "platform/ui/AccpacGrid.h"
+#include "range/ScreenLinks.h"
 #include "range/views/OEINVH.h"
 #include "screens/creditnotes/CreditNotesScreen.h"
 #include "support/GlobalsFields.h"
 #include "support/GlobalsFormat.h"
-#include "support/GlobalsPaths.h"
 
 namespace qz {
 
@@ -138,23 +138,6 @@ void CreditNotesScreen::cmdCriteria_Click() {
     FireAfterCtlClick(Constants().className, "cmdCriteria_Click");
 }
 
-void CreditNotesScreen::cmdOpenLog_Click() {
-    if (!BeforeClick("cmdOpenLog_Click")) return;
-    platform::PlatformError failure;
-    const bool opened = platform::GuardedStep(
-        Constants().className,
-        [&] {
-            const std::string log = range_ ? range_->LogFile() : std::string();
-            if (log.empty() || !Connection().LogExists(log) || !Services().desktop) {
-                PutErrorAndShow(App(26154));
-                return;
-            }
-            Globals::OpenInNotepad(Services().desktop->Shell(),
-                                   AccpacConnection::appendPath(Connection().getLogPath(), log));
-        },
-        &failure);
-    if (!opened) PutErrorAndShow(failure.Description());
-    FireAfterCtlClick(Constants().className, "cmdOpenLog_Click");
-}
+void CreditNotesScreen::cmdOpenLog_Click() { ScreenLinks::OpenRunLogClick(*this, range_.get()); }
 
 }  // namespace qz

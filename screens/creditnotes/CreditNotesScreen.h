@@ -126,6 +126,8 @@ class CreditNotesScreen : public ScreenControl {
     void LoadCheckBoxOption(platform::ui::CheckBox& box, const std::string& keyword);
     bool ReturnTypeIsPriceAdjustment() const;
 
+    void LoadStep();
+
     // Process.
     bool ConfirmProcess();
     void CreateCreditNotes();
