@@ -10,6 +10,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FreeFieldBinding.h"
 #include "platform/ui/Label.h"
+#include "range/RangeScreenCommands.h"
 #include "range/views/AR.h"
 #include "range/views/OEORDH.h"
 #include "screens/shiporders/ShipOrdersScreen.h"
@@ -287,26 +288,7 @@ void ShipOrdersScreen::cmdCriteria_Click() {
 }
 
 void ShipOrdersScreen::cmdOpenLog_Click() {
-    const std::string& cls = Constants().className;
-    if (!BeforeClick("cmdOpenLog_Click")) {
-        Connection().ClearErrors();
-        return;
-    }
-    platform::PlatformError failure;
-    const bool opened = platform::GuardedStep(
-        cls,
-        [&] {
-            const std::string log = applOE_ ? applOE_->LogFile() : std::string();
-            if (log.empty() || !Connection().LogExists(log) || !Services().desktop) {
-                PutErrorAndShow(App(26154));
-                return;
-            }
-            Globals::OpenInNotepad(Services().desktop->Shell(),
-                                   AccpacConnection::appendPath(Connection().getLogPath(), log));
-        },
-        &failure);
-    if (!opened) PutErrorAndShow(failure.Description());
-    FireAfterCtlClick(cls, "cmdOpenLog_Click");
+    RangeScreenCommands({this, [this] { return applOE_.get(); }, {}, {}, {}}).OpenLogClick();
 }
 
 }  // namespace qz

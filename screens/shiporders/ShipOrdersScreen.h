@@ -10,7 +10,7 @@
 #include "frame/ScreenControl.h"
 #include "range/RangeModule.h"
 #include "range/SessionRangeSettings.h"
-#include "screens/shiporders/ConnectionRunLog.h"
+#include "range/ConnectionRunLog.h"
 #include "screens/shiporders/ShippingRun.h"
 #include "support/Dictionary.h"
 

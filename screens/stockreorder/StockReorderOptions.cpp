@@ -8,6 +8,7 @@
 #include "platform/ui/FreeFieldBinding.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/UiServices.h"
+#include "range/RangeScreenCommands.h"
 #include "screens/stockreorder/StockReorderScreen.h"
 #include "screens/stockreorder/frmReorderSettings.h"
 #include "support/GlobalsFormat.h"
@@ -257,23 +258,20 @@ bool StockReorderScreen::ConfirmSaveChanges() {
     return answer == ui::MsgResult::Yes && !worksheetChanged_;
 }
 
-void StockReorderScreen::SetAllIncluded(bool include) {
-    DisableForProcessing();
-    platform::GuardedStep(Constants().className,
-                          [&] { range_->SetIncludedAll(RangeModule::ColumnInclude(), include); });
-    EnableAfterProcessing();
+RangeScreenCommands StockReorderScreen::Commands() {
+    return RangeScreenCommands({this, [this] { return range_.get(); }, [this] { SetupGrid(); },
+                                [this] { DisableForProcessing(); },
+                                [this] { EnableAfterProcessing(); }});
 }
 
+void StockReorderScreen::SetAllIncluded(bool include) { Commands().SetAllIncluded(include); }
+
 void StockReorderScreen::cmdSelectAll_Click() {
-    if (!BeforeClick("cmdSelectAll_Click")) return;
-    if (range_) SetAllIncluded(true);
-    FireAfterCtlClick(Constants().className, "cmdSelectAll_Click");
+    Commands().SelectAllClick(true, "cmdSelectAll_Click");
 }
 
 void StockReorderScreen::cmdSelectNone_Click() {
-    if (!BeforeClick("cmdSelectNone_Click")) return;
-    if (range_) SetAllIncluded(false);
-    FireAfterCtlClick(Constants().className, "cmdSelectNone_Click");
+    Commands().SelectAllClick(false, "cmdSelectNone_Click");
 }
 
 }  // namespace qz

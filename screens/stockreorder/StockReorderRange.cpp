@@ -5,6 +5,7 @@
 #include "platform/ui/AccpacDataSource.h"
 #include "platform/ui/AccpacFieldEditControl.h"
 #include "platform/ui/ComboBox.h"
+#include "range/ItemNumberSelection.h"
 #include "range/views/AP.h"
 #include "range/views/IC.h"
 #include "range/views/OptionValues.h"
@@ -35,14 +36,6 @@ FieldRef FieldOf(ui::AccpacDataSource& source, int number) {
 
 const platform::store::FieldDef& DefOf(ui::AccpacDataSource& source, int number) {
     return source.Fields().ByNumber(number).Def();
-}
-
-// "(F>="value ") AND (F<="value ")" for one item-number range on field F.
-std::string ItemRangeClause(const std::string& field, const std::string& from,
-                            const std::string& to) {
-    const std::string quote = "\"";
-    return "(" + field + ">=" + quote + Globals::QuoteFilterValue(from) + quote + ") AND (" +
-           field + "<=" + quote + Globals::QuoteFilterValue(to) + quote + ")";
 }
 
 }  // namespace
@@ -185,28 +178,18 @@ void StockReorderScreen::ClearGrid(bool enable) {
 // formatted one.
 void StockReorderScreen::Range_FieldFilter(RangeModule& engine, std::int16_t index,
                                            std::string& clause, bool& handled) {
-    const auto row = static_cast<size_t>(index);
-    const auto field = engine.FieldByDescription(engine.cbo[row]->Text());
-    auto& fields = engine.ds->Fields();
-    if (!field || !platform::os::EqualsNoCase(field->dsField.Name(),
-                                              fields.ByNumber(kFieldFormattedItem).Name()))
-        return;
-    clause = ItemRangeClause(fields.ByNumber(kFieldItemNumber).Name(),
-                             UnformatItemNumber(engine.afeFrom[row]->Value().ToText()),
-                             UnformatItemNumber(engine.afeTo[row]->Value().ToText()));
-    handled = true;
+    if (ItemNumberSelection::FieldFilter(
+            engine, index, [this](const std::string& text) { return UnformatItemNumber(text); },
+            clause))
+        handled = true;
 }
 
 // A row bound to the formatted item number shows an existing item in its formatted form.
 void StockReorderScreen::ItemRange_Validate(ui::AccpacFieldEditControl& control, int row) {
     if (!RangeActive()) return;
     platform::GuardedStep(Constants().className, [&] {
-        const auto field = range_->FieldByDescription(cboItem_[static_cast<size_t>(row)]->Text());
-        if (!field || !platform::os::EqualsNoCase(
-                          field->dsField.Name(),
-                          Source("adsICITEMro")->Fields().ByNumber(kFieldFormattedItem).Name()))
-            return;
-        control.SetValue(Variant(FormatItemNumber(control.Text())));
+        if (ItemNumberSelection::IsItemNumberRow(*range_, row))
+            control.SetValue(Variant(FormatItemNumber(control.Text())));
     });
 }
 

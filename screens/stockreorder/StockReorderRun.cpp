@@ -3,6 +3,7 @@
 #include "platform/ui/AccpacFieldEditControl.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
+#include "range/ItemNumberSelection.h"
 #include "screens/stockreorder/ReorderCalculation.h"
 #include "screens/stockreorder/ReorderDocuments.h"
 #include "screens/stockreorder/StockReorderScreen.h"
@@ -20,12 +21,6 @@ namespace {
 constexpr int kFieldItemNumber = 1;
 constexpr int kFieldFormattedItem = 7;
 constexpr int kFieldVendor = 3;
-
-std::string RangeClause(const std::string& field, const std::string& from, const std::string& to) {
-    const std::string quote = "\"";
-    return "(" + field + ">=" + quote + Globals::QuoteFilterValue(from) + quote + ") AND (" +
-           field + "<=" + quote + Globals::QuoteFilterValue(to) + quote + ")";
-}
 
 }  // namespace
 
@@ -75,10 +70,12 @@ std::string StockReorderScreen::ItemVendorRangeClause() {
         std::string from = afeItemFrom_[row]->Value().ToText();
         std::string to = afeItemTo_[row]->Value().ToText();
         if (viewId == "IC0310" && field->Description == itemDescription) {
-            clause = RangeClause(vendorFields.ByNumber(kFieldItemNumber).Name(),
-                                 ItemFormatStrip(from).ToText(), ItemFormatStrip(to).ToText());
+            clause = ItemNumberSelection::RangeClause(
+                vendorFields.ByNumber(kFieldItemNumber).Name(), ItemFormatStrip(from).ToText(),
+                ItemFormatStrip(to).ToText());
         } else if (viewId == "IC0340" && field->Description == vendorDescription) {
-            clause = RangeClause(vendorFields.ByNumber(kFieldVendor).Name(), from, to);
+            clause = ItemNumberSelection::RangeClause(vendorFields.ByNumber(kFieldVendor).Name(),
+                                                      from, to);
         }
         if (clause.empty()) continue;
         filter += (filter.empty() ? "" : " AND ") + clause;

@@ -9,6 +9,7 @@
 #include "frame/ScreenControl.h"
 #include "platform/base/DateTime.h"
 #include "range/RangeModule.h"
+#include "range/RangeScreenCommands.h"
 #include "range/SessionRangeSettings.h"
 #include "screens/stockreorder/ReorderCalculation.h"
 #include "screens/stockreorder/ReorderDocuments.h"
@@ -131,6 +132,9 @@ class StockReorderScreen : public ScreenControl {
     bool HasResetDefaults() const override { return true; }
 
   private:
+    // The command bodies this screen shares with the other range screens.
+    RangeScreenCommands Commands();
+
     // Controls.
     void AddRangeControls();
     void AddOptionControls();

@@ -1,0 +1,43 @@
+#include "range/ItemNumberSelection.h"
+
+#include "platform/os/TextCase.h"
+#include "platform/ui/AccpacDataSource.h"
+#include "platform/ui/AccpacFieldEditControl.h"
+#include "platform/ui/ComboBox.h"
+#include "range/RangeModule.h"
+#include "support/GlobalsText.h"
+
+namespace qz::ItemNumberSelection {
+
+namespace {
+
+constexpr int kFieldItemNumber = 1;
+constexpr int kFieldFormattedItem = 7;
+
+}  // namespace
+
+bool IsItemNumberRow(RangeModule& engine, int row) {
+    if (engine.ds == nullptr || row < 0 || static_cast<size_t>(row) >= engine.cbo.size())
+        return false;
+    const auto field = engine.FieldByDescription(engine.cbo[static_cast<size_t>(row)]->Text());
+    return field &&
+           platform::os::EqualsNoCase(field->dsField.Name(),
+                                      engine.ds->Fields().ByNumber(kFieldFormattedItem).Name());
+}
+
+bool FieldFilter(RangeModule& engine, int row, const Unformat& unformat, std::string& clause) {
+    if (!IsItemNumberRow(engine, row)) return false;
+    const auto index = static_cast<size_t>(row);
+    clause = RangeClause(engine.ds->Fields().ByNumber(kFieldItemNumber).Name(),
+                         unformat(engine.afeFrom[index]->Value().ToText()),
+                         unformat(engine.afeTo[index]->Value().ToText()));
+    return true;
+}
+
+std::string RangeClause(const std::string& field, const std::string& from, const std::string& to) {
+    const std::string quote = "\"";
+    return "(" + field + ">=" + quote + Globals::QuoteFilterValue(from) + quote + ") AND (" +
+           field + "<=" + quote + Globals::QuoteFilterValue(to) + quote + ")";
+}
+
+}  // namespace qz::ItemNumberSelection

@@ -1,0 +1,10 @@
+#include "screens/deleteitems/RuleSchemaCheck.h"
+
+namespace qz {
+
+std::vector<RuleProblem> CheckRulesAgainstSchema(DBLink& /*link*/,
+                                                 const std::vector<ProbeTable>& /*tables*/) {
+    return {};
+}
+
+}  // namespace qz
