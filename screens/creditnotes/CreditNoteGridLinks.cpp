@@ -71,8 +71,7 @@ void CreditNoteGridLinks::DrillDownOrder(const std::string& order) {
     if (!key.empty()) Launch("QZ6203", "OE1100", {"KEY"}, {key});
 }
 
-std::string CreditNoteGridLinks::KeyByNumber(const std::string& viewId,
-                                             const std::string& number) {
+std::string CreditNoteGridLinks::KeyByNumber(const std::string& viewId, const std::string& number) {
     auto link = setup_.screen.Connection().CompanyDBLinkRO();
     if (!link) return {};
     const std::unique_ptr<platform::store::View> view = link->ViewOpener()(viewId);

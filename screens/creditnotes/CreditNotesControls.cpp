@@ -102,8 +102,6 @@ void CreditNotesScreen::AddRunControls() {
         added.SetTag("FFFT");
         added.SetEnabled(std::string(button) == "cmdOpenLog");
     }
-    for (const char* button : {"cmdSelectAll", "cmdSelectNone"})
-        Surface().Get(button).SetVisible(false);
     Surface().Get("cmdCancel").SetTag("FFFT");
     Surface().Get("APP_Close_Button").SetTag("FFTT");
     lblRecordsSelected_ = &Surface().Add<ui::Label>("lblRecordsSelected");

@@ -13,19 +13,15 @@ constexpr int kKeyNo = 78;
 
 void CreditNotesScreen::WireGrid() {
     ag100017_->OnKey = [this](int keyCode, int row, int column, const std::string&, bool shift,
-                              bool ctrl, bool alt) {
-        GridKeyPress(keyCode, row, column, shift, ctrl, alt);
-    };
+                              bool ctrl,
+                              bool alt) { GridKeyPress(keyCode, row, column, shift, ctrl, alt); };
     ag100017_->OnCellClick = [this](int column, int row) { GridCellClick(column, row); };
-    ag100017_->OnCustomButtonClick = [this](int column, int row) {
-        GridButtonClick(column, row);
-    };
+    ag100017_->OnCustomButtonClick = [this](int column, int row) { GridButtonClick(column, row); };
 }
 
 void CreditNotesScreen::GridKeyPress(int keyCode, int row, int column, bool shift, bool ctrl,
                                      bool alt) {
-    if (!RangeActive() || row < 0 || column != RangeModule::ColumnInclude() || shift || ctrl ||
-        alt)
+    if (!RangeActive() || row < 0 || column != RangeModule::ColumnInclude() || shift || ctrl || alt)
         return;
     platform::GuardedStep(Constants().className, [&] {
         if (keyCode == kKeySpace) range_->ToggleYN(column, row);

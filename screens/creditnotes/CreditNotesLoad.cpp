@@ -38,13 +38,14 @@ void CreditNotesScreen::cmdLoad_Click() {
 // The rows loaded before a failure stay; the user learns why the load stopped.
 void CreditNotesScreen::LoadStep() {
     platform::PlatformError failure;
-    if (platform::GuardedStep(Constants().className, [&] { LoadGrid(); }, &failure)) return;
+    if (platform::GuardedStep(
+            Constants().className, [&] { LoadGrid(); }, &failure))
+        return;
     bool known = false;
     if (const auto& session = Connection().Session()) {
         const auto& queued = session->Errors().Entries();
-        known = std::any_of(queued.begin(), queued.end(), [&](const auto& entry) {
-            return entry.text == failure.Description();
-        });
+        known = std::any_of(queued.begin(), queued.end(),
+                            [&](const auto& entry) { return entry.text == failure.Description(); });
     }
     if (!known) Connection().PutError(failure.Description());
     Connection().ShowErrors();
@@ -96,8 +97,8 @@ CreditNoteState CreditNotesScreen::CreditNoteExists() {
     auto& note = CreditNoteHeader()->GetFields();
     auto& invoice = adsOEINVH_->Fields();
     const std::string query = Globals::FormatStringEscaped(
-        "SELECT [%s] FROM [%s] WHERE [%s]='%s' AND [%s]='%s'",
-        note.ByNumber(kNoteNumber).Name(), "OECRDH", note.ByNumber(kNoteCustomer).Name(),
+        "SELECT [%s] FROM [%s] WHERE [%s]='%s' AND [%s]='%s'", note.ByNumber(kNoteNumber).Name(),
+        "OECRDH", note.ByNumber(kNoteCustomer).Name(),
         Globals::EscapeSqlQuotes(invoice.ByNumber(kFieldCustomer).Value().ToText()),
         note.ByNumber(kNoteInvoiceNumber).Name(),
         Globals::EscapeSqlQuotes(invoice.ByNumber(kFieldInvoiceNumber).Value().ToText()));

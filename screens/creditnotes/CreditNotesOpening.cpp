@@ -30,8 +30,8 @@ void CreditNotesScreen::OpenDataSources() {
         mCreditNote_->OPEN_(Connection());
         mQueryLink_ = std::make_unique<DBLink>();
         if (!mQueryLink_->OPEN_(Connection()))
-            throw platform::PlatformError(platform::errors::kObjectMissing,
-                                          Constants().className, App(26021));
+            throw platform::PlatformError(platform::errors::kObjectMissing, Constants().className,
+                                          App(26021));
         GrantViewRights(*adsOEINVH_);
     } catch (...) {
         const platform::PlatformError failure = platform::CurrentError(Constants().className);
@@ -61,7 +61,8 @@ bool CreditNotesScreen::InitScreen() {
     bool ready = false;
     try {
         SetVisibleFlag("cmdCancel", false);
-        SetVisibleFlag("dsFrame", false);
+        for (const char* hidden : {"dsFrame", "cmdSelectAll", "cmdSelectNone"})
+            SetVisibleFlag(hidden, false);
         if (!Connection().INICreate()) {
             PutErrorAndShow(Globals::FormatStringEscaped(App(26022), Connection().ProductName()));
             return false;
@@ -76,13 +77,15 @@ bool CreditNotesScreen::InitScreen() {
         }
         HelpIDs::SetHelpContextIDs(Surface(), kHelpContext);
         settings_ = std::make_unique<SessionRangeSettings>(Connection());
-        links_ = std::make_unique<CreditNoteGridLinks>(CreditNoteGridLinks::Setup{*this, *adsOEINVH_});
+        links_ =
+            std::make_unique<CreditNoteGridLinks>(CreditNoteGridLinks::Setup{*this, *adsOEINVH_});
         InitRangeModule();
         RefreshScreen();
         LoadOptions();
         const ui::Control& process = Surface().Get("cmdProcess");
-        Surface().Get("cmdCancel").Move(process.Left(), process.Top(), process.Width(),
-                                        process.Height());
+        Surface()
+            .Get("cmdCancel")
+            .Move(process.Left(), process.Top(), process.Width(), process.Height());
         ready = true;
     } catch (...) {
         Connection().PutError(platform::CurrentError(Constants().className).Description());
@@ -110,6 +113,7 @@ void CreditNotesScreen::ReleaseScreenObjects() {
     platform::GuardedStep(Constants().className, [&] { links_.reset(); });
     platform::GuardedStep(Constants().className, [&] { range_.reset(); });
     platform::GuardedStep(Constants().className, [&] { settings_.reset(); });
+    platform::GuardedStep(Constants().className, [&] { runLog_.reset(); });
     invoiceDates_.clear();
 }
 

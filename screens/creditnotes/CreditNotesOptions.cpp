@@ -6,6 +6,7 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/FreeFieldBinding.h"
 #include "range/CheckBoxOptions.h"
+#include "range/RangeScreenCommands.h"
 #include "range/SelectionLoad.h"
 #include "screens/creditnotes/CreditNotesScreen.h"
 #include "support/GlobalsFormat.h"
@@ -140,16 +141,18 @@ void CreditNotesScreen::ResetOptions() {
     ReturnTypeChanged();
 }
 
+// The shared Reset Defaults with this screen's options reset before the grid is set up again.
 void CreditNotesScreen::mnuFile_ResetDefaults_Click() {
-    if (!BeforeClick("mnuFile_ResetDefaults_Click")) return;
-    if (range_) {
-        platform::GuardedStep(Constants().className, [&] { range_->ResetDefaults(); });
+    RangeScreenCommands::Screen screen;
+    screen.control = this;
+    screen.range = [this] { return range_.get(); };
+    screen.setupGrid = [this] {
         invoiceDates_.clear();
         ResetOptions();
         SetupGrid();
-        EnableAfterProcessing();
-    }
-    FireAfterCtlClick(Constants().className, "mnuFile_ResetDefaults_Click");
+    };
+    screen.enableAfterProcessing = [this] { EnableAfterProcessing(); };
+    RangeScreenCommands(std::move(screen)).ResetDefaultsClick();
 }
 
 void CreditNotesScreen::SetAllIncluded(bool include) {

@@ -1,4 +1,5 @@
 #include "frame/AccpacConnection.h"
+#include "platform/base/Text.h"
 #include "platform/erp/Locale.h"
 #include "platform/ui/AccpacFieldEditControl.h"
 #include "platform/ui/CheckBox.h"
@@ -88,13 +89,18 @@ std::vector<CreditNoteInvoice> CreditNotesScreen::TickedInvoices() {
         const int row = rows->KeyAt(i).ToInt32();
         CreditNoteInvoice invoice;
         invoice.row = row;
-        invoice.customer = range_->GetCellData(columns_.customer, row);
-        invoice.invoiceNumber = range_->GetCellData(columns_.invoiceNumber, row);
+        invoice.customer = CellText(columns_.customer, row);
+        invoice.invoiceNumber = CellText(columns_.invoiceNumber, row);
         if (static_cast<size_t>(row) < invoiceDates_.size())
             invoice.invoiceDate = invoiceDates_[static_cast<size_t>(row)];
         invoices.push_back(std::move(invoice));
     }
     return invoices;
+}
+
+// A cell's text without the blanks its field's mask pads it with.
+std::string CreditNotesScreen::CellText(int column, int row) const {
+    return std::string(platform::TrimRight(range_->GetCellData(column, row), platform::kSpaces));
 }
 
 CreditNoteRun::Setup CreditNotesScreen::RunSetup() {
@@ -113,8 +119,8 @@ CreditNoteRun::Setup CreditNotesScreen::RunSetup() {
     hooks.invoiceDone = [this](const CreditNoteOutcome& outcome) {
         if (outcome.Done()) range_->SetIncluded(RangeModule::ColumnInclude(), outcome.row, false);
     };
-    return CreditNoteRun::Setup{*CreditNoteHeader(), *CreditNoteDetail(), RunOptions(),
-                                RunTexts(), std::move(hooks)};
+    return CreditNoteRun::Setup{*CreditNoteHeader(), *CreditNoteDetail(), RunOptions(), RunTexts(),
+                                std::move(hooks)};
 }
 
 CreditNoteOptions CreditNotesScreen::RunOptions() const {

@@ -24,6 +24,7 @@ constexpr int kLeft = 0;
 constexpr int kRight = 1;
 constexpr std::int16_t kOptionalFieldLocation = 5;
 constexpr std::int32_t kDrillDownButton = 3;
+constexpr long kIncludeColumnTitle = 1009;  // screen text
 
 // One grid column over an invoice-header field: its number, width, caption (application text;
 // 0 for the field's own description), alignment and column name.
@@ -37,12 +38,15 @@ struct ColumnSpec {
 
 // In grid order from column 3.
 const ColumnSpec kColumns[] = {
-    {4, 118, 0, kLeft, ""},       {191, 111, 0, kLeft, ""},    {44, 119, 0, kLeft, ""},
-    {47, 85, 0, kLeft, ""},       {188, 143, 0, kLeft, ""},    {46, 85, 0, kLeft, ""},
-    {2, 104, 0, kLeft, ""},       {38, 85, 0, kLeft, ""},      {5, 140, 0, kLeft, ""},
-    {76, 58, 22141, kLeft, ""},   {73, 127, 0, kRight, ""},    {32, 133, 0, kLeft, ""},
-    {352, 123, 0, kLeft, ""},     {83, 101, 22699, kLeft, "SALESPEOPL"},
-    {17, 119, 0, kLeft, ""},      {94, 66, 0, kLeft, ""},      {34, 71, 0, kLeft, ""},
+    {4, 118, 0, kLeft, ""},   {191, 111, 0, kLeft, ""},
+    {44, 119, 0, kLeft, ""},  {47, 85, 0, kLeft, ""},
+    {188, 143, 0, kLeft, ""}, {46, 85, 0, kLeft, ""},
+    {2, 104, 0, kLeft, ""},   {38, 85, 0, kLeft, ""},
+    {5, 140, 0, kLeft, ""},   {76, 58, 22141, kLeft, ""},
+    {73, 127, 0, kRight, ""}, {32, 133, 0, kLeft, ""},
+    {352, 123, 0, kLeft, ""}, {83, 101, 22699, kLeft, "SALESPEOPL"},
+    {17, 119, 0, kLeft, ""},  {94, 66, 0, kLeft, ""},
+    {34, 71, 0, kLeft, ""},
 };
 
 FieldRef FieldOf(ui::AccpacDataSource& source, int number) {
@@ -52,7 +56,9 @@ FieldRef FieldOf(ui::AccpacDataSource& source, int number) {
 }  // namespace
 
 void CreditNotesScreen::InitRangeModule() {
-    range_ = std::make_unique<RangeModule>(RangeServices{settings_.get(), nullptr, Services().ui});
+    runLog_ = std::make_unique<ConnectionRunLog>(Connection());
+    range_ =
+        std::make_unique<RangeModule>(RangeServices{settings_.get(), runLog_.get(), Services().ui});
     range_->Initialize(&Connection(), UIAppControls().get(), "CreateOECreditNotes", "");
     range_->ag = ag100017_;
     range_->AppID = "OE";
@@ -102,8 +108,10 @@ void CreditNotesScreen::CreateGridColumns() {
 void CreditNotesScreen::SetupGrid() {
     const auto step = [this](auto&& work) { platform::GuardedStep(Constants().className, work); };
     step([&] { range_->SetupGrid(); });
-    for (int column : {columns_.customer, columns_.invoiceNumber, columns_.shipmentNumber,
-                       columns_.orderNumber})
+    // The shared title of the tick column names shipping; here it picks invoices to credit.
+    step([&] { range_->SetColumnTitle(RangeModule::ColumnInclude(), UI(kIncludeColumnTitle)); });
+    for (int column :
+         {columns_.customer, columns_.invoiceNumber, columns_.shipmentNumber, columns_.orderNumber})
         step([&] { range_->SetCustomButton(column, kDrillDownButton, nullptr); });
 }
 
@@ -121,12 +129,10 @@ void CreditNotesScreen::FormatCell(int column, int row) {
     platform::GuardedStep(Constants().className, [&] {
         auto link = Connection().CompanyDBLinkRO();
         if (!link || link->Platform() == nullptr) return;
-        const std::string currency =
-            adsOEINVH_->Fields().ByNumber(kFieldCurrency).Value().ToText();
+        const std::string currency = adsOEINVH_->Fields().ByNumber(kFieldCurrency).Value().ToText();
         const auto field = range_->DisplayField(column);
-        const std::string text =
-            Globals::FormatAmount(adsOEINVH_->Fields()[field->dsField.Index()], *link->Platform(),
-                                  currency);
+        const std::string text = Globals::FormatAmount(adsOEINVH_->Fields()[field->dsField.Index()],
+                                                       *link->Platform(), currency);
         range_->SetCellData(column, row, text);
     });
 }

@@ -8,6 +8,7 @@
 #include "frame/DBLink.h"
 #include "frame/ScreenControl.h"
 #include "platform/base/Variant.h"
+#include "range/ConnectionRunLog.h"
 #include "range/RangeModule.h"
 #include "range/SessionRangeSettings.h"
 #include "screens/creditnotes/CreditNoteGridLinks.h"
@@ -135,6 +136,7 @@ class CreditNotesScreen : public ScreenControl {
     CreditNoteOptions RunOptions() const;
     CreditNoteRunTexts RunTexts() const;
     std::vector<CreditNoteInvoice> TickedInvoices();
+    std::string CellText(int column, int row) const;
     void ShowRunSummary(CreditNoteRunResult::End end);
 
     // Texts and messages.
@@ -165,6 +167,7 @@ class CreditNotesScreen : public ScreenControl {
     std::unique_ptr<DBLink> mQueryLink_;
 
     std::unique_ptr<SessionRangeSettings> settings_;
+    std::unique_ptr<ConnectionRunLog> runLog_;
     std::unique_ptr<RangeModule> range_;
     std::unique_ptr<CreditNoteGridLinks> links_;
     CreditNoteColumns columns_;
