@@ -1,6 +1,9 @@
 // Process through qzdesk as a user runs it, with the credit notes read back from the company
 // database by the stock sqlite3 program.
 
+#include <cstdlib>
+#include <iterator>
+
 #include "CreditNotesDeskRun.h"
 
 namespace creditdesk {
@@ -17,6 +20,27 @@ class CreditNotesProcessDeskTest : public ::testing::Test {
     }
     DeskProgram desk;
 };
+
+std::string DemoScript() {
+    const char* data = std::getenv("QZ_TEST_DATA");
+    return data == nullptr
+               ? std::string()
+               : (fs::path(data).parent_path().parent_path() / "demo" / "creditnotes.qzs").string();
+}
+
+// The demo script credits the first two listed invoices; sqlite3 finds their notes.
+TEST_F(CreditNotesProcessDeskTest, DemoScriptCreditsTwoInvoices) {
+    if (!fs::exists(DemoScript())) GTEST_SKIP() << "no project folder";
+    std::ifstream file(DemoScript());
+    const std::string script((std::istreambuf_iterator<char>(file)),
+                             std::istreambuf_iterator<char>());
+    ASSERT_EQ(desk.Run(script), 0) << desk.Out();
+    EXPECT_TRUE(desk.Printed("A credit note was created for every ticked invoice.")) << desk.Out();
+    EXPECT_EQ(desk.Sql("SELECT h.INVNUMBER || ' ' || h.CRDNUMBER FROM OECRDH h JOIN OEINVH i "
+                       "ON i.INVNUMBER = h.INVNUMBER WHERE h.CRDDATE = i.INVDATE AND "
+                       "h.INVNUMBER IN ('IN900001', 'IN900002') ORDER BY h.INVNUMBER;"),
+              "IN900001 CN000001\nIN900002 CN000002\n");
+}
 
 // Load, tick two invoices and the one with nothing left to credit, Process: two notes on the
 // chosen date, the third invoice stays ticked, and the next Load no longer lists the two.
