@@ -47,6 +47,9 @@ void SeedUsers(platform::store::Database& db, const std::string& companyId,
     for (const char* resource :
          {"QZSTOCKR", "QZCRPLIST", "QZARAPPLY", "QZDELITEMS", "QZARCCREDT", "QZDELOE", "QZEXTCSHP"})
         erp::GrantResource(db, "QZ", kVersion, "CLERK", resource);
+    // Create O/E Credit Notes inserts credit notes, which Order Entry guards with this right.
+    erp::AssignProfile(db, "CLERK", companyId, "OE", "CLERK");
+    erp::GrantResource(db, "OE", kVersion, "CLERK", "OECRDNOTE");
 
     erp::AddUser(db, "APPR", "Credit Approver", password);
     erp::AssignProfile(db, "APPR", companyId, "OE", "APPROVE");

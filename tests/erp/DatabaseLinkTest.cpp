@@ -6,6 +6,7 @@
 #include "platform/base/PlatformError.h"
 #include "platform/erp/DatabaseLink.h"
 #include "platform/store/Catalogue.h"
+#include "platform/store/CompanyDatabase.h"
 #include "platform/store/TableWriter.h"
 
 namespace erptest {
@@ -50,6 +51,23 @@ TEST_F(DatabaseLinkTest, AccessRightsByProfileAndActiveVersion) {
     for (const char* user : {"ADMIN", "CLERK", "APPR"}) links[user] = Link(user);
     for (const Case& c : cases)
         EXPECT_EQ(links[c.user]->HasAccessRight(c.resource), c.held) << c.user << " " << c.resource;
+}
+
+// The rules of a view opened on the link ask the signed-on user's rights; ADMIN holds them all.
+TEST_F(DatabaseLinkTest, ViewsAskTheSignedOnUsersRights) {
+    const struct {
+        const char* user;
+        const char* resource;
+        bool held;
+    } cases[] = {
+        {"ADMIN", "OECRDNOTE", true}, {"APPR", "OECREDIT", true},   {"APPR", "OECRDNOTE", false},
+        {"CLERK", "QZDELOE", true},   {"CLERK", "OECREDIT", false},
+    };
+    for (const auto& c : cases) {
+        auto link = Link(c.user);
+        std::unique_ptr<store::View> view = link->OpenView("AR0001");
+        EXPECT_EQ(view->Company().HoldsRight(c.resource), c.held) << c.user << " " << c.resource;
+    }
 }
 
 TEST_F(DatabaseLinkTest, ResourceIdLongerThanTenIsRefusedOnTheStack) {
