@@ -83,6 +83,29 @@ TEST_F(CreditNotesProcessDeskTest, CreditsTickedInvoicesAndTheNextLoadDropsThem)
         EXPECT_NE(log.find(text), std::string::npos) << text << "\n" << log;
 }
 
+// Cancel during the first invoice: that invoice is credited, the run stops before the second,
+// and neither a trailer nor a summary follows.
+TEST_F(CreditNotesProcessDeskTest, CancelStopsBeforeTheNextInvoice) {
+    ASSERT_EQ(desk.Run("click cmdLoad\n"
+                       "grid-click ag100017 2 0\n"
+                       "grid-click ag100017 2 1\n"
+                       "answer yes\n"
+                       "cancel-after 3\n"
+                       "click cmdProcess\n"
+                       "dump ag100017\n"),
+              0)
+        << desk.Out();
+    EXPECT_EQ(desk.Sql("SELECT group_concat(INVNUMBER) FROM OECRDH WHERE INVNUMBER IN "
+                       "('IN900001', 'IN900002');"),
+              "IN900001\n");
+    EXPECT_TRUE(desk.Printed(R"j("Row0":"|1|No|C00001|IN900001)j")) << desk.Out();
+    EXPECT_TRUE(desk.Printed(R"j("Row1":"|2|Yes|C00002|IN900002)j")) << desk.Out();
+    for (const char* summary : {"credited.", "every ticked invoice"})
+        EXPECT_FALSE(desk.Printed(summary)) << desk.Out();
+    for (const std::string& line : desk.Demo().LogLines())
+        EXPECT_EQ(line.find(std::string(80, '=')), std::string::npos) << line;
+}
+
 // With the set-date box ticked the note takes the invoice's own date, carried as a date value;
 // a price adjustment adds the percentage to the lines' discounts.
 TEST_F(CreditNotesProcessDeskTest, InvoiceDateAndPriceAdjustment) {
