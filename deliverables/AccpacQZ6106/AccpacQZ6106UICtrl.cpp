@@ -5,7 +5,7 @@
 namespace qz {
 
 AccpacQZ6106UICtrl::AccpacQZ6106UICtrl(ScreenServices services)
-    : DeliverableControl(Constants(), std::move(services)) {}
+    : CreditNotesScreen(Constants(), std::move(services)) {}
 
 ScreenConstants AccpacQZ6106UICtrl::Constants() { return DeliverableConstants("QZ6106"); }
 

@@ -1,0 +1,257 @@
+#include "frame/ScreenRequests.h"
+#include "platform/erp/Session.h"
+#include "platform/ui/AccpacDataSource.h"
+#include "platform/ui/AccpacFieldEditControl.h"
+#include "platform/ui/AccpacGrid.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Label.h"
+#include "screens/creditnotes/CreditNotesScreen.h"
+
+namespace qz {
+
+namespace ui = platform::ui;
+
+namespace {
+
+constexpr int kSelectByRows = 7;
+constexpr double kRowHeight = 315;
+constexpr double kFirstRowTop = 600;
+constexpr double kRowStep = 360;
+
+struct Placement {
+    const char* key;
+    double left;
+    double top;
+    double width;
+};
+
+// Design positions in twips of the controls the layout resource leaves out; the controls of
+// frmRange are placed relative to their frame, the options below it.
+const Placement kPlacements[] = {
+    {"lblSelectBy", 75, 300, 3405},
+    {"lblSelectFrom", 3600, 300, 2925},
+    {"lblSelectTo", 6600, 300, 2925},
+    {"cmdCriteria", 7950, 3150, 1740},
+    {"cmdLoad", 9765, 3150, 1740},
+    {"afecReturnType", 75, 3720, 5400},
+    {"chkSetCreditNoteDate", 75, 4140, 2800},
+    {"afecCreditNoteDate", 3000, 4140, 3600},
+    {"chkDiscountMiscellaneousCharges", 6000, 3720, 2900},
+    {"afecDiscountPercentage", 9000, 3720, 2685},
+    {"cmdSelectAll", 5475, 9690, 1740},
+    {"cmdSelectNone", 7275, 9690, 1740},
+};
+
+// The controls a run disables, besides the menus and the Select buttons.
+const char* const kWorkControls[] = {"cmdLoad",
+                                     "frmRange",
+                                     "afecReturnType",
+                                     "chkSetCreditNoteDate",
+                                     "afecCreditNoteDate",
+                                     "chkDiscountMiscellaneousCharges",
+                                     "afecDiscountPercentage"};
+
+}  // namespace
+
+CreditNotesScreen::CreditNotesScreen(ScreenConstants constants, ScreenServices services)
+    : ScreenControl(std::move(constants), std::move(services)) {}
+
+CreditNotesScreen::~CreditNotesScreen() = default;
+
+void CreditNotesScreen::InitializeControlsHook() {
+    AddRangeControls();
+    AddOptionControls();
+    AddRunControls();
+    AddDataSources();
+    WireHandlers();
+    PlaceControls();
+}
+
+void CreditNotesScreen::AddRangeControls() {
+    auto& frame = Surface().Add<ui::Frame>("frmRange");
+    for (int i = 0; i < kSelectByRows; ++i) {
+        cboItem_.push_back(&Surface().Add<ui::ComboBox>("cboItem", i, &frame));
+        cboItem_.back()->SetStyle(ui::ComboBox::kDropdownList);
+        afeItemFrom_.push_back(
+            &Surface().Add<ui::AccpacFieldEditControl>("afeItemFrom", i, &frame));
+        afeItemTo_.push_back(&Surface().Add<ui::AccpacFieldEditControl>("afeItemTo", i, &frame));
+    }
+    for (const char* label : {"lblSelectBy", "lblSelectFrom", "lblSelectTo"})
+        Surface().Add<ui::Label>(label, -1, &frame);
+    Surface().Add<ui::CommandButton>("cmdCriteria", -1, &frame);
+    Surface().Add<ui::CommandButton>("cmdLoad", -1, &frame).SetEnabled(false);
+}
+
+void CreditNotesScreen::AddOptionControls() {
+    afecReturnType_ = &Surface().Add<ui::AccpacFieldEditControl>("afecReturnType");
+    chkSetCreditNoteDate_ = &Surface().Add<ui::CheckBox>("chkSetCreditNoteDate");
+    afecCreditNoteDate_ = &Surface().Add<ui::AccpacFieldEditControl>("afecCreditNoteDate");
+    chkDiscountMiscellaneousCharges_ =
+        &Surface().Add<ui::CheckBox>("chkDiscountMiscellaneousCharges");
+    afecDiscountPercentage_ = &Surface().Add<ui::AccpacFieldEditControl>("afecDiscountPercentage");
+}
+
+void CreditNotesScreen::AddRunControls() {
+    ag100017_ = &Surface().Add<ui::AccpacGrid>("ag100017");
+    ag100017_->SetTag("TTTT");
+    for (const char* button : {"cmdSelectAll", "cmdSelectNone", "cmdProcess", "cmdOpenLog"}) {
+        auto& added = Surface().Add<ui::CommandButton>(button);
+        added.SetTag("FFFT");
+        added.SetEnabled(std::string(button) == "cmdOpenLog");
+    }
+    Surface().Get("cmdCancel").SetTag("FFFT");
+    Surface().Get("APP_Close_Button").SetTag("FFTT");
+    lblRecordsSelected_ = &Surface().Add<ui::Label>("lblRecordsSelected");
+    lblRecordsSelected_->SetTag("FFFT");
+}
+
+// The four data sources sit in the invisible frame dsFrame.
+void CreditNotesScreen::AddDataSources() {
+    auto& frame = Surface().Add<ui::Frame>("dsFrame");
+    const auto add = [&](const char* name, const char* viewId, const char* tag) {
+        auto& source = Surface().Add<ui::AccpacDataSource>(name, -1, &frame);
+        source.SetViewID(viewId);
+        source.SetTag(tag);
+        return &source;
+    };
+    adsOEINVH_ = add("adsOEINVH", "OE0420", "OEINVH_");
+    // The invoice headers' optional-field view of the catalogue.
+    adsOEINVHO_ = add("adsOEINVHO", "OE0427", "OEINVHO_");
+    adsOEINVHO_->SetParentDataSource(adsOEINVH_);
+    adsCSOPTFD_ = add("adsCSOPTFD", "CS0012", "CSOPTFD_");
+    adsOEOFD_ = add("adsOEOFD", "OE0470", "OEOFD_");
+}
+
+void CreditNotesScreen::WireHandlers() {
+    const auto on = [this](const std::string& name, void (CreditNotesScreen::*handler)()) {
+        Surface().Get(name).OnClick = [this, handler] { (this->*handler)(); };
+    };
+    on("cmdLoad", &CreditNotesScreen::cmdLoad_Click);
+    on("cmdProcess", &CreditNotesScreen::cmdProcess_Click);
+    on("cmdSelectAll", &CreditNotesScreen::cmdSelectAll_Click);
+    on("cmdSelectNone", &CreditNotesScreen::cmdSelectNone_Click);
+    on("cmdCriteria", &CreditNotesScreen::cmdCriteria_Click);
+    on("cmdOpenLog", &CreditNotesScreen::cmdOpenLog_Click);
+    on("chkSetCreditNoteDate", &CreditNotesScreen::SetDateOptionClicked);
+    afecReturnType_->OnValidate = [this](bool&) {
+        if (UserMode() && UIAppIsOpen()) ReturnTypeChanged();
+    };
+    for (int i = 0; i < kSelectByRows; ++i) WireSelectByRow(i);
+    WireGrid();
+}
+
+void CreditNotesScreen::WireSelectByRow(int row) {
+    const auto index = static_cast<size_t>(row);
+    cboItem_[index]->OnClick = [this, row] {
+        if (RangeActive()) range_->cboClick(row);
+    };
+    cboItem_[index]->OnGotFocus = [this, row] {
+        if (RangeActive()) range_->cboGotFocus(row);
+    };
+    for (ui::AccpacFieldEditControl* edit : {afeItemFrom_[index], afeItemTo_[index]}) {
+        edit->OnButton = [this, row, edit](int, int eventCode) {
+            if (!RangeActive()) return;
+            const auto field =
+                range_->FieldByDescription(cboItem_[static_cast<size_t>(row)]->Text());
+            RangeModule::PrepareOptionalFieldFinder(*edit, field.get(), eventCode);
+        };
+    }
+}
+
+bool CreditNotesScreen::RangeActive() const { return range_ && UserMode() && UIAppIsOpen(); }
+
+void CreditNotesScreen::PlaceControls() {
+    for (size_t i = 0; i < cboItem_.size(); ++i) {
+        const double top = kFirstRowTop + kRowStep * static_cast<double>(i);
+        cboItem_[i]->Move(75, top, 3405, kRowHeight);
+        afeItemFrom_[i]->Move(3600, top, 2925, kRowHeight);
+        afeItemTo_[i]->Move(6600, top, 2925, kRowHeight);
+    }
+    for (const auto& [key, left, top, width] : kPlacements)
+        Surface().GetByKey(key).Move(left, top, width, kRowHeight);
+}
+
+void CreditNotesScreen::SetCaptions() {
+    const auto set = [this](const std::string& key, const std::string& text) {
+        platform::GuardedStep(Constants().className,
+                              [&] { Surface().GetByKey(key).SetCaption(text); });
+    };
+    set("frmRange", UI(1021));
+    set("lblSelectBy", UI(1020));
+    set("chkSetCreditNoteDate", UI(1022));
+    for (const std::string prefix : {"mnu", "popmnu"}) {
+        set(prefix + "Help_Contents", App(22638));
+        set(prefix + "File_LogFiles", App(22285));
+        set(prefix + "File_ResetDefaults", App(22459));
+        set(prefix + "Help_Web", App(22212));
+    }
+    const std::pair<const char*, long> captions[] = {
+        {"cmdOpenLog", 22286},    {"lblSelectFrom", 22198},
+        {"lblSelectTo", 22572},   {"cmdCriteria", 22034},
+        {"cmdLoad", 21011},       {"cmdSelectAll", 22482},
+        {"cmdSelectNone", 22501}, {"cmdProcess", 21021},
+        {"cmdCancel", 21002},     {"chkDiscountMiscellaneousCharges", 22791}};
+    for (const auto& [key, number] : captions) set(key, App(number));
+}
+
+void CreditNotesScreen::SetVisibleFlag(const std::string& key, bool visible) {
+    ScreenRequests::SetVisibleFlag(*this, key, visible);
+}
+
+void CreditNotesScreen::SetEnabledFlag(const std::string& key, bool enabled) {
+    ScreenRequests::SetEnabledFlag(*this, key, enabled);
+}
+
+void CreditNotesScreen::DisableForProcessing() {
+    SetRunActive(true);
+    for (const char* key : {"mnuFile", "mnuHelp", "ag100017", "cmdSelectAll", "cmdSelectNone"})
+        SetEnabledFlag(key, false);
+    for (const char* key : kWorkControls) SetEnabledFlag(key, false);
+    for (const char* key : {"cmdProcess", "APP_Close_Button"}) SetVisibleFlag(key, false);
+    SetEnabledFlag("cmdOpenLog", false);
+    RefreshControl();
+}
+
+void CreditNotesScreen::EnableAfterProcessing() {
+    for (const char* key : {"mnuFile", "mnuHelp"}) SetEnabledFlag(key, true);
+    for (const char* key : kWorkControls) SetEnabledFlag(key, true);
+    const bool rows = range_ != nullptr && range_->RowsCount() > 0;
+    for (const char* key : {"ag100017", "cmdSelectAll", "cmdSelectNone", "cmdProcess"})
+        SetEnabledFlag(key, rows);
+    for (const char* key : {"APP_Close_Button", "cmdProcess"}) SetVisibleFlag(key, true);
+    SetRunActive(false);
+    SetEnabledFlag("cmdOpenLog", true);
+    if (range_)
+        platform::GuardedStep(Constants().className, [&] { range_->DisplayRecordsIncluded(); });
+    RefreshControl();
+}
+
+std::string CreditNotesScreen::App(long number) const {
+    return ScreenRequests::Text(ResApp(), number);
+}
+
+std::string CreditNotesScreen::UI(long number) const {
+    return ScreenRequests::Text(ResUI(), number);
+}
+
+void CreditNotesScreen::PutErrorAndShow(const std::string& text) {
+    Connection().PutError(text);
+    Connection().ShowErrors();
+}
+
+bool CreditNotesScreen::BeforeClick(const std::string& handler) {
+    if (ScreenRequests::BeforeClick(*this, handler)) return true;
+    Connection().ClearErrors();
+    return false;
+}
+
+platform::Date CreditNotesScreen::SessionDate() {
+    auto session = Connection().Session();
+    return session && session->Platform() != nullptr ? session->Platform()->SessionDate()
+                                                     : platform::Date{0};
+}
+
+}  // namespace qz

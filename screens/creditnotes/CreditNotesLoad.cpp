@@ -1,0 +1,116 @@
+#include <algorithm>
+
+#include "frame/AccpacConnection.h"
+#include "platform/erp/Session.h"
+#include "platform/store/View.h"
+#include "platform/ui/AccpacDataSource.h"
+#include "range/SelectionLoad.h"
+#include "screens/creditnotes/CreditNotesScreen.h"
+#include "support/GlobalsFormat.h"
+#include "support/GlobalsText.h"
+
+namespace qz {
+
+using platform::Variant;
+
+namespace {
+
+constexpr int kBrowseOrder = 1;
+constexpr int kFieldCustomer = 4;
+constexpr int kFieldInvoiceNumber = 191;
+constexpr int kFieldInvoiceDate = 47;
+// Credit-note header fields that name the existing-credit-note query's columns.
+constexpr int kNoteInvoiceNumber = 3;
+constexpr int kNoteNumber = 4;
+constexpr int kNoteCustomer = 6;
+constexpr long kInvoicesNotChecked = 1008;  // screen text
+
+}  // namespace
+
+void CreditNotesScreen::cmdLoad_Click() {
+    SelectionLoad::LoadClick(
+        BindSelectionLoadScreen(
+            *this, [this] { return range_.get(); }, [this] { DisableForProcessing(); },
+            [this] { EnableAfterProcessing(); }),
+        [this] { LoadStep(); });
+}
+
+// The rows loaded before a failure stay; the user learns why the load stopped.
+void CreditNotesScreen::LoadStep() {
+    platform::PlatformError failure;
+    if (platform::GuardedStep(
+            Constants().className, [&] { LoadGrid(); }, &failure))
+        return;
+    bool known = false;
+    if (const auto& session = Connection().Session()) {
+        const auto& queued = session->Errors().Entries();
+        known = std::any_of(queued.begin(), queued.end(),
+                            [&](const auto& entry) { return entry.text == failure.Description(); });
+    }
+    if (!known) Connection().PutError(failure.Description());
+    Connection().ShowErrors();
+}
+
+// Lists the posted invoices in the user's ranges that have no credit note. An invoice whose
+// credit notes cannot be looked up is left out, and the user is told once.
+void CreditNotesScreen::LoadGrid() {
+    SaveOptions();
+    range_->ClearGrid();
+    invoiceDates_.clear();
+    range_->SetRecordsIncluded(
+        Globals::FormatStringEscaped(App(26127), range_->Description(), std::string()));
+    adsOEINVH_->RecordClear();
+    adsOEINVH_->SetOrder(kBrowseOrder);
+    adsOEINVH_->Browse(range_->BrowseFilter(), true);
+    auto& fields = adsOEINVH_->Fields();
+    const std::string description = fields.ByNumber(kFieldInvoiceNumber).Description();
+    int notChecked = 0;
+    bool full = false;
+    while (adsOEINVH_->Fetch()) {
+        range_->SetRecordsIncluded(Globals::FormatStringEscaped(
+            App(26127), description, fields.ByNumber(kFieldInvoiceNumber).Value().ToText()));
+        if (CheckCancel()) break;
+        if (!range_->FilterByOptionalField({})) continue;
+        const CreditNoteState state = CreditNoteExists();
+        if (state == CreditNoteState::Unknown) ++notChecked;
+        if (state != CreditNoteState::None) continue;
+        const int row = range_->InsertRow();
+        invoiceDates_.resize(static_cast<size_t>(std::max(row + 1, range_->RowsCount())));
+        invoiceDates_[static_cast<size_t>(row)] = fields.ByNumber(kFieldInvoiceDate).Value();
+        if (range_->RowsCount() >= RangeModule::kMaxRows) {
+            range_->SetActiveRow(RangeModule::FirstRow());
+            Connection().PutMessage(Globals::FormatStringEscaped(App(26138), range_->RowsCount(),
+                                                                 range_->Description()));
+            Connection().ShowErrors();
+            full = true;
+            break;
+        }
+    }
+    if (!full && range_->RowsCount() > 0) range_->SetActiveRow(RangeModule::FirstRow());
+    if (notChecked > 0) {
+        Connection().PutWarning(Globals::FormatStringEscaped(UI(kInvoicesNotChecked), notChecked));
+        Connection().ShowErrors();
+    }
+}
+
+CreditNoteState CreditNotesScreen::CreditNoteExists() {
+    auto& note = CreditNoteHeader()->GetFields();
+    auto& invoice = adsOEINVH_->Fields();
+    const std::string query = Globals::FormatStringEscaped(
+        "SELECT [%s] FROM [%s] WHERE [%s]='%s' AND [%s]='%s'", note.ByNumber(kNoteNumber).Name(),
+        "OECRDH", note.ByNumber(kNoteCustomer).Name(),
+        Globals::EscapeSqlQuotes(invoice.ByNumber(kFieldCustomer).Value().ToText()),
+        note.ByNumber(kNoteInvoiceNumber).Name(),
+        Globals::EscapeSqlQuotes(invoice.ByNumber(kFieldInvoiceNumber).Value().ToText()));
+    std::int32_t handle = 0;
+    if (!mQueryLink_ || !mQueryLink_->QueryRun(query, handle)) {
+        // The query's own message stays out of the way; the Load warns once for all.
+        Connection().ClearErrors();
+        return CreditNoteState::Unknown;
+    }
+    const bool found = mQueryLink_->QueryFields(handle) > 0 && mQueryLink_->QueryFetch(handle);
+    mQueryLink_->QueryFree(handle);
+    return found ? CreditNoteState::Exists : CreditNoteState::None;
+}
+
+}  // namespace qz

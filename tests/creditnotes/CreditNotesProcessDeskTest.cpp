@@ -1,0 +1,206 @@
+// Process through qzdesk as a user runs it, with the credit notes read back from the company
+// database by the stock sqlite3 program.
+
+#include <cstdlib>
+#include <iterator>
+
+#include "CreditNotesDeskRun.h"
+
+namespace creditdesk {
+namespace {
+
+constexpr const char* kNotesOfFirstTwo =
+    "SELECT INVNUMBER || ' ' || CRDNUMBER || ' ' || CRDDATE FROM OECRDH "
+    "WHERE INVNUMBER IN ('IN900001', 'IN900002') ORDER BY INVNUMBER;";
+
+class CreditNotesProcessDeskTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!DeskProgram::Available()) GTEST_SKIP() << "no qzdesk or sqlite3";
+    }
+    DeskProgram desk;
+};
+
+std::string DemoScript() {
+    const char* data = std::getenv("QZ_TEST_DATA");
+    return data == nullptr
+               ? std::string()
+               : (fs::path(data).parent_path().parent_path() / "demo" / "creditnotes.qzs").string();
+}
+
+// The demo script credits the first two listed invoices; sqlite3 finds their notes.
+TEST_F(CreditNotesProcessDeskTest, DemoScriptCreditsTwoInvoices) {
+    if (!fs::exists(DemoScript())) GTEST_SKIP() << "no project folder";
+    std::ifstream file(DemoScript());
+    const std::string script((std::istreambuf_iterator<char>(file)),
+                             std::istreambuf_iterator<char>());
+    ASSERT_EQ(desk.Run(script), 0) << desk.Out();
+    EXPECT_TRUE(desk.Printed("A credit note was created for every ticked invoice.")) << desk.Out();
+    EXPECT_EQ(desk.Sql("SELECT h.INVNUMBER || ' ' || h.CRDNUMBER FROM OECRDH h JOIN OEINVH i "
+                       "ON i.INVNUMBER = h.INVNUMBER WHERE h.CRDDATE = i.INVDATE AND "
+                       "h.INVNUMBER IN ('IN900001', 'IN900002') ORDER BY h.INVNUMBER;"),
+              "IN900001 CN000001\nIN900002 CN000002\n");
+}
+
+// Load, tick two invoices and the one with nothing left to credit, Process: two notes on the
+// chosen date, the third invoice stays ticked, and the next Load no longer lists the two.
+TEST_F(CreditNotesProcessDeskTest, CreditsTickedInvoicesAndTheNextLoadDropsThem) {
+    ASSERT_EQ(desk.Run("set afecCreditNoteDate 20261201\n"
+                       "click cmdLoad\n"
+                       "grid-click ag100017 2 0\n"
+                       "grid-click ag100017 2 1\n"
+                       "grid-click ag100017 2 2\n"
+                       "answer yes\n"
+                       "click cmdProcess\n"
+                       "dump ag100017\n"),
+              0)
+        << desk.Out();
+    EXPECT_TRUE(desk.Printed("Some invoices were not credited. The run log tells which and why."))
+        << desk.Out();
+    EXPECT_TRUE(desk.Printed(R"j("Rows":"1","ActiveRow":"0")j")) << desk.Out();
+    EXPECT_TRUE(desk.Printed(
+        R"j("event":"AfterCtlClick","form":"AccpacQZ6106UICtrl","control":"cmdProcess_Click")j"));
+    EXPECT_EQ(desk.Sql(kNotesOfFirstTwo),
+              "IN900001 CN000001 20261201\nIN900002 CN000002 20261201\n");
+    EXPECT_EQ(desk.Sql("SELECT COUNT(*) FROM OECRDH WHERE INVNUMBER = 'IN900004';"), "0\n");
+    EXPECT_EQ(desk.Sql("SELECT COUNT(*) FROM OECRDD d JOIN OECRDH h ON h.CRDUNIQ = d.CRDUNIQ "
+                       "WHERE h.INVNUMBER = 'IN900001' AND d.LINETYPE = 1 AND d.RETURNTYPE <> 1;"),
+              "0\n");
+
+    ASSERT_EQ(desk.Run("click cmdLoad\ndump ag100017\n"), 0) << desk.Out();
+    EXPECT_TRUE(desk.Printed(R"j("Rows":"1")j")) << desk.Out();
+    EXPECT_TRUE(desk.Printed("|C00004|IN900004")) << desk.Out();
+    EXPECT_FALSE(desk.Printed("IN900001")) << desk.Out();
+
+    std::string log;
+    for (const std::string& line : desk.Demo().LogLines()) log += line + "\n";
+    for (const char* text :
+         {"Return Type [Return To Stock]", "Credit note takes the invoice date [No]",
+          "Credit Note Date [12/01/2026]",
+          "Credit note CN000001 was created for customer C00001, invoice "
+          "IN900001.",
+          "    Nothing is left to credit on this invoice", "Some invoices were not credited."})
+        EXPECT_NE(log.find(text), std::string::npos) << text << "\n" << log;
+}
+
+// Cancel during the first invoice: that invoice is credited, the run stops before the second,
+// and neither a trailer nor a summary follows.
+TEST_F(CreditNotesProcessDeskTest, CancelStopsBeforeTheNextInvoice) {
+    ASSERT_EQ(desk.Run("click cmdLoad\n"
+                       "grid-click ag100017 2 0\n"
+                       "grid-click ag100017 2 1\n"
+                       "answer yes\n"
+                       "cancel-after 3\n"
+                       "click cmdProcess\n"
+                       "dump ag100017\n"),
+              0)
+        << desk.Out();
+    EXPECT_EQ(desk.Sql("SELECT group_concat(INVNUMBER) FROM OECRDH WHERE INVNUMBER IN "
+                       "('IN900001', 'IN900002');"),
+              "IN900001\n");
+    EXPECT_TRUE(desk.Printed(R"j("Row0":"|1|No|C00001|IN900001)j")) << desk.Out();
+    EXPECT_TRUE(desk.Printed(R"j("Row1":"|2|Yes|C00002|IN900002)j")) << desk.Out();
+    for (const char* summary : {"credited.", "every ticked invoice"})
+        EXPECT_FALSE(desk.Printed(summary)) << desk.Out();
+    for (const std::string& line : desk.Demo().LogLines())
+        EXPECT_EQ(line.find(std::string(80, '=')), std::string::npos) << line;
+}
+
+// With the set-date box ticked the note takes the invoice's own date, carried as a date value;
+// a price adjustment adds the percentage to the lines' discounts.
+TEST_F(CreditNotesProcessDeskTest, InvoiceDateAndPriceAdjustment) {
+    ASSERT_EQ(desk.Run("set afecCreditNoteDate 20261201\n"
+                       "click chkSetCreditNoteDate\n"
+                       "set afecReturnType Price Adjustment\n"
+                       "set afecDiscountPercentage 10\n"
+                       "click cmdLoad\n"
+                       "grid-key ag100017 2 0 89\n"
+                       "answer yes\n"
+                       "click cmdProcess\n"),
+              0)
+        << desk.Out();
+    EXPECT_TRUE(desk.Printed("A credit note was created for every ticked invoice.")) << desk.Out();
+    EXPECT_EQ(desk.Sql("SELECT CRDDATE FROM OECRDH WHERE INVNUMBER = 'IN900001';"),
+              desk.Sql("SELECT INVDATE FROM OEINVH WHERE INVNUMBER = 'IN900001';"));
+    EXPECT_EQ(desk.Sql("SELECT COUNT(*) FROM OECRDD d JOIN OECRDH h ON h.CRDUNIQ = d.CRDUNIQ "
+                       "WHERE h.INVNUMBER = 'IN900001' AND d.LINETYPE = 1 AND d.RETURNTYPE <> 3;"),
+              "0\n");
+}
+
+// The return type offers only its first three entries: another is refused and the value stays.
+TEST_F(CreditNotesProcessDeskTest, ReturnTypeOffersOnlyItsFirstThreeEntries) {
+    EXPECT_EQ(desk.Run("set afecReturnType Replace Item\ndump afecReturnType\n"), 3) << desk.Out();
+    EXPECT_TRUE(desk.Printed(R"j({"type":"error","line":1,"command":"set")j")) << desk.Out();
+    EXPECT_TRUE(desk.Printed(
+        R"j("Name":"afecReturnType","Caption":"Return Type","Text":"Return To Stock","Value":"1")j"))
+        << desk.Out();
+}
+
+// The options are the user's own: the next opening shows them as they were left.
+TEST_F(CreditNotesProcessDeskTest, OptionsAreSavedPerUser) {
+    ASSERT_EQ(desk.Run("set afecReturnType Price Adjustment\n"
+                       "click chkSetCreditNoteDate\n"
+                       "click chkDiscountMiscellaneousCharges\n"
+                       "click cmdLoad\n"),
+              0)
+        << desk.Out();
+    ASSERT_EQ(desk.Run("dump afecReturnType\n"
+                       "dump chkSetCreditNoteDate\n"
+                       "dump afecCreditNoteDate\n"
+                       "dump chkDiscountMiscellaneousCharges\n"),
+              0)
+        << desk.Out();
+    for (
+        const char* text :
+        {R"j("Name":"afecReturnType","Caption":"Return Type","Text":"Price Adjustment")j",
+         R"j("Name":"chkSetCreditNoteDate","Caption":"Credit note takes the invoice date","Text":"","Value":"1")j",
+         R"j("Name":"chkDiscountMiscellaneousCharges","Caption":"Discount Miscellaneous Charges","Text":"","Value":"1","Enabled":"True","Visible":"True")j"})
+        EXPECT_TRUE(desk.Printed(text)) << text << "\n" << desk.Out();
+    EXPECT_TRUE(desk.Printed(R"j("Enabled":"True","Visible":"False","Left":"3000")j"))
+        << desk.Out();
+    ASSERT_EQ(desk.Run("dump afecReturnType\n", "CLERK"), 0) << desk.Out();
+    EXPECT_TRUE(desk.Printed(R"j("Text":"Return To Stock")j")) << desk.Out();
+}
+
+// When whether an invoice has a credit note cannot be told, the invoice is not listed (so it
+// can never be credited twice) and the Load warns once.
+TEST_F(CreditNotesProcessDeskTest, InvoicesThatCannotBeCheckedAreLeftOut) {
+    ASSERT_EQ(desk.Sql("ALTER TABLE OECRDH RENAME COLUMN CRDNUMBER TO OLDNUMBER;"), "");
+    ASSERT_EQ(desk.Run("click cmdLoad\ndump ag100017\n"), 0) << desk.Out();
+    EXPECT_TRUE(desk.Printed(
+        R"j("text":"4 invoices were left out: whether they have a credit note could not be checked.","icon":"Exclamation")j"))
+        << desk.Out();
+    EXPECT_TRUE(desk.Printed(R"j("Rows":"0")j")) << desk.Out();
+}
+
+// Shipment and order cells open the platform's screens (their family screens are switched off
+// in the demo) with the record's key.
+TEST_F(CreditNotesProcessDeskTest, ShipmentAndOrderDrillDowns) {
+    const std::string shipment =
+        desk.Sql("SELECT SHINUMBER || '|' || SHIUNIQ FROM OESHIH LIMIT 1;");
+    const std::string order = desk.Sql("SELECT ORDNUMBER || '|' || ORDUNIQ FROM OEORDH LIMIT 1;");
+    const auto split = [](const std::string& row) {
+        const auto bar = row.find('|');
+        return std::make_pair(row.substr(0, bar), row.substr(bar + 1, row.find('\n') - bar - 1));
+    };
+    const auto [shipmentNumber, shipmentKey] = split(shipment);
+    const auto [orderNumber, orderKey] = split(order);
+    ASSERT_EQ(desk.Sql("UPDATE OEINVH SET SHINUMBER = '" + shipmentNumber + "', ORDNUMBER = '" +
+                       orderNumber + "' WHERE INVNUMBER = 'IN900001';"),
+              "");
+    ASSERT_EQ(desk.Run("click cmdLoad\n"
+                       "grid-button ag100017 7 0\n"
+                       "grid-click ag100017 9 0\n"
+                       "grid-click ag100017 7 1\n"),
+              0)
+        << desk.Out();
+    EXPECT_TRUE(desk.Printed(R"j("event":"LaunchScreen","class":"AccpacOE2200UICtrl")j"))
+        << desk.Out();
+    EXPECT_TRUE(desk.Printed("KEY=" + shipmentKey)) << desk.Out();
+    EXPECT_TRUE(desk.Printed(R"j("event":"LaunchScreen","class":"AccpacOE1100UICtrl")j"))
+        << desk.Out();
+    EXPECT_TRUE(desk.Printed("KEY=" + orderKey)) << desk.Out();
+}
+
+}  // namespace
+}  // namespace creditdesk
