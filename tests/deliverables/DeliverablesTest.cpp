@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <set>
 
 #include "deliverables/DeliverableRegistry.h"
 #include "frame/FrameFakes.h"
@@ -51,7 +52,8 @@ const Deliverable kDeliverables[] = {
 // Screens whose hooks open real views cannot open on the fake links; the end-to-end tests on the
 // demo company open them.
 bool OpensRealViews(const Deliverable& row) {
-    return std::string(row.uiId) == "QZ6101" || std::string(row.uiId) == "QZ6102";
+    static const std::set<std::string> kReal = {"QZ6101", "QZ6102", "QZ6104", "QZ6105", "QZ6106"};
+    return kReal.count(row.uiId) != 0;
 }
 
 class DeliverableTest : public ::testing::TestWithParam<Deliverable> {
