@@ -102,9 +102,6 @@ class ApplyDocumentsScreen : public ScreenControl {
     void DrillDownDocument(const std::string& idcust, const std::string& idinvc);
     void DrillDownOrder(const std::string& ordernumber);
 
-    RangeModule* Range() const { return range_.get(); }
-    const ApplyFromColumns& Columns() const { return columns_; }
-    ApplyModel& Model() { return model_; }
     platform::ui::AccpacDataSource* Source(const std::string& name) const;
     bool IsOEActive();
 

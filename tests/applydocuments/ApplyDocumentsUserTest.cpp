@@ -4,10 +4,19 @@
 
 #include <gtest/gtest.h>
 
-#include "ApplyDocumentsDeskRun.h"
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "stockreorder/StockReorderDeskRun.h"
 
 namespace applydesk {
 namespace {
+
+using reorderdesk::DeskProgram;
+namespace fs = std::filesystem;
+
+constexpr const char* kScreen = "QZ6104";
 
 // A script and the texts its output must (and must not) hold.
 struct UserCase {
@@ -22,7 +31,7 @@ class ApplyDocumentsUserTest : public ::testing::TestWithParam<UserCase> {};
 TEST_P(ApplyDocumentsUserTest, ShowsTheUserWhatTheControlDid) {
     if (!DeskProgram::Available()) GTEST_SKIP() << "no project folder or qzdesk";
     const UserCase& test = GetParam();
-    DeskProgram desk;
+    DeskProgram desk(kScreen);
     EXPECT_EQ(desk.Run(test.script), 0) << desk.Out();
     for (const std::string& text : test.expected)
         EXPECT_NE(desk.Out().find(text), std::string::npos) << text << "\n" << desk.Out();
@@ -210,7 +219,7 @@ std::string DemoScript() {
 // batch, its entries and their lines as the company database holds them.
 TEST(ApplyDocumentsDeskTest, DemoScriptWritesOneReceiptBatch) {
     if (!DeskProgram::Available() || !fs::exists(DemoScript())) GTEST_SKIP() << "no project";
-    DeskProgram desk;
+    DeskProgram desk(kScreen);
     std::ifstream file(DemoScript());
     const std::string script((std::istreambuf_iterator<char>(file)), {});
     ASSERT_EQ(desk.Run(script), 0) << desk.Out();

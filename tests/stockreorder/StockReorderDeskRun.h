@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shiporders/ShipOrdersFixture.h"
@@ -12,10 +13,13 @@ namespace reorderdesk {
 
 namespace fs = std::filesystem;
 
-// Plays scripts through the qzdesk program itself (qzdesk run --ui QZ6102) on one copy of the
-// demo installation, so that a later script sees what an earlier one saved or created.
+// Plays scripts through the qzdesk program itself (qzdesk run --ui QZ6102, or the screen
+// given) on one copy of the demo installation, so that a later script sees what an earlier one
+// saved or created.
 class DeskProgram {
   public:
+    explicit DeskProgram(std::string ui = "QZ6102") : ui_(std::move(ui)) {}
+
     static fs::path Program() { return testsupport::BuiltProgram("desktop/qzdesk"); }
     static bool Available() {
         return !shipordertest::ProjectResources().empty() && fs::exists(Program());
@@ -27,7 +31,7 @@ class DeskProgram {
         std::ofstream(folder / "script.qzs") << script;
         const testsupport::ProgramRun run = testsupport::RunProgram(
             Program(),
-            {"run", "--root", demo_.Root(), "--company", "SAMLTD", "--user", user, "--ui", "QZ6102",
+            {"run", "--root", demo_.Root(), "--company", "SAMLTD", "--user", user, "--ui", ui_,
              "--script", (folder / "script.qzs").string()},
             {"QZ_PASSWORD=" + demo::DemoPassword(), "PATH=/usr/bin:/bin"}, folder);
         out_ = run.out + run.err;
@@ -50,6 +54,7 @@ class DeskProgram {
     const shipordertest::DemoCopy& Demo() const { return demo_; }
 
   private:
+    std::string ui_;
     shipordertest::DemoCopy demo_;
     std::string out_;
 };
