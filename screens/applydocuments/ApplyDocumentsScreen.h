@@ -9,8 +9,8 @@
 
 #include "frame/ScreenControl.h"
 #include "platform/base/Decimal.h"
-#include "range/RangeModule.h"
 #include "range/ConnectionRunLog.h"
+#include "range/RangeModule.h"
 #include "range/SelectionLoad.h"
 #include "range/SessionRangeSettings.h"
 #include "screens/applydocuments/ApplyFromDocuments.h"
