@@ -124,6 +124,7 @@ class ApplyDocumentsScreen : public ScreenControl {
     void AddDataSources();
     void WireHandlers();
     void WireSelectByRow(int row);
+    void PrepareFinder(platform::ui::AccpacFieldEditControl& edit, int row, int eventCode);
     void WireApplyFromGrid();
     void WireApplyToGrid();
     void PlaceControls();

@@ -77,6 +77,17 @@ const UserCase kCases[] = {
       R"j("Row0":"Yes|No|R2000|INV-1004|1|09/15/2026|200.00|200.00|40.00|45.00|45.00|)j",
       R"j("Row1":"No|No|R2000|INV-1004|2|)j"},
      {"CRN-2001"}},
+    // The document finder of a Select-By row offers the unpaid documents of the ticked types.
+    {"DocumentFinder",
+     "click chkReceipts\n"
+     "set cboItem(0) Document Number\n"
+     "finder afeItemFrom(0)\n"
+     "click chkPrepayments\n"
+     "click chkUnappliedCash\n"
+     "click chkCreditNotes\n"
+     "finder afeItemTo(0)\n",
+     {R"j({"type":"event","event":"FinderShown","view":"AR0036","rows":6})j",
+      R"j({"type":"event","event":"FinderShown","view":"AR0036","rows":0})j"}},
     // The Apply and Skip cells of the upper grid by click and by the keys Y, N and space.
     {"ApplyFromCellsAndKeys",
      "set cboItem(0) Customer Number\n"
