@@ -218,6 +218,28 @@ const UserCase kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Controls, ApplyDocumentsUserTest, ::testing::ValuesIn(kCases),
                          [](const auto& param) { return std::string(param.param.name); });
 
+// The document types and the order are saved by Load and come back at the next opening.
+TEST(ApplyDocumentsDeskTest, ChoicesAreSavedPerUser) {
+    if (!DeskProgram::Available()) GTEST_SKIP() << "no project folder or qzdesk";
+    DeskProgram desk(kScreen);
+    ASSERT_EQ(desk.Run("click chkCreditNotes\n"
+                       "click chkReceipts\n"
+                       "set cbDocumentOrder Due Date\n"
+                       "click cmdLoad\n"),
+              0)
+        << desk.Out();
+    ASSERT_EQ(desk.Run("dump chkCreditNotes\ndump chkReceipts\ndump chkPrepayments\n"
+                       "dump cbDocumentOrder\n"),
+              0)
+        << desk.Out();
+    for (const char* text :
+         {R"j("Name":"chkCreditNotes","Caption":"Credit Notes","Text":"","Value":"0")j",
+          R"j("Name":"chkReceipts","Caption":"Receipts","Text":"","Value":"0")j",
+          R"j("Name":"chkPrepayments","Caption":"Prepayments","Text":"","Value":"1")j",
+          R"j("Name":"cbDocumentOrder","Text":"Due Date")j"})
+        EXPECT_TRUE(desk.Printed(text)) << text << "\n" << desk.Out();
+}
+
 std::string DemoScript() {
     const char* data = std::getenv("QZ_TEST_DATA");
     return data == nullptr
