@@ -218,6 +218,32 @@ const UserCase kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Controls, ApplyDocumentsUserTest, ::testing::ValuesIn(kCases),
                          [](const auto& param) { return std::string(param.param.name); });
 
+// Descriptions longer than their fields are cut as they are typed, so the batch is written.
+TEST(ApplyDocumentsDeskTest, DescriptionsAreCutToTheirFields) {
+    if (!DeskProgram::Available()) GTEST_SKIP() << "no project folder or qzdesk";
+    DeskProgram desk(kScreen);
+    const std::string longText(70, 'D');
+    ASSERT_EQ(desk.Run("click cmdLoad\n"
+                       "click cmdAutoApply\n"
+                       "form frmCreateBatch\n"
+                       "  set txtBatchDesc " +
+                       longText +
+                       "\n"
+                       "  set txtEntryDesc " +
+                       longText +
+                       "\n"
+                       "  click cmdOK\n"
+                       "end\n"
+                       "click cmdProcess\n"),
+              0)
+        << desk.Out();
+    EXPECT_TRUE(desk.Printed("Receipt batch 3 was created.")) << desk.Out();
+    EXPECT_EQ(desk.Demo().Query("SELECT BTCHDESC FROM ARBTA WHERE CNTBTCH = 3"),
+              std::vector<std::string>{std::string(60, 'D')});
+    EXPECT_EQ(desk.Demo().Query("SELECT DISTINCT TEXTRMIT FROM ARTCR WHERE CNTBTCH = 3"),
+              std::vector<std::string>{std::string(60, 'D')});
+}
+
 // The document types and the order are saved by Load and come back at the next opening.
 TEST(ApplyDocumentsDeskTest, ChoicesAreSavedPerUser) {
     if (!DeskProgram::Available()) GTEST_SKIP() << "no project folder or qzdesk";
