@@ -146,25 +146,29 @@ void ApplyDocumentsScreen::WireSelectByRow(int row) {
     const auto index = static_cast<size_t>(row);
     cboItem_[index]->OnClick = [this, row] {
         if (!RangeActive()) return;
-        range_->StaticFilter = DocumentTypeFilter();
-        range_->cboClick(row);
+        Guarded([&] {
+            range_->StaticFilter = DocumentTypeFilter();
+            range_->cboClick(row);
+        });
     };
     cboItem_[index]->OnGotFocus = [this, row] {
         if (RangeActive()) range_->cboGotFocus(row);
     };
     for (ui::AccpacFieldEditControl* edit : {afeItemFrom_[index], afeItemTo_[index]}) {
         edit->OnButton = [this, row, edit](int, int eventCode) {
-            if (!RangeActive()) return;
-            const auto field =
-                range_->FieldByDescription(cboItem_[static_cast<size_t>(row)]->Text());
-            RangeModule::PrepareOptionalFieldFinder(*edit, field.get(), eventCode);
-            if (eventCode != 4 || (field && field->optfield())) return;
-            // The document finder offers only unpaid documents of the ticked types.
-            if (edit->Finder().ViewID == Source("adsAROBL")->ViewID()) {
-                range_->StaticFilter = DocumentTypeFilter();
-                edit->Finder().Filter = range_->StaticFilter;
-            }
+            if (RangeActive()) Guarded([&] { PrepareFinder(*edit, row, eventCode); });
         };
+    }
+}
+
+// The document finder offers only unpaid documents of the ticked types.
+void ApplyDocumentsScreen::PrepareFinder(ui::AccpacFieldEditControl& edit, int row, int eventCode) {
+    const auto field = range_->FieldByDescription(cboItem_[static_cast<size_t>(row)]->Text());
+    RangeModule::PrepareOptionalFieldFinder(edit, field.get(), eventCode);
+    if (eventCode != 4 || (field && field->optfield())) return;
+    if (edit.Finder().ViewID == Source("adsAROBL")->ViewID()) {
+        range_->StaticFilter = DocumentTypeFilter();
+        edit.Finder().Filter = range_->StaticFilter;
     }
 }
 

@@ -38,7 +38,8 @@ struct DocumentTypeBox {
 }  // namespace
 
 void ApplyDocumentsScreen::InitRangeModule() {
-    range_ = std::make_unique<RangeModule>(RangeServices{settings_.get(), runLog_.get(), Services().ui});
+    range_ =
+        std::make_unique<RangeModule>(RangeServices{settings_.get(), runLog_.get(), Services().ui});
     range_->Initialize(&Connection(), UIAppControls().get(), Constants().logPrefix, "");
     range_->ag = ag100017_;
     range_->AppID = "AR";

@@ -9,8 +9,8 @@
 
 #include "frame/ScreenControl.h"
 #include "platform/base/Decimal.h"
-#include "range/RangeModule.h"
 #include "range/ConnectionRunLog.h"
+#include "range/RangeModule.h"
 #include "range/SelectionLoad.h"
 #include "range/SessionRangeSettings.h"
 #include "screens/applydocuments/ApplyFromDocuments.h"
@@ -102,9 +102,6 @@ class ApplyDocumentsScreen : public ScreenControl {
     void DrillDownDocument(const std::string& idcust, const std::string& idinvc);
     void DrillDownOrder(const std::string& ordernumber);
 
-    RangeModule* Range() const { return range_.get(); }
-    const ApplyFromColumns& Columns() const { return columns_; }
-    ApplyModel& Model() { return model_; }
     platform::ui::AccpacDataSource* Source(const std::string& name) const;
     bool IsOEActive();
 
@@ -127,6 +124,7 @@ class ApplyDocumentsScreen : public ScreenControl {
     void AddDataSources();
     void WireHandlers();
     void WireSelectByRow(int row);
+    void PrepareFinder(platform::ui::AccpacFieldEditControl& edit, int row, int eventCode);
     void WireApplyFromGrid();
     void WireApplyToGrid();
     void PlaceControls();

@@ -28,6 +28,8 @@ constexpr long kCancel = 21002;
 constexpr long kNoFiscalPeriod = 26055;
 constexpr long kDateRequired = 26056;
 constexpr int kDateAttributes = 6;
+// The batch and entry description fields hold 60 characters.
+constexpr int kDescriptionLength = 60;
 
 }  // namespace
 
@@ -52,6 +54,8 @@ frmCreateBatch::frmCreateBatch()
     dateField_->Create(platform::store::FieldType::Date, kDateAttributes);
     dateField_->SetName("DATERMIT");
     afecEntryDate.SetField(std::make_shared<ui::FreeFieldBinding>(dateField_));
+    txtBatchDesc.SetMaxLength(kDescriptionLength);
+    txtEntryDesc.SetMaxLength(kDescriptionLength);
     cmdOK.SetDefault(true);
     cmdCancel.SetCancel(true);
     cmdOK.OnClick = [this] { cmdOK_Click(); };

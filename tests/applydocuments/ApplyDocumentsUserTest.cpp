@@ -4,10 +4,19 @@
 
 #include <gtest/gtest.h>
 
-#include "ApplyDocumentsDeskRun.h"
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "stockreorder/StockReorderDeskRun.h"
 
 namespace applydesk {
 namespace {
+
+using reorderdesk::DeskProgram;
+namespace fs = std::filesystem;
+
+constexpr const char* kScreen = "QZ6104";
 
 // A script and the texts its output must (and must not) hold.
 struct UserCase {
@@ -22,7 +31,7 @@ class ApplyDocumentsUserTest : public ::testing::TestWithParam<UserCase> {};
 TEST_P(ApplyDocumentsUserTest, ShowsTheUserWhatTheControlDid) {
     if (!DeskProgram::Available()) GTEST_SKIP() << "no project folder or qzdesk";
     const UserCase& test = GetParam();
-    DeskProgram desk;
+    DeskProgram desk(kScreen);
     EXPECT_EQ(desk.Run(test.script), 0) << desk.Out();
     for (const std::string& text : test.expected)
         EXPECT_NE(desk.Out().find(text), std::string::npos) << text << "\n" << desk.Out();
@@ -68,6 +77,17 @@ const UserCase kCases[] = {
       R"j("Row0":"Yes|No|R2000|INV-1004|1|09/15/2026|200.00|200.00|40.00|45.00|45.00|)j",
       R"j("Row1":"No|No|R2000|INV-1004|2|)j"},
      {"CRN-2001"}},
+    // The document finder of a Select-By row offers the unpaid documents of the ticked types.
+    {"DocumentFinder",
+     "click chkReceipts\n"
+     "set cboItem(0) Document Number\n"
+     "finder afeItemFrom(0)\n"
+     "click chkPrepayments\n"
+     "click chkUnappliedCash\n"
+     "click chkCreditNotes\n"
+     "finder afeItemTo(0)\n",
+     {R"j({"type":"event","event":"FinderShown","view":"AR0036","rows":6})j",
+      R"j({"type":"event","event":"FinderShown","view":"AR0036","rows":0})j"}},
     // The Apply and Skip cells of the upper grid by click and by the keys Y, N and space.
     {"ApplyFromCellsAndKeys",
      "set cboItem(0) Customer Number\n"
@@ -198,6 +218,54 @@ const UserCase kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Controls, ApplyDocumentsUserTest, ::testing::ValuesIn(kCases),
                          [](const auto& param) { return std::string(param.param.name); });
 
+// Descriptions longer than their fields are cut as they are typed, so the batch is written.
+TEST(ApplyDocumentsDeskTest, DescriptionsAreCutToTheirFields) {
+    if (!DeskProgram::Available()) GTEST_SKIP() << "no project folder or qzdesk";
+    DeskProgram desk(kScreen);
+    const std::string longText(70, 'D');
+    ASSERT_EQ(desk.Run("click cmdLoad\n"
+                       "click cmdAutoApply\n"
+                       "form frmCreateBatch\n"
+                       "  set txtBatchDesc " +
+                       longText +
+                       "\n"
+                       "  set txtEntryDesc " +
+                       longText +
+                       "\n"
+                       "  click cmdOK\n"
+                       "end\n"
+                       "click cmdProcess\n"),
+              0)
+        << desk.Out();
+    EXPECT_TRUE(desk.Printed("Receipt batch 3 was created.")) << desk.Out();
+    EXPECT_EQ(desk.Demo().Query("SELECT BTCHDESC FROM ARBTA WHERE CNTBTCH = 3"),
+              std::vector<std::string>{std::string(60, 'D')});
+    EXPECT_EQ(desk.Demo().Query("SELECT DISTINCT TEXTRMIT FROM ARTCR WHERE CNTBTCH = 3"),
+              std::vector<std::string>{std::string(60, 'D')});
+}
+
+// The document types and the order are saved by Load and come back at the next opening.
+TEST(ApplyDocumentsDeskTest, ChoicesAreSavedPerUser) {
+    if (!DeskProgram::Available()) GTEST_SKIP() << "no project folder or qzdesk";
+    DeskProgram desk(kScreen);
+    ASSERT_EQ(desk.Run("click chkCreditNotes\n"
+                       "click chkReceipts\n"
+                       "set cbDocumentOrder Due Date\n"
+                       "click cmdLoad\n"),
+              0)
+        << desk.Out();
+    ASSERT_EQ(desk.Run("dump chkCreditNotes\ndump chkReceipts\ndump chkPrepayments\n"
+                       "dump cbDocumentOrder\n"),
+              0)
+        << desk.Out();
+    for (const char* text :
+         {R"j("Name":"chkCreditNotes","Caption":"Credit Notes","Text":"","Value":"0")j",
+          R"j("Name":"chkReceipts","Caption":"Receipts","Text":"","Value":"0")j",
+          R"j("Name":"chkPrepayments","Caption":"Prepayments","Text":"","Value":"1")j",
+          R"j("Name":"cbDocumentOrder","Text":"Due Date")j"})
+        EXPECT_TRUE(desk.Printed(text)) << text << "\n" << desk.Out();
+}
+
 std::string DemoScript() {
     const char* data = std::getenv("QZ_TEST_DATA");
     return data == nullptr
@@ -210,7 +278,7 @@ std::string DemoScript() {
 // batch, its entries and their lines as the company database holds them.
 TEST(ApplyDocumentsDeskTest, DemoScriptWritesOneReceiptBatch) {
     if (!DeskProgram::Available() || !fs::exists(DemoScript())) GTEST_SKIP() << "no project";
-    DeskProgram desk;
+    DeskProgram desk(kScreen);
     std::ifstream file(DemoScript());
     const std::string script((std::istreambuf_iterator<char>(file)), {});
     ASSERT_EQ(desk.Run(script), 0) << desk.Out();
