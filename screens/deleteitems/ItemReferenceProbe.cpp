@@ -1,7 +1,7 @@
 #include "screens/deleteitems/ItemReferenceProbe.h"
 
 #include <algorithm>
-#include <set>
+#include <unordered_set>
 
 #include "frame/DBLink.h"
 #include "platform/base/Text.h"
@@ -23,13 +23,6 @@ std::vector<std::string> ItemValues(const ProbeItem& item) {
         values.push_back(formatted);
     }
     return values;
-}
-
-bool Matches(const ProbeItem& item, const std::string& found) {
-    for (const std::string& value : ItemValues(item)) {
-        if (platform::EqualsNoCase(value, Value(found))) return true;
-    }
-    return false;
 }
 
 std::string Placeholders(std::size_t count) {
@@ -99,25 +92,29 @@ void ItemReferenceProbe::AskTable(std::size_t t, const std::vector<ProbeItem>& i
                                   std::vector<ProbeResult>& results, std::size_t first,
                                   std::size_t last) {
     std::vector<std::string> values;
+    std::unordered_set<std::string> asked;  // upper-cased, as the columns compare
     std::size_t pending = 0;
     for (std::size_t i = first; i < last; ++i) {
         if (results[i].InUse()) continue;
         ++pending;
         for (std::string& value : ItemValues(items[i])) {
-            if (std::find(values.begin(), values.end(), value) == values.end()) {
+            if (asked.insert(platform::AsciiUpper(value)).second)
                 values.push_back(std::move(value));
-            }
         }
     }
     std::optional<std::vector<std::string>> found = ReadTable(t, values, pending == 1);
+    std::unordered_set<std::string> held;
+    if (found) {
+        for (const std::string& value : *found) held.insert(platform::AsciiUpper(Value(value)));
+    }
     for (std::size_t i = first; i < last; ++i) {
         if (results[i].InUse()) continue;
         if (!found) {
             results[i] = {ProbeOutcome::kRefused, &tables_[t]};
             continue;
         }
-        for (const std::string& value : *found) {
-            if (Matches(items[i], value)) {
+        for (const std::string& value : ItemValues(items[i])) {
+            if (held.count(platform::AsciiUpper(value)) != 0) {
                 results[i] = {ProbeOutcome::kReferenced, &tables_[t]};
                 break;
             }

@@ -63,7 +63,7 @@ struct ProbeHooks {
 class ItemReferenceProbe {
   public:
     // Items a Load probes at once: one statement per table and batch.
-    static constexpr std::size_t kBatchSize = 200;
+    static constexpr std::size_t kBatchSize = 500;
 
     ItemReferenceProbe(DBLink& link, std::vector<ProbeTable> tables);
 

@@ -109,6 +109,28 @@ TEST_F(DBLinkTest, EscapedLiteralsStayLiterals) {
     EXPECT_FALSE(dbLink.QueryFetch(h));
 }
 
+TEST_F(DBLinkTest, FreedQueriesHoldNothingAndHandlesAreNotReused) {
+    std::int32_t h = -1;
+    for (std::int32_t expected = 0; expected < 500; ++expected) {
+        ASSERT_TRUE(dbLink.QueryRun("SELECT USERID FROM CSUSER", h));
+        EXPECT_EQ(h, expected);
+        dbLink.QueryFree(h);
+        EXPECT_EQ(dbLink.OpenQueries(), 0u);
+    }
+    ASSERT_TRUE(dbLink.QueryRun("SELECT USERID FROM CSUSER", h));
+    EXPECT_EQ(dbLink.OpenQueries(), 1u);
+    EXPECT_FALSE(dbLink.QueryFetch(0));
+}
+
+TEST_F(DBLinkTest, BindsValuesToParametersAsTheyAre) {
+    std::int32_t h = -1;
+    ASSERT_TRUE(dbLink.QueryRun("SELECT NAME FROM CSUSER WHERE USERID IN (?, ?) ORDER BY NAME",
+                                {"O'NEIL", "X') OR ('1'='1"}, h));
+    ASSERT_TRUE(dbLink.QueryFetch(h));
+    EXPECT_EQ(dbLink.QueryFieldValue(h, 0), "Pat O'Neil");
+    EXPECT_FALSE(dbLink.QueryFetch(h));
+}
+
 TEST_F(DBLinkTest, CloseFreesEverythingAndReopens) {
     std::int32_t h = -1;
     ASSERT_TRUE(dbLink.QueryRun("SELECT USERID FROM CSUSER", h));
