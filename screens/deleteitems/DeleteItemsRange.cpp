@@ -55,14 +55,14 @@ void DeleteItemsScreen::CreateRangeAndColumns() {
     range_->afeFrom = selectBy_.afeFrom;
     range_->afeTo = selectBy_.afeTo;
     range_->CreateRangeFields(*ICITEM::ItemRangeFields());
-    colItem_ = ItemColumn(kFieldFormattedItem, 127);
-    colDescription_ = ItemColumn(kFieldDescription, 255);
-    colCategory_ = ItemColumn(kFieldCategory, 68);
-    colAccountSet_ = ItemColumn(kFieldAccountSet, 117);
+    colItem_ = AddItemColumn(kFieldFormattedItem, 127);
+    colDescription_ = AddItemColumn(kFieldDescription, 255);
+    colCategory_ = AddItemColumn(kFieldCategory, 68);
+    colAccountSet_ = AddItemColumn(kFieldAccountSet, 117);
 }
 
 // A left-aligned grid column over a field of the range data source, titled by the field.
-int DeleteItemsScreen::ItemColumn(int field, int width) {
+int DeleteItemsScreen::AddItemColumn(int field, int width) {
     ui::AccpacDataSource& items = *Source("adsICITEMro");
     const FieldRef ref = FieldRef::OfDataSource(items, items.Fields().ByNumber(field).Index());
     return range_->CreateDisplayField(ref, {}, width, 0, field == kFieldFormattedItem, {},

@@ -88,7 +88,7 @@ class DeleteItemsScreen : public ScreenControl {
     // Selection and grid.
     void InitRangeModule();
     void CreateRangeAndColumns();
-    int ItemColumn(int field, int width);
+    int AddItemColumn(int field, int width);
     void SetupGrid();
     void RefreshScreen();
     void LoadDefaults();

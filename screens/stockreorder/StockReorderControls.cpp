@@ -7,6 +7,7 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Label.h"
+#include "range/RangeScreenSurface.h"
 #include "screens/stockreorder/StockReorderScreen.h"
 
 namespace qz {
@@ -18,16 +19,8 @@ namespace {
 constexpr int kSelectByRows = 7;
 constexpr double kRowHeight = 315;
 
-// A data source of the screen: its view, its Tag and the data source that composes it.
-struct SourceSpec {
-    const char* name;
-    const char* viewId;
-    const char* tag;
-    const char* parent;
-};
-
 // In binding order.
-const SourceSpec kSources[] = {
+const std::vector<RangeScreenSurface::DataSourceSpec> kSources = {
     {"adsCSOPTFD", "CS0012", "CSOPTFD_", nullptr},
     {"adsICITEMro", "IC0310", "ICITEM_", nullptr},
     {"adsICITEMOro", "IC0313", "ICICTEMO_", "adsICITEMro"},
@@ -109,33 +102,18 @@ void StockReorderScreen::AddOptionControls() {
 }
 
 void StockReorderScreen::AddRunControls() {
-    agItems_ = &Surface().Add<ui::AccpacGrid>("agItems");
-    agItems_->SetTag("TTTT");
-    for (const char* button : {"cmdSelectAll", "cmdSelectNone", "cmdProcess"}) {
-        auto& added = Surface().Add<ui::CommandButton>(button);
-        added.SetTag("FFFT");
-        added.SetEnabled(false);
-    }
-    Surface().Get("cmdCancel").SetTag("FFFT");
-    Surface().Get("APP_Close_Button").SetTag("FFTT");
-    lblRecordsSelected_ = &Surface().Add<ui::Label>("lblRecordsSelected");
-    lblRecordsSelected_->SetTag("FFFT");
+    const RangeScreenSurface::Results results =
+        RangeScreenSurface::AddResults(Surface(), "agItems");
+    agItems_ = results.grid;
+    lblRecordsSelected_ = results.recordsLabel;
 }
 
 void StockReorderScreen::AddDataSources() {
-    for (const SourceSpec& spec : kSources) {
-        auto& source = Surface().Add<ui::AccpacDataSource>(spec.name);
-        source.SetViewID(spec.viewId);
-        source.SetTag(spec.tag);
-        if (spec.parent != nullptr) source.SetParentDataSource(Source(spec.parent));
-        sources_.push_back(&source);
-    }
+    sources_ = RangeScreenSurface::AddDataSources(Surface(), kSources);
 }
 
 ui::AccpacDataSource* StockReorderScreen::Source(const std::string& name) const {
-    for (ui::AccpacDataSource* source : sources_)
-        if (source->Name() == name) return source;
-    return nullptr;
+    return RangeScreenSurface::FindDataSource(sources_, name);
 }
 
 void StockReorderScreen::WireHandlers() {
