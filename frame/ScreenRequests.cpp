@@ -1,8 +1,20 @@
 #include "frame/ScreenRequests.h"
 
+#include <algorithm>
+
 #include "frame/ScreenControl.h"
+#include "platform/base/PlatformError.h"
+#include "platform/erp/Session.h"
+#include "platform/ui/AccpacDataSource.h"
 
 namespace qz::ScreenRequests {
+
+namespace {
+
+constexpr long kFullRights = 7;
+constexpr long kInquiryRights = 1;
+
+}  // namespace
 
 void SetVisibleFlag(ScreenControl& screen, const std::string& key, bool visible) {
     platform::GuardedStep(screen.Constants().className, [&] {
@@ -44,6 +56,26 @@ bool BeforeClick(ScreenControl& screen, const std::string& handler) {
 
 std::string Text(const std::shared_ptr<StringResource>& resource, long number) {
     return resource ? resource->LoadString(number) : std::string();
+}
+
+void ShowFailureOnce(ScreenControl& screen, const platform::PlatformError& failure) {
+    AccpacConnection& connection = screen.Connection();
+    bool known = false;
+    if (const auto& session = connection.Session()) {
+        const auto& queued = session->Errors().Entries();
+        known = std::any_of(queued.begin(), queued.end(),
+                            [&](const auto& entry) { return entry.text == failure.Description(); });
+    }
+    if (!known) connection.PutError(failure.Description());
+    connection.ShowErrors();
+}
+
+void GrantViewRights(ScreenControl& screen, platform::ui::AccpacDataSource& source) {
+    if (source.Security() != 0) return;
+    auto link = screen.Connection().CompanyDBLinkRW();
+    const auto& resource = screen.Constants().securityResource;
+    const bool full = link->AccessRight("**ADMIN**") || (resource && link->AccessRight(*resource));
+    source.SetSecurity(full ? kFullRights : kInquiryRights);
 }
 
 }  // namespace qz::ScreenRequests

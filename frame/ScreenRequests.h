@@ -3,6 +3,13 @@
 #include <memory>
 #include <string>
 
+namespace platform {
+class PlatformError;
+}
+namespace platform::ui {
+class AccpacDataSource;
+}
+
 namespace qz {
 
 class ScreenControl;
@@ -22,6 +29,15 @@ bool EnabledFlag(const ScreenControl& screen, const std::string& key);
 // Raises BeforeCtlClick with the screen's class name and the handler's name; false when the
 // container cancels the command.
 bool BeforeClick(ScreenControl& screen, const std::string& handler);
+
+// Queues the failure's description as an error unless the session holds it already (the part
+// that failed may have queued it), then shows the queue.
+void ShowFailureOnce(ScreenControl& screen, const platform::PlatformError& failure);
+
+// The platform's data source reports no rights yet (Security 0). Until it does, a user who
+// holds "**ADMIN**" or the screen's own resource gets full rights (7) on it, any other user
+// inquiry (1). A source that reports rights keeps them.
+void GrantViewRights(ScreenControl& screen, platform::ui::AccpacDataSource& source);
 
 // The text by number; empty when the resource is missing.
 std::string Text(const std::shared_ptr<StringResource>& resource, long number);

@@ -1,4 +1,5 @@
 #include "frame/HelpIDs.h"
+#include "frame/ScreenRequests.h"
 #include "platform/erp/DatabaseLink.h"
 #include "platform/store/View.h"
 #include "platform/ui/AccpacDataSource.h"
@@ -14,8 +15,6 @@ using platform::store::View;
 namespace {
 
 constexpr long kHelpContext = 6102;
-constexpr long kFullRights = 7;
-constexpr long kInquiryRights = 1;
 
 // The data sources that only read and may use the read-only company link.
 const char* const kReadingSources[] = {"adsICITEMro", "adsICITEMOro", "adsICITMVro", "adsICUNITro"};
@@ -128,16 +127,8 @@ void StockReorderScreen::ComposeDocumentSets() {
     }
 }
 
-// The platform's data source reports no rights yet (Security 0). Until it does, a user who
-// holds "**ADMIN**" or the screen's own resource gets full rights on the document views, any
-// other user inquiry only.
 void StockReorderScreen::GrantViewRights(ui::AccpacDataSource& source) {
-    if (source.Security() != 0) return;
-    auto link = Connection().CompanyDBLinkRW();
-    const bool full =
-        link->AccessRight("**ADMIN**") ||
-        (Constants().securityResource && link->AccessRight(*Constants().securityResource));
-    source.SetSecurity(full ? kFullRights : kInquiryRights);
+    ScreenRequests::GrantViewRights(*this, source);
 }
 
 bool StockReorderScreen::InitScreen() {

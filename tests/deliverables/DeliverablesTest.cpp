@@ -51,7 +51,8 @@ const Deliverable kDeliverables[] = {
 // Screens whose hooks open real views cannot open on the fake links; the end-to-end tests on the
 // demo company open them.
 bool OpensRealViews(const Deliverable& row) {
-    return std::string(row.uiId) == "QZ6101" || std::string(row.uiId) == "QZ6102";
+    const std::string id = row.uiId;
+    return id == "QZ6101" || id == "QZ6102" || id == "QZ6106";
 }
 
 class DeliverableTest : public ::testing::TestWithParam<Deliverable> {
