@@ -8,7 +8,7 @@ using platform::Variant;
 
 namespace {
 
-constexpr int kFirstUniquifier = 900001;
+constexpr int kFirstUniquifier = 700001;
 constexpr int kPostedStatus = 2;
 constexpr int kUnpostedStatus = 1;
 constexpr platform::Date kInvoiceDate = 20261120;
@@ -34,11 +34,24 @@ void DemoCreditNotes::WriteInvoice(int uniquifier, const Invoice& invoice) {
     std::int64_t totalCents = 0;
     int lineNumber = 0;
     for (const Line& line : invoice.lines) {
-        tables_.Insert("OE0400", LineRow(uniquifier, ++lineNumber, line));
+        Row row = LineRow(uniquifier, ++lineNumber, line);
+        tables_.Insert("OE0400", row);
+        row.erase("INVUNIQ");
+        row.erase("DISC");
+        row["SHIUNIQ"] = Quantity(uniquifier);
+        tables_.Insert("OE0691", row);
         totalCents += LineCents(line);
     }
+    const std::string shipment = ShipmentNumber(invoice);
+    tables_.Insert("OE0692", {{"SHIUNIQ", Quantity(uniquifier)},
+                              {"SHINUMBER", shipment},
+                              {"CUSTOMER", customer.id},
+                              {"SHIDATE", Variant::FromDate(kInvoiceDate)},
+                              {"INVNUMBER", invoice.number},
+                              {"NUMINVOICE", 1}});
     tables_.Insert("OE0420", {{"INVUNIQ", Quantity(uniquifier)},
                               {"INVNUMBER", invoice.number},
+                              {"SHINUMBER", shipment},
                               {"CUSTOMER", customer.id},
                               {"BILNAME", customer.address.name},
                               {"INVDATE", Variant::FromDate(kInvoiceDate)},
@@ -68,6 +81,11 @@ Row DemoCreditNotes::LineRow(int uniquifier, int lineNumber, const Line& line) c
                 {"UNITPRICE", Cents(item.priceCents)},
                 {"EXTINVMISC", Cents(LineCents(line))}});
     return row;
+}
+
+// The invoice's shipment: "SH" and the invoice number's digits.
+std::string DemoCreditNotes::ShipmentNumber(const Invoice& invoice) {
+    return "SH" + std::string(invoice.number).substr(2);
 }
 
 // The line's amount before discount.

@@ -9,9 +9,10 @@
 
 namespace demo {
 
-// Posted Order Entry invoices to credit, with item and miscellaneous-charge lines (some with a
-// discount): one already credited by a credit note, one with nothing left to credit (a charge
-// of 0) and one not posted. Written after the other demo data, without the random sequence.
+// Posted Order Entry invoices to credit (each with the shipment it invoiced), with item and
+// miscellaneous-charge lines (some with a discount): one already credited by a credit note, one
+// with nothing left to credit (a charge of 0) and one not posted. Written after the other demo
+// data, without the random sequence.
 class DemoCreditNotes {
   public:
     DemoCreditNotes(DemoTables& tables, const DemoMasterData& master)
@@ -42,7 +43,9 @@ class DemoCreditNotes {
         std::vector<Line> lines;
     };
 
+    // The invoice with its lines, and the shipment it invoiced with the same lines.
     void WriteInvoice(int uniquifier, const Invoice& invoice);
+    static std::string ShipmentNumber(const Invoice& invoice);
     Row LineRow(int uniquifier, int lineNumber, const Line& line) const;
     std::int64_t LineCents(const Line& line) const;
     void WriteCreditNote(const Invoice& invoice);

@@ -410,10 +410,52 @@ void AddInvoiceHeader(Catalogue& catalogue) {
     catalogue.Add(view.Build());
 }
 
+// The views under a document's detail lines, by view id.
+struct DetailChildren {
+    const char* billsOfMaterial;
+    const char* kitComponents;
+    const char* optionalFields;
+    const char* kitSerials;
+    const char* kitLots;
+    const char* serials;
+    const char* lots;
+};
+
+// Bills of material, kit components (with their serial and lot numbers), optional fields, serial
+// and lot numbers of a document's lines: tables named from `table` (e.g. "OEINV" + "DB"), titles
+// from `title`, keyed by the document's key and the line number.
+void AddDetailChildren(Catalogue& catalogue, const DetailChildren& ids, const std::string& table,
+                       const std::string& title, const FieldRow& document, const char* detail) {
+    const FieldRow line{2, "LINENUM", I32, 0, 0, "Line Number"};
+    const FieldRow component{3, "COMPNUM", I32, 0, 0, "Component Number"};
+    const FieldRow serial{4, "SERIALNUMF", Txt, 40, 0, "Serial Number"};
+    const FieldRow lot{4, "LOTNUMF", Txt, 40, 0, "Lot Number"};
+    const auto add = [&](const char* viewId, const char* suffix, const char* what,
+                         const std::vector<FieldRow>& keys, const char* header,
+                         std::vector<std::string> composes) {
+        catalogue.Add(
+            WithComposes(InertView(viewId, table + suffix, title + " " + what, keys, header),
+                         std::move(composes)));
+    };
+    add(ids.billsOfMaterial, "DB", "Detail Bills of Material",
+        {document, line, {3, "BOMNO", Txt, 24, 0, "Bill of Material Number"}}, detail, {detail});
+    add(ids.kitComponents, "DK", "Kit Components", {document, line, component}, detail,
+        {detail, ids.kitSerials, ids.kitLots});
+    add(ids.optionalFields, "DO", "Detail Optional Fields",
+        {document, line, {3, "OPTFIELD", Txt, 12, 0, "Optional Field"}}, detail, {detail});
+    add(ids.kitSerials, "KS", "Kit Serial Numbers", {document, line, component, serial},
+        ids.kitComponents, {ids.kitComponents});
+    add(ids.kitLots, "KL", "Kit Lot Numbers", {document, line, component, lot}, ids.kitComponents,
+        {ids.kitComponents});
+    add(ids.serials, "DS", "Detail Serial Numbers",
+        {document, line, {3, "SERIALNUMF", Txt, 40, 0, "Serial Number"}}, detail, {detail});
+    add(ids.lots, "DL", "Detail Lot Numbers",
+        {document, line, {3, "LOTNUMF", Txt, 40, 0, "Lot Number"}}, detail, {detail});
+}
+
 void AddInvoiceViews(Catalogue& catalogue) {
     AddInvoiceHeader(catalogue);
     const FieldRow invoice{1, "INVUNIQ", Dec, 15, 0, "Invoice Uniquifier"};
-    const FieldRow line{2, "LINENUM", I32, 0, 0, "Line Number"};
     AddDetail(catalogue, "OE0400", "OEINVD", "O/E Invoice Details", invoice, "OE0420",
               {"OE0420", "OE0401", "OE0403", "OE0402", "OE0407", "OE0406"}, {kLineDiscount});
     catalogue.Add(
@@ -432,40 +474,9 @@ void AddInvoiceViews(Catalogue& catalogue) {
         WithComposes(InertView("OE0422", "OEINVSC", "O/E Invoice Payment Schedules",
                                {invoice, {2, "PAYMENT", I16, 0, 0, "Payment Number"}}, "OE0420"),
                      {"OE0420"}));
-    catalogue.Add(WithComposes(
-        InertView("OE0401", "OEINVDB", "O/E Invoice Detail Bills of Material",
-                  {invoice, line, {3, "BOMNO", Txt, 24, 0, "Bill of Material Number"}}, "OE0400"),
-        {"OE0400"}));
-    catalogue.Add(WithComposes(
-        InertView("OE0402", "OEINVDK", "O/E Invoice Kit Components",
-                  {invoice, line, {3, "COMPNUM", I32, 0, 0, "Component Number"}}, "OE0400"),
-        {"OE0400", "OE0404", "OE0405"}));
-    catalogue.Add(WithComposes(
-        InertView("OE0403", "OEINVDO", "O/E Invoice Detail Optional Fields",
-                  {invoice, line, {3, "OPTFIELD", Txt, 12, 0, "Optional Field"}}, "OE0400"),
-        {"OE0400"}));
-    catalogue.Add(WithComposes(InertView("OE0404", "OEINVKS", "O/E Invoice Kit Serial Numbers",
-                                         {invoice,
-                                          line,
-                                          {3, "COMPNUM", I32, 0, 0, "Component Number"},
-                                          {4, "SERIALNUMF", Txt, 40, 0, "Serial Number"}},
-                                         "OE0402"),
-                               {"OE0402"}));
-    catalogue.Add(WithComposes(InertView("OE0405", "OEINVKL", "O/E Invoice Kit Lot Numbers",
-                                         {invoice,
-                                          line,
-                                          {3, "COMPNUM", I32, 0, 0, "Component Number"},
-                                          {4, "LOTNUMF", Txt, 40, 0, "Lot Number"}},
-                                         "OE0402"),
-                               {"OE0402"}));
-    catalogue.Add(WithComposes(
-        InertView("OE0406", "OEINVDS", "O/E Invoice Detail Serial Numbers",
-                  {invoice, line, {3, "SERIALNUMF", Txt, 40, 0, "Serial Number"}}, "OE0400"),
-        {"OE0400"}));
-    catalogue.Add(
-        WithComposes(InertView("OE0407", "OEINVDL", "O/E Invoice Detail Lot Numbers",
-                               {invoice, line, {3, "LOTNUMF", Txt, 40, 0, "Lot Number"}}, "OE0400"),
-                     {"OE0400"}));
+    AddDetailChildren(catalogue,
+                      {"OE0401", "OE0402", "OE0403", "OE0404", "OE0405", "OE0406", "OE0407"},
+                      "OEINV", "O/E Invoice", invoice, "OE0400");
 }
 
 void AddCreditNoteHeader(Catalogue& catalogue) {
@@ -521,8 +532,6 @@ void AddCreditNoteViews(Catalogue& catalogue) {
     AddCreditNoteHeader(catalogue);
     AddCreditNoteDetail(catalogue);
     const FieldRow note{1, "CRDUNIQ", Dec, 15, 0, "Credit/Debit Note Uniquifier"};
-    const FieldRow line{2, "LINENUM", I32, 0, 0, "Line Number"};
-    const FieldRow component{3, "COMPNUM", I32, 0, 0, "Component Number"};
     catalogue.Add(
         WithComposes(InertView("OE0140", "OECRDC", "O/E Credit/Debit Comments and Instructions",
                                {note, {2, "UNIQUIFIER", I32, 0, 0, "Uniquifier"}}, "OE0240"),
@@ -531,34 +540,9 @@ void AddCreditNoteViews(Catalogue& catalogue) {
         WithComposes(InertView("OE0242", "OECRDHO", "O/E Credit/Debit Note Optional Fields",
                                {note, {2, "OPTFIELD", Txt, 12, 0, "Optional Field"}}, "OE0240"),
                      {"OE0240"}));
-    catalogue.Add(WithComposes(
-        InertView("OE0221", "OECRDDB", "O/E Credit/Debit Detail Bills of Material",
-                  {note, line, {3, "BOMNO", Txt, 24, 0, "Bill of Material Number"}}, "OE0220"),
-        {"OE0220"}));
-    catalogue.Add(WithComposes(InertView("OE0222", "OECRDDK", "O/E Credit/Debit Kit Components",
-                                         {note, line, component}, "OE0220"),
-                               {"OE0220", "OE0224", "OE0225"}));
-    catalogue.Add(WithComposes(
-        InertView("OE0223", "OECRDDO", "O/E Credit/Debit Detail Optional Fields",
-                  {note, line, {3, "OPTFIELD", Txt, 12, 0, "Optional Field"}}, "OE0220"),
-        {"OE0220"}));
-    catalogue.Add(WithComposes(
-        InertView("OE0224", "OECRDKS", "O/E Credit/Debit Kit Serial Numbers",
-                  {note, line, component, {4, "SERIALNUMF", Txt, 40, 0, "Serial Number"}},
-                  "OE0222"),
-        {"OE0222"}));
-    catalogue.Add(WithComposes(
-        InertView("OE0225", "OECRDKL", "O/E Credit/Debit Kit Lot Numbers",
-                  {note, line, component, {4, "LOTNUMF", Txt, 40, 0, "Lot Number"}}, "OE0222"),
-        {"OE0222"}));
-    catalogue.Add(WithComposes(
-        InertView("OE0226", "OECRDDS", "O/E Credit/Debit Detail Serial Numbers",
-                  {note, line, {3, "SERIALNUMF", Txt, 40, 0, "Serial Number"}}, "OE0220"),
-        {"OE0220"}));
-    catalogue.Add(
-        WithComposes(InertView("OE0227", "OECRDDL", "O/E Credit/Debit Detail Lot Numbers",
-                               {note, line, {3, "LOTNUMF", Txt, 40, 0, "Lot Number"}}, "OE0220"),
-                     {"OE0220"}));
+    AddDetailChildren(catalogue,
+                      {"OE0221", "OE0222", "OE0223", "OE0224", "OE0225", "OE0226", "OE0227"},
+                      "OECRD", "O/E Credit/Debit", note, "OE0220");
 }
 
 void AddOrderEntrySetupViews(Catalogue& catalogue) {

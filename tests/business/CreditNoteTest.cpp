@@ -5,6 +5,7 @@
 
 #include "OrderEntryFixture.h"
 #include "platform/business/CreditNoteRules.h"
+#include "testsupport/InvoiceRows.h"
 
 namespace businesstest {
 namespace {
@@ -84,38 +85,19 @@ class CreditNoteTest : public OrderEntryTest {
   protected:
     void SetUp() override {
         OrderEntryTest::SetUp();
-        AddInvoice(1, "INV1", 2);
-        AddInvoiceLine(1, 1, 1, "A", "4", "2.5", "10", "5");
-        AddInvoiceLine(1, 2, 1, "B", "2", "10", "20", "0");
-        AddInvoiceLine(1, 3, 2, "", "0", "0", "15", "10");
-        AddInvoice(2, "INV2", 1);
-        AddInvoiceLine(2, 1, 1, "A", "1", "2.5", "2.5", "0");
-        AddInvoice(3, "INV3", 2);
-        AddInvoiceLine(3, 1, 2, "", "0", "0", "0", "0");
+        testsupport::AddInvoice(db_, 1, "INV1", 2);
+        testsupport::AddInvoiceLine(db_, 1, 1, 1, "A", "4", "2.5", "10", "5");
+        testsupport::AddInvoiceLine(db_, 1, 2, 1, "B", "2", "10", "20", "0");
+        testsupport::AddInvoiceLine(db_, 1, 3, 2, "", "0", "0", "15", "10");
+        testsupport::AddInvoice(db_, 2, "INV2", 1);
+        testsupport::AddInvoiceLine(db_, 2, 1, 1, "A", "1", "2.5", "2.5", "0");
+        testsupport::AddInvoice(db_, 3, "INV3", 2);
+        testsupport::AddInvoiceLine(db_, 3, 1, 2, "", "0", "0", "0", "0");
         credit = std::make_unique<CreditDesk>(path_, true);
     }
     void TearDown() override {
         credit.reset();
         OrderEntryTest::TearDown();
-    }
-    void AddInvoice(int uniq, const std::string& number, int posted) {
-        Insert("OE0420", {{"INVUNIQ", uniq},
-                          {"INVNUMBER", number},
-                          {"ORDNUMBER", "ORD1"},
-                          {"CUSTOMER", "C1"},
-                          {"INVDATE", Variant::FromDate(20261211)},
-                          {"POSTSTAT", posted}});
-    }
-    void AddInvoiceLine(int uniq, int line, int type, const char* item, const char* shipped,
-                        const char* price, const char* amount, const char* discount) {
-        Insert("OE0400", {{"INVUNIQ", uniq},
-                          {"LINENUM", line},
-                          {"LINETYPE", type},
-                          {"ITEM", item},
-                          {"QTYSHIPPED", Dec(shipped)},
-                          {"UNITPRICE", Dec(price)},
-                          {"EXTINVMISC", Dec(amount)},
-                          {"DISC", Dec(discount)}});
     }
     int Count(const std::string& table) {
         return Scalar("SELECT COUNT(*) FROM " + table).ToInt32();
@@ -127,7 +109,7 @@ class CreditNoteTest : public OrderEntryTest {
 TEST_F(CreditNoteTest, NoteFromAnInvoiceTakesItsHeaderAndLinesWithTheirDiscounts) {
     credit->Start("INV1");
     EXPECT_EQ(Desk::Get(*credit->header, kCustomer).ToText(), "C1");
-    EXPECT_EQ(Desk::Get(*credit->header, 45).ToDate(), 20261211);  // the invoice's date
+    EXPECT_EQ(Desk::Get(*credit->header, 45).ToDate(), testsupport::kInvoiceDate);
     const std::vector<std::pair<Decimal, Decimal>> expected = {
         {Dec("4"), Dec("5")}, {Dec("2"), Dec("0")}, {Dec("15"), Dec("10")}};
     EXPECT_EQ(credit->Lines(), expected);
@@ -204,7 +186,8 @@ TEST_F(CreditNoteTest, DatePutTakesADateValueNotDisplayText) {
     credit->Start("INV1");
     Desk::Put(*credit->header, kCreditDate, Variant::FromDate(20261220));
     EXPECT_EQ(Desk::Get(*credit->header, kCreditDate).ToDate(), 20261220);
-    EXPECT_THROW(Desk::Put(*credit->header, kCreditDate, Variant(std::string("12/20/2026"))), PlatformError);
+    EXPECT_THROW(Desk::Put(*credit->header, kCreditDate, Variant(std::string("12/20/2026"))),
+                 PlatformError);
     Desk::Put(*credit->header, kCreditDate, Variant::FromDate(kBlankDate));
     EXPECT_THROW(credit->header->Insert(), PlatformError);
     EXPECT_TRUE(credit->ErrorsMention("credit note date"));

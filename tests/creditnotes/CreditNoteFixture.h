@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -17,10 +16,10 @@
 #include "platform/store/Database.h"
 #include "platform/store/Schema.h"
 #include "platform/store/Statement.h"
-#include "platform/store/TableWriter.h"
 #include "platform/store/View.h"
 #include "screens/creditnotes/CreditNoteRun.h"
 #include "screens/creditnotes/OECreditNote.h"
+#include "testsupport/InvoiceRows.h"
 #include "testsupport/ScratchFolder.h"
 
 namespace creditnotetest {
@@ -28,7 +27,6 @@ namespace creditnotetest {
 using namespace platform;
 using namespace platform::store;
 using namespace qz;
-using Values = std::map<std::string, Variant>;
 
 inline Decimal Dec(const char* text) { return *Decimal::Parse(text); }
 
@@ -43,16 +41,16 @@ class CreditNoteTest : public ::testing::Test {
         business::RegisterBusinessRules(rules_);
         company_ = std::make_unique<CompanyDatabase>(db_, errors, &rules_);
         company_->SetRightCheck([](const std::string&) { return true; });
-        AddInvoice(1, "INV1", 2);
-        AddLine(1, 1, 1, "A", "4", "2.5", "10", "5");
-        AddLine(1, 2, 1, "B", "2", "10", "20", "95");
-        AddLine(1, 3, 2, "", "0", "0", "15", "5");
-        AddInvoice(2, "INV2", 1);
-        AddLine(2, 1, 1, "A", "1", "2.5", "2.5", "0");
-        AddInvoice(3, "INV3", 2);
-        AddLine(3, 1, 2, "", "0", "0", "0", "0");
-        AddInvoice(4, "INV4", 2);
-        AddLine(4, 1, 1, "A", "1", "2.5", "2.5", "0");
+        testsupport::AddInvoice(db_, 1, "INV1", 2);
+        testsupport::AddInvoiceLine(db_, 1, 1, 1, "A", "4", "2.5", "10", "5");
+        testsupport::AddInvoiceLine(db_, 1, 2, 1, "B", "2", "10", "20", "95");
+        testsupport::AddInvoiceLine(db_, 1, 3, 2, "", "0", "0", "15", "5");
+        testsupport::AddInvoice(db_, 2, "INV2", 1);
+        testsupport::AddInvoiceLine(db_, 2, 1, 1, "A", "1", "2.5", "2.5", "0");
+        testsupport::AddInvoice(db_, 3, "INV3", 2);
+        testsupport::AddInvoiceLine(db_, 3, 1, 2, "", "0", "0", "0", "0");
+        testsupport::AddInvoice(db_, 4, "INV4", 2);
+        testsupport::AddInvoiceLine(db_, 4, 1, 1, "A", "1", "2.5", "2.5", "0");
         set.OPEN_(Opener());
     }
     void TearDown() override {
@@ -63,27 +61,6 @@ class CreditNoteTest : public ::testing::Test {
 
     ui::ViewOpener Opener() {
         return [this](const std::string& viewId) { return company_->OpenView(viewId); };
-    }
-    void Insert(const std::string& viewId, const Values& values) {
-        InsertRow(db_, *Catalogue::Instance().Find(viewId), values);
-    }
-    void AddInvoice(int uniq, const std::string& number, int posted) {
-        Insert("OE0420", {{"INVUNIQ", uniq},
-                          {"INVNUMBER", number},
-                          {"CUSTOMER", "C1"},
-                          {"INVDATE", Variant::FromDate(20261111)},
-                          {"POSTSTAT", posted}});
-    }
-    void AddLine(int uniq, int line, int type, const char* item, const char* shipped,
-                 const char* price, const char* amount, const char* discount) {
-        Insert("OE0400", {{"INVUNIQ", uniq},
-                          {"LINENUM", line},
-                          {"LINETYPE", type},
-                          {"ITEM", item},
-                          {"QTYSHIPPED", Dec(shipped)},
-                          {"UNITPRICE", Dec(price)},
-                          {"EXTINVMISC", Dec(amount)},
-                          {"DISC", Dec(discount)}});
     }
     Variant Scalar(const std::string& sql) {
         Statement query = db_.Prepare(sql);
