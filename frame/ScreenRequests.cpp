@@ -1,10 +1,21 @@
 #include "frame/ScreenRequests.h"
 
+#include <algorithm>
+
 #include "frame/ScreenControl.h"
 #include "platform/erp/DatabaseLink.h"
+#include "platform/base/PlatformError.h"
+#include "platform/erp/Session.h"
 #include "platform/ui/AccpacDataSource.h"
 
 namespace qz::ScreenRequests {
+
+namespace {
+
+constexpr long kFullRights = 7;
+constexpr long kInquiryRights = 1;
+
+}  // namespace
 
 void SetVisibleFlag(ScreenControl& screen, const std::string& key, bool visible) {
     platform::GuardedStep(screen.Constants().className, [&] {
@@ -39,8 +50,6 @@ bool EnabledFlag(const ScreenControl& screen, const std::string& key) {
 }
 
 void GrantViewRights(ScreenControl& screen, platform::ui::AccpacDataSource& source) {
-    constexpr long kFullRights = 7;
-    constexpr long kInquiryRights = 1;
     if (source.Security() != 0) return;
     auto link = screen.Connection().CompanyDBLinkRW();
     const auto& resource = screen.Constants().securityResource;
@@ -65,6 +74,18 @@ bool BeforeClick(ScreenControl& screen, const std::string& handler) {
 
 std::string Text(const std::shared_ptr<StringResource>& resource, long number) {
     return resource ? resource->LoadString(number) : std::string();
+}
+
+void ShowFailureOnce(ScreenControl& screen, const platform::PlatformError& failure) {
+    AccpacConnection& connection = screen.Connection();
+    bool known = false;
+    if (const auto& session = connection.Session()) {
+        const auto& queued = session->Errors().Entries();
+        known = std::any_of(queued.begin(), queued.end(),
+                            [&](const auto& entry) { return entry.text == failure.Description(); });
+    }
+    if (!known) connection.PutError(failure.Description());
+    connection.ShowErrors();
 }
 
 }  // namespace qz::ScreenRequests

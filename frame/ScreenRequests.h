@@ -3,6 +3,9 @@
 #include <memory>
 #include <string>
 
+namespace platform {
+class PlatformError;
+}
 namespace platform::ui {
 class AccpacDataSource;
 }
@@ -26,6 +29,10 @@ bool EnabledFlag(const ScreenControl& screen, const std::string& key);
 // Raises BeforeCtlClick with the screen's class name and the handler's name; false when the
 // container cancels the command.
 bool BeforeClick(ScreenControl& screen, const std::string& handler);
+
+// Queues the failure's description as an error unless the session holds it already (the part
+// that failed may have queued it), then shows the queue.
+void ShowFailureOnce(ScreenControl& screen, const platform::PlatformError& failure);
 
 // The platform's data source reports no rights yet (Security 0). Until it does, a user who
 // holds "**ADMIN**" or the screen's own resource gets full rights on the source's view, any

@@ -1,7 +1,5 @@
-#include <algorithm>
-
 #include "frame/AccpacConnection.h"
-#include "platform/erp/Session.h"
+#include "frame/ScreenRequests.h"
 #include "platform/store/View.h"
 #include "platform/ui/AccpacDataSource.h"
 #include "range/SelectionLoad.h"
@@ -38,17 +36,9 @@ void CreditNotesScreen::cmdLoad_Click() {
 // The rows loaded before a failure stay; the user learns why the load stopped.
 void CreditNotesScreen::LoadStep() {
     platform::PlatformError failure;
-    if (platform::GuardedStep(
+    if (!platform::GuardedStep(
             Constants().className, [&] { LoadGrid(); }, &failure))
-        return;
-    bool known = false;
-    if (const auto& session = Connection().Session()) {
-        const auto& queued = session->Errors().Entries();
-        known = std::any_of(queued.begin(), queued.end(),
-                            [&](const auto& entry) { return entry.text == failure.Description(); });
-    }
-    if (!known) Connection().PutError(failure.Description());
-    Connection().ShowErrors();
+        ScreenRequests::ShowFailureOnce(*this, failure);
 }
 
 // Lists the posted invoices in the user's ranges that have no credit note. An invoice whose

@@ -1,4 +1,5 @@
 #include "frame/HelpIDs.h"
+#include "frame/ScreenRequests.h"
 #include "platform/erp/DatabaseLink.h"
 #include "platform/store/View.h"
 #include "platform/ui/AccpacDataSource.h"
@@ -13,8 +14,6 @@ namespace ui = platform::ui;
 namespace {
 
 constexpr long kHelpContext = 6106;
-constexpr long kFullRights = 7;
-constexpr long kInquiryRights = 1;
 
 }  // namespace
 
@@ -32,24 +31,13 @@ void CreditNotesScreen::OpenDataSources() {
         if (!mQueryLink_->OPEN_(Connection()))
             throw platform::PlatformError(platform::errors::kObjectMissing, Constants().className,
                                           App(26021));
-        GrantViewRights(*adsOEINVH_);
+        ScreenRequests::GrantViewRights(*this, *adsOEINVH_);
     } catch (...) {
         const platform::PlatformError failure = platform::CurrentError(Constants().className);
         platform::GuardedStep(Constants().className, [&] { ClearScreenHook(); });
         platform::GuardedStep(Constants().className, [&] { CloseDataSources(); });
         throw failure;
     }
-}
-
-// The platform's data source reports no rights yet (Security 0). Until it does, a user who
-// holds "**ADMIN**" or the screen's own resource may change invoices, any other user inquire.
-void CreditNotesScreen::GrantViewRights(ui::AccpacDataSource& source) {
-    if (source.Security() != 0) return;
-    auto link = Connection().CompanyDBLinkRW();
-    const bool full =
-        link->AccessRight("**ADMIN**") ||
-        (Constants().securityResource && link->AccessRight(*Constants().securityResource));
-    source.SetSecurity(full ? kFullRights : kInquiryRights);
 }
 
 bool CreditNotesScreen::OrderEntryActive() {

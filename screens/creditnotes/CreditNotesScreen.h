@@ -108,7 +108,6 @@ class CreditNotesScreen : public ScreenControl {
     bool RangeActive() const;
 
     // Opening.
-    void GrantViewRights(platform::ui::AccpacDataSource& source);
     bool OrderEntryActive();
 
     // Selection, grid and options.

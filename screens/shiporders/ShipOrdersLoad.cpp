@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "frame/ScreenRequests.h"
 #include "platform/erp/DatabaseLink.h"
 #include "platform/erp/FreeField.h"
 #include "platform/os/TextCase.h"
@@ -66,14 +67,7 @@ void ShipOrdersScreen::cmdLoad_Click() {
 
 // The failure's message, once: the part that failed may have queued it already.
 void ShipOrdersScreen::ShowLoadFailure(const platform::PlatformError& failure) {
-    bool known = false;
-    if (const auto& session = Connection().Session()) {
-        const auto& queued = session->Errors().Entries();
-        known = std::any_of(queued.begin(), queued.end(),
-                            [&](const auto& entry) { return entry.text == failure.Description(); });
-    }
-    if (!known) Connection().PutError(failure.Description());
-    Connection().ShowErrors();
+    ScreenRequests::ShowFailureOnce(*this, failure);
 }
 
 void ShipOrdersScreen::LoadOrders() {

@@ -43,9 +43,11 @@ class DeskProgram {
     // What sqlite3 prints for the statement on the demo company's database ("|" between
     // columns, one row a line).
     std::string Sql(const std::string& statement) const {
-        const testsupport::ProgramRun run = testsupport::RunProgram(
-            Sqlite(), {CompanyDatabase(), statement}, {"PATH=/usr/bin:/bin"}, Folder());
-        return run.out + run.err;
+        return SqlOn(CompanyDatabase(), statement);
+    }
+    // The same on the installation's system database.
+    std::string SystemSql(const std::string& statement) const {
+        return SqlOn(platform::erp::Installation(demo_.Root()).SystemDatabasePath(), statement);
     }
     std::string CompanyDatabase() const {
         return platform::erp::Installation(demo_.Root())
@@ -54,6 +56,11 @@ class DeskProgram {
     const testsupport::DemoCopy& Demo() const { return demo_; }
 
   private:
+    std::string SqlOn(const std::string& database, const std::string& statement) const {
+        const testsupport::ProgramRun run = testsupport::RunProgram(
+            Sqlite(), {database, statement}, {"PATH=/usr/bin:/bin"}, Folder());
+        return run.out + run.err;
+    }
     fs::path Folder() const { return fs::path(demo_.Root()).parent_path(); }
 
     testsupport::DemoCopy demo_;

@@ -162,6 +162,15 @@ TEST_F(CreditNotesProcessDeskTest, OptionsAreSavedPerUser) {
     EXPECT_TRUE(desk.Printed(R"j("Text":"Return To Stock")j")) << desk.Out();
 }
 
+// A company without Order Entry never opens the screen.
+TEST_F(CreditNotesProcessDeskTest, CompanyWithoutOrderEntryStaysClosed) {
+    ASSERT_EQ(desk.SystemSql("UPDATE SYAPP SET ACTIVE = 0 WHERE PGMID = 'OE';"), "");
+    EXPECT_EQ(desk.Run("dump cmdLoad\n"), 1) << desk.Out();
+    EXPECT_TRUE(desk.Printed(R"j("text":"Order Entry is not active in this company.")j"))
+        << desk.Out();
+    EXPECT_TRUE(desk.Printed(R"j({"type":"event","event":"OnUIAppClosed"})j")) << desk.Out();
+}
+
 // When whether an invoice has a credit note cannot be told, the invoice is not listed (so it
 // can never be credited twice) and the Load warns once.
 TEST_F(CreditNotesProcessDeskTest, InvoicesThatCannotBeCheckedAreLeftOut) {
