@@ -283,6 +283,10 @@ TEST(ApplyDocumentsDeskTest, DemoScriptWritesOneReceiptBatch) {
     const std::string script((std::istreambuf_iterator<char>(file)), {});
     ASSERT_EQ(desk.Run(script), 0) << desk.Out();
     EXPECT_TRUE(desk.Printed("Receipt batch 3 was created.")) << desk.Out();
+    // The screen loads again: what was written shows as pending, nothing as applied.
+    EXPECT_TRUE(desk.Printed(
+        R"j("Row0":"|1|No|No|NA1000|PPM-6001|NA1000|11/05/2026|-250.00|-250.00|-150.00|0.00|)j"))
+        << desk.Out();
     const auto& demo = desk.Demo();
     EXPECT_EQ(demo.Query("SELECT BTCHDESC || '|' || CNTENTRY || '|' || BTCHSTTS FROM ARBTA "
                          "WHERE CNTBTCH = 3"),
