@@ -51,7 +51,8 @@ const Deliverable kDeliverables[] = {
 // Screens whose hooks open real views cannot open on the fake links; the end-to-end tests on the
 // demo company open them.
 bool OpensRealViews(const Deliverable& row) {
-    return std::string(row.uiId) == "QZ6101" || std::string(row.uiId) == "QZ6102";
+    const std::string uiId = row.uiId;
+    return uiId == "QZ6101" || uiId == "QZ6102" || uiId == "QZ6105";
 }
 
 class DeliverableTest : public ::testing::TestWithParam<Deliverable> {
