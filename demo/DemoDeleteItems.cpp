@@ -8,8 +8,10 @@ namespace demo {
 
 namespace {
 
-// Uniquifiers far above the ones the demo and the screens hand out.
-constexpr std::int64_t kUniquifier = 900001;
+// The lines that refer to the sample items belong to no document of the demo (uniquifier 0,
+// below every number the demo and the screens hand out), so that no screen lists them and no
+// count of documents changes.
+constexpr std::int64_t kUniquifier = 0;
 const platform::Variant kDate = platform::Variant::FromDate(20260301);
 
 Row Line(const char* header, std::int64_t line, const std::string& item) {
@@ -20,30 +22,30 @@ Row Line(const char* header, std::int64_t line, const std::string& item) {
             {"DESC", "Delete Items sample"},
             {"LOCATION", DemoMasterData::Locations().front()},
             {"QTYORDERED", Quantity(1)},
+            {"QTYSHPTODT", Quantity(1)},
+            {"QTYSHIPPED", Quantity(1)},
             {"COMPLETE", 1}};
 }
 
 }  // namespace
 
 void DemoDeleteItems::Write() {
-    WriteItem("DI-10001", "DI-10001", "Unused item with details");
-    WriteDetails("DI-10001");
-    WriteItem("DI-10002", "DI-10002", "Unused item");
-    WriteItem("DI-10003", "DI-10003", "Unused item");
-    WriteItem("DI-10011", "DI-10011", "Item on an order");
-    WriteItem("DI-10012", "DI-10012", "Item on a shipment");
-    WriteItem("DI-10013", "DI-10013", "Item on an invoice");
-    WriteItem("DI-10014", "DI-10014", "Item on a purchase order");
-    WriteItem("DI-10015", "DI-10015", "Item on a requisition");
-    WriteItem("DI-10016", "DI-10016", "Item with reorder quantities");
-    WriteItem("DI-10021", "DI-10021", "Unused item in stock");
-    WriteItem("DI10031", "DI-10031", "Item on an order by its formatted number");
-    tables_.Insert("IC0290", {{"ITEMNO", "DI-10021"},
+    WriteItem("XD-10001", "XD-10001", "Unused item with details");
+    WriteDetails("XD-10001");
+    WriteItem("XD-10002", "XD-10002", "Unused item");
+    WriteItem("XD-10003", "XD-10003", "Unused item");
+    WriteItem("XD-10011", "XD-10011", "Item on an order");
+    WriteItem("XD-10012", "XD-10012", "Item on a shipment");
+    WriteItem("XD-10013", "XD-10013", "Item on an invoice");
+    WriteItem("XD-10014", "XD-10014", "Item on a purchase order");
+    WriteItem("XD-10015", "XD-10015", "Item with reorder quantities");
+    WriteItem("XD-10021", "XD-10021", "Unused item in stock");
+    WriteItem("XD10031", "XD-10031", "Item on an order by its formatted number");
+    tables_.Insert("IC0290", {{"ITEMNO", "XD-10021"},
                               {"LOCATION", DemoMasterData::Locations().front()},
                               {"ACTIVE", 1},
                               {"QTYONHAND", Quantity(5)}});
-    tables_.Insert("IC0599", {{"ITEMNO", "DI-10016"}, {"LOCATION", ""}, {"REORDFOR", 2}});
-    WriteDocuments();
+    WriteReferences();
 }
 
 void DemoDeleteItems::WriteItem(const std::string& number, const std::string& formatted,
@@ -72,7 +74,11 @@ void DemoDeleteItems::WriteDetails(const std::string& item) {
                               {"TYPE", 1},
                               {"LENGTH", 10},
                               {"VALIFTEXT", "BLUE"}});
-    tables_.Insert("IC0340", {{"ITEMNO", item}, {"VENDTYPE", 1}, {"VENDNUM", "DI-VENDOR"}});
+    tables_.Insert("IC0340", {{"ITEMNO", item},
+                              {"VENDTYPE", 1},
+                              {"VENDNUM", "V1000"},
+                              {"BUYUNIT", "EA"},
+                              {"CONVERSION", Quantity(1)}});
     tables_.Insert("IC0330", {{"ITEMNO", item}, {"SEQ", 1}, {"DESC", "Discontinued"}});
     tables_.Insert("IC0319", {{"ITEMNO", item}, {"CUSTNO", "C00001"}, {"CUSTITEM", "C-" + item}});
     tables_.Insert("IC0314", {{"ITEMNO", item}, {"YEAR", "2025"}, {"PERIOD", 12}});
@@ -83,46 +89,17 @@ void DemoDeleteItems::WriteDetails(const std::string& item) {
         {{"ITEMNO", item}, {"LOCATION", DemoMasterData::Locations().front()}, {"ACTIVE", 1}});
 }
 
-void DemoDeleteItems::WriteDocuments() {
-    const platform::Variant uniquifier = Quantity(kUniquifier);
-    tables_.Insert("OE0520", {{"ORDUNIQ", uniquifier},
-                              {"ORDNUMBER", "ORDDI0001"},
-                              {"CUSTOMER", "C00001"},
-                              {"TYPE", 1},
-                              {"ORDDATE", kDate},
-                              {"DESC", "Delete Items sample order"},
-                              {"CURRENCY", "USD"},
-                              {"COMPLETE", 3}});
-    tables_.Insert("OE0500", Line("ORDUNIQ", 1, "DI-10011"));
-    tables_.Insert("OE0500", Line("ORDUNIQ", 2, "DI-10031"));
-    tables_.Insert("OE0692", {{"SHIUNIQ", uniquifier},
-                              {"SHINUMBER", "SHDI0001"},
-                              {"ORDNUMBER", "ORDDI0001"},
-                              {"ORDUNIQ", uniquifier},
-                              {"CUSTOMER", "C00001"},
-                              {"ORDDATE", kDate},
-                              {"SHIDATE", kDate}});
-    tables_.Insert("OE0691", Line("SHIUNIQ", 1, "DI-10012"));
-    tables_.Insert("OE0420", {{"INVUNIQ", uniquifier},
-                              {"INVNUMBER", "INDI0001"},
-                              {"SHINUMBER", "SHDI0001"},
-                              {"ORDNUMBER", "ORDDI0001"},
-                              {"ORDUNIQ", uniquifier},
-                              {"CUSTOMER", "C00001"},
-                              {"ORDDATE", kDate},
-                              {"SHIPDATE", kDate},
-                              {"INVDATE", kDate}});
-    tables_.Insert("OE0400", Line("INVUNIQ", 1, "DI-10013"));
-    tables_.Insert("PO0620", {{"PORHSEQ", uniquifier}, {"PONUMBER", "PODI0001"}, {"DATE", kDate}});
-    tables_.Insert("PO0630", {{"PORHSEQ", uniquifier},
+void DemoDeleteItems::WriteReferences() {
+    tables_.Insert("OE0500", Line("ORDUNIQ", 1, "XD-10011"));
+    tables_.Insert("OE0500", Line("ORDUNIQ", 2, "XD-10031"));
+    tables_.Insert("OE0691", Line("SHIUNIQ", 1, "XD-10012"));
+    tables_.Insert("OE0400", Line("INVUNIQ", 1, "XD-10013"));
+    tables_.Insert("PO0630", {{"PORHSEQ", Quantity(kUniquifier)},
                               {"PORLREV", Quantity(1)},
-                              {"ITEMNO", "DI-10014"},
+                              {"ITEMNO", "XD-10014"},
+                              {"LOCATION", DemoMasterData::Locations().front()},
                               {"OQORDERED", Quantity(1)}});
-    tables_.Insert("PO0760", {{"RQNHSEQ", uniquifier}, {"RQNNUMBER", "RQDI0001"}, {"DATE", kDate}});
-    tables_.Insert("PO0770", {{"RQNHSEQ", uniquifier},
-                              {"RQNLREV", Quantity(1)},
-                              {"ITEMNO", "DI-10015"},
-                              {"OQORDERED", Quantity(1)}});
+    tables_.Insert("IC0599", {{"ITEMNO", "XD-10015"}, {"LOCATION", ""}, {"REORDFOR", 2}});
 }
 
 }  // namespace demo

@@ -4,18 +4,16 @@
 
 namespace demo {
 
-// The items Delete Items works on, numbered DI-..., written after everything else so that the
-// rest of the demo company stays as it was:
-//   DI-10001 .. DI-10003  referenced by nothing (DI-10001 with every kind of detail record and
-//                         an item location without quantities): Load lists them
-//   DI-10011 .. DI-10016  referenced from an order, a shipment, an invoice, a purchase order,
-//                         a requisition and a reorder record, one each
-//   DI-10021              referenced by nothing but on hand at a location: listed, and its
-//                         deletion is refused
-//   DI-10031              referenced from the order line by its formatted number only
-// The documents are one cleared order with its shipment and invoice, one purchase order and
-// one requisition, all with numbers of their own (ORDDI0001, SHDI0001, INDI0001, PODI0001,
-// RQDI0001).
+// The items Delete Items works on, numbered XD-... (after the other items), written after
+// everything else so that the rest of the demo company stays as it was:
+//   XD-10001 .. XD-10003  referenced by nothing (XD-10001 with a record of every detail view
+//                         and an item location without quantities): Load lists them
+//   XD-10011 .. XD-10015  referenced from an order line, a shipment line, an invoice line, a
+//                         purchase order line and a reorder record, one each
+//   XD-10021              referenced by nothing but on hand at WH1: listed, deletion refused
+//   XD10031               shown as XD-10031; an order line names it by that formatted number
+// The lines belong to no document of the demo (uniquifier 0), so no screen lists them and no
+// count of documents changes.
 class DemoDeleteItems {
   public:
     explicit DemoDeleteItems(DemoTables& tables) : tables_(tables) {}
@@ -26,7 +24,7 @@ class DemoDeleteItems {
     void WriteItem(const std::string& number, const std::string& formatted,
                    const std::string& description);
     void WriteDetails(const std::string& item);
-    void WriteDocuments();
+    void WriteReferences();
 
     DemoTables& tables_;
 };

@@ -10,7 +10,8 @@ void AddReceivablesViews(Catalogue& catalogue);
 // Documents, scheduled payments, pending amounts, receipt batches, entries and apply lines.
 void AddReceiptViews(Catalogue& catalogue);
 void AddInventoryViews(Catalogue& catalogue);
-// Item vendors, units, the item's other details, item locations, location quantities, reorder levels and seasons.
+// Item vendors, units, the item's other details, item locations, location quantities, reorder
+// levels and seasons.
 void AddStockingViews(Catalogue& catalogue);
 // Requisitions and purchase orders with their lines.
 void AddPurchaseOrderViews(Catalogue& catalogue);

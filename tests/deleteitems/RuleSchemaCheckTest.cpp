@@ -68,16 +68,16 @@ TEST_F(ShippedRulesTest, LeaveExactlyTheUnreferencedSampleItems) {
     ItemReferenceProbe probe(dbLink, PlanProbeTables(rules, "61A", DemoApplications()));
     std::vector<ProbeItem> items;
     platform::store::Statement query = link->db.Prepare(
-        "SELECT ITEMNO, FMTITEMNO FROM ICITEM WHERE FMTITEMNO LIKE 'DI-%' ORDER BY ITEMNO");
+        "SELECT ITEMNO, FMTITEMNO FROM ICITEM WHERE FMTITEMNO LIKE 'XD-%' ORDER BY ITEMNO");
     while (query.Step()) items.push_back({query.Column(0).ToText(), query.Column(1).ToText()});
     std::vector<ProbeResult> results = probe.ProbeBatch(items);
     std::vector<std::string> unreferenced;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (!results[i].InUse()) unreferenced.push_back(items[i].formatted);
     }
-    EXPECT_EQ(items.size(), 11u);
+    EXPECT_EQ(items.size(), 10u);
     EXPECT_EQ(unreferenced,
-              (std::vector<std::string>{"DI-10001", "DI-10002", "DI-10003", "DI-10021"}));
+              (std::vector<std::string>{"XD-10001", "XD-10002", "XD-10003", "XD-10021"}));
 }
 
 }  // namespace

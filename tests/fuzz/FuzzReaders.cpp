@@ -1,7 +1,8 @@
 // Feeds seeded random mutations of sound inputs to every reader of outside data: .xls and .xlsx
-// workbooks, INI files, JSON texts, browse filters and workbook queries. A reader may refuse an
-// input with its own error; anything else (a crash, a sanitizer report, an unexpected exception)
-// fails the run. Deterministic for a seed: a failure is replayed with the same --seed and --runs.
+// workbooks, INI files, JSON texts, browse filters, workbook queries and Delete Items' rule
+// files. A reader may refuse an input with its own error; anything else (a crash, a sanitizer
+// report, an unexpected exception) fails the run. Deterministic for a seed: a failure is
+// replayed with the same --seed and --runs.
 //
 //   fuzz_readers --seed N --runs N <folder of seed workbooks>
 #include <unistd.h>
@@ -23,6 +24,7 @@
 #include "platform/os/IniDocument.h"
 #include "platform/store/Catalogue.h"
 #include "platform/store/Filter.h"
+#include "screens/deleteitems/DeleteApplication.h"
 #include "support/JsonReader.h"
 
 namespace {
@@ -110,6 +112,27 @@ std::vector<Target> Targets(const fs::path& data, const fs::path& scratch) {
                        {"SELECT * FROM [Orders$]", "SELECT [ORDNUMBER] FROM ['My Sheet$']"},
                        [](const std::string& input) {
                            platform::office::ImportQuery::Parse(input, "fuzz.xlsx");
+                       }});
+    // Delete Items' rule files: the input as the OE version file, then as the applications
+    // file; the catalogue refuses by failing its load, never by throwing.
+    const std::string rules = (scratch / "rules").string();
+    fs::create_directories(rules);
+    const std::string versionSeed =
+        "<rules>\n<orders>\n<table><name>OEORDD</name><field>ITEM</field></table>\n</orders>\n"
+        "</rules>\n";
+    const std::string applicationsSeed =
+        "<applications><application><selector>OE</selector><name>Order Entry</name>"
+        "<check>yes</check></application></applications>";
+    targets.push_back({"delete items rules",
+                       {versionSeed, applicationsSeed},
+                       [rules, versionSeed, applicationsSeed](const std::string& input) {
+                           const bool asVersion = input.size() % 2 == 0;
+                           std::ofstream(rules + "/Applications.XML", std::ios::trunc)
+                               << (asVersion ? applicationsSeed : input);
+                           std::ofstream(rules + "/OE61A.XML", std::ios::trunc)
+                               << (asVersion ? input : versionSeed);
+                           qz::DeleteApplication catalogue;
+                           catalogue.LoadXML(rules);
                        }});
     return targets;
 }
