@@ -28,7 +28,7 @@ TEST(DeleteItemsDeskTest, LoadListsTheUnreferencedItemsAndProcessDeletesTheTicke
     ASSERT_EQ(desk.Run(DemoScript()), 0) << desk.Out();
     // Load: exactly the items nothing refers to, ticked.
     EXPECT_TRUE(desk.Printed(
-        R"j("Rows":"4","ActiveRow":"0","ActiveColumn":"0","Columns":"|Row|Delete|Item Number|Description|Category|Account Set","Row0":"|1|Yes|DI-10001 )j"))
+        R"j("Rows":"4","ActiveRow":"0","ActiveColumn":"0","Columns":"|Row|Delete|Item Number|Description|Category|Account Set","Row0":"|1|Yes|XD-10001 )j"))
         << desk.Out();
     EXPECT_TRUE(desk.Printed(R"j("default":"No","answer":"Yes")j")) << desk.Out();
     // After Process: the kept row and the refused item stay, the deleted ones are gone.
@@ -36,14 +36,14 @@ TEST(DeleteItemsDeskTest, LoadListsTheUnreferencedItemsAndProcessDeletesTheTicke
 
     for (const char* table : kDetailTables) {
         EXPECT_EQ(desk.Sqlite(std::string("SELECT COUNT(*) FROM ") + table +
-                              " WHERE ITEMNO IN ('DI-10001', 'DI-10002');"),
+                              " WHERE ITEMNO IN ('XD-10001', 'XD-10002');"),
                   "0\n")
             << table;
     }
-    EXPECT_EQ(desk.Sqlite("SELECT ITEMNO FROM ICITEM WHERE ITEMNO LIKE 'DI%' ORDER BY ITEMNO;"),
-              "DI-10003\nDI-10011\nDI-10012\nDI-10013\nDI-10014\nDI-10015\nDI-10016\n"
-              "DI-10021\nDI10031\n");
-    EXPECT_EQ(desk.Sqlite("SELECT COUNT(*) FROM ICILOC WHERE ITEMNO = 'DI-10021';"), "1\n");
+    EXPECT_EQ(desk.Sqlite("SELECT ITEMNO FROM ICITEM WHERE ITEMNO LIKE 'XD%' ORDER BY ITEMNO;"),
+              "XD-10003\nXD-10011\nXD-10012\nXD-10013\nXD-10014\nXD-10015\n"
+              "XD-10021\nXD10031\n");
+    EXPECT_EQ(desk.Sqlite("SELECT COUNT(*) FROM ICILOC WHERE ITEMNO = 'XD-10021';"), "1\n");
 }
 
 }  // namespace

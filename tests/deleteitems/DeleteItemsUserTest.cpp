@@ -58,20 +58,20 @@ const UserCase kCases[] = {
      "set cboItem(0) Item Number\n"
      "pick\n"
      "finder afeItemFrom(0)\n"
-     "set afeItemFrom(0) DI-10002\n"
-     "set afeItemTo(0) DI-10011\n"
+     "set afeItemFrom(0) XD-10002\n"
+     "set afeItemTo(0) XD-10011\n"
      "click cmdLoad\n"
      "dump agItems\n"
      "dump cmdProcess\n",
      {R"j("event":"FinderShown","view":"IC0310")j", R"j("Rows":"2")j",
-      R"j("Row0":"|1|Yes|DI-10002 )j", R"j("Row1":"|2|Yes|DI-10003 )j",
+      R"j("Row0":"|1|Yes|XD-10002 )j", R"j("Row1":"|2|Yes|XD-10003 )j",
       R"j("Name":"cmdProcess","Caption":"&Process","Text":"","Enabled":"True")j"},
-     {"|DI-10001", "|DI-10011", R"j("type":"error")j"}},
+     {"|XD-10001", "|XD-10011", R"j("type":"error")j"}},
     // A selection whose items are all in use leaves an empty grid and Process disabled.
     {"NothingUnreferenced",
      "set cboItem(0) Item Number\n"
-     "set afeItemFrom(0) DI-10011\n"
-     "set afeItemTo(0) DI-10016\n"
+     "set afeItemFrom(0) XD-10011\n"
+     "set afeItemTo(0) XD-10015\n"
      "click cmdLoad\n"
      "dump agItems\n"
      "dump cmdProcess\n",
@@ -94,14 +94,14 @@ const UserCase kCases[] = {
      "click cmdLoad\n"
      "dump agItems\n",
      {"Filter error", R"j("control":"cmdCriteria_Click")j",
-      R"j("ToolTipText":"DESC = \"Unused item\"")j", R"j("Row0":"|1|Yes|DI-10002 )j",
+      R"j("ToolTipText":"DESC = \"Unused item\"")j", R"j("Row0":"|1|Yes|XD-10002 )j",
       R"j("Rows":"2")j"},
-     {"|DI-10001"}},
+     {"|XD-10001"}},
     // Ticks: a click on the Include cell, Select None and Select All.
     {"GridTicks",
      "set cboItem(0) Item Number\n"
-     "set afeItemFrom(0) DI-10001\n"
-     "set afeItemTo(0) DI-10002\n"
+     "set afeItemFrom(0) XD-10001\n"
+     "set afeItemTo(0) XD-10002\n"
      "click cmdLoad\n"
      "dump lblRecordsSelected\n"
      "grid-click agItems 2 0\n"
@@ -135,14 +135,14 @@ const UserCase kCases[] = {
     // points to the log, which the Log button opens.
     {"RefusedItemStaysTicked",
      "set cboItem(0) Item Number\n"
-     "set afeItemFrom(0) DI-10021\n"
-     "set afeItemTo(0) DI-10021\n"
+     "set afeItemFrom(0) XD-10021\n"
+     "set afeItemTo(0) XD-10021\n"
      "click cmdLoad\n"
      "answer yes\n"
      "click cmdProcess\n"
      "dump agItems\n"
      "click cmdOpenLog\n",
-     {"Delete the selected items?", "see the log for details", R"j("Row0":"|1|Yes|DI-10021 )j",
+     {"Delete the selected items?", "see the log for details", R"j("Row0":"|1|Yes|XD-10021 )j",
       R"j("event":"ShellOpen","target":"document")j"}},
     // Cancel during Process leaves at once: no summary, the rows stay shown.
     {"CancelProcess",

@@ -217,12 +217,8 @@ TEST_F(StockReorderCreateTest, OneRequisitionHoldsEveryTickedRow) {
                        "dump agItems\n"),
               0);
     EXPECT_TRUE(desk.Printed("One requisition was created.")) << desk.Out();
-    // The demo company's own requisition RQDI0001 (an item Delete Items must keep) was there
-    // before.
-    EXPECT_EQ(Query("SELECT RQNNUMBER FROM PORQNH WHERE RQNNUMBER <> 'RQDI0001'"),
-              std::vector<std::string>{"RQ000001"});
-    EXPECT_EQ(Query("SELECT COUNT(*) FROM PORQNL WHERE ITEMNO NOT LIKE 'DI%'"),
-              std::vector<std::string>{"8"});
+    EXPECT_EQ(Query("SELECT RQNNUMBER FROM PORQNH"), std::vector<std::string>{"RQ000001"});
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM PORQNL"), std::vector<std::string>{"8"});
     // The unticked row keeps no number; the others show the requisition's.
     EXPECT_TRUE(desk.Printed(R"j("Row0":"|1|No|||)j")) << desk.Out();
     EXPECT_TRUE(desk.Printed(R"j("Row1":"|2|No|RQ000001|)j")) << desk.Out();
