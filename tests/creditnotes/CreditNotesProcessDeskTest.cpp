@@ -182,6 +182,26 @@ TEST_F(CreditNotesProcessDeskTest, InvoicesThatCannotBeCheckedAreLeftOut) {
     EXPECT_TRUE(desk.Printed(R"j("Rows":"0")j")) << desk.Out();
 }
 
+// With the family's customer and invoice screens switched off, the platform's open instead
+// (the demo installation registers neither, so the launch says which it tried).
+TEST_F(CreditNotesProcessDeskTest, SwitchedOffFamilyScreensOpenThePlatformsOwn) {
+    const fs::path ini =
+        fs::path(desk.Demo().Root()) / "SharedData" / "COMPANY" / "VantrellProductivityTools.ini";
+    std::ifstream in(ini);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    for (const std::string key : {"QZ6205=Yes", "QZ6206=Yes"})
+        text.replace(text.find(key), key.size(), key.substr(0, 7) + "No");
+    std::ofstream(ini) << text;
+    ASSERT_EQ(desk.Run("click cmdLoad\n"
+                       "grid-click ag100017 3 0\n"
+                       "grid-button ag100017 4 0\n"),
+              0)
+        << desk.Out();
+    EXPECT_TRUE(desk.Printed(R"j(Cannot start \"AR1300\"!)j")) << desk.Out();
+    EXPECT_TRUE(desk.Printed(R"j(Cannot start \"OE1900\"!)j")) << desk.Out();
+}
+
 // Shipment and order cells open the platform's screens (their family screens are switched off
 // in the demo) with the record's key.
 TEST_F(CreditNotesProcessDeskTest, ShipmentAndOrderDrillDowns) {

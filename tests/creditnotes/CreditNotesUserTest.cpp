@@ -60,6 +60,18 @@ const UserCase kCases[] = {
      {R"j("Rows":"1")j", "|C00002|IN900002",
       R"j("Name":"afeItemFrom","Index":"1","Text":"","Value":"","Enabled":"True","Visible":"False")j"},
      {"IN900001", R"j("type":"error")j"}},
+    // The finders of a Select-By row: customers, and the invoices themselves.
+    {"SelectByFinders",
+     "set cboItem(0) Customer Number\n"
+     "pick\n"
+     "finder afeItemFrom(0)\n"
+     "set cboItem(1) Invoice Number\n"
+     "pick IN900002\n"
+     "finder afeItemTo(1)\n"
+     "dump afeItemTo(1)\n",
+     {R"j("event":"FinderShown","view":"AR0024")j", R"j("event":"FinderShown","view":"OE0420")j",
+      R"j("Name":"afeItemTo","Index":"1","Text":"IN900002)j"},
+     {R"j("type":"error")j"}},
     // Additional Criteria apply to the next Load.
     {"Criteria",
      "form frmCriteria\n"
