@@ -4,6 +4,7 @@
 #include "frame/ScreenControl.h"
 #include "frame/ScreenRequests.h"
 #include "range/RangeModule.h"
+#include "range/SelectionLoad.h"
 #include "support/GlobalsPaths.h"
 
 namespace qz {
@@ -28,12 +29,12 @@ void RangeScreenCommands::SelectAllClick(bool include, const std::string& handle
 }
 
 void RangeScreenCommands::SetAllIncluded(bool include) {
-    if (screen_.disableForProcessing) screen_.disableForProcessing();
-    platform::GuardedStep(screen_.control->Constants().className, [&] {
-        if (RangeModule* range = screen_.range())
-            range->SetIncludedAll(RangeModule::ColumnInclude(), include);
-    });
-    if (screen_.enableAfterProcessing) screen_.enableAfterProcessing();
+    RangeModule* range = screen_.range();
+    if (range == nullptr) return;
+    SelectionLoad::SetAllIncluded(
+        BindSelectionLoadScreen(*screen_.control, screen_.range, screen_.disableForProcessing,
+                                screen_.enableAfterProcessing),
+        *range, include);
 }
 
 void RangeScreenCommands::OpenLogClick(const std::string& handler) {

@@ -5,15 +5,10 @@
 
 namespace qz {
 
-class RangeModule;
 class ScreenControl;
 
 // Commands of the range screens that open something outside the screen.
 namespace ScreenLinks {
-
-// The Log button: BeforeCtlClick, then the run log of the range engine in the text editor
-// (application text 26154 when there is none yet), AfterCtlClick.
-void OpenRunLogClick(ScreenControl& screen, const RangeModule* range);
 
 // Opens the customer in the family's own customer screen (QZ6205) when the shared settings
 // file switches it on, else in the platform's (AR1300); nothing for an empty number.

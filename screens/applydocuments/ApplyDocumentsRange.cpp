@@ -7,7 +7,7 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "range/RangeRecord.h"
-#include "range/ScreenLinks.h"
+#include "range/RangeScreenCommands.h"
 #include "range/views/AROBL.h"
 #include "screens/applydocuments/ApplyDocumentsScreen.h"
 #include "support/GlobalsApps.h"
@@ -175,6 +175,8 @@ void ApplyDocumentsScreen::cmdCriteria_Click() {
     FireAfterCtlClick(Constants().className, "cmdCriteria_Click");
 }
 
-void ApplyDocumentsScreen::cmdOpenLog_Click() { ScreenLinks::OpenRunLogClick(*this, range_.get()); }
+void ApplyDocumentsScreen::cmdOpenLog_Click() {
+    RangeScreenCommands({this, [this] { return range_.get(); }, {}, {}, {}}).OpenLogClick();
+}
 
 }  // namespace qz

@@ -3,7 +3,7 @@
 #include "platform/store/View.h"
 #include "platform/ui/AccpacDataSource.h"
 #include "platform/ui/AccpacGrid.h"
-#include "range/ScreenLinks.h"
+#include "range/RangeScreenCommands.h"
 #include "range/views/OEINVH.h"
 #include "screens/creditnotes/CreditNotesScreen.h"
 #include "support/GlobalsFields.h"
@@ -144,6 +144,8 @@ void CreditNotesScreen::cmdCriteria_Click() {
     FireAfterCtlClick(Constants().className, "cmdCriteria_Click");
 }
 
-void CreditNotesScreen::cmdOpenLog_Click() { ScreenLinks::OpenRunLogClick(*this, range_.get()); }
+void CreditNotesScreen::cmdOpenLog_Click() {
+    RangeScreenCommands({this, [this] { return range_.get(); }, {}, {}, {}}).OpenLogClick();
+}
 
 }  // namespace qz
