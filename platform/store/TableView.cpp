@@ -82,17 +82,30 @@ void TableView::Put(int index, const Variant& value, bool verify) {
         dirty_ = true;
         return;
     }
-    Record before = record_;
+    // The record as it was, in a buffer whose storage serves every put (a put the rules make
+    // while this one runs keeps its own copy).
+    Record nested;
+    Record& before = putDepth_ == 0 ? beforePut_ : nested;
+    before = record_;
     bool wasDirty = dirty_;
     record_[position] = std::move(coerced);
     dirty_ = true;
+    ++putDepth_;
     try {
         rules_->OnPut(*self, self->GetFields()[index]);
     } catch (...) {
-        record_ = std::move(before);
+        --putDepth_;
+        record_.swap(before);
         dirty_ = wasDirty;
         throw;
     }
+    --putDepth_;
+}
+
+void TableView::Rest() {
+    cursor_.Stop();
+    EndDocument(true);
+    order_ = 0;
 }
 
 void TableView::SetOrder(int order) {

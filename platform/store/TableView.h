@@ -44,6 +44,7 @@ class TableView : public View::Impl {
     void Process() override;
     bool Dirty() const override { return dirty_; }
     void Compose(const std::vector<View*>& views) override;
+    void Rest() override;
 
   private:
     std::string Title() const;
@@ -81,7 +82,9 @@ class TableView : public View::Impl {
     TableLayout layout_;
     ViewRules* rules_;
     Record record_;
-    Record original_;  // key fields as read or written: they find the row
+    Record original_;   // key fields as read or written: they find the row
+    Record beforePut_;  // the record before a verified put, while its rules run
+    int putDepth_ = 0;
     bool exists_ = false;
     bool dirty_ = false;
     int order_ = 0;
