@@ -2,8 +2,8 @@
 // the grid, and Process with shipping, invoicing and the run log at the sizes given (1,000 and
 // 10,000 orders by default), then 1,000 with a credit approver. Prints orders per second, the
 // cost per order at each size (it should stay flat as the run grows) and the ratio against
-// plain SQLite writing the same document rows in the same run with
-// prepared statements, one commit per order (its shipment and invoice) as the run commits them.
+// plain SQLite writing the same document rows in the same run with prepared statements, one
+// commit per order (its shipment and invoice) as the run commits them.
 
 #include <sqlite3.h>
 #include <stdlib.h>
