@@ -1,8 +1,9 @@
 // Speed of the Ship Orders screen on a demo installation at scale: Load of 32,767 orders into
-// the grid, and Process of 1,000 and of 10,000 orders with shipping, invoicing and the run log.
-// Prints orders per second, the cost per order at both sizes (it should stay flat as the run
-// grows) and the ratio against plain SQLite writing the same document rows in the same run with
-// prepared statements, one commit per shipment and one per invoice as the run commits them.
+// the grid, and Process with shipping, invoicing and the run log at the sizes given (1,000 and
+// 10,000 orders by default), then 1,000 with a credit approver. Prints orders per second, the
+// cost per order at each size (it should stay flat as the run grows) and the ratio against
+// plain SQLite writing the same document rows in the same run with prepared statements, one
+// commit per order (its shipment and invoice) as the run commits them.
 
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -75,7 +76,7 @@ struct Row {
     std::vector<sqlite3_value*> values;
 };
 
-// The rows one commit of the run wrote: a shipment, or an invoice, with its lines.
+// The rows one commit of the run wrote: an order's shipment and its invoice, with their lines.
 using Document = std::vector<Row>;
 
 void ReadRows(sqlite3* db, const std::string& table, const std::string& where, sqlite3_int64 key,
@@ -94,7 +95,7 @@ void ReadRows(sqlite3* db, const std::string& table, const std::string& where, s
 }
 
 // The documents the run wrote after `fromShipment`, in the order it committed them: each
-// shipment (header and lines), then its invoice (header and lines).
+// shipment (header and lines) with its invoice (header and lines).
 std::vector<Document> ReadDocuments(const std::string& dbPath, int fromShipment) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(dbPath.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
@@ -107,17 +108,15 @@ std::vector<Document> ReadDocuments(const std::string& dbPath, int fromShipment)
     sqlite3_finalize(list);
     std::vector<Document> documents;
     for (const sqlite3_int64 shipment : shipments) {
-        Document shipped;
-        ReadRows(db, "OESHIH", "SHIUNIQ = ?", shipment, shipped);
-        ReadRows(db, "OESHID", "SHIUNIQ = ?", shipment, shipped);
-        documents.push_back(std::move(shipped));
-        Document invoiced;
+        Document order;
+        ReadRows(db, "OESHIH", "SHIUNIQ = ?", shipment, order);
+        ReadRows(db, "OESHID", "SHIUNIQ = ?", shipment, order);
         const std::string invoices =
             "INVUNIQ IN (SELECT i.INVUNIQ FROM OEINVH i JOIN OESHIH s ON s.SHINUMBER = "
             "i.SHINUMBER WHERE s.SHIUNIQ = ?)";
-        ReadRows(db, "OEINVH", invoices, shipment, invoiced);
-        ReadRows(db, "OEINVD", invoices, shipment, invoiced);
-        if (!invoiced.empty()) documents.push_back(std::move(invoiced));
+        ReadRows(db, "OEINVH", invoices, shipment, order);
+        ReadRows(db, "OEINVD", invoices, shipment, order);
+        documents.push_back(std::move(order));
     }
     sqlite3_close(db);
     return documents;
@@ -196,7 +195,14 @@ double PlainSqlite(const std::string& companyDb, const std::string& folder,
 
 }  // namespace
 
-int main() {
+// Arguments: the sizes of the runs without an approver (1,000 and 10,000 when none are given);
+// a run of 1,000 with a credit approver follows them.
+int main(int argc, char** argv) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    std::vector<std::pair<int, bool>> runs;
+    for (int i = 1; i < argc; ++i) runs.emplace_back(std::atoi(argv[i]), false);
+    if (runs.empty()) runs = {{1000, false}, {10000, false}};
+    runs.emplace_back(1000, true);
     std::string pattern = (fs::temp_directory_path() / "qzshipbenchXXXXXX").string();
     const std::string folder = mkdtemp(pattern.data());
     const std::string root = folder + "/demo";
@@ -247,9 +253,12 @@ int main() {
                 grid.RowCount(), load, grid.RowCount() / load, loadCpu);
 
     int offset = 0;
-    std::vector<double> perOrder;
+    struct Cost {
+        double wall;
+        double cpu;
+    };
+    std::vector<Cost> perOrder;
     // The third run has a credit approver, whose password is verified once for the run.
-    const std::vector<std::pair<int, bool>> runs = {{1000, false}, {10000, false}, {1000, true}};
     for (const auto& [size, withApprover] : runs) {
         if (offset + size > grid.RowCount()) break;
         if (withApprover) {
@@ -283,7 +292,7 @@ int main() {
         const size_t rows = RowCount(documents);
         const double plain = PlainSqlite(companyDb, folder, documents);
         FreeDocuments(documents);
-        perOrder.push_back(run / size * 1e6);
+        perOrder.push_back({run / size * 1e6, runCpu / size * 1e6});
         std::printf(
             "Process %d orders (%d shipped and invoiced): %.2f s, %.0f orders/s, %.0f us per "
             "order (processor time %.0f us per order); "
@@ -292,14 +301,20 @@ int main() {
             run / plain, withApprover ? " (with a credit approver)" : "");
         offset += size;
     }
-    if (perOrder.size() >= 2) {
-        std::printf("Cost per order at 10,000 against 1,000: %.2fx (flat is 1.0x)\n",
-                    perOrder[1] / perOrder[0]);
+    // Ratios of the cost per order, wall and processor time: the largest run without an
+    // approver against the first, and the approver's run against the first.
+    const auto ratio = [&](size_t run, const char* what) {
+        std::printf("%s: %.2fx wall, %.2fx processor time\n", what,
+                    perOrder[run].wall / perOrder[0].wall, perOrder[run].cpu / perOrder[0].cpu);
+    };
+    if (perOrder.size() >= 3) {
+        const std::string growth = "Cost per order at " +
+                                   std::to_string(runs[runs.size() - 2].first) + " against " +
+                                   std::to_string(runs[0].first) + " (flat is 1.0x)";
+        ratio(perOrder.size() - 2, growth.c_str());
     }
-    if (perOrder.size() == 3) {
-        std::printf("Cost per order with a credit approver against without: %.2fx\n",
-                    perOrder[2] / perOrder[0]);
-    }
+    if (perOrder.size() == runs.size() && perOrder.size() >= 2)
+        ratio(perOrder.size() - 1, "Cost per order with a credit approver against without");
     screen->CloseUIApp();
     screen->Terminate();
     screen.reset();

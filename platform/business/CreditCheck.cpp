@@ -1,7 +1,5 @@
 #include "platform/business/CreditCheck.h"
 
-#include <memory>
-
 #include "platform/business/ViewAccess.h"
 #include "platform/store/ViewRules.h"
 
@@ -9,16 +7,17 @@ namespace platform::business {
 
 void CreditCheck::Require(store::CompanyDatabase& company, const std::string& customer,
                           const Decimal& amount, bool approved) {
-    std::unique_ptr<store::View> customers = company.OpenView("AR0024");
-    if (!ReadBy(*customers, 0, "IDCUST", customer))
+    const store::ViewPool::Loan loan = LendView(company, "AR0024");
+    store::View& customers = loan[0];
+    if (!ReadBy(customers, 0, "IDCUST", customer))
         store::Refuse("Customer " + customer + " does not exist.");
     if (approved) return;
-    if (IntOf(*customers, "SWHOLD") != 0) {
+    if (IntOf(customers, "SWHOLD") != 0) {
         store::Refuse("Customer " + customer +
                       " is on hold; the shipment needs a credit approval.");
     }
-    const Decimal limit = DecimalOf(*customers, "AMTCRLIMT");
-    const Decimal exposure = DecimalOf(*customers, "AMTBALDUET") + amount;
+    const Decimal limit = DecimalOf(customers, "AMTCRLIMT");
+    const Decimal exposure = DecimalOf(customers, "AMTBALDUET") + amount;
     if (limit.Sign() > 0 && exposure > limit) {
         store::Refuse("Customer " + customer + " would exceed the credit limit of " +
                       limit.ToString(2) + " (balance with this shipment: " + exposure.ToString(2) +

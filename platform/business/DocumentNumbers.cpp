@@ -1,7 +1,6 @@
 #include "platform/business/DocumentNumbers.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "platform/business/ViewAccess.h"
 #include "platform/store/Schema.h"
@@ -61,15 +60,16 @@ void LoadOptions(store::View& options) {
 
 std::string DocumentNumbers::Take(store::CompanyDatabase& company, Kind kind) {
     const NumberFields fields = FieldsOf(kind);
-    std::unique_ptr<store::View> options = company.OpenView("OE0480");
-    LoadOptions(*options);
-    std::string prefix = TextOf(*options, fields.prefixField);
+    const store::ViewPool::Loan loan = LendView(company, "OE0480");
+    store::View& options = loan[0];
+    LoadOptions(options);
+    std::string prefix = TextOf(options, fields.prefixField);
     if (prefix.empty()) prefix = fields.defaultPrefix;
-    std::int32_t counter = std::max(IntOf(*options, fields.nextField), 1);
+    std::int32_t counter = std::max(IntOf(options, fields.nextField), 1);
     std::string number = Compose(prefix, counter);
     while (NumberInUse(company, fields, number)) number = Compose(prefix, ++counter);
-    SetField(*options, fields.nextField, counter + 1);
-    options->Update();
+    SetField(options, fields.nextField, counter + 1);
+    options.Update();
     return number;
 }
 

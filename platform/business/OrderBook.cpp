@@ -12,17 +12,23 @@ constexpr int kItemLine = 1;
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
+store::ViewPool::ViewSet OpenOrderViews(store::CompanyDatabase& company) {
+    store::ViewPool::ViewSet views;
+    views.push_back(company.OpenView("OE0520"));
+    views.push_back(company.OpenView("OE0500"));
+    views[0]->Compose({views[1].get(), nullptr});
+    views[1]->Compose({views[0].get(), nullptr, nullptr, nullptr, nullptr, nullptr});
+    return views;
+}
+
 }  // namespace
 
 OrderBook::OrderBook(store::CompanyDatabase& company)
-    : header_(company.OpenView("OE0520")), lines_(company.OpenView("OE0500")) {
-    header_->Compose({lines_.get(), nullptr});
-    lines_->Compose({header_.get(), nullptr, nullptr, nullptr, nullptr, nullptr});
-}
+    : views_(company.Pool().Lend("OrderBook", [&company] { return OpenOrderViews(company); })) {}
 
 bool OrderBook::Find(const std::string& orderNumber) {
     number_ = orderNumber;
-    return !orderNumber.empty() && ReadBy(*header_, kOrderNumberKey, "ORDNUMBER", orderNumber);
+    return !orderNumber.empty() && ReadBy(Header(), kOrderNumberKey, "ORDNUMBER", orderNumber);
 }
 
 void OrderBook::Require(const std::string& orderNumber) {
@@ -31,38 +37,38 @@ void OrderBook::Require(const std::string& orderNumber) {
 }
 
 void OrderBook::RequireShippable() {
-    if (IntOf(*header_, "TYPE") != kActiveOrder) {
+    if (IntOf(Header(), "TYPE") != kActiveOrder) {
         store::Refuse("Order " + Quoted(number_) +
                       " is not an active order and cannot be shipped.");
     }
-    if (IntOf(*header_, "ONHOLD") != 0) store::Refuse("Order " + Quoted(number_) + " is on hold.");
-    if (IntOf(*header_, "COMPLETE") >= kComplete) {
+    if (IntOf(Header(), "ONHOLD") != 0) store::Refuse("Order " + Quoted(number_) + " is on hold.");
+    if (IntOf(Header(), "COMPLETE") >= kComplete) {
         store::Refuse("Order " + Quoted(number_) + " is complete; nothing remains to ship.");
     }
 }
 
 bool OrderBook::FindLine(std::int32_t lineNumber) {
-    lines_->RecordClear();
-    lines_->Browse("LINENUM = " + std::to_string(lineNumber), true);
-    return lines_->Fetch();
+    Lines().RecordClear();
+    Lines().Browse("LINENUM = " + std::to_string(lineNumber), true);
+    return Lines().Fetch();
 }
 
 Decimal OrderBook::Outstanding() {
-    Decimal outstanding = DecimalOf(*lines_, "QTYORDERED") - DecimalOf(*lines_, "QTYSHPTODT");
+    Decimal outstanding = DecimalOf(Lines(), "QTYORDERED") - DecimalOf(Lines(), "QTYSHPTODT");
     return outstanding.Sign() > 0 ? outstanding : Decimal();
 }
 
-bool OrderBook::LineIsItem() { return IntOf(*lines_, "LINETYPE") == kItemLine; }
+bool OrderBook::LineIsItem() { return IntOf(Lines(), "LINETYPE") == kItemLine; }
 
-bool OrderBook::LineIsComplete() { return IntOf(*lines_, "COMPLETE") != 0; }
+bool OrderBook::LineIsComplete() { return IntOf(Lines(), "COMPLETE") != 0; }
 
 void OrderBook::CloseAfterShipment(const std::string& shipmentNumber) {
     bool open = false;
-    BrowseAll(*lines_);
-    while (!open && lines_->Fetch()) open = !LineIsComplete();
-    SetField(*header_, "LASTSHINUM", shipmentNumber);
-    SetField(*header_, "COMPLETE", open ? kIncomplete : kComplete);
-    header_->Update();
+    BrowseAll(Lines());
+    while (!open && Lines().Fetch()) open = !LineIsComplete();
+    SetField(Header(), "LASTSHINUM", shipmentNumber);
+    SetField(Header(), "COMPLETE", open ? kIncomplete : kComplete);
+    Header().Update();
 }
 
 }  // namespace platform::business

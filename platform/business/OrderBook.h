@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "platform/base/Decimal.h"
@@ -11,7 +10,7 @@
 namespace platform::business {
 
 // An order and its lines as the shipment and invoice rules read and update them: the order
-// header view OE0520 composed with its detail view OE0500, opened on the rules' company.
+// header view OE0520 composed with its detail view OE0500, borrowed from the rules' company.
 class OrderBook {
   public:
     // Values of the order header's completion field.
@@ -28,8 +27,8 @@ class OrderBook {
     // Refuses unless the current order may be shipped: an active order, not on hold, not complete.
     void RequireShippable();
 
-    store::View& Header() { return *header_; }
-    store::View& Lines() { return *lines_; }
+    store::View& Header() { return views_[0]; }
+    store::View& Lines() { return views_[1]; }
     std::string Number() const { return number_; }
 
     // Makes the current order's line with this line number current; false when there is none.
@@ -43,8 +42,7 @@ class OrderBook {
     void CloseAfterShipment(const std::string& shipmentNumber);
 
   private:
-    std::unique_ptr<store::View> header_;
-    std::unique_ptr<store::View> lines_;
+    store::ViewPool::Loan views_;
     std::string number_;
 };
 

@@ -9,24 +9,31 @@ namespace {
 
 constexpr int kShipmentNumberKey = 1;
 
+store::ViewPool::ViewSet OpenShipmentViews(store::CompanyDatabase& company) {
+    store::ViewPool::ViewSet views;
+    views.push_back(company.OpenView("OE0692"));
+    views.push_back(company.OpenView("OE0691"));
+    views[0]->Compose({views[1].get(), nullptr, nullptr, nullptr, nullptr, nullptr});
+    views[1]->Compose({views[0].get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr});
+    return views;
+}
+
 }  // namespace
 
 ShipmentBook::ShipmentBook(store::CompanyDatabase& company)
-    : header_(company.OpenView("OE0692")), lines_(company.OpenView("OE0691")) {
-    header_->Compose({lines_.get(), nullptr, nullptr, nullptr, nullptr, nullptr});
-    lines_->Compose({header_.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr});
-}
+    : views_(
+          company.Pool().Lend("ShipmentBook", [&company] { return OpenShipmentViews(company); })) {}
 
 void ShipmentBook::Require(const std::string& shipmentNumber) {
     number_ = shipmentNumber;
     if (shipmentNumber.empty()) store::Refuse("Enter a shipment number.");
-    if (!ReadBy(*header_, kShipmentNumberKey, "SHINUMBER", shipmentNumber)) {
+    if (!ReadBy(Header(), kShipmentNumberKey, "SHINUMBER", shipmentNumber)) {
         store::Refuse("Shipment \"" + shipmentNumber + "\" does not exist.");
     }
 }
 
 void ShipmentBook::RequireNotInvoiced() {
-    const std::string invoice = TextOf(*header_, "INVNUMBER");
+    const std::string invoice = TextOf(Header(), "INVNUMBER");
     if (!invoice.empty()) {
         store::Refuse("Shipment " + number_ + " has already been invoiced on invoice " + invoice +
                       ".");
@@ -34,9 +41,9 @@ void ShipmentBook::RequireNotInvoiced() {
 }
 
 void ShipmentBook::MarkInvoiced(const std::string& invoiceNumber) {
-    SetField(*header_, "INVNUMBER", invoiceNumber);
-    SetField(*header_, "NUMINVOICE", IntOf(*header_, "NUMINVOICE") + 1);
-    header_->Update();
+    SetField(Header(), "INVNUMBER", invoiceNumber);
+    SetField(Header(), "NUMINVOICE", IntOf(Header(), "NUMINVOICE") + 1);
+    Header().Update();
 }
 
 }  // namespace platform::business

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "platform/store/CompanyDatabase.h"
@@ -9,7 +8,7 @@
 namespace platform::business {
 
 // A written shipment and its lines as the invoice rules read and update them: the shipment
-// header view OE0692 composed with its detail view OE0691.
+// header view OE0692 composed with its detail view OE0691, borrowed from the company.
 class ShipmentBook {
   public:
     explicit ShipmentBook(store::CompanyDatabase& company);
@@ -21,13 +20,12 @@ class ShipmentBook {
     // Records the invoice on the shipment.
     void MarkInvoiced(const std::string& invoiceNumber);
 
-    store::View& Header() { return *header_; }
-    store::View& Lines() { return *lines_; }
+    store::View& Header() { return views_[0]; }
+    store::View& Lines() { return views_[1]; }
     const std::string& Number() const { return number_; }
 
   private:
-    std::unique_ptr<store::View> header_;
-    std::unique_ptr<store::View> lines_;
+    store::ViewPool::Loan views_;
     std::string number_;
 };
 

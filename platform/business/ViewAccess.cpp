@@ -42,12 +42,17 @@ void SetField(store::View& view, const std::string& field, const Variant& value)
 }
 
 void CopySharedFields(store::View& from, store::View& to, const std::set<std::string>& except) {
-    for (const store::FieldDef& target : to.Def().fields) {
-        if (target.filler || !target.stored || except.count(store::UpperCase(target.name)) != 0)
+    const std::vector<store::FieldDef>& targets = to.Def().fields;
+    const store::ViewDef& sources = from.Def();
+    for (size_t index = 0; index < targets.size(); ++index) {
+        const store::FieldDef& target = targets[index];
+        if (target.filler || !target.stored) continue;
+        const int source = sources.PositionOf(target.name);
+        if (source < 0 || sources.fields[static_cast<size_t>(source)].filler ||
+            except.count(store::UpperCase(target.name)) != 0)
             continue;
-        const store::FieldDef* source = from.Def().FindField(target.name);
-        if (source == nullptr || source->filler) continue;
-        SetField(to, target.name, from.GetFields().ByName(target.name).Value());
+        to.GetFields()[static_cast<int>(index)].PutWithoutVerification(
+            from.GetFields()[source].Value());
     }
 }
 
@@ -61,6 +66,14 @@ bool ReadBy(store::View& view, int order, const std::string& field, const Varian
 void BrowseAll(store::View& view) {
     view.RecordClear();
     view.Browse("", true);
+}
+
+store::ViewPool::Loan LendView(store::CompanyDatabase& company, const std::string& viewId) {
+    return company.Pool().Lend(viewId, [&] {
+        store::ViewPool::ViewSet views;
+        views.push_back(company.OpenView(viewId));
+        return views;
+    });
 }
 
 std::string TableOf(store::CompanyDatabase& company, const std::string& viewId) {

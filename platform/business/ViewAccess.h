@@ -35,6 +35,9 @@ bool ReadBy(store::View& view, int order, const std::string& field, const Varian
 // Starts a browse over every record the view can see (a detail: its header's lines).
 void BrowseAll(store::View& view);
 
+// The view of `viewId` alone, borrowed from the company's pool until the loan ends.
+store::ViewPool::Loan LendView(store::CompanyDatabase& company, const std::string& viewId);
+
 // The table of a catalogue view, quoted for SQL.
 std::string TableOf(store::CompanyDatabase& company, const std::string& viewId);
 

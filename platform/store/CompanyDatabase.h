@@ -9,6 +9,7 @@
 #include "platform/store/Catalogue.h"
 #include "platform/store/Database.h"
 #include "platform/store/View.h"
+#include "platform/store/ViewPool.h"
 #include "platform/store/ViewRules.h"
 
 namespace platform::store {
@@ -33,6 +34,8 @@ class CompanyDatabase {
     ErrorStack& Errors() { return errors_; }
     const Catalogue& GetCatalogue() const { return catalogue_; }
     ViewRules* RulesFor(const std::string& viewId) const;
+    // Views the business rules borrow for a moment; closed with the company, before it.
+    ViewPool& Pool() { return pool_; }
     // The query view may run one UPDATE per Browse when this is on (off by default).
     bool AllowQueryUpdate() const { return allowQueryUpdate_; }
     void SetAllowQueryUpdate(bool allow) { allowQueryUpdate_ = allow; }
@@ -51,6 +54,7 @@ class CompanyDatabase {
     const Catalogue& catalogue_;
     bool allowQueryUpdate_ = false;
     RightCheck rightCheck_;
+    ViewPool pool_;  // last: its views close while the rest is still there
 };
 
 // Shorthand for CompanyDatabase(db, errors, rules, catalogue).OpenView(viewId); the views it

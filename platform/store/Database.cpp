@@ -98,6 +98,8 @@ void Database::Configure() {
     Exec("SELECT count(*) FROM sqlite_master");
     if (mode_ != OpenMode::ReadOnly) Exec("PRAGMA journal_mode=WAL");
     Exec("PRAGMA foreign_keys=ON");
+    // Savepoint journals stay in memory: a write inside a transaction creates no temporary file.
+    Exec("PRAGMA temp_store=MEMORY");
 }
 
 void Database::Close() {

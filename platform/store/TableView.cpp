@@ -35,8 +35,9 @@ TableView::TableView(CompanyDatabase& company, const ViewDef& def)
     if (def.readOnly && !company.Db().TableExists(def.table)) {
         Fail(def.viewId, "The table " + def.table + " of view " + def.viewId + " does not exist.");
     }
-    record_.resize(def.fields.size());
-    for (size_t i = 0; i < def.fields.size(); ++i) record_[i] = DefaultFieldValue(def.fields[i]);
+    defaults_.reserve(def.fields.size());
+    for (const FieldDef& field : def.fields) defaults_.push_back(DefaultFieldValue(field));
+    record_ = defaults_;
     original_ = record_;
 }
 
@@ -59,8 +60,8 @@ std::string TableView::Title() const {
 
 Database& TableView::Db() { return company_.Db(); }
 
-Statement& TableView::Prepared(Statement& statement, const std::string& sql) {
-    if (!statement.IsValid()) statement = Db().Prepare(sql);
+Statement& TableView::Prepared(Statement& statement, const std::function<std::string()>& sql) {
+    if (!statement.IsValid()) statement = Db().Prepare(sql());
     statement.Reset();
     return statement;
 }
@@ -82,17 +83,30 @@ void TableView::Put(int index, const Variant& value, bool verify) {
         dirty_ = true;
         return;
     }
-    Record before = record_;
+    // The record as it was, in a buffer whose storage serves every put (a put the rules make
+    // while this one runs keeps its own copy).
+    Record nested;
+    Record& before = putDepth_ == 0 ? beforePut_ : nested;
+    before = record_;
     bool wasDirty = dirty_;
     record_[position] = std::move(coerced);
     dirty_ = true;
+    ++putDepth_;
     try {
         rules_->OnPut(*self, self->GetFields()[index]);
     } catch (...) {
-        record_ = std::move(before);
+        --putDepth_;
+        record_.swap(before);
         dirty_ = wasDirty;
         throw;
     }
+    --putDepth_;
+}
+
+void TableView::Rest() {
+    cursor_.Stop();
+    EndDocument(true);
+    order_ = 0;
 }
 
 void TableView::SetOrder(int order) {
@@ -274,13 +288,27 @@ bool TableView::Read() {
         RecordArrived();
         return true;
     }
-    Statement query =
-        Db().Prepare("SELECT " + layout_.SelectList() + " FROM " + layout_.Table() + " WHERE " +
-                     layout_.Equal(HeaderSegments()) + " AND " + layout_.Equal(key) + " LIMIT 1");
+    if (reads_.size() <= static_cast<size_t>(order_))
+        reads_.resize(static_cast<size_t>(order_) + 1);
+    Statement& query = Prepared(reads_[static_cast<size_t>(order_)], [&] {
+        return "SELECT " + layout_.SelectList() + " FROM " + layout_.Table() + " WHERE " +
+               layout_.Equal(HeaderSegments()) + " AND " + layout_.Equal(key) + " LIMIT 1";
+    });
     std::vector<Variant> params = HeaderKeyColumns();
     std::vector<Variant> keyValues = layout_.Values(record_, key);
     params.insert(params.end(), keyValues.begin(), keyValues.end());
     query.BindAll(params);
+    // Reset at once: a kept statement standing on its row would hold a read snapshot.
+    struct ResetAfter {
+        Statement& statement;
+        ~ResetAfter() {
+            try {
+                statement.Reset();
+            } catch (...) {
+                // The next use resets it again.
+            }
+        }
+    } resetAfter{query};
     if (!query.Step()) return false;
     layout_.Load(query, record_);
     RecordArrived();
@@ -289,7 +317,7 @@ bool TableView::Read() {
 
 void TableView::RecordClear() {
     EndDocument(true);
-    for (size_t i = 0; i < def_.fields.size(); ++i) record_[i] = DefaultFieldValue(def_.fields[i]);
+    record_ = defaults_;
     CopyHeaderKey();
     exists_ = false;
     dirty_ = false;
@@ -361,7 +389,7 @@ void TableView::WriteRow() {
     if (rules_ != nullptr) rules_->OnBeforeInsert(*self);
     CopyHeaderKey();
     AssignLineNumber();
-    Statement& insert = Prepared(insert_, layout_.InsertSql());
+    Statement& insert = Prepared(insert_, [this] { return layout_.InsertSql(); });
     layout_.BindRecord(insert, record_);
     try {
         insert.Run();
@@ -428,7 +456,7 @@ void TableView::Update() {
 
 void TableView::UpdateRow() {
     if (rules_ != nullptr) rules_->OnBeforeUpdate(*self);
-    Statement& update = Prepared(update_, layout_.UpdateSql());
+    Statement& update = Prepared(update_, [this] { return layout_.UpdateSql(); });
     layout_.BindRecord(update, record_);
     std::vector<Variant> key = layout_.Values(original_, layout_.Key(0));
     for (size_t i = 0; i < key.size(); ++i)
@@ -462,7 +490,7 @@ void TableView::Delete() {
 
 void TableView::DeleteRow() {
     if (rules_ != nullptr) rules_->OnBeforeDelete(*self);
-    Statement& remove = Prepared(delete_, layout_.DeleteSql());
+    Statement& remove = Prepared(delete_, [this] { return layout_.DeleteSql(); });
     std::vector<Variant> key = layout_.Values(original_, layout_.Key(0));
     remove.BindAll(key);
     remove.Run();

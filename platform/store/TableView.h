@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,11 +45,13 @@ class TableView : public View::Impl {
     void Process() override;
     bool Dirty() const override { return dirty_; }
     void Compose(const std::vector<View*>& views) override;
+    void Rest() override;
 
   private:
     std::string Title() const;
     Database& Db();
-    Statement& Prepared(Statement& statement, const std::string& sql);
+    // `statement`, compiled on first use from the text `sql` gives, and reset.
+    Statement& Prepared(Statement& statement, const std::function<std::string()>& sql);
 
     // Header and detail.
     void LinkHeader(TableView* header);
@@ -80,8 +83,11 @@ class TableView : public View::Impl {
     const ViewDef& def_;
     TableLayout layout_;
     ViewRules* rules_;
+    Record defaults_;  // a blank record
     Record record_;
-    Record original_;  // key fields as read or written: they find the row
+    Record original_;   // key fields as read or written: they find the row
+    Record beforePut_;  // the record before a verified put, while its rules run
+    int putDepth_ = 0;
     bool exists_ = false;
     bool dirty_ = false;
     int order_ = 0;
@@ -94,6 +100,7 @@ class TableView : public View::Impl {
     // Lines written since the header was last written: kept with the header's next Update.
     std::unique_ptr<Transaction> document_;
     Statement insert_, update_, delete_;
+    std::vector<Statement> reads_;  // Read per key order
 };
 
 }  // namespace platform::store

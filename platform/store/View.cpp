@@ -159,5 +159,6 @@ void View::Compose(const std::vector<View*>& views) {
     Reported(*this, [&] { impl_->Compose(views); });
 }
 const std::vector<View*>& View::Composed() const { return impl_->Composed(); }
+void View::Rest() { impl_->Rest(); }
 
 }  // namespace platform::store

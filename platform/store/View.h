@@ -92,6 +92,9 @@ class View {
     // Composes with other views of the set; empty slots (nullptr) are allowed.
     void Compose(const std::vector<View*>& views);
     const std::vector<View*>& Composed() const;
+    // Lets go of what the view holds between uses (a browse, a document's lines, which are
+    // kept) and takes the first key order again; throws a database failure unreported.
+    void Rest();
 
     // The company the view was opened on (rules reach other tables through it).
     CompanyDatabase& Company();

@@ -48,6 +48,7 @@ struct View::Impl {
     virtual void Process() {}
     virtual bool Dirty() const { return false; }
     virtual void Compose(const std::vector<View*>& views) { composed_ = views; }
+    virtual void Rest() {}
     const std::vector<View*>& Composed() const { return composed_; }
 
   protected:

@@ -1,5 +1,7 @@
 #include "screens/shiporders/CreditApproverCheck.h"
 
+#include <memory>
+
 #include "platform/base/PlatformError.h"
 #include "platform/erp/Organizations.h"
 #include "platform/erp/SystemTables.h"
@@ -40,10 +42,15 @@ bool HoldsCreditRight(platform::store::Database& db, const std::string& companyI
 
 platform::business::ApproverCheck MakeCreditApproverCheck(platform::erp::Installation installation,
                                                           std::string companyId) {
-    return [installation, companyId](const std::string& userId, const std::string& password) {
+    // Opened at the first check and kept for the next ones (a run checks once per order); a
+    // connection that failed is opened again next time.
+    auto systemDb = std::make_shared<platform::store::Database>();
+    return [installation, companyId, systemDb](const std::string& userId,
+                                               const std::string& password) {
         platform::business::ApprovalResult result;
         try {
-            auto db = platform::erp::OpenSystemDatabase(installation);
+            if (!systemDb->IsOpen()) *systemDb = platform::erp::OpenSystemDatabase(installation);
+            platform::store::Database& db = *systemDb;
             if (platform::erp::CheckPassword(db, userId, password) !=
                 platform::erp::PasswordCheck::Valid) {
                 result.message = "The approver " + userId + " could not be validated.";
@@ -53,6 +60,7 @@ platform::business::ApproverCheck MakeCreditApproverCheck(platform::erp::Install
                               HoldsCreditRight(db, companyId, userId);
             if (!result.approved) result.message = "User " + userId + " cannot approve credit.";
         } catch (...) {
+            systemDb->Close();
             result.message = platform::CurrentError("CreditApproval").Description();
         }
         return result;
