@@ -8,9 +8,9 @@
 
 #include "frame/DBLink.h"
 #include "frame/ScreenControl.h"
+#include "range/ConnectionRunLog.h"
 #include "range/RangeModule.h"
 #include "range/SessionRangeSettings.h"
-#include "range/ConnectionRunLog.h"
 #include "screens/shiporders/ShippingRun.h"
 #include "support/Dictionary.h"
 
