@@ -89,8 +89,8 @@ class QueryView : public View::Impl {
     std::set<std::string> TextColumns(const std::string& statement) {
         std::set<std::string> columns;
         Database& db = company_.Db();
+        // A name that is no table gives no rows (cheaper than looking it up in the schema).
         for (const std::string& name : NamesUsed(statement)) {
-            if (!db.TableExists(name)) continue;
             Statement info = db.Prepare("SELECT name, type FROM pragma_table_info(?)");
             info.Bind(1, Variant(name));
             while (info.Step()) {
