@@ -84,6 +84,10 @@ void DeleteItemsScreen::SettleProbedRows(const std::vector<PendingItemRow>& pend
     range_->SetRecordsIncluded(kept);
     for (size_t i = pending.size(); i-- > 0;)
         if (i >= results.size() || results[i].InUse()) range_->DeleteRow(pending[i].row);
+    // The rows that stay are numbered on from the rows before the batch.
+    for (int row = pending.front().row; row < range_->RowsCount(); ++row)
+        range_->FormatCellData(RangeModule::ColumnRow(), row,
+                               Variant(static_cast<std::int16_t>(row + 1)));
 }
 
 // The progress line before each statement: the table and the item.
