@@ -71,6 +71,7 @@ Variant TableView::Value(int index) {
         Variant computed = rules_->ComputeField(*self, self->GetFields()[index]);
         if (!computed.IsEmpty()) return computed;
     }
+    cursor_.Settle(index);
     return record_[position];
 }
 
@@ -79,9 +80,11 @@ void TableView::Put(int index, const Variant& value, bool verify) {
     Variant coerced = CoerceFieldValue(def_.fields[position], value);
     if (!verify || rules_ == nullptr) {
         record_[position] = std::move(coerced);
+        cursor_.Forget(index);
         dirty_ = true;
         return;
     }
+    Settle();
     Record before = record_;
     bool wasDirty = dirty_;
     record_[position] = std::move(coerced);
@@ -208,6 +211,7 @@ void TableView::AssignLineNumber() {
 // ---- reading -----------------------------------------------------------------------------
 
 void TableView::Browse(const std::string& filter, bool ascending) {
+    Settle();
     Filter parsed = ParseFilter(filter);
     lastFilter_ = filter;
     StartBrowse(std::move(parsed), ascending, false);
@@ -255,16 +259,19 @@ bool TableView::Fetch() {
 }
 
 bool TableView::GoTop() {
+    Settle();
     StartBrowse(ParseFilter(lastFilter_), true, true);
     return Fetch();
 }
 
 bool TableView::GoBottom() {
+    Settle();
     StartBrowse(ParseFilter(lastFilter_), false, true);
     return Fetch();
 }
 
 bool TableView::Read() {
+    Settle();
     CopyHeaderKey();
     const std::vector<int> key = layout_.KeyCount() > 0 ? layout_.Key(order_) : std::vector<int>{};
     if (LinesPending()) {
@@ -289,6 +296,7 @@ bool TableView::Read() {
 
 void TableView::RecordClear() {
     EndDocument(true);
+    cursor_.Forget(-1);
     for (size_t i = 0; i < def_.fields.size(); ++i) record_[i] = DefaultFieldValue(def_.fields[i]);
     CopyHeaderKey();
     exists_ = false;
@@ -305,12 +313,14 @@ void TableView::RecordGenerate(bool insert) {
 }
 
 void TableView::Process() {
+    Settle();
     if (rules_ != nullptr) rules_->OnProcess(*self);
 }
 
 // ---- writing -----------------------------------------------------------------------------
 
 void TableView::Insert() {
+    Settle();
     if (def_.readOnly) Fail(def_.viewId, Title() + " is read-only.");
     if (LinesPending()) {
         InsertPending();
@@ -407,6 +417,7 @@ int TableView::PendingIndex() const {
 }
 
 void TableView::Update() {
+    Settle();
     if (def_.readOnly) Fail(def_.viewId, Title() + " is read-only.");
     if (!exists_)
         Fail(def_.viewId, Title() + ": the record was not read, so it cannot be updated.");
@@ -445,6 +456,7 @@ void TableView::UpdateRow() {
 }
 
 void TableView::Delete() {
+    Settle();
     if (def_.readOnly) Fail(def_.viewId, Title() + " is read-only.");
     if (!exists_)
         Fail(def_.viewId, Title() + ": the record was not read, so it cannot be deleted.");

@@ -47,6 +47,8 @@ class TableView : public View::Impl {
 
   private:
     std::string Title() const;
+    // Every field of the record decoded (a fetched row decodes its fields when asked for).
+    void Settle() { cursor_.SettleAll(); }
     Database& Db();
     Statement& Prepared(Statement& statement, const std::string& sql);
 
