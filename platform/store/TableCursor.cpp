@@ -54,7 +54,7 @@ void TableCursor::KeepLastKey() {
 
 void TableCursor::Decode(int position) {
     auto place = static_cast<size_t>(position);
-    (*record_)[place] = layout_.Decode(statement_, static_cast<size_t>(storedIndex_[place]));
+    layout_.Decode(statement_, static_cast<size_t>(storedIndex_[place]), (*record_)[place]);
     pending_[place] = 0;
     --undecoded_;
 }
@@ -101,7 +101,7 @@ void TableCursor::FinishLastRow() {
         found = row.Step();
         for (size_t place = 0; found && place < pending_.size(); ++place) {
             if (pending_[place])
-                (*record_)[place] = layout_.Decode(row, static_cast<size_t>(storedIndex_[place]));
+                layout_.Decode(row, static_cast<size_t>(storedIndex_[place]), (*record_)[place]);
         }
     } catch (...) {
         found = false;

@@ -134,9 +134,13 @@ void TableLayout::Load(const Statement& row, std::vector<Variant>& record) const
 
 Variant TableLayout::Decode(const Statement& row, size_t index) const {
     Variant value;
+    Decode(row, index, value);
+    return value;
+}
+
+void TableLayout::Decode(const Statement& row, size_t index, Variant& value) const {
     DecodeColumn(def_.fields[static_cast<size_t>(stored_[index])], row, static_cast<int>(index),
                  value);
-    return value;
 }
 
 void TableLayout::BindRecord(Statement& statement, const std::vector<Variant>& record) const {
