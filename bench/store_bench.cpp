@@ -95,6 +95,23 @@ std::string OrderNumber(int i) {
     return text;
 }
 
+std::string Pragma(sqlite3* db, const char* name) {
+    sqlite3_stmt* stmt = nullptr;
+    std::string value = "?";
+    sqlite3_prepare_v2(db, (std::string("PRAGMA ") + name).c_str(), -1, &stmt, nullptr);
+    if (sqlite3_step(stmt) == SQLITE_ROW) {
+        const unsigned char* text = sqlite3_column_text(stmt, 0);
+        if (text != nullptr) value = reinterpret_cast<const char*>(text);
+    }
+    sqlite3_finalize(stmt);
+    // SQLite answers synchronous as a number.
+    if (value == "0") return "OFF";
+    if (value == "1") return "NORMAL";
+    if (value == "2") return "FULL";
+    if (value == "3") return "EXTRA";
+    return value;
+}
+
 void Report(const char* what, long rows, double engine, double plain) {
     std::printf("%-44s engine %10.0f rows/s  plain %10.0f rows/s  ratio %.2fx\n", what,
                 rows / engine, rows / plain, engine / plain);
@@ -187,12 +204,20 @@ void EngineDocuments(CompanyDatabase& company, const ViewDef& header, const View
     }
 }
 
+// The same rows as EngineDocuments: every column of the header (the engine writes the cleared
+// fields too), one transaction per document, every statement prepared once as the engine's
+// statement cache keeps them.
 void PlainDocuments(sqlite3* db) {
+    sqlite3_stmt* begin = nullptr;
+    sqlite3_stmt* commit = nullptr;
     sqlite3_stmt* header = nullptr;
     sqlite3_stmt* line = nullptr;
+    sqlite3_prepare_v2(db, "BEGIN IMMEDIATE", -1, &begin, nullptr);
+    sqlite3_prepare_v2(db, "COMMIT", -1, &commit, nullptr);
     sqlite3_prepare_v2(
         db,
-        "INSERT INTO BBORDH (ORDUNIQ, ORDNUMBER, CUSTOMER, ORDDATE, TOTAL) VALUES (?, ?, ?, ?, ?)",
+        "INSERT INTO BBORDH (ORDUNIQ, ORDNUMBER, CUSTOMER, ORDDATE, SALESPER1, "
+        "\"DESC\", ONHOLD, TYPE, TOTAL, LOCATION) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
         -1, &header, nullptr);
     sqlite3_prepare_v2(db,
                        "INSERT INTO BBORDD (ORDUNIQ, LINENUM, ITEM, QTY, PRICE, LOCATION) VALUES "
@@ -200,13 +225,19 @@ void PlainDocuments(sqlite3* db) {
                        -1, &line, nullptr);
     for (int i = 1; i <= kDocuments; ++i) {
         int id = 2 * kOrders + i;
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_step(begin);
+        sqlite3_reset(begin);
         std::string number = OrderNumber(id);
         sqlite3_bind_int(header, 1, id);
         sqlite3_bind_text(header, 2, number.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(header, 3, "C100", -1, SQLITE_STATIC);
         sqlite3_bind_int(header, 4, 20240301);
-        sqlite3_bind_double(header, 5, 500.125);
+        sqlite3_bind_text(header, 5, "", -1, SQLITE_STATIC);
+        sqlite3_bind_text(header, 6, "", -1, SQLITE_STATIC);
+        sqlite3_bind_int(header, 7, 0);
+        sqlite3_bind_int(header, 8, 0);
+        sqlite3_bind_double(header, 9, 500.125);
+        sqlite3_bind_text(header, 10, "", -1, SQLITE_STATIC);
         sqlite3_step(header);
         sqlite3_reset(header);
         for (int n = 1; n <= kLinesPerDocument; ++n) {
@@ -220,8 +251,11 @@ void PlainDocuments(sqlite3* db) {
             sqlite3_step(line);
             sqlite3_reset(line);
         }
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_step(commit);
+        sqlite3_reset(commit);
     }
+    sqlite3_finalize(begin);
+    sqlite3_finalize(commit);
     sqlite3_finalize(header);
     sqlite3_finalize(line);
 }
@@ -243,6 +277,9 @@ int main() {
         FillOrders(db, header);
         ErrorStack errors;
         CompanyDatabase company(db, errors);
+        std::printf("journal %s, synchronous %s (one connection for both sides)\n",
+                    Pragma(db.Handle(), "journal_mode").c_str(),
+                    Pragma(db.Handle(), "synchronous").c_str());
 
         long engineRows = 0, plainRows = 0;
         PlainBrowse(db.Handle());  // warms the page cache for both

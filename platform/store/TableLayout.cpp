@@ -1,12 +1,34 @@
 #include "platform/store/TableLayout.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <string_view>
 
 #include "platform/base/PlatformError.h"
+#include "platform/base/Text.h"
 #include "platform/store/FieldValue.h"
 #include "platform/store/Schema.h"
 
 namespace platform::store {
+
+namespace {
+
+// The field's value from the row's column. A text column is trimmed where SQLite holds it and
+// copied once.
+void DecodeColumn(const FieldDef& field, const Statement& row, int column, Variant& value) {
+    if (field.type == FieldType::Text && row.ColumnClass(column) == StorageClass::Text) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row.Handle(), column));
+        const std::string_view stored(
+            text,
+            text != nullptr ? static_cast<size_t>(sqlite3_column_bytes(row.Handle(), column)) : 0);
+        value = Variant(std::string(platform::TrimRight(stored, kSpaces)));
+        return;
+    }
+    value = FromColumnValue(field, row.Column(column));
+}
+
+}  // namespace
 
 TableLayout::TableLayout(const ViewDef& def) : def_(def), table_(QuoteName(def.table)) {
     for (size_t i = 0; i < def.fields.size(); ++i) {
@@ -106,16 +128,19 @@ std::vector<Variant> TableLayout::Values(const std::vector<Variant>& record,
 
 void TableLayout::Load(const Statement& row, std::vector<Variant>& record) const {
     for (size_t i = 0; i < stored_.size(); ++i)
-        record[static_cast<size_t>(stored_[i])] = Decode(row, i);
+        DecodeColumn(def_.fields[static_cast<size_t>(stored_[i])], row, static_cast<int>(i),
+                     record[static_cast<size_t>(stored_[i])]);
 }
 
 Variant TableLayout::Decode(const Statement& row, size_t index) const {
-    const FieldDef& field = def_.fields[static_cast<size_t>(stored_[index])];
-    auto column = static_cast<int>(index);
-    if (field.type == FieldType::Text && row.ColumnClass(column) == StorageClass::Text) {
-        return TextFieldValue(row.ColumnText(column));
-    }
-    return FromColumnValue(field, row.Column(column));
+    Variant value;
+    Decode(row, index, value);
+    return value;
+}
+
+void TableLayout::Decode(const Statement& row, size_t index, Variant& value) const {
+    DecodeColumn(def_.fields[static_cast<size_t>(stored_[index])], row, static_cast<int>(index),
+                 value);
 }
 
 void TableLayout::BindRecord(Statement& statement, const std::vector<Variant>& record) const {

@@ -46,6 +46,8 @@ class TableLayout {
     void Load(const Statement& row, std::vector<Variant>& record) const;
     // The field value of stored field `index` (its place in SelectList()) of the current row.
     Variant Decode(const Statement& row, size_t index) const;
+    // The same into `value` (the record's value of that field).
+    void Decode(const Statement& row, size_t index, Variant& value) const;
     // Binds the record's stored fields to ?1..?n.
     void BindRecord(Statement& statement, const std::vector<Variant>& record) const;
 

@@ -72,6 +72,7 @@ Variant TableView::Value(int index) {
         Variant computed = rules_->ComputeField(*self, self->GetFields()[index]);
         if (!computed.IsEmpty()) return computed;
     }
+    cursor_.Settle(index);
     return record_[position];
 }
 
@@ -80,11 +81,13 @@ void TableView::Put(int index, const Variant& value, bool verify) {
     Variant coerced = CoerceFieldValue(def_.fields[position], value);
     if (!verify || rules_ == nullptr) {
         record_[position] = std::move(coerced);
+        cursor_.Forget(index);
         dirty_ = true;
         return;
     }
     // The record as it was, in a buffer whose storage serves every put (a put the rules make
     // while this one runs keeps its own copy).
+    Settle();
     Record nested;
     Record& before = putDepth_ == 0 ? beforePut_ : nested;
     before = record_;
@@ -222,6 +225,7 @@ void TableView::AssignLineNumber() {
 // ---- reading -----------------------------------------------------------------------------
 
 void TableView::Browse(const std::string& filter, bool ascending) {
+    Settle();
     Filter parsed = ParseFilter(filter);
     lastFilter_ = filter;
     StartBrowse(std::move(parsed), ascending, false);
@@ -269,16 +273,19 @@ bool TableView::Fetch() {
 }
 
 bool TableView::GoTop() {
+    Settle();
     StartBrowse(ParseFilter(lastFilter_), true, true);
     return Fetch();
 }
 
 bool TableView::GoBottom() {
+    Settle();
     StartBrowse(ParseFilter(lastFilter_), false, true);
     return Fetch();
 }
 
 bool TableView::Read() {
+    Settle();
     CopyHeaderKey();
     const std::vector<int> key = layout_.KeyCount() > 0 ? layout_.Key(order_) : std::vector<int>{};
     if (LinesPending()) {
@@ -317,6 +324,7 @@ bool TableView::Read() {
 
 void TableView::RecordClear() {
     EndDocument(true);
+    cursor_.Forget(-1);
     record_ = defaults_;
     CopyHeaderKey();
     exists_ = false;
@@ -333,12 +341,14 @@ void TableView::RecordGenerate(bool insert) {
 }
 
 void TableView::Process() {
+    Settle();
     if (rules_ != nullptr) rules_->OnProcess(*self);
 }
 
 // ---- writing -----------------------------------------------------------------------------
 
 void TableView::Insert() {
+    Settle();
     if (def_.readOnly) Fail(def_.viewId, Title() + " is read-only.");
     if (LinesPending()) {
         InsertPending();
@@ -435,6 +445,7 @@ int TableView::PendingIndex() const {
 }
 
 void TableView::Update() {
+    Settle();
     if (def_.readOnly) Fail(def_.viewId, Title() + " is read-only.");
     if (!exists_)
         Fail(def_.viewId, Title() + ": the record was not read, so it cannot be updated.");
@@ -473,6 +484,7 @@ void TableView::UpdateRow() {
 }
 
 void TableView::Delete() {
+    Settle();
     if (def_.readOnly) Fail(def_.viewId, Title() + " is read-only.");
     if (!exists_)
         Fail(def_.viewId, Title() + ": the record was not read, so it cannot be deleted.");

@@ -49,6 +49,8 @@ class TableView : public View::Impl {
 
   private:
     std::string Title() const;
+    // Every field of the record decoded (a fetched row decodes its fields when asked for).
+    void Settle() { cursor_.SettleAll(); }
     Database& Db();
     // `statement`, compiled on first use from the text `sql` gives, and reset.
     Statement& Prepared(Statement& statement, const std::function<std::string()>& sql);

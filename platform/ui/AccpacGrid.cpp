@@ -100,7 +100,10 @@ void AccpacGrid::SetRowCount(int count) {
             errors::kOverflow, Key(),
             "A grid holds 0 to 32767 rows; " + std::to_string(count) + " asked of " + Key() + ".");
     }
-    rows_.resize(static_cast<size_t>(count), std::vector<Cell>(columns_.size()));
+    // New rows are made in place: no blank row to copy into each (a load appends one by one).
+    const auto rows = static_cast<size_t>(count);
+    if (rows < rows_.size()) rows_.resize(rows);
+    while (rows_.size() < rows) rows_.emplace_back(columns_.size());
     if (activeRow_ >= count) activeRow_ = count - 1;
     if (activeRow_ < 0 && count > 0) activeRow_ = 0;
     Notify("Rows");

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -323,6 +324,50 @@ TEST_F(ViewEngineTest, OpenBrowseLetsOtherWritersAndRollbacksThrough) {
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"A", "B", "BB", "C", "D"}));
     EXPECT_EQ(Count("SELECT count(*) FROM TTORDH WHERE TOTAL = 7"), 5);
+}
+
+// A fetched row's fields are read when asked for; whatever happens after the fetch, the record
+// shows the row as it was fetched, also once the browse has run out of rows.
+TEST_F(ViewEngineTest, AFetchedRowKeepsItsFieldsWhateverComesAfterIt) {
+    struct Case {
+        const char* what;
+        std::function<void(Database&)> afterLastFetch;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](Database&) {}},
+        {"another desk changes the row",
+         [](Database& other) {
+             other.Run("UPDATE TTORDH SET CUSTOMER = 'CHANGED', TOTAL = 9 WHERE ORDNUMBER = 'B'");
+         }},
+        {"another desk deletes the row",
+         [](Database& other) { other.Run("DELETE FROM TTORDH WHERE ORDNUMBER = 'B'"); }},
+        {"this desk writes another row",
+         [this](Database&) {
+             auto more = company_->OpenView(OrderHeader());
+             more->RecordClear();
+             F(*more, "ORDNUMBER").PutWithoutVerification("C");
+             more->Insert();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        db_.Run("DELETE FROM TTORDH");
+        TableWriter writer(db_, OrderHeader());
+        writer.Insert({{"ORDUNIQ", 1}, {"ORDNUMBER", "A"}, {"CUSTOMER", "CA"}, {"TOTAL", 1}});
+        writer.Insert({{"ORDUNIQ", 2}, {"ORDNUMBER", "B"}, {"CUSTOMER", "CB"}, {"TOTAL", 2}});
+        Database other(path_, OpenMode::ReadWrite);
+        orders_->SetOrder(1);
+        orders_->RecordClear();
+        orders_->Browse("(ORDNUMBER<=\"B\")", true);
+        ASSERT_TRUE(orders_->Fetch());
+        ASSERT_TRUE(orders_->Fetch());
+        EXPECT_EQ(F(*orders_, "ORDNUMBER").Value().ToText(), "B");
+        c.afterLastFetch(other);
+        EXPECT_FALSE(orders_->Fetch());
+        EXPECT_EQ(F(*orders_, "CUSTOMER").Value().ToText(), "CB");
+        EXPECT_EQ(F(*orders_, "TOTAL").Value().ToInt32(), 2);
+        EXPECT_EQ(F(*orders_, "ORDUNIQ").Value().ToInt32(), 2);
+    }
 }
 
 TEST_F(ViewEngineTest, GoTopAndGoBottom) {
