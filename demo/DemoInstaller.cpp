@@ -6,8 +6,8 @@
 #include <fstream>
 #include <system_error>
 
-#include "demo/DemoDeleteItems.h"
 #include "demo/DemoCreditNotes.h"
+#include "demo/DemoDeleteItems.h"
 #include "demo/DemoMasterData.h"
 #include "demo/DemoOrders.h"
 #include "demo/DemoReceivables.h"

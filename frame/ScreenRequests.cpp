@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "frame/ScreenControl.h"
-#include "platform/erp/DatabaseLink.h"
 #include "platform/base/PlatformError.h"
+#include "platform/erp/DatabaseLink.h"
 #include "platform/erp/Session.h"
 #include "platform/ui/AccpacDataSource.h"
 
