@@ -156,7 +156,7 @@ TEST_F(CreditNotesProcessDeskTest, OptionsAreSavedPerUser) {
          R"j("Name":"chkSetCreditNoteDate","Caption":"Credit note takes the invoice date","Text":"","Value":"1")j",
          R"j("Name":"chkDiscountMiscellaneousCharges","Caption":"Discount Miscellaneous Charges","Text":"","Value":"1","Enabled":"True","Visible":"True")j"})
         EXPECT_TRUE(desk.Printed(text)) << text << "\n" << desk.Out();
-    EXPECT_TRUE(desk.Printed(R"j("Enabled":"True","Visible":"False","Left":"3000")j"))
+    EXPECT_TRUE(desk.Printed(R"j("Enabled":"True","Visible":"False","Left":"3750")j"))
         << desk.Out();
     ASSERT_EQ(desk.Run("dump afecReturnType\n", "CLERK"), 0) << desk.Out();
     EXPECT_TRUE(desk.Printed(R"j("Text":"Return To Stock")j")) << desk.Out();
