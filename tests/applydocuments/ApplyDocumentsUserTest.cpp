@@ -4,42 +4,21 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
-
-#include "stockreorder/StockReorderDeskRun.h"
+#include "testsupport/ControlCases.h"
+#include "testsupport/ScreenDeskRun.h"
 
 namespace applydesk {
 namespace {
 
-using reorderdesk::DeskProgram;
-namespace fs = std::filesystem;
+using DeskProgram = testsupport::ScreenDeskRun;
 
 constexpr const char* kScreen = "QZ6104";
 
-// A script and the texts its output must (and must not) hold.
-struct UserCase {
-    const char* name;
-    std::string script;
-    std::vector<std::string> expected;
-    std::vector<std::string> unexpected = {};
-};
+class ApplyDocumentsUserTest : public testsupport::ControlCaseTest {};
 
-class ApplyDocumentsUserTest : public ::testing::TestWithParam<UserCase> {};
+TEST_P(ApplyDocumentsUserTest, ShowsTheUserWhatTheControlDid) { PlayOn(kScreen); }
 
-TEST_P(ApplyDocumentsUserTest, ShowsTheUserWhatTheControlDid) {
-    if (!DeskProgram::Available()) GTEST_SKIP() << "no project folder or qzdesk";
-    const UserCase& test = GetParam();
-    DeskProgram desk(kScreen);
-    EXPECT_EQ(desk.Run(test.script), 0) << desk.Out();
-    for (const std::string& text : test.expected)
-        EXPECT_NE(desk.Out().find(text), std::string::npos) << text << "\n" << desk.Out();
-    for (const std::string& text : test.unexpected)
-        EXPECT_EQ(desk.Out().find(text), std::string::npos) << text << "\n" << desk.Out();
-}
-
-const UserCase kCases[] = {
+const testsupport::ControlCase kCases[] = {
     // The screen as it opens: every document type ticked (nothing saved yet), Process waiting
     // for rows, Select All/None and Cancel hidden.
     {"Surface",
@@ -216,7 +195,7 @@ const UserCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Controls, ApplyDocumentsUserTest, ::testing::ValuesIn(kCases),
-                         [](const auto& param) { return std::string(param.param.name); });
+                         testsupport::ControlCaseName);
 
 // Descriptions longer than their fields are cut as they are typed, so the batch is written.
 TEST(ApplyDocumentsDeskTest, DescriptionsAreCutToTheirFields) {
@@ -266,21 +245,12 @@ TEST(ApplyDocumentsDeskTest, ChoicesAreSavedPerUser) {
         EXPECT_TRUE(desk.Printed(text)) << text << "\n" << desk.Out();
 }
 
-std::string DemoScript() {
-    const char* data = std::getenv("QZ_TEST_DATA");
-    return data == nullptr
-               ? std::string()
-               : (fs::path(data).parent_path().parent_path() / "demo" / "applydocuments.qzs")
-                     .string();
-}
-
 // The demo script: Load, Auto Apply, one application taken back by hand, Process; then the
 // batch, its entries and their lines as the company database holds them.
 TEST(ApplyDocumentsDeskTest, DemoScriptWritesOneReceiptBatch) {
-    if (!DeskProgram::Available() || !fs::exists(DemoScript())) GTEST_SKIP() << "no project";
+    const std::string script = testsupport::DemoScriptText("applydocuments");
+    if (!DeskProgram::Available() || script.empty()) GTEST_SKIP() << "no project";
     DeskProgram desk(kScreen);
-    std::ifstream file(DemoScript());
-    const std::string script((std::istreambuf_iterator<char>(file)), {});
     ASSERT_EQ(desk.Run(script), 0) << desk.Out();
     EXPECT_TRUE(desk.Printed("Receipt batch 3 was created.")) << desk.Out();
     // The screen loads again: what was written shows as pending, nothing as applied.

@@ -1,7 +1,6 @@
 // Process through qzdesk as a user runs it, with the credit notes read back from the company
 // database by the stock sqlite3 program.
 
-#include <cstdlib>
 #include <iterator>
 
 #include "CreditNotesDeskRun.h"
@@ -21,19 +20,10 @@ class CreditNotesProcessDeskTest : public ::testing::Test {
     DeskProgram desk;
 };
 
-std::string DemoScript() {
-    const char* data = std::getenv("QZ_TEST_DATA");
-    return data == nullptr
-               ? std::string()
-               : (fs::path(data).parent_path().parent_path() / "demo" / "creditnotes.qzs").string();
-}
-
 // The demo script credits the first two listed invoices; sqlite3 finds their notes.
 TEST_F(CreditNotesProcessDeskTest, DemoScriptCreditsTwoInvoices) {
-    if (!fs::exists(DemoScript())) GTEST_SKIP() << "no project folder";
-    std::ifstream file(DemoScript());
-    const std::string script((std::istreambuf_iterator<char>(file)),
-                             std::istreambuf_iterator<char>());
+    const std::string script = testsupport::DemoScriptText("creditnotes");
+    if (script.empty()) GTEST_SKIP() << "no project folder";
     ASSERT_EQ(desk.Run(script), 0) << desk.Out();
     EXPECT_TRUE(desk.Printed("A credit note was created for every ticked invoice.")) << desk.Out();
     EXPECT_EQ(desk.Sql("SELECT h.INVNUMBER || ' ' || h.CRDNUMBER FROM OECRDH h JOIN OEINVH i "

@@ -2,26 +2,18 @@
 // can reach, through the qzdesk program itself on a copy of the demo installation.
 
 #include "CreditNotesDeskRun.h"
+#include "testsupport/ControlCases.h"
 
 namespace creditdesk {
 namespace {
 
-class CreditNotesUserTest : public ::testing::TestWithParam<UserCase> {};
+class CreditNotesUserTest : public testsupport::ControlCaseTest {};
 
-TEST_P(CreditNotesUserTest, ShowsTheUserWhatTheControlDid) {
-    if (!DeskProgram::Available()) GTEST_SKIP() << "no qzdesk or sqlite3";
-    const UserCase& test = GetParam();
-    DeskProgram desk;
-    EXPECT_EQ(desk.Run(test.script), 0) << desk.Out();
-    for (const std::string& text : test.expected)
-        EXPECT_NE(desk.Out().find(text), std::string::npos) << text << "\n" << desk.Out();
-    for (const std::string& text : test.unexpected)
-        EXPECT_EQ(desk.Out().find(text), std::string::npos) << text << "\n" << desk.Out();
-}
+TEST_P(CreditNotesUserTest, ShowsTheUserWhatTheControlDid) { PlayOn(kScreen); }
 
 // The demo company's posted invoices: IN900001 (C00001), IN900002 (C00002), IN900003 (C00003,
 // credited already) and IN900004 (C00004, nothing left to credit); IN900005 is not posted.
-const UserCase kCases[] = {
+const testsupport::ControlCase kCases[] = {
     // The screen as it opens: selection, options as they apply, buttons waiting for rows.
     {"Surface",
      "dump\n",
@@ -212,7 +204,8 @@ const UserCase kCases[] = {
     {"CloseButton", "click APP_Close_Button\n", {R"j({"type":"event","event":"OnUIAppClosed"})j"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Controls, CreditNotesUserTest, ::testing::ValuesIn(kCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Controls, CreditNotesUserTest, ::testing::ValuesIn(kCases),
+                         testsupport::ControlCaseName);
 
 }  // namespace
 }  // namespace creditdesk

@@ -1,31 +1,21 @@
 // The demo script of Delete Items played through qzdesk on a copy of the demo installation,
 // and the company database as the sqlite3 program shows it afterwards.
 
-#include <sstream>
-
 #include "DeleteItemsDeskRun.h"
 
 namespace deleteitemsdesk {
 namespace {
-
-std::string DemoScript() {
-    const char* data = std::getenv("QZ_TEST_DATA");
-    if (data == nullptr) return {};
-    std::ifstream file(fs::path(data).parent_path().parent_path() / "demo" / "deleteitems.qzs");
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 // The tables that hold an item's own records, by the item column they use.
 const char* const kDetailTables[] = {"ICITEM", "ICUNIT", "ICITEMO", "ICITMC", "ICITMN",
                                      "ICITMS", "ICITMV", "ICITMX",  "ICCUSI", "ICILOC"};
 
 TEST(DeleteItemsDeskTest, LoadListsTheUnreferencedItemsAndProcessDeletesTheTickedOnes) {
-    if (!DeskProgram::Available() || !DeskProgram::SqliteAvailable() || DemoScript().empty())
+    const std::string script = testsupport::DemoScriptText("deleteitems");
+    if (!DeskProgram::Available() || !DeskProgram::SqliteAvailable() || script.empty())
         GTEST_SKIP() << "no project folder, qzdesk or sqlite3";
     DeskProgram desk;
-    ASSERT_EQ(desk.Run(DemoScript()), 0) << desk.Out();
+    ASSERT_EQ(desk.Run(script), 0) << desk.Out();
     // Load: exactly the items nothing refers to, ticked.
     EXPECT_TRUE(desk.Printed(
         R"j("Rows":"4","ActiveRow":"0","ActiveColumn":"0","Columns":"|Row|Delete|Item Number|Description|Category|Account Set","Row0":"|1|Yes|XD-10001 )j"))
@@ -35,15 +25,15 @@ TEST(DeleteItemsDeskTest, LoadListsTheUnreferencedItemsAndProcessDeletesTheTicke
     EXPECT_TRUE(desk.Printed(R"j("Rows":"2")j")) << desk.Out();
 
     for (const char* table : kDetailTables) {
-        EXPECT_EQ(desk.Sqlite(std::string("SELECT COUNT(*) FROM ") + table +
-                              " WHERE ITEMNO IN ('XD-10001', 'XD-10002');"),
+        EXPECT_EQ(desk.Sql(std::string("SELECT COUNT(*) FROM ") + table +
+                           " WHERE ITEMNO IN ('XD-10001', 'XD-10002');"),
                   "0\n")
             << table;
     }
-    EXPECT_EQ(desk.Sqlite("SELECT ITEMNO FROM ICITEM WHERE ITEMNO LIKE 'XD%' ORDER BY ITEMNO;"),
+    EXPECT_EQ(desk.Sql("SELECT ITEMNO FROM ICITEM WHERE ITEMNO LIKE 'XD%' ORDER BY ITEMNO;"),
               "XD-10003\nXD-10011\nXD-10012\nXD-10013\nXD-10014\nXD-10015\n"
               "XD-10021\nXD10031\n");
-    EXPECT_EQ(desk.Sqlite("SELECT COUNT(*) FROM ICILOC WHERE ITEMNO = 'XD-10021';"), "1\n");
+    EXPECT_EQ(desk.Sql("SELECT COUNT(*) FROM ICILOC WHERE ITEMNO = 'XD-10021';"), "1\n");
 }
 
 }  // namespace

@@ -2,32 +2,16 @@
 // the qzdesk program itself on a copy of the demo installation.
 
 #include "DeleteItemsDeskRun.h"
+#include "testsupport/ControlCases.h"
 
 namespace deleteitemsdesk {
 namespace {
 
-// A script and the texts its output must (and must not) hold.
-struct UserCase {
-    const char* name;
-    std::string script;
-    std::vector<std::string> expected;
-    std::vector<std::string> unexpected = {};
-};
+class DeleteItemsUserTest : public testsupport::ControlCaseTest {};
 
-class DeleteItemsUserTest : public ::testing::TestWithParam<UserCase> {};
+TEST_P(DeleteItemsUserTest, ShowsTheUserWhatTheControlDid) { PlayOn(kScreen); }
 
-TEST_P(DeleteItemsUserTest, ShowsTheUserWhatTheControlDid) {
-    if (!DeskProgram::Available()) GTEST_SKIP() << "no project folder or qzdesk";
-    const UserCase& test = GetParam();
-    DeskProgram desk;
-    EXPECT_EQ(desk.Run(test.script), 0) << desk.Out();
-    for (const std::string& text : test.expected)
-        EXPECT_NE(desk.Out().find(text), std::string::npos) << text << "\n" << desk.Out();
-    for (const std::string& text : test.unexpected)
-        EXPECT_EQ(desk.Out().find(text), std::string::npos) << text << "\n" << desk.Out();
-}
-
-const UserCase kCases[] = {
+const testsupport::ControlCase kCases[] = {
     // The screen as it opens: the selection, the grid and the buttons that wait for rows.
     {"Surface",
      "dump\n",
@@ -194,7 +178,7 @@ const UserCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Controls, DeleteItemsUserTest, ::testing::ValuesIn(kCases),
-                         [](const auto& param) { return std::string(param.param.name); });
+                         testsupport::ControlCaseName);
 
 }  // namespace
 }  // namespace deleteitemsdesk

@@ -1,60 +1,16 @@
 // Ship Orders as a user at the desktop drives it: every control the user can reach, through
 // the qzdesk program itself on a copy of the demo installation.
 
-#include "ShipOrdersFixture.h"
-#include "testsupport/ProgramRun.h"
+#include "testsupport/ControlCases.h"
 
 namespace shipordertest {
 namespace {
 
-// One script played by qzdesk run on a fresh demo copy, with the output lines it printed.
-class UserScript {
-  public:
-    static fs::path Program() { return testsupport::BuiltProgram("desktop/qzdesk"); }
+class ShipOrdersUserTest : public testsupport::ControlCaseTest {};
 
-    // Answers qzdesk's exit code.
-    int Run(const std::string& script) {
-        const fs::path folder = fs::path(demo_.Root()).parent_path();
-        std::ofstream(folder / "script.qzs") << script;
-        run_ = testsupport::RunProgram(
-            Program(),
-            {"run", "--root", demo_.Root(), "--company", "SAMLTD", "--user", "ADMIN", "--ui",
-             "QZ6101", "--script", (folder / "script.qzs").string()},
-            {"QZ_PASSWORD=" + demo::DemoPassword(), "PATH=/usr/bin:/bin"}, folder);
-        return run_.exitCode;
-    }
-    const std::string& Out() const { return run_.out; }
-    const std::string& Err() const { return run_.err; }
-    const DemoCopy& Demo() const { return demo_; }
+TEST_P(ShipOrdersUserTest, ShowsTheUserWhatTheControlDid) { PlayOn("QZ6101"); }
 
-  private:
-    DemoCopy demo_;
-    testsupport::ProgramRun run_;
-};
-
-// A script and the texts its output must (and must not) hold.
-struct UserCase {
-    const char* name;
-    std::string script;
-    std::vector<std::string> expected;
-    std::vector<std::string> unexpected = {};
-};
-
-class ShipOrdersUserTest : public ::testing::TestWithParam<UserCase> {};
-
-TEST_P(ShipOrdersUserTest, ShowsTheUserWhatTheControlDid) {
-    if (ProjectResources().empty() || !fs::exists(UserScript::Program()))
-        GTEST_SKIP() << "no project folder or qzdesk";
-    const UserCase& test = GetParam();
-    UserScript run;
-    EXPECT_EQ(run.Run(test.script), 0) << run.Err() << run.Out();
-    for (const std::string& text : test.expected)
-        EXPECT_NE(run.Out().find(text), std::string::npos) << text << "\n" << run.Out();
-    for (const std::string& text : test.unexpected)
-        EXPECT_EQ(run.Out().find(text), std::string::npos) << text << "\n" << run.Out();
-}
-
-const UserCase kCases[] = {
+const testsupport::ControlCase kCases[] = {
     // Every control of the screen, as the user sees it.
     {"Surface",
      "dump\n",
@@ -292,7 +248,7 @@ const UserCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Controls, ShipOrdersUserTest, ::testing::ValuesIn(kCases),
-                         [](const auto& param) { return std::string(param.param.name); });
+                         testsupport::ControlCaseName);
 
 }  // namespace
 }  // namespace shipordertest

@@ -1,33 +1,19 @@
 // Stock Reorder as a user at the desktop drives it: every control the user can reach, through
 // the qzdesk program itself on a copy of the demo installation, and the documents it wrote.
 
-#include "StockReorderDeskRun.h"
+#include "testsupport/ControlCases.h"
+#include "testsupport/ScreenDeskRun.h"
 
 namespace reorderdesk {
 namespace {
 
-// A script and the texts its output must (and must not) hold.
-struct UserCase {
-    const char* name;
-    std::string script;
-    std::vector<std::string> expected;
-    std::vector<std::string> unexpected = {};
-};
+constexpr const char* kScreen = "QZ6102";
 
-class StockReorderUserTest : public ::testing::TestWithParam<UserCase> {};
+class StockReorderUserTest : public testsupport::ControlCaseTest {};
 
-TEST_P(StockReorderUserTest, ShowsTheUserWhatTheControlDid) {
-    if (!DeskProgram::Available()) GTEST_SKIP() << "no project folder or qzdesk";
-    const UserCase& test = GetParam();
-    DeskProgram desk;
-    EXPECT_EQ(desk.Run(test.script), 0) << desk.Out();
-    for (const std::string& text : test.expected)
-        EXPECT_NE(desk.Out().find(text), std::string::npos) << text << "\n" << desk.Out();
-    for (const std::string& text : test.unexpected)
-        EXPECT_EQ(desk.Out().find(text), std::string::npos) << text << "\n" << desk.Out();
-}
+TEST_P(StockReorderUserTest, ShowsTheUserWhatTheControlDid) { PlayOn(kScreen); }
 
-const UserCase kCases[] = {
+const testsupport::ControlCase kCases[] = {
     // The screen as it opens: the selection, the options and the buttons that wait for rows.
     {"Surface",
      "dump\n",
@@ -198,16 +184,16 @@ const UserCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Controls, StockReorderUserTest, ::testing::ValuesIn(kCases),
-                         [](const auto& param) { return std::string(param.param.name); });
+                         testsupport::ControlCaseName);
 
 // Create in each mode, then the documents as the company database holds them.
 class StockReorderCreateTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!DeskProgram::Available()) GTEST_SKIP() << "no project folder or qzdesk";
+        if (!testsupport::ScreenDeskRun::Available()) GTEST_SKIP() << "no project folder or qzdesk";
     }
     std::vector<std::string> Query(const std::string& sql) const { return desk.Demo().Query(sql); }
-    DeskProgram desk;
+    testsupport::ScreenDeskRun desk{kScreen};
 };
 
 TEST_F(StockReorderCreateTest, OneRequisitionHoldsEveryTickedRow) {

@@ -1,0 +1,83 @@
+#include "testsupport/ScreenDeskRun.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+#include "demo/DemoInstaller.h"
+#include "demo/SystemSeed.h"
+#include "platform/erp/Installation.h"
+#include "testsupport/ProgramRun.h"
+
+namespace testsupport {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kSqlite = "/usr/bin/sqlite3";
+constexpr const char* kPath = "PATH=/usr/bin:/bin";
+
+}  // namespace
+
+ScreenDeskRun::ScreenDeskRun(std::string ui, std::string user)
+    : ui_(std::move(ui)), user_(std::move(user)) {}
+
+fs::path ScreenDeskRun::Program() { return BuiltProgram("desktop/qzdesk"); }
+
+bool ScreenDeskRun::Available() { return fs::exists(Program()); }
+
+bool ScreenDeskRun::SqliteAvailable() { return fs::exists(kSqlite); }
+
+int ScreenDeskRun::Run(const std::string& script) { return Run(script, user_); }
+
+int ScreenDeskRun::Run(const std::string& script, const std::string& user) {
+    const fs::path path = Folder() / "script.qzs";
+    std::ofstream(path) << script;
+    const ProgramRun run =
+        RunProgram(Program(),
+                   {"run", "--root", demo_.Root(), "--company", demo::DemoInstaller::kCompanyId,
+                    "--user", user, "--ui", ui_, "--script", path.string()},
+                   {"QZ_PASSWORD=" + demo::DemoPassword(), kPath}, Folder());
+    out_ = run.out + run.err;
+    return run.exitCode;
+}
+
+std::string ScreenDeskRun::Dumped(const std::string& control, const std::string& property) const {
+    const auto at = out_.rfind("\"control\":\"" + control + "\"");
+    if (at == std::string::npos) return {};
+    const std::string key = "\"" + property + "\":\"";
+    const auto from = out_.find(key, at);
+    if (from == std::string::npos || from > out_.find('\n', at)) return {};
+    const auto start = from + key.size();
+    return out_.substr(start, out_.find('"', start) - start);
+}
+
+std::string ScreenDeskRun::Sql(const std::string& statement) const {
+    return SqlOn(platform::erp::Installation(demo_.Root())
+                     .CompanyDatabasePath(demo::DemoInstaller::kCompanyId),
+                 statement);
+}
+
+std::string ScreenDeskRun::SystemSql(const std::string& statement) const {
+    return SqlOn(platform::erp::Installation(demo_.Root()).SystemDatabasePath(), statement);
+}
+
+std::string ScreenDeskRun::SqlOn(const std::string& database, const std::string& statement) const {
+    const ProgramRun run = RunProgram(kSqlite, {database, statement}, {kPath}, Folder());
+    return run.out + run.err;
+}
+
+fs::path ScreenDeskRun::Folder() const { return fs::path(demo_.Root()).parent_path(); }
+
+std::string DemoScriptText(const std::string& name) {
+    const char* data = std::getenv("QZ_TEST_DATA");
+    if (data == nullptr) return {};
+    std::ifstream file(fs::path(data).parent_path().parent_path() / "demo" / (name + ".qzs"));
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+}  // namespace testsupport

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "testsupport/DemoTemplate.h"
+
+namespace testsupport {
+
+// Plays scripts through the qzdesk program itself (qzdesk run --ui <screen> --user <user>) on
+// one copy of the demo installation, so that a later script sees what an earlier one saved or
+// created, and reads that copy's databases back with the stock sqlite3 program.
+class ScreenDeskRun {
+  public:
+    explicit ScreenDeskRun(std::string ui, std::string user = "ADMIN");
+
+    static std::filesystem::path Program();
+    static bool Available();
+    static bool SqliteAvailable();
+
+    // Answers qzdesk's exit code; Out() holds what it printed (standard output, then errors).
+    int Run(const std::string& script);
+    // The same as another user of the company.
+    int Run(const std::string& script, const std::string& user);
+    const std::string& Out() const { return out_; }
+    bool Printed(const std::string& part) const { return out_.find(part) != std::string::npos; }
+    // A property of a control's last dump, as text ("" when there is none).
+    std::string Dumped(const std::string& control, const std::string& property) const;
+
+    // What sqlite3 prints for the statement on the demo company's database ("|" between
+    // columns, one row a line, then any error).
+    std::string Sql(const std::string& statement) const;
+    // The same on the installation's system database.
+    std::string SystemSql(const std::string& statement) const;
+    const DemoCopy& Demo() const { return demo_; }
+
+  private:
+    std::string SqlOn(const std::string& database, const std::string& statement) const;
+    std::filesystem::path Folder() const;
+
+    std::string ui_;
+    std::string user_;
+    DemoCopy demo_;
+    std::string out_;
+};
+
+// The text of the demo script demo/<name>.qzs of the project ("" without the project folder).
+std::string DemoScriptText(const std::string& name);
+
+}  // namespace testsupport
