@@ -1,12 +1,19 @@
 // Process through qzdesk as a user runs it, with the credit notes read back from the company
 // database by the stock sqlite3 program.
 
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 #include <iterator>
 
-#include "CreditNotesDeskRun.h"
+#include "testsupport/ScreenDeskRun.h"
 
 namespace creditdesk {
 namespace {
+
+namespace fs = std::filesystem;
+using testsupport::ScreenDeskRun;
 
 constexpr const char* kNotesOfFirstTwo =
     "SELECT INVNUMBER || ' ' || CRDNUMBER || ' ' || CRDDATE FROM OECRDH "
@@ -15,9 +22,10 @@ constexpr const char* kNotesOfFirstTwo =
 class CreditNotesProcessDeskTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!DeskProgram::Available()) GTEST_SKIP() << "no qzdesk or sqlite3";
+        if (!ScreenDeskRun::Available() || !ScreenDeskRun::SqliteAvailable())
+            GTEST_SKIP() << "no qzdesk or sqlite3";
     }
-    DeskProgram desk;
+    ScreenDeskRun desk{"QZ6106"};
 };
 
 // The demo script credits the first two listed invoices; sqlite3 finds their notes.

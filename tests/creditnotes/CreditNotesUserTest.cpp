@@ -1,7 +1,6 @@
 // Create Order Entry Credit Notes as a user at the desktop drives it: every control the user
 // can reach, through the qzdesk program itself on a copy of the demo installation.
 
-#include "CreditNotesDeskRun.h"
 #include "testsupport/ControlCases.h"
 
 namespace creditdesk {
@@ -9,7 +8,7 @@ namespace {
 
 class CreditNotesUserTest : public testsupport::ControlCaseTest {};
 
-TEST_P(CreditNotesUserTest, ShowsTheUserWhatTheControlDid) { PlayOn(kScreen); }
+TEST_P(CreditNotesUserTest, ShowsTheUserWhatTheControlDid) { PlayOn("QZ6106"); }
 
 // The demo company's posted invoices: IN900001 (C00001), IN900002 (C00002), IN900003 (C00003,
 // credited already) and IN900004 (C00004, nothing left to credit); IN900005 is not posted.
@@ -150,14 +149,7 @@ const testsupport::ControlCase kCases[] = {
      "grid-button ag100017 3 0\n"
      "grid-click ag100017 4 1\n",
      {R"j(Cannot start \"QZ6205\"!)j", R"j(Cannot start \"QZ6206\"!)j"}},
-    // Cancel during Load keeps what was loaded and gives the screen back.
-    {"CancelLoad",
-     "cancel-after 1\n"
-     "click cmdLoad\n"
-     "dump cmdLoad\n"
-     "dump cmdCancel\n",
-     {R"j("Name":"cmdLoad","Caption":"&Load","Text":"","Enabled":"True","Visible":"True")j",
-      R"j("Name":"cmdCancel","Caption":"&Cancel","Text":"","Enabled":"True","Visible":"False")j"}},
+    testsupport::CancelLoadCase(),
     // Reset Defaults from the menu and the popup: options back, the chosen date kept.
     {"ResetDefaults",
      "set afecReturnType Price Adjustment\n"
@@ -186,22 +178,8 @@ const testsupport::ControlCase kCases[] = {
      "menu mnuFile_LogFiles\n"
      "menu popmnuFile_LogFiles\n",
      {R"j("text":"There is no log file yet.")j", R"j("control":"mnuFile_LogFiles_Click")j"}},
-    // Help, About, Customize and Close from the menus and the popup menu.
-    {"Menus",
-     "form frmAbout\n"
-     "  click cmdOK\n"
-     "end\n"
-     "menu mnuHelp_About\n"
-     "menu mnuHelp_Web\n"
-     "menu popmnuHelp_Web\n"
-     "menu mnuHelp_Contents\n"
-     "menu popmnuHelp_Contents\n"
-     "menu mnuFile_Customize\n"
-     "menu popmnuFile_Close\n",
-     {R"j({"type":"event","event":"FormShown","form":"frmAbout")j",
-      R"j("event":"ShellOpen","target":"address")j",
-      R"j({"type":"event","event":"OnUIAppClosed"})j"}},
-    {"CloseButton", "click APP_Close_Button\n", {R"j({"type":"event","event":"OnUIAppClosed"})j"}},
+    testsupport::MenusCase(),
+    testsupport::CloseButtonCase(),
 };
 
 INSTANTIATE_TEST_SUITE_P(Controls, CreditNotesUserTest, ::testing::ValuesIn(kCases),

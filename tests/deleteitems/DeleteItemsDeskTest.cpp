@@ -1,10 +1,14 @@
 // The demo script of Delete Items played through qzdesk on a copy of the demo installation,
 // and the company database as the sqlite3 program shows it afterwards.
 
-#include "DeleteItemsDeskRun.h"
+#include <gtest/gtest.h>
+
+#include "testsupport/ScreenDeskRun.h"
 
 namespace deleteitemsdesk {
 namespace {
+
+using testsupport::ScreenDeskRun;
 
 // The tables that hold an item's own records, by the item column they use.
 const char* const kDetailTables[] = {"ICITEM", "ICUNIT", "ICITEMO", "ICITMC", "ICITMN",
@@ -12,9 +16,9 @@ const char* const kDetailTables[] = {"ICITEM", "ICUNIT", "ICITEMO", "ICITMC", "I
 
 TEST(DeleteItemsDeskTest, LoadListsTheUnreferencedItemsAndProcessDeletesTheTickedOnes) {
     const std::string script = testsupport::DemoScriptText("deleteitems");
-    if (!DeskProgram::Available() || !DeskProgram::SqliteAvailable() || script.empty())
+    if (!ScreenDeskRun::Available() || !ScreenDeskRun::SqliteAvailable() || script.empty())
         GTEST_SKIP() << "no project folder, qzdesk or sqlite3";
-    DeskProgram desk;
+    ScreenDeskRun desk{"QZ6105"};
     ASSERT_EQ(desk.Run(script), 0) << desk.Out();
     // Load: exactly the items nothing refers to, ticked.
     EXPECT_TRUE(desk.Printed(

@@ -2,21 +2,29 @@
 // have is shown when the screen opens and keeps every item out of the list; a version file that
 // is not well-formed keeps the screen from opening.
 
-#include "DeleteItemsDeskRun.h"
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "testsupport/ScreenDeskRun.h"
 
 namespace deleteitemsdesk {
 namespace {
 
+namespace fs = std::filesystem;
+using testsupport::ScreenDeskRun;
+
 class DeleteItemsRulesTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!DeskProgram::Available()) GTEST_SKIP() << "no project folder or qzdesk";
+        if (!ScreenDeskRun::Available()) GTEST_SKIP() << "no project folder or qzdesk";
     }
     void WriteRules(const std::string& name, const std::string& text) {
         std::ofstream(fs::path(desk.Demo().Root()) / "Programs" / "QZ61A" / "DeleteItemsXML" / name)
             << text;
     }
-    DeskProgram desk;
+    ScreenDeskRun desk{"QZ6105"};
 };
 
 TEST_F(DeleteItemsRulesTest, RulesTheDatabaseLacksAreShownByFileAndLineAndKeepItemsOut) {

@@ -1,7 +1,6 @@
 // Delete Items as a user at the desktop drives it: every control the user can reach, through
 // the qzdesk program itself on a copy of the demo installation.
 
-#include "DeleteItemsDeskRun.h"
 #include "testsupport/ControlCases.h"
 
 namespace deleteitemsdesk {
@@ -9,7 +8,7 @@ namespace {
 
 class DeleteItemsUserTest : public testsupport::ControlCaseTest {};
 
-TEST_P(DeleteItemsUserTest, ShowsTheUserWhatTheControlDid) { PlayOn(kScreen); }
+TEST_P(DeleteItemsUserTest, ShowsTheUserWhatTheControlDid) { PlayOn("QZ6105"); }
 
 const testsupport::ControlCase kCases[] = {
     // The screen as it opens: the selection, the grid and the buttons that wait for rows.
@@ -141,14 +140,7 @@ const testsupport::ControlCase kCases[] = {
      {"Q/Z Delete Items finished"}},
     // The Log button before any run: there is no log yet.
     {"OpenLogWithoutRun", "click cmdOpenLog\n", {"There is no log file yet."}},
-    // Cancel during Load stops it; the screen is usable again.
-    {"CancelLoad",
-     "cancel-after 1\n"
-     "click cmdLoad\n"
-     "dump cmdLoad\n"
-     "dump cmdCancel\n",
-     {R"j("Name":"cmdLoad","Caption":"&Load","Text":"","Enabled":"True","Visible":"True")j",
-      R"j("Name":"cmdCancel","Caption":"&Cancel","Text":"","Enabled":"True","Visible":"False")j"}},
+    testsupport::CancelLoadCase(),
     // Reset Defaults from the menu and the popup: every Select-By row back to none, no rows.
     {"ResetDefaults",
      "set cboItem(0) Category\n"
@@ -159,22 +151,8 @@ const testsupport::ControlCase kCases[] = {
      "menu popmnuFile_ResetDefaults\n",
      {R"j("Name":"cboItem","Index":"0","Text":"(None)")j", R"j("Rows":"0")j",
       R"j("control":"mnuFile_ResetDefaults_Click")j"}},
-    // Help, About, Customize and Close from the menus and the popup menu.
-    {"Menus",
-     "form frmAbout\n"
-     "  click cmdOK\n"
-     "end\n"
-     "menu mnuHelp_About\n"
-     "menu mnuHelp_Web\n"
-     "menu popmnuHelp_Web\n"
-     "menu mnuHelp_Contents\n"
-     "menu popmnuHelp_Contents\n"
-     "menu mnuFile_Customize\n"
-     "menu popmnuFile_Close\n",
-     {R"j({"type":"event","event":"FormShown","form":"frmAbout")j",
-      R"j("event":"ShellOpen","target":"address")j",
-      R"j({"type":"event","event":"OnUIAppClosed"})j"}},
-    {"CloseButton", "click APP_Close_Button\n", {R"j({"type":"event","event":"OnUIAppClosed"})j"}},
+    testsupport::MenusCase(),
+    testsupport::CloseButtonCase(),
 };
 
 INSTANTIATE_TEST_SUITE_P(Controls, DeleteItemsUserTest, ::testing::ValuesIn(kCases),

@@ -226,7 +226,7 @@ const testsupport::ControlCase kCases[] = {
      {"Location ZZZZZ does not exist.", R"j("Text":"******")j",
       R"j("control":"mnuFile_ResetDefaults_Click")j", R"j("control":"cmdOpenLog_Click")j",
       R"j({"type":"event","event":"OnUIAppClosed"})j"}},
-    {"CloseButton", "click APP_Close_Button\n", {R"j({"type":"event","event":"OnUIAppClosed"})j"}},
+    testsupport::CloseButtonCase(),
     {"CancelDuringARun",
      "set cboItem(0) Order Number\n"
      "click cmdLoad\n"

@@ -128,14 +128,7 @@ const testsupport::ControlCase kCases[] = {
      "dump lblRecordsSelected\n",
      {"One requisition was created.", R"j("Row0":"|1|No|RQ000001|)j"},
      {R"j("Caption":"1 I/C Items selected")j"}},
-    // Cancel during Load stops it; the screen is usable again.
-    {"CancelLoad",
-     "cancel-after 1\n"
-     "click cmdLoad\n"
-     "dump cmdLoad\n"
-     "dump cmdCancel\n",
-     {R"j("Name":"cmdLoad","Caption":"&Load","Text":"","Enabled":"True","Visible":"True")j",
-      R"j("Name":"cmdCancel","Caption":"&Cancel","Text":"","Enabled":"True","Visible":"False")j"}},
+    testsupport::CancelLoadCase(),
     // Settings: both number columns, the spreadsheet switch, Save; then Cancel from the popup.
     {"Settings",
      "form frmSettings\n"
@@ -165,22 +158,8 @@ const testsupport::ControlCase kCases[] = {
      {R"j("Name":"afecDocumentType","Caption":"Document Type","Text":"Requisition")j",
       R"j("Name":"cboItem","Index":"0","Text":"(None)")j",
       R"j("control":"mnuFile_ResetDefaults_Click")j"}},
-    // Help, About, Customize and Close from the menus and the popup menu.
-    {"Menus",
-     "form frmAbout\n"
-     "  click cmdOK\n"
-     "end\n"
-     "menu mnuHelp_About\n"
-     "menu mnuHelp_Web\n"
-     "menu popmnuHelp_Web\n"
-     "menu mnuHelp_Contents\n"
-     "menu popmnuHelp_Contents\n"
-     "menu mnuFile_Customize\n"
-     "menu popmnuFile_Close\n",
-     {R"j({"type":"event","event":"FormShown","form":"frmAbout")j",
-      R"j("event":"ShellOpen","target":"address")j",
-      R"j({"type":"event","event":"OnUIAppClosed"})j"}},
-    {"CloseButton", "click APP_Close_Button\n", {R"j({"type":"event","event":"OnUIAppClosed"})j"}},
+    testsupport::MenusCase(),
+    testsupport::CloseButtonCase(),
 };
 
 INSTANTIATE_TEST_SUITE_P(Controls, StockReorderUserTest, ::testing::ValuesIn(kCases),

@@ -8,6 +8,40 @@ std::string ControlCaseName(const ::testing::TestParamInfo<ControlCase>& info) {
     return info.param.name;
 }
 
+ControlCase CancelLoadCase() {
+    return {
+        "CancelLoad",
+        "cancel-after 1\n"
+        "click cmdLoad\n"
+        "dump cmdLoad\n"
+        "dump cmdCancel\n",
+        {R"j("Name":"cmdLoad","Caption":"&Load","Text":"","Enabled":"True","Visible":"True")j",
+         R"j("Name":"cmdCancel","Caption":"&Cancel","Text":"","Enabled":"True","Visible":"False")j"}};
+}
+
+ControlCase MenusCase() {
+    return {"Menus",
+            "form frmAbout\n"
+            "  click cmdOK\n"
+            "end\n"
+            "menu mnuHelp_About\n"
+            "menu mnuHelp_Web\n"
+            "menu popmnuHelp_Web\n"
+            "menu mnuHelp_Contents\n"
+            "menu popmnuHelp_Contents\n"
+            "menu mnuFile_Customize\n"
+            "menu popmnuFile_Close\n",
+            {R"j({"type":"event","event":"FormShown","form":"frmAbout")j",
+             R"j("event":"ShellOpen","target":"address")j",
+             R"j({"type":"event","event":"OnUIAppClosed"})j"}};
+}
+
+ControlCase CloseButtonCase() {
+    return {"CloseButton",
+            "click APP_Close_Button\n",
+            {R"j({"type":"event","event":"OnUIAppClosed"})j"}};
+}
+
 void ControlCaseTest::PlayOn(const std::string& ui) {
     if (!ScreenDeskRun::Available()) GTEST_SKIP() << "no qzdesk";
     const ControlCase& test = GetParam();

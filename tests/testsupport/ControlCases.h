@@ -20,6 +20,14 @@ struct ControlCase {
 // A case's test name: its name.
 std::string ControlCaseName(const ::testing::TestParamInfo<ControlCase>& info);
 
+// The cases the batch screens share, named as the case names them:
+// "CancelLoad": Cancel during Load stops it and the screen is usable again;
+ControlCase CancelLoadCase();
+// "Menus": Help, About, Customize and Close from the menus and the popup menu;
+ControlCase MenusCase();
+// "CloseButton": the Close button closes the screen.
+ControlCase CloseButtonCase();
+
 // The base of a screen's table of control cases:
 //   class XUserTest : public testsupport::ControlCaseTest {};
 //   TEST_P(XUserTest, ShowsTheUserWhatTheControlDid) { PlayOn("QZ61xx"); }
