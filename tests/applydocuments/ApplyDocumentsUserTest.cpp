@@ -338,5 +338,20 @@ TEST(ApplyDocumentsDeskTest, TypedAmountsTakeTheCurrencyDecimals) {
               std::vector<std::string>{"INV-1004/1:25.5"});
 }
 
+// Auto Apply applies without asking the container first and tells it nothing afterwards;
+// Load and Process do both.
+TEST(ApplyDocumentsDeskTest, AutoApplyRaisesNoClickEvents) {
+    if (!DeskProgram::Available()) GTEST_SKIP() << "no project folder or qzdesk";
+    DeskProgram desk(kScreen);
+    ASSERT_EQ(desk.Run("click cmdLoad\n"
+                       "click cmdAutoApply\n"
+                       "dump ag100017\n"),
+              0)
+        << desk.Out();
+    EXPECT_TRUE(desk.Printed(R"j("control":"cmdLoad_Click")j")) << desk.Out();
+    EXPECT_FALSE(desk.Printed("cmdAutoApply_Click")) << desk.Out();
+    EXPECT_TRUE(desk.Printed(R"j("Row0":"|1|Yes|)j")) << desk.Out();
+}
+
 }  // namespace
 }  // namespace applydesk
