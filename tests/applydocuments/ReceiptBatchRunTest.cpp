@@ -155,17 +155,22 @@ TEST_F(ReceiptBatchRunTest, AFailingEntryIsLoggedAndKeepsItsApplicationsTheOther
     EXPECT_EQ(ReceiptBatchRun(BatchViews(), model).DocumentsToWrite().size(), 1u);
 }
 
-class BatchFailureTest : public ReceiptBatchRunTest {
+// The batch view's rules refuse at the first call of `hook`.
+class BatchFaultTest : public ReceiptBatchRunTest {
   protected:
-    void AdjustRules() override {
-        testsupport::WrapViewRules(rules, kept_, "AR0041", [](platform::store::ViewRules* inner) {
-            return std::make_shared<testsupport::HookFault>(inner, "OnBeforeInsert", 0, [] {
-                throw platform::PlatformError(platform::errors::kDatabase, "AR0041",
-                                              "The batch cannot be created.");
+    void FailBatchAt(const char* hook, const char* message) {
+        testsupport::WrapViewRules(rules, kept_, "AR0041", [=](platform::store::ViewRules* inner) {
+            return std::make_shared<testsupport::HookFault>(inner, hook, 0, [=] {
+                throw platform::PlatformError(platform::errors::kDatabase, "AR0041", message);
             });
         });
     }
     platform::store::RuleRegistry kept_;
+};
+
+class BatchFailureTest : public BatchFaultTest {
+  protected:
+    void AdjustRules() override { FailBatchAt("OnBeforeInsert", "The batch cannot be created."); }
 };
 
 TEST_F(BatchFailureTest, TheRunFailsWithItsReasonAndWritesNothing) {
@@ -191,19 +196,12 @@ struct BatchUpdateFailure {
 };
 void PrintTo(const BatchUpdateFailure& failure, std::ostream* out) { *out << failure.name; }
 
-class BatchUpdateFailureTest : public ReceiptBatchRunTest,
+class BatchUpdateFailureTest : public BatchFaultTest,
                                public ::testing::WithParamInterface<BatchUpdateFailure> {
   protected:
     void AdjustRules() override {
-        if (!GetParam().failingUpdate) return;
-        testsupport::WrapViewRules(rules, kept_, "AR0041", [](platform::store::ViewRules* inner) {
-            return std::make_shared<testsupport::HookFault>(inner, "OnBeforeUpdate", 0, [] {
-                throw platform::PlatformError(platform::errors::kViewError, "AR0041",
-                                              "The batch cannot be changed.");
-            });
-        });
+        if (GetParam().failingUpdate) FailBatchAt("OnBeforeUpdate", "The batch cannot be changed.");
     }
-    platform::store::RuleRegistry kept_;
 };
 
 TEST_P(BatchUpdateFailureTest, TheRunFailsAndLeavesNoBatch) {
