@@ -160,10 +160,9 @@ void ApplyDocumentsScreen::LoadApplyToDocuments(int row) {
                                   RowCell(columns_.nationalAccount, row));
 }
 
+// Auto Apply raises no click events for the container: it only applies.
 void ApplyDocumentsScreen::cmdAutoApply_Click() {
-    if (!BeforeClick("cmdAutoApply_Click")) return;
     Guarded([&] { AutoApplyAll(); });
-    FireAfterCtlClick(Constants().className, "cmdAutoApply_Click");
 }
 
 void ApplyDocumentsScreen::AutoApplyAll() {

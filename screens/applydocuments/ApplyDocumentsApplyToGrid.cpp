@@ -21,6 +21,17 @@ constexpr int kKeySpace = 32;
 constexpr int kKeyY = 89;
 constexpr int kKeyN = 78;
 constexpr long kNotAnAmount = 1044;
+constexpr long kTooManyDecimals = 1045;
+constexpr int kDefaultDecimals = 2;
+
+int DecimalsOf(const cCustomer* customer) {
+    return customer != nullptr ? customer->curndec : kDefaultDecimals;
+}
+
+// The amount editor takes no more decimals than the customer's currency has.
+bool FitsDecimals(const Currency& amount, const cCustomer* customer) {
+    return Currency::FromDecimal(amount.ToDecimal().Round(DecimalsOf(customer))) == amount;
+}
 
 }  // namespace
 
@@ -206,13 +217,15 @@ void ApplyDocumentsScreen::ApplyToCellChanged(int column, int row) {
     const cDocument* schedule = ScheduleOfRow(row);
     const cDocument* from = ActiveApplyFromDocument();
     if (schedule == nullptr || from == nullptr) return;
-    const Currency before = ApplyModel::Applied(*schedule, *from);
-    const std::string shown = FormatAmount(before, model_.FindCustomer(schedule->idcust));
+    const cCustomer* owner = model_.FindCustomer(schedule->idcust);
+    const std::string shown = FormatAmount(ApplyModel::Applied(*schedule, *from), owner);
     if (platform::os::EqualsNoCase(typed, shown)) return;
     const std::optional<Currency> amount = ParseAmount(typed);
-    if (!amount) {
+    if (!amount || !FitsDecimals(*amount, owner)) {
         agDocuments_->SetCellText(kToApplied, row, shown);
-        PutErrorAndShow(Globals::FormatString(UI(kNotAnAmount), typed));
+        PutErrorAndShow(amount ? Globals::FormatString(UI(kTooManyDecimals), typed,
+                                                       std::to_string(DecimalsOf(owner)))
+                               : Globals::FormatString(UI(kNotAnAmount), typed));
         agDocuments_->MoveToCell(kToApplied, row, true);
         return;
     }
@@ -239,9 +252,7 @@ cDocument* ApplyDocumentsScreen::ActiveApplyFromDocument() const {
 // An amount as the grids show it: in the decimals of the customer's currency.
 std::string ApplyDocumentsScreen::FormatAmount(const Currency& amount,
                                                const cCustomer* customer) const {
-    constexpr int kDefaultDecimals = 2;
-    return platform::erp::Locale::Default().FormatNumber(
-        amount.ToDecimal(), customer != nullptr ? customer->curndec : kDefaultDecimals);
+    return platform::erp::Locale::Default().FormatNumber(amount.ToDecimal(), DecimalsOf(customer));
 }
 
 // A typed amount in the user's number format; nothing when it is not a number.

@@ -4,6 +4,8 @@
 #include <exception>
 #include <utility>
 
+#include "platform/store/CompanyDatabase.h"
+#include "platform/store/Transaction.h"
 #include "platform/store/View.h"
 
 namespace qz {
@@ -76,16 +78,21 @@ class ReceiptBatchRun::Run {
     ReceiptRunResult result_;
 };
 
+// The batch is inserted, named and logged in one transaction: when a step fails, no empty
+// batch is left behind.
 void ReceiptBatchRun::Run::Start() {
     if (callbacks_.logHeader) callbacks_.logHeader(0);
+    platform::store::Transaction whole(batches_.Company().Db());
     Put(batches_, kBatchType, std::string("CA"));
     batches_.RecordGenerate(true);
     Put(batches_, kBatchDate, Variant::FromDate(choices_.entryDate));
     Put(batches_, kBatchDescription, choices_.batchDescription);
     batches_.Update();
-    result_.batchNumber =
+    const auto batch =
         static_cast<std::int32_t>(batches_.GetFields().ByNumber(kBatchNumber).Value().ToInt64());
-    if (callbacks_.batchCreated) callbacks_.batchCreated(0, result_.batchNumber);
+    if (callbacks_.batchCreated) callbacks_.batchCreated(0, batch);
+    whole.Commit();
+    result_.batchNumber = batch;
 }
 
 void ReceiptBatchRun::Run::WriteEntries(const std::vector<cDocument*>& documents) {

@@ -278,5 +278,50 @@ TEST(ApplyDocumentsDeskTest, DemoScriptWritesOneReceiptBatch) {
     EXPECT_EQ(demo.Count("ARBTA"), 2) << "the batch written earlier and this one";
 }
 
+// A typed amount takes the decimals of the schedule's currency, as the grid shows it: one
+// with more is refused and nothing is applied; the amount written is the one shown.
+TEST(ApplyDocumentsDeskTest, TypedAmountsTakeTheCurrencyDecimals) {
+    if (!DeskProgram::Available()) GTEST_SKIP() << "no project folder or qzdesk";
+    DeskProgram desk(kScreen);
+    ASSERT_EQ(desk.Run("set cboItem(0) Customer Number\n"
+                       "set afeItemFrom(0) R2000\n"
+                       "set afeItemTo(0) R2000\n"
+                       "click cmdLoad\n"
+                       "grid-set agDocuments 9 0 25.555\n"
+                       "dump agDocuments\n"
+                       "dump ag100017\n"
+                       "grid-set agDocuments 9 0 25.5\n"
+                       "form frmCreateBatch\n"
+                       "  click cmdOK\n"
+                       "end\n"
+                       "click cmdProcess\n"),
+              0)
+        << desk.Out();
+    for (const char* text :
+         {"25.555 has more decimals than its currency takes (2).",
+          R"j("Row0":"No|No|R2000|INV-1004|1|09/15/2026|200.00|200.00|40.00|0.00|0.00|)j",
+          R"j("Row0":"|1|No|No|R2000|CRN-2001||11/12/2026|-120.00|-120.00|-40.00|0.00|)j",
+          "Receipt batch 3 was created."})
+        EXPECT_TRUE(desk.Printed(text)) << text << "\n" << desk.Out();
+    EXPECT_EQ(desk.Demo().Query("SELECT IDINVC || '/' || CNTPAYM || ':' || AMTPAYM FROM ARTCP "
+                                "WHERE CNTBTCH = 3"),
+              std::vector<std::string>{"INV-1004/1:25.5"});
+}
+
+// Auto Apply applies without asking the container first and tells it nothing afterwards;
+// Load and Process do both.
+TEST(ApplyDocumentsDeskTest, AutoApplyRaisesNoClickEvents) {
+    if (!DeskProgram::Available()) GTEST_SKIP() << "no project folder or qzdesk";
+    DeskProgram desk(kScreen);
+    ASSERT_EQ(desk.Run("click cmdLoad\n"
+                       "click cmdAutoApply\n"
+                       "dump ag100017\n"),
+              0)
+        << desk.Out();
+    EXPECT_TRUE(desk.Printed(R"j("control":"cmdLoad_Click")j")) << desk.Out();
+    EXPECT_FALSE(desk.Printed("cmdAutoApply_Click")) << desk.Out();
+    EXPECT_TRUE(desk.Printed(R"j("Row0":"|1|Yes|)j")) << desk.Out();
+}
+
 }  // namespace
 }  // namespace applydesk

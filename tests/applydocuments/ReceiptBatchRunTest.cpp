@@ -9,7 +9,7 @@ namespace {
 
 class ReceiptBatchRunTest : public DemoApplyTest {
   protected:
-    ReceiptRunResult Process() {
+    ReceiptRunResult Process(const std::string& batchDescription = "Applied on the screen") {
         ReceiptRunCallbacks callbacks;
         callbacks.logHeader = [this](int level) { Log(level, "header"); };
         callbacks.batchCreated = [this](int level, std::int32_t batch) {
@@ -28,7 +28,7 @@ class ReceiptBatchRunTest : public DemoApplyTest {
         callbacks.logTrailer = [this](int level, bool failed) {
             Log(level, failed ? "trailer with errors" : "trailer");
         };
-        BatchChoices choices{"Applied on the screen", "Applied document", 20261130};
+        BatchChoices choices{batchDescription, "Applied document", 20261130};
         return ReceiptBatchRun(BatchViews(), model).ProcessApplications(choices, callbacks);
     }
     void Log(int level, const std::string& line) {
@@ -155,17 +155,22 @@ TEST_F(ReceiptBatchRunTest, AFailingEntryIsLoggedAndKeepsItsApplicationsTheOther
     EXPECT_EQ(ReceiptBatchRun(BatchViews(), model).DocumentsToWrite().size(), 1u);
 }
 
-class BatchFailureTest : public ReceiptBatchRunTest {
+// The batch view's rules refuse at the first call of `hook`.
+class BatchFaultTest : public ReceiptBatchRunTest {
   protected:
-    void AdjustRules() override {
-        testsupport::WrapViewRules(rules, kept_, "AR0041", [](platform::store::ViewRules* inner) {
-            return std::make_shared<testsupport::HookFault>(inner, "OnBeforeInsert", 0, [] {
-                throw platform::PlatformError(platform::errors::kDatabase, "AR0041",
-                                              "The batch cannot be created.");
+    void FailBatchAt(const char* hook, const char* message) {
+        testsupport::WrapViewRules(rules, kept_, "AR0041", [=](platform::store::ViewRules* inner) {
+            return std::make_shared<testsupport::HookFault>(inner, hook, 0, [=] {
+                throw platform::PlatformError(platform::errors::kDatabase, "AR0041", message);
             });
         });
     }
     platform::store::RuleRegistry kept_;
+};
+
+class BatchFailureTest : public BatchFaultTest {
+  protected:
+    void AdjustRules() override { FailBatchAt("OnBeforeInsert", "The batch cannot be created."); }
 };
 
 TEST_F(BatchFailureTest, TheRunFailsWithItsReasonAndWritesNothing) {
@@ -181,6 +186,49 @@ TEST_F(BatchFailureTest, TheRunFailsWithItsReasonAndWritesNothing) {
     EXPECT_EQ(log.back(), "trailer");
     EXPECT_TRUE(model.AnythingApplied());
 }
+
+// A batch whose first update fails is not left behind empty: the run fails with the reason,
+// the company holds the batches and entries it held before, and the applications stay.
+struct BatchUpdateFailure {
+    const char* name;
+    std::string batchDescription;
+    bool failingUpdate;  // the batch view's update refuses
+};
+void PrintTo(const BatchUpdateFailure& failure, std::ostream* out) { *out << failure.name; }
+
+class BatchUpdateFailureTest : public BatchFaultTest,
+                               public ::testing::WithParamInterface<BatchUpdateFailure> {
+  protected:
+    void AdjustRules() override {
+        if (GetParam().failingUpdate) FailBatchAt("OnBeforeUpdate", "The batch cannot be changed.");
+    }
+};
+
+TEST_P(BatchUpdateFailureTest, TheRunFailsAndLeavesNoBatch) {
+    AutoApplyAll(Load("IDCUST=\"R2000\""));
+    const std::string batchesBefore = Scalar("SELECT COUNT(*) FROM ARBTA");
+    const std::string entriesBefore = Scalar("SELECT COUNT(*) FROM ARTCR");
+    const ReceiptRunResult result = Process(GetParam().batchDescription);
+    EXPECT_EQ(result.ending, ReceiptRunEnding::Failed);
+    EXPECT_FALSE(result.failure.empty());
+    EXPECT_EQ(result.batchNumber, 0);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ARBTA"), batchesBefore);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ARTCR"), entriesBefore);
+    EXPECT_TRUE(model.AnythingApplied());
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[log.size() - 2].rfind("failed ", 0), 0u);
+    // The next run, with nothing in the way, writes every application.
+    if (GetParam().failingUpdate) return;
+    const ReceiptRunResult retry = Process();
+    ASSERT_EQ(retry.ending, ReceiptRunEnding::Completed) << retry.failure;
+    EXPECT_EQ(retry.entries, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, BatchUpdateFailureTest,
+    ::testing::Values(BatchUpdateFailure{"DescriptionTooLong", std::string(61, 'D'), false},
+                      BatchUpdateFailure{"UpdateRefused", "Applied on the screen", true}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace applytest

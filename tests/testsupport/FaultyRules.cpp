@@ -32,6 +32,10 @@ void HookFault::OnProcess(View& v) {
     Reach("OnProcess");
     ForwardingRules::OnProcess(v);
 }
+void HookFault::OnBeforeUpdate(View& v) {
+    Reach("OnBeforeUpdate");
+    ForwardingRules::OnBeforeUpdate(v);
+}
 void HookFault::Reach(const std::string& hook) {
     if (hook == hook_ && calls_++ == call_) fault_();
 }

@@ -32,8 +32,8 @@ class ForwardingRules : public platform::store::ViewRules {
     platform::store::ViewRules* inner_;
 };
 
-// At one call of one hook ("OnBeforeInsert", "OnAfterInsert" or "OnProcess"; call 0 is the
-// first) runs `fault` (it kills the process, or throws) instead of going on.
+// At one call of one hook ("OnBeforeInsert", "OnAfterInsert", "OnProcess" or "OnBeforeUpdate";
+// call 0 is the first) runs `fault` (it kills the process, or throws) instead of going on.
 class HookFault : public ForwardingRules {
   public:
     HookFault(platform::store::ViewRules* inner, std::string hook, int call,
@@ -42,6 +42,7 @@ class HookFault : public ForwardingRules {
     void OnBeforeInsert(platform::store::View& v) override;
     void OnAfterInsert(platform::store::View& v) override;
     void OnProcess(platform::store::View& v) override;
+    void OnBeforeUpdate(platform::store::View& v) override;
 
   private:
     void Reach(const std::string& hook);
