@@ -11,12 +11,12 @@
 #include "platform/erp/Installation.h"
 #include "platform/store/Database.h"
 #include "platform/store/Statement.h"
-#include "stockreorder/StockReorderDeskRun.h"
+#include "testsupport/ScreenDeskRun.h"
 
 namespace applylayout {
 namespace {
 
-using reorderdesk::DeskProgram;
+using DeskProgram = testsupport::ScreenDeskRun;
 
 // A column order as the grid saves it: 32-bit integers, padded with zeros to `entries`.
 platform::Bytes SavedOrder(const std::vector<std::int32_t>& columns, std::size_t entries) {
