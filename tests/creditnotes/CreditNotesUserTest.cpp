@@ -69,7 +69,8 @@ const UserCase kCases[] = {
      "pick IN900002\n"
      "finder afeItemTo(1)\n"
      "dump afeItemTo(1)\n",
-     {R"j("event":"FinderShown","view":"AR0024")j", R"j("event":"FinderShown","view":"OE0420")j",
+     {R"j("event":"FinderShown","view":"AR0024","rows":19)j",
+      R"j("event":"FinderShown","view":"OE0420")j",
       R"j("Name":"afeItemTo","Index":"1","Text":"IN900002)j"},
      {R"j("type":"error")j"}},
     // Additional Criteria apply to the next Load.
