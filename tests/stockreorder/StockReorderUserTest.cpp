@@ -62,7 +62,7 @@ const UserCase kCases[] = {
      "set afeItemTo(1) WH1\n"
      "click cmdLoad\n"
      "dump agItems\n",
-     {R"j("Rows":"1")j", R"j("Row0":"|1|Yes|||FG-10011)j",
+     {R"j("Rows":"1")j", R"j("Row0":"|1|Yes|||FG-10011|)j",
       R"j("Columns":"|Row|Include|Requisition Number|)j"},
      {"|WH2|", "|FG-10001", "|FG-10017", R"j("type":"error")j"}},
     // A vendor range, and the finder of a Select-By row.
