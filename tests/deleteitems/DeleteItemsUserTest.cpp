@@ -142,7 +142,7 @@ const UserCase kCases[] = {
      "click cmdProcess\n"
      "dump agItems\n"
      "click cmdOpenLog\n",
-     {"Delete the selected items?", "see the log for details", R"j("Row0":"|1|Yes|XD-10021 )j",
+     {"Delete the selected items?", "see the log for details", R"j("Row0":"|1|Yes|XD-10021|)j",
       R"j("event":"ShellOpen","target":"document")j"}},
     // Cancel during Process leaves at once: no summary, the rows stay shown.
     {"CancelProcess",

@@ -115,6 +115,15 @@ const UserCase kCases[] = {
       R"j("Caption":"10 I/C Items selected")j",
       R"j("Caption":"Create Requisition","Text":"","Enabled":"True")j"},
      {R"j("type":"error")j"}},
+    // The Run Date box shows its date as the grids show dates, typed either way.
+    {"RunDateShownAsADate",
+     "set afecRunDate 20260315\n"
+     "dump afecRunDate\n"
+     "set afecRunDate 03/16/2026\n"
+     "dump afecRunDate\n",
+     {R"j("Name":"afecRunDate","Caption":"Run Date","Text":"03/15/2026")j",
+      R"j("Name":"afecRunDate","Caption":"Run Date","Text":"03/16/2026")j"},
+     {R"j("Text":"20260315")j", R"j("type":"error")j"}},
     // Ticks: a click on the Include cell, Select None and Select All.
     {"GridTicks",
      "click cmdLoad\n"
