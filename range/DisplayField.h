@@ -20,6 +20,8 @@ struct DisplayField {
     std::int16_t NumberDecimalsAfter = 0;
     bool SaveToSpreadSheet = true;
     bool Visible = true;
+    // The cell shows its text without the blanks that pad it (a masked item number).
+    bool Unpadded = false;
 };
 
 }  // namespace qz

@@ -5,6 +5,7 @@
 
 #include "frame/AccpacConnection.h"
 #include "platform/base/PlatformError.h"
+#include "platform/base/Text.h"
 #include "platform/erp/FieldFormatter.h"
 #include "platform/erp/Locale.h"
 #include "platform/erp/Session.h"
@@ -192,7 +193,9 @@ std::string RangeResultsGrid::CellText(int iCol, const qz::DisplayField& column,
     formatter.SetDecimals(def.type == FieldType::Decimal ? column.NumberDecimalsAfter : -1);
     formatter.SetOption(platform::erp::FieldFormatter::kPlainNumber,
                         def.type == FieldType::Int16 || def.type == FieldType::Int32);
-    return formatter.Format(def, value);
+    const std::string text = formatter.Format(def, value);
+    if (!column.Unpadded) return text;
+    return std::string(platform::TrimRight(text, platform::kSpaces));
 }
 
 platform::erp::FieldFormatter& RangeResultsGrid::ColumnFormatter(int iCol) {

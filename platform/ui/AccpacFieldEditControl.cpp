@@ -5,6 +5,7 @@
 
 #include "platform/base/PlatformError.h"
 #include "platform/erp/FreeField.h"
+#include "platform/erp/Locale.h"
 #include "platform/ui/Container.h"
 #include "platform/ui/FinderService.h"
 #include "platform/ui/TextValue.h"
@@ -33,6 +34,8 @@ std::string AccpacFieldEditControl::DisplayValue() const {
         const std::string text = erp::ListEntryText(field_->Def(), value);
         if (!text.empty()) return text;
     }
+    if (field_ && field_->Def().type == store::FieldType::Date)
+        return erp::Locale::Default().FormatDate(value.ToDate());
     return value.ToText();
 }
 
@@ -82,9 +85,18 @@ void AccpacFieldEditControl::UserEnter(const std::string& value) {
         Clear();
     else if (const store::ListEntry* entry = ListEntryOf(value))
         SetValue(Variant(entry->value));
+    else if (const auto date = DateOf(value))
+        SetValue(Variant::FromDate(*date));
     else
         SetValue(Variant(value));
     RaiseValidate();
+}
+
+// The date a date field's user typed as the locale shows dates; none otherwise (the value is
+// then put as typed).
+std::optional<Date> AccpacFieldEditControl::DateOf(const std::string& text) const {
+    if (!field_ || field_->Def().type != store::FieldType::Date) return std::nullopt;
+    return erp::Locale::Default().ParseDate(text);
 }
 
 // The entry of a list field whose text the user chose (letter case ignored); none otherwise.

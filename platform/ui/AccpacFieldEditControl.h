@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/ui/AccpacField.h"
@@ -87,6 +88,7 @@ class AccpacFieldEditControl : public Control {
 
   private:
     const store::ListEntry* ListEntryOf(const std::string& text) const;
+    std::optional<Date> DateOf(const std::string& text) const;
 
     std::shared_ptr<AccpacField> field_;
     Variant ownValue_;

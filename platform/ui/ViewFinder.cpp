@@ -41,22 +41,6 @@ void ViewFinder::SetOPTInfos(const std::string& viewId, const std::string& value
 
 void ViewFinder::ClearOPTInfos() { SetOPTInfos({}, {}, {}, 0); }
 
-std::vector<std::string> ViewFinder::SetUpOptionalFields(const ViewOpener& opener) const {
-    std::vector<std::string> names;
-    auto setup = opener(optSetupView_);
-    if (!setup) return names;
-    auto& fields = setup->GetFields();
-    store::Field* optField = fields.FindName("OPTFIELD");
-    if (optField == nullptr) return names;
-    const bool byLocation = fields.FindName("LOCATION") != nullptr;
-    const std::string filter =
-        byLocation ? "LOCATION = " + std::to_string(optLocation_) : std::string();
-    setup->RecordClear();
-    setup->Browse(filter, true);
-    while (setup->Fetch()) names.push_back(LowerCase(Shown(optField->Value())));
-    return names;
-}
-
 std::vector<FinderRow> ViewFinder::List(const ViewOpener& opener, const std::string& search) const {
     if (!opener)
         throw PlatformError(errors::kObjectMissing, "ViewFinder",
@@ -71,18 +55,9 @@ std::vector<FinderRow> ViewFinder::List(const ViewOpener& opener, const std::str
     view->SetOrder(ViewOrder);
     view->RecordClear();
     if (InitKeyType == 3) PutInitialKey(*view, ViewOrder, InitKeyValue);
-    const auto setUp = HasOPTInfos() ? SetUpOptionalFields(opener) : std::vector<std::string>();
-    const auto& keys = view->Def().keys;
-    const bool hasKey = ViewOrder >= 0 && ViewOrder < static_cast<int>(keys.size()) &&
-                        !keys[static_cast<size_t>(ViewOrder)].segments.empty();
     view->Browse(Filter, true);
     std::vector<FinderRow> rows;
     while (view->Fetch()) {
-        if (HasOPTInfos() && hasKey) {
-            const auto name = LowerCase(Shown(
-                fields.ByName(keys[static_cast<size_t>(ViewOrder)].segments.front()).Value()));
-            if (std::find(setUp.begin(), setUp.end(), name) == setUp.end()) continue;
-        }
         if (!search.empty() && !HideSearch) {
             const bool found = std::any_of(
                 SearchFieldIDs.begin(), SearchFieldIDs.end(),

@@ -32,7 +32,8 @@ class ViewFinder {
     std::vector<int> SearchFieldIDs;
     std::vector<int> ReturnFieldIDs;
 
-    // The finder lists optional fields: only those set up in `setupView` for `location`.
+    // The optional fields of the listed records: their values in `valuesView`, set up in
+    // `setupView` for `location`. They do not narrow the records listed.
     void SetOPTInfos(const std::string& viewId, const std::string& valuesView,
                      const std::string& setupView, int location);
     bool HasOPTInfos() const { return !optSetupView_.empty(); }
@@ -49,8 +50,6 @@ class ViewFinder {
     std::vector<FinderRow> List(const ViewOpener& opener, const std::string& search = {}) const;
 
   private:
-    std::vector<std::string> SetUpOptionalFields(const ViewOpener& opener) const;
-
     std::string optViewId_;
     std::string optValuesView_;
     std::string optSetupView_;

@@ -56,6 +56,7 @@ void DeleteItemsScreen::CreateRangeAndColumns() {
     range_->afeTo = selectBy_.afeTo;
     range_->CreateRangeFields(*ICITEM::ItemRangeFields());
     colItem_ = AddItemColumn(kFieldFormattedItem, 127);
+    range_->DisplayField(colItem_)->Unpadded = true;
     colDescription_ = AddItemColumn(kFieldDescription, 255);
     colCategory_ = AddItemColumn(kFieldCategory, 68);
     colAccountSet_ = AddItemColumn(kFieldAccountSet, 117);

@@ -117,6 +117,7 @@ void StockReorderScreen::CreateGridColumns() {
     c.purchaseOrder = FreeColumn(DefOf(*Source("adsPOPORH"), 16), {}, App(22341), blank, 100, 0,
                                  false, kFieldDecimals);
     c.item = BoundColumn(items, kFieldFormattedItem, {}, 100, 0, true, kFieldDecimals);
+    range_->DisplayField(c.item)->Unpadded = true;
     c.description = BoundColumn(items, 3, {}, 230, 0, false, kFieldDecimals);
     c.location = AllowItemsAtAllLocations()
                      ? BoundColumn(*Source("adsICLOC"), 1, {}, 62, 0, true, kFieldDecimals)

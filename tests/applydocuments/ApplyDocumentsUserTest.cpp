@@ -67,6 +67,15 @@ const testsupport::ControlCase kCases[] = {
      "finder afeItemTo(0)\n",
      {R"j({"type":"event","event":"FinderShown","view":"AR0036","rows":6})j",
       R"j({"type":"event","event":"FinderShown","view":"AR0036","rows":0})j"}},
+    // The customer finder of a Select-By row lists the company's customers; the one picked
+    // fills the From box.
+    {"CustomerFinder",
+     "set cboItem(0) Customer Number\n"
+     "pick R2000\n"
+     "finder afeItemFrom(0)\n"
+     "dump afeItemFrom(0)\n",
+     {R"j("event":"FinderShown","view":"AR0024","rows":19,"chosen":["R2000"])j",
+      R"j("Name":"afeItemFrom","Index":"0","Text":"R2000")j"}},
     // The Apply and Skip cells of the upper grid by click and by the keys Y, N and space.
     {"ApplyFromCellsAndKeys",
      "set cboItem(0) Customer Number\n"

@@ -60,7 +60,8 @@ const testsupport::ControlCase kCases[] = {
      "pick IN900002\n"
      "finder afeItemTo(1)\n"
      "dump afeItemTo(1)\n",
-     {R"j("event":"FinderShown","view":"AR0024")j", R"j("event":"FinderShown","view":"OE0420")j",
+     {R"j("event":"FinderShown","view":"AR0024","rows":19)j",
+      R"j("event":"FinderShown","view":"OE0420")j",
       R"j("Name":"afeItemTo","Index":"1","Text":"IN900002)j"},
      {R"j("type":"error")j"}},
     // Additional Criteria apply to the next Load.
@@ -104,9 +105,9 @@ const testsupport::ControlCase kCases[] = {
      "dump afecCreditNoteDate\n",
      {R"j("Name":"chkDiscountMiscellaneousCharges","Caption":"Discount Miscellaneous Charges","Text":"","Value":"0","Enabled":"True","Visible":"True")j",
       R"j("Name":"afecDiscountPercentage","Caption":"Discount Percentage","Text":"0")j",
-      R"j("Name":"afecCreditNoteDate","Caption":"Credit Note Date","Text":"20261201","Value":"20261201","Enabled":"True","Visible":"False")j",
+      R"j("Name":"afecCreditNoteDate","Caption":"Credit Note Date","Text":"12/01/2026","Value":"20261201","Enabled":"True","Visible":"False")j",
       R"j("Name":"chkDiscountMiscellaneousCharges","Caption":"Discount Miscellaneous Charges","Text":"","Value":"0","Enabled":"True","Visible":"False")j",
-      R"j("Name":"afecCreditNoteDate","Caption":"Credit Note Date","Text":"20261201","Value":"20261201","Enabled":"True","Visible":"True")j"},
+      R"j("Name":"afecCreditNoteDate","Caption":"Credit Note Date","Text":"12/01/2026","Value":"20261201","Enabled":"True","Visible":"True")j"},
      {R"j("type":"error")j"}},
     // Process with nothing ticked says so; no question is asked.
     {"ProcessNothingTicked",
@@ -168,7 +169,7 @@ const testsupport::ControlCase kCases[] = {
      {R"j("Name":"afecReturnType","Caption":"Return Type","Text":"Return To Stock")j",
       R"j("Name":"afecDiscountPercentage","Caption":"Discount Percentage","Text":"0","Value":"0","Enabled":"True","Visible":"False")j",
       R"j("Name":"chkSetCreditNoteDate","Caption":"Credit note takes the invoice date","Text":"","Value":"0")j",
-      R"j("Name":"afecCreditNoteDate","Caption":"Credit Note Date","Text":"20261201","Value":"20261201","Enabled":"True","Visible":"True")j",
+      R"j("Name":"afecCreditNoteDate","Caption":"Credit Note Date","Text":"12/01/2026","Value":"20261201","Enabled":"True","Visible":"True")j",
       R"j("Name":"cboItem","Index":"0","Text":"(None)")j",
       R"j("control":"mnuFile_ResetDefaults_Click")j"},
      {R"j("type":"error")j"}},

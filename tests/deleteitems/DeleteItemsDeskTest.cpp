@@ -22,7 +22,7 @@ TEST(DeleteItemsDeskTest, LoadListsTheUnreferencedItemsAndProcessDeletesTheTicke
     ASSERT_EQ(desk.Run(script), 0) << desk.Out();
     // Load: exactly the items nothing refers to, ticked.
     EXPECT_TRUE(desk.Printed(
-        R"j("Rows":"4","ActiveRow":"0","ActiveColumn":"0","Columns":"|Row|Delete|Item Number|Description|Category|Account Set","Row0":"|1|Yes|XD-10001 )j"))
+        R"j("Rows":"4","ActiveRow":"0","ActiveColumn":"0","Columns":"|Row|Delete|Item Number|Description|Category|Account Set","Row0":"|1|Yes|XD-10001|)j"))
         << desk.Out();
     EXPECT_TRUE(desk.Printed(R"j("default":"No","answer":"Yes")j")) << desk.Out();
     // After Process: the kept row and the refused item stay, the deleted ones are gone.

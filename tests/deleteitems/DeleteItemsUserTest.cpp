@@ -47,7 +47,7 @@ const testsupport::ControlCase kCases[] = {
      "dump agItems\n"
      "dump cmdProcess\n",
      {R"j("event":"FinderShown","view":"IC0310")j", R"j("Rows":"2")j",
-      R"j("Row0":"|1|Yes|XD-10002 )j", R"j("Row1":"|2|Yes|XD-10003 )j",
+      R"j("Row0":"|1|Yes|XD-10002|)j", R"j("Row1":"|2|Yes|XD-10003|)j",
       R"j("Name":"cmdProcess","Caption":"&Process","Text":"","Enabled":"True")j"},
      {"|XD-10001", "|XD-10011", R"j("type":"error")j"}},
     // A selection whose items are all in use leaves an empty grid and Process disabled.
@@ -77,7 +77,7 @@ const testsupport::ControlCase kCases[] = {
      "click cmdLoad\n"
      "dump agItems\n",
      {"Filter error", R"j("control":"cmdCriteria_Click")j",
-      R"j("ToolTipText":"DESC = \"Unused item\"")j", R"j("Row0":"|1|Yes|XD-10002 )j",
+      R"j("ToolTipText":"DESC = \"Unused item\"")j", R"j("Row0":"|1|Yes|XD-10002|)j",
       R"j("Rows":"2")j"},
      {"|XD-10001"}},
     // Ticks: a click on the Include cell, Select None and Select All.
@@ -125,7 +125,7 @@ const testsupport::ControlCase kCases[] = {
      "click cmdProcess\n"
      "dump agItems\n"
      "click cmdOpenLog\n",
-     {"Delete the selected items?", "see the log for details", R"j("Row0":"|1|Yes|XD-10021 )j",
+     {"Delete the selected items?", "see the log for details", R"j("Row0":"|1|Yes|XD-10021|)j",
       R"j("event":"ShellOpen","target":"document")j"}},
     // Cancel during Process leaves at once: no summary, the rows stay shown.
     {"CancelProcess",

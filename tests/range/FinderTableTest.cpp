@@ -154,6 +154,30 @@ TEST(FinderTable, EveryFinderFieldIsARealFieldAndTheOrderExists) {
     }
 }
 
+// Every finder of the table lists the demo company's records wherever its view has some: the
+// finder shows what the view holds, never an empty list in front of a filled table.
+TEST_F(FinderTest, EveryFinderListsTheRecordsOfItsView) {
+    const platform::ui::ViewOpener opener = Screen().connection.CompanyDBLinkRW()->ViewOpener();
+    std::vector<std::string> listed;
+    for (const std::string& view : qz::RangeFieldFinder::FinderViews()) {
+        SCOPED_TRACE(view);
+        const auto order = FieldsOfRecord(view, qz::RangeFieldFinder::FinderRecord(view)).order;
+        auto field = Field(view, order);
+        if (Setup(field).empty()) continue;  // a module the demo company does not license
+        const auto& finder = Screen().from[0]->Finder();
+        auto records = opener(finder.ViewID);
+        ASSERT_NE(records, nullptr);
+        records->Browse(finder.Filter, true);
+        if (!records->Fetch()) continue;
+        EXPECT_FALSE(finder.List(opener).empty());
+        listed.push_back(view);
+    }
+    for (const char* view : {"AR0024", "IC0310", "OE0520", "AR0036"}) {
+        EXPECT_NE(std::find(listed.begin(), listed.end(), view), listed.end())
+            << view << " has records on the demo company";
+    }
+}
+
 TEST_F(RangeTest, ItemsAndLocationsFallBackToPurchasing) {
     SetApplication(folder_.Path(), "IC", false);
     RangeScreen screen(folder_.Path());

@@ -50,7 +50,7 @@ const testsupport::ControlCase kCases[] = {
      "finder afeItemTo(0)\n"
      "set cboItem(0) Order Date\n"
      "dump afeItemFrom(0)\n",
-     {R"j("Rows":"2")j", R"j("event":"FinderShown","view":"AR0024")j",
+     {R"j("Rows":"2")j", R"j("event":"FinderShown","view":"AR0024","rows":19)j",
       R"j("Name":"afeItemFrom","Index":"0","Text":)j"},
      {R"j("type":"error")j"}},
     // Load with a chosen row, tick, invoice and process; the grid's keys and cell buttons.

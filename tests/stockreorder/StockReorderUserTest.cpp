@@ -48,7 +48,7 @@ const testsupport::ControlCase kCases[] = {
      "set afeItemTo(1) WH1\n"
      "click cmdLoad\n"
      "dump agItems\n",
-     {R"j("Rows":"1")j", R"j("Row0":"|1|Yes|||FG-10011)j",
+     {R"j("Rows":"1")j", R"j("Row0":"|1|Yes|||FG-10011|)j",
       R"j("Columns":"|Row|Include|Requisition Number|)j"},
      {"|WH2|", "|FG-10001", "|FG-10017", R"j("type":"error")j"}},
     // A vendor range, and the finder of a Select-By row.
@@ -101,6 +101,15 @@ const testsupport::ControlCase kCases[] = {
       R"j("Caption":"10 I/C Items selected")j",
       R"j("Caption":"Create Requisition","Text":"","Enabled":"True")j"},
      {R"j("type":"error")j"}},
+    // The Run Date box shows its date as the grids show dates, typed either way.
+    {"RunDateShownAsADate",
+     "set afecRunDate 20260315\n"
+     "dump afecRunDate\n"
+     "set afecRunDate 03/16/2026\n"
+     "dump afecRunDate\n",
+     {R"j("Name":"afecRunDate","Caption":"Run Date","Text":"03/15/2026")j",
+      R"j("Name":"afecRunDate","Caption":"Run Date","Text":"03/16/2026")j"},
+     {R"j("Text":"20260315")j", R"j("type":"error")j"}},
     // Ticks: a click on the Include cell, Select None and Select All.
     {"GridTicks",
      "click cmdLoad\n"

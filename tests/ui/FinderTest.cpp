@@ -140,7 +140,7 @@ TEST_F(FinderTest, ListsInViewOrderUnderTheFilterAndSearches) {
     EXPECT_THROW(finder.List(opener_), PlatformError);
 }
 
-TEST_F(FinderTest, StartsAtTheInitialKeyAndHonoursOptionalFieldInfos) {
+TEST_F(FinderTest, StartsAtTheInitialKeyAndListsEveryRecordWithOptionalFieldInfos) {
     ViewFinder finder;
     finder.ViewID = "TT0400";
     finder.ViewOrder = 0;
@@ -151,8 +151,10 @@ TEST_F(FinderTest, StartsAtTheInitialKeyAndHonoursOptionalFieldInfos) {
     EXPECT_EQ(FirstColumn(finder.List(opener_)), (std::vector<std::string>{"1300", "1400"}));
     finder.InitKeyType = 1;
     EXPECT_EQ(finder.List(opener_).size(), 4u);
+    // The optional-field views describe the records' optional fields; every record is listed.
     finder.SetOPTInfos("TT0400", "TT0501", "TT0500", 0);
-    EXPECT_EQ(FirstColumn(finder.List(opener_)), (std::vector<std::string>{"1100", "1400"}));
+    EXPECT_EQ(FirstColumn(finder.List(opener_)),
+              (std::vector<std::string>{"1100", "1200", "1300", "1400"}));
     finder.DisplayFieldIDs = {9};
     EXPECT_THROW(finder.List(opener_), PlatformError);
 }
