@@ -11,6 +11,7 @@
 #include "platform/base/Decimal.h"
 #include "range/ConnectionRunLog.h"
 #include "range/RangeModule.h"
+#include "range/RangeSelectByControls.h"
 #include "range/SelectionLoad.h"
 #include "range/SessionRangeSettings.h"
 #include "screens/applydocuments/ApplyFromDocuments.h"
@@ -123,8 +124,9 @@ class ApplyDocumentsScreen : public ScreenControl {
     void AddRunControls();
     void AddDataSources();
     void WireHandlers();
-    void WireSelectByRow(int row);
-    void PrepareFinder(platform::ui::AccpacFieldEditControl& edit, int row, int eventCode);
+    void WireSelectByRows();
+    void FilterDocumentFinder(platform::ui::AccpacFieldEditControl& edit, const RangeField* field,
+                              int eventCode);
     void WireApplyFromGrid();
     void WireApplyToGrid();
     void PlaceControls();
@@ -228,9 +230,7 @@ class ApplyDocumentsScreen : public ScreenControl {
     std::string YesNo(bool yes) const;
 
     // Controls (owned by the surface).
-    std::vector<platform::ui::ComboBox*> cboItem_;
-    std::vector<platform::ui::AccpacFieldEditControl*> afeItemFrom_;
-    std::vector<platform::ui::AccpacFieldEditControl*> afeItemTo_;
+    RangeSelectByControls selectBy_;
     platform::ui::CheckBox* chkPrepayments_ = nullptr;
     platform::ui::CheckBox* chkReceipts_ = nullptr;
     platform::ui::CheckBox* chkUnappliedCash_ = nullptr;

@@ -10,6 +10,7 @@
 #include "platform/base/Variant.h"
 #include "range/ConnectionRunLog.h"
 #include "range/RangeModule.h"
+#include "range/RangeSelectByControls.h"
 #include "range/SessionRangeSettings.h"
 #include "screens/creditnotes/CreditNoteGridLinks.h"
 #include "screens/creditnotes/CreditNoteRun.h"
@@ -100,7 +101,6 @@ class CreditNotesScreen : public ScreenControl {
     void AddRunControls();
     void AddDataSources();
     void WireHandlers();
-    void WireSelectByRow(int row);
     void WireGrid();
     void PlaceControls();
     void SetVisibleFlag(const std::string& key, bool visible);
@@ -146,9 +146,7 @@ class CreditNotesScreen : public ScreenControl {
     platform::Date SessionDate();
 
     // Controls (owned by the surface).
-    std::vector<platform::ui::ComboBox*> cboItem_;
-    std::vector<platform::ui::AccpacFieldEditControl*> afeItemFrom_;
-    std::vector<platform::ui::AccpacFieldEditControl*> afeItemTo_;
+    RangeSelectByControls selectBy_;
     platform::ui::AccpacFieldEditControl* afecReturnType_ = nullptr;
     platform::ui::CheckBox* chkSetCreditNoteDate_ = nullptr;
     platform::ui::AccpacFieldEditControl* afecCreditNoteDate_ = nullptr;

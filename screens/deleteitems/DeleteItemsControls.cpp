@@ -90,9 +90,9 @@ void DeleteItemsScreen::WireHandlers() {
     on("cmdSelectNone", &DeleteItemsScreen::cmdSelectNone_Click);
     on("cmdCriteria", &DeleteItemsScreen::cmdCriteria_Click);
     on("cmdOpenLog", &DeleteItemsScreen::cmdOpenLog_Click);
-    selectBy_.Wire(
-        [this] { return RangeActive() ? range_.get() : nullptr; },
-        [this](ui::AccpacFieldEditControl& edit, int row) { ItemRange_Validate(edit, row); });
+    selectBy_.Wire({.range = [this] { return RangeActive() ? range_.get() : nullptr; },
+                    .validate = [this](ui::AccpacFieldEditControl& edit,
+                                       int row) { ItemRange_Validate(edit, row); }});
     agItems_->OnCellClick = [this](int column, int row) {
         if (!RangeActive() || row < 0 || column != RangeModule::ColumnInclude()) return;
         platform::GuardedStep(Constants().className, [&] { range_->ToggleYN(column, row); });

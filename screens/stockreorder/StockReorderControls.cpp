@@ -126,10 +126,10 @@ void StockReorderScreen::WireHandlers() {
     on("cmdSelectNone", &StockReorderScreen::cmdSelectNone_Click);
     on("cmdCriteria", &StockReorderScreen::cmdCriteria_Click);
     // The last Load leaves the static filter restricted to one item.
-    selectBy_.Wire(
-        [this] { return RangeActive() ? range_.get() : nullptr; },
-        [this](ui::AccpacFieldEditControl& edit, int row) { ItemRange_Validate(edit, row); },
-        [this] { range_->StaticFilter.clear(); });
+    selectBy_.Wire({.range = [this] { return RangeActive() ? range_.get() : nullptr; },
+                    .validate = [this](ui::AccpacFieldEditControl& edit,
+                                       int row) { ItemRange_Validate(edit, row); },
+                    .beforeFinder = [this] { range_->StaticFilter.clear(); }});
     afecDocumentType_->OnValidate = [this](bool&) {
         if (UserMode() && UIAppIsOpen()) DocumentTypeChanged();
     };
