@@ -45,7 +45,7 @@ const Placement kPlacements[] = {
 }  // namespace
 
 ApplyDocumentsScreen::ApplyDocumentsScreen(ScreenConstants constants, ScreenServices services)
-    : ScreenControl(std::move(constants), std::move(services)) {}
+    : RangeScreenControl(std::move(constants), std::move(services)) {}
 
 ApplyDocumentsScreen::~ApplyDocumentsScreen() = default;
 
@@ -171,14 +171,6 @@ void ApplyDocumentsScreen::SetCaptions() {
     TitleApplyToColumns();
 }
 
-void ApplyDocumentsScreen::SetVisibleFlag(const std::string& key, bool visible) {
-    ScreenRequests::SetVisibleFlag(*this, key, visible);
-}
-
-void ApplyDocumentsScreen::SetEnabledFlag(const std::string& key, bool enabled) {
-    ScreenRequests::SetEnabledFlag(*this, key, enabled);
-}
-
 void ApplyDocumentsScreen::DisableForProcessing() {
     SetRunActive(true);
     for (const char* key : {"mnuFile", "mnuHelp", "cmdLoad", "frmRange", "ag100017", "cmdAutoApply",
@@ -213,28 +205,9 @@ void ApplyDocumentsScreen::SetAllIncluded(bool include) {
     if (range_) SelectionLoad::SetAllIncluded(LoadScreen(), *range_, include);
 }
 
-std::string ApplyDocumentsScreen::App(long number) const {
-    return ScreenRequests::Text(ResApp(), number);
-}
-
-std::string ApplyDocumentsScreen::UI(long number) const {
-    return ScreenRequests::Text(ResUI(), number);
-}
-
-void ApplyDocumentsScreen::PutErrorAndShow(const std::string& text) {
-    Connection().PutError(text);
-    Connection().ShowErrors();
-}
-
 void ApplyDocumentsScreen::PutMessageAndShow(const std::string& text) {
     Connection().PutMessage(text);
     Connection().ShowErrors();
-}
-
-bool ApplyDocumentsScreen::BeforeClick(const std::string& handler) {
-    if (ScreenRequests::BeforeClick(*this, handler)) return true;
-    Connection().ClearErrors();
-    return false;
 }
 
 std::string ApplyDocumentsScreen::YesNo(bool yes) const { return App(yes ? 20006 : 20002); }

@@ -62,7 +62,7 @@ const char* const kWorkControls[] = {"cmdLoad",
 }  // namespace
 
 CreditNotesScreen::CreditNotesScreen(ScreenConstants constants, ScreenServices services)
-    : ScreenControl(std::move(constants), std::move(services)) {}
+    : RangeScreenControl(std::move(constants), std::move(services)) {}
 
 CreditNotesScreen::~CreditNotesScreen() = default;
 
@@ -156,14 +156,6 @@ void CreditNotesScreen::SetCaptions() {
     for (const auto& [key, number] : captions) set(key, App(number));
 }
 
-void CreditNotesScreen::SetVisibleFlag(const std::string& key, bool visible) {
-    ScreenRequests::SetVisibleFlag(*this, key, visible);
-}
-
-void CreditNotesScreen::SetEnabledFlag(const std::string& key, bool enabled) {
-    ScreenRequests::SetEnabledFlag(*this, key, enabled);
-}
-
 void CreditNotesScreen::DisableForProcessing() {
     SetRunActive(true);
     for (const char* key : {"mnuFile", "mnuHelp", "ag100017", "cmdSelectAll", "cmdSelectNone"})
@@ -186,25 +178,6 @@ void CreditNotesScreen::EnableAfterProcessing() {
     if (range_)
         platform::GuardedStep(Constants().className, [&] { range_->DisplayRecordsIncluded(); });
     RefreshControl();
-}
-
-std::string CreditNotesScreen::App(long number) const {
-    return ScreenRequests::Text(ResApp(), number);
-}
-
-std::string CreditNotesScreen::UI(long number) const {
-    return ScreenRequests::Text(ResUI(), number);
-}
-
-void CreditNotesScreen::PutErrorAndShow(const std::string& text) {
-    Connection().PutError(text);
-    Connection().ShowErrors();
-}
-
-bool CreditNotesScreen::BeforeClick(const std::string& handler) {
-    if (ScreenRequests::BeforeClick(*this, handler)) return true;
-    Connection().ClearErrors();
-    return false;
 }
 
 platform::Date CreditNotesScreen::SessionDate() {

@@ -45,7 +45,7 @@ const Placement kPlacements[] = {
 }  // namespace
 
 DeleteItemsScreen::DeleteItemsScreen(ScreenConstants constants, ScreenServices services)
-    : ScreenControl(std::move(constants), std::move(services)) {}
+    : RangeScreenControl(std::move(constants), std::move(services)) {}
 
 DeleteItemsScreen::~DeleteItemsScreen() = default;
 
@@ -140,51 +140,25 @@ void DeleteItemsScreen::DisableForProcessing() {
     SetRunActive(true);
     for (const char* key : {"mnuFile", "mnuHelp", "cmdLoad", "frmRange", "agItems", "cmdSelectAll",
                             "cmdSelectNone", "cmdOpenLog"})
-        ScreenRequests::SetEnabledFlag(*this, key, false);
-    for (const char* key : {"cmdProcess", "APP_Close_Button"})
-        ScreenRequests::SetVisibleFlag(*this, key, false);
+        SetEnabledFlag(key, false);
+    for (const char* key : {"cmdProcess", "APP_Close_Button"}) SetVisibleFlag(key, false);
     RefreshControl();
 }
 
 void DeleteItemsScreen::EnableAfterProcessing() {
     for (const char* key : {"mnuFile", "mnuHelp", "cmdLoad", "frmRange", "cmdOpenLog"})
-        ScreenRequests::SetEnabledFlag(*this, key, true);
+        SetEnabledFlag(key, true);
     const bool rows = range_ != nullptr && range_->RowsCount() > 0;
-    ScreenRequests::SetEnabledFlag(*this, "agItems", rows);
+    SetEnabledFlag("agItems", rows);
     if (range_)
         platform::GuardedStep(Constants().className, [&] { range_->DisplayRecordsIncluded(); });
-    ScreenRequests::SetEnabledFlag(*this, "cmdSelectAll",
-                                   ScreenRequests::EnabledFlag(*this, "agItems"));
+    SetEnabledFlag("cmdSelectAll", ScreenRequests::EnabledFlag(*this, "agItems"));
     const bool selectable = ScreenRequests::EnabledFlag(*this, "cmdSelectAll");
-    ScreenRequests::SetEnabledFlag(*this, "cmdSelectNone", selectable);
-    ScreenRequests::SetEnabledFlag(*this, "cmdProcess", selectable);
-    for (const char* key : {"APP_Close_Button", "cmdProcess"})
-        ScreenRequests::SetVisibleFlag(*this, key, true);
+    SetEnabledFlag("cmdSelectNone", selectable);
+    SetEnabledFlag("cmdProcess", selectable);
+    for (const char* key : {"APP_Close_Button", "cmdProcess"}) SetVisibleFlag(key, true);
     SetRunActive(false);
     RefreshControl();
-}
-
-std::string DeleteItemsScreen::App(long number) const {
-    return ScreenRequests::Text(ResApp(), number);
-}
-
-std::string DeleteItemsScreen::UI(long number) const {
-    return ScreenRequests::Text(ResUI(), number);
-}
-
-std::string DeleteItemsScreen::Tmpl(long number) const {
-    return ScreenRequests::Text(ResTmpl(), number);
-}
-
-void DeleteItemsScreen::PutErrorAndShow(const std::string& text) {
-    Connection().PutError(text);
-    Connection().ShowErrors();
-}
-
-bool DeleteItemsScreen::BeforeClick(const std::string& handler) {
-    if (ScreenRequests::BeforeClick(*this, handler)) return true;
-    Connection().ClearErrors();
-    return false;
 }
 
 }  // namespace qz

@@ -72,7 +72,7 @@ const Placement kPlacements[] = {
 }  // namespace
 
 StockReorderScreen::StockReorderScreen(ScreenConstants constants, ScreenServices services)
-    : ScreenControl(std::move(constants), std::move(services)) {}
+    : RangeScreenControl(std::move(constants), std::move(services)) {}
 
 StockReorderScreen::~StockReorderScreen() = default;
 
@@ -169,14 +169,6 @@ void StockReorderScreen::SetCaptions() {
     for (const auto& [key, number] : captions) set(key, App(number));
 }
 
-void StockReorderScreen::SetVisibleFlag(const std::string& key, bool visible) {
-    ScreenRequests::SetVisibleFlag(*this, key, visible);
-}
-
-void StockReorderScreen::SetEnabledFlag(const std::string& key, bool enabled) {
-    ScreenRequests::SetEnabledFlag(*this, key, enabled);
-}
-
 void StockReorderScreen::DisableForProcessing() {
     SetRunActive(true);
     for (const char* key : {"mnuFile", "mnuHelp", "cmdLoad", "frmRange", "frmOptions", "agItems",
@@ -198,25 +190,6 @@ void StockReorderScreen::EnableAfterProcessing() {
     for (const char* key : {"APP_Close_Button", "cmdProcess"}) SetVisibleFlag(key, true);
     SetRunActive(false);
     RefreshControl();
-}
-
-std::string StockReorderScreen::App(long number) const {
-    return ScreenRequests::Text(ResApp(), number);
-}
-
-std::string StockReorderScreen::UI(long number) const {
-    return ScreenRequests::Text(ResUI(), number);
-}
-
-void StockReorderScreen::PutErrorAndShow(const std::string& text) {
-    Connection().PutError(text);
-    Connection().ShowErrors();
-}
-
-bool StockReorderScreen::BeforeClick(const std::string& handler) {
-    if (ScreenRequests::BeforeClick(*this, handler)) return true;
-    Connection().ClearErrors();
-    return false;
 }
 
 }  // namespace qz
