@@ -1,6 +1,7 @@
 #include "range/RangeScreenControl.h"
 
 #include "frame/ScreenRequests.h"
+#include "platform/base/PlatformError.h"
 
 namespace qz {
 
@@ -37,6 +38,19 @@ void RangeScreenControl::SetEnabledFlag(const std::string& key, bool enabled) {
 
 bool RangeScreenControl::VisibleFlag(const std::string& key) const {
     return ScreenRequests::VisibleFlag(*this, key);
+}
+
+void RangeScreenControl::SetCaption(const std::string& key, const std::string& text) {
+    platform::GuardedStep(Constants().className, [&] { Surface().GetByKey(key).SetCaption(text); });
+}
+
+void RangeScreenControl::SetAppCaptions(const std::vector<std::pair<std::string, long>>& captions) {
+    for (const auto& [key, number] : captions) SetCaption(key, App(number));
+}
+
+void RangeScreenControl::SetMenuCaptions(const std::vector<std::pair<std::string, long>>& entries) {
+    for (const std::string prefix : {"mnu", "popmnu"})
+        for (const auto& [entry, number] : entries) SetCaption(prefix + entry, App(number));
 }
 
 }  // namespace qz

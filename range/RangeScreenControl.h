@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "frame/ScreenControl.h"
 
@@ -26,6 +28,12 @@ class RangeScreenControl : public ScreenControl {
     void SetVisibleFlag(const std::string& key, bool visible);
     void SetEnabledFlag(const std::string& key, bool enabled);
     bool VisibleFlag(const std::string& key) const;
+    // Sets the caption of the control of that key; a failure is dropped.
+    void SetCaption(const std::string& key, const std::string& text);
+    // Sets the captions of the controls from the application texts, in order.
+    void SetAppCaptions(const std::vector<std::pair<std::string, long>>& captions);
+    // The same for menu entries, first under "mnu", then under "popmnu" (the context menu).
+    void SetMenuCaptions(const std::vector<std::pair<std::string, long>>& entries);
 };
 
 }  // namespace qz

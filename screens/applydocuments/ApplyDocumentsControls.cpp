@@ -148,26 +148,27 @@ void ApplyDocumentsScreen::PlaceControls() {
 }
 
 void ApplyDocumentsScreen::SetCaptions() {
-    const auto set = [this](const std::string& key, const std::string& text) {
-        platform::GuardedStep(Constants().className,
-                              [&] { Surface().GetByKey(key).SetCaption(text); });
-    };
-    set("frmRange", UI(1027));
-    set("lblSelectBy", UI(1026));
-    set("cmdAutoApply", UI(1020));
-    for (const std::string prefix : {"mnu", "popmnu"}) {
-        set(prefix + "Help_Contents", App(22638));
-        set(prefix + "File_LogFiles", App(22285));
-        set(prefix + "File_ResetDefaults", App(22459));
-        set(prefix + "Help_Web", App(22212));
-    }
-    const std::pair<const char*, long> captions[] = {
-        {"cmdOpenLog", 22286},       {"lblSelectFrom", 22198}, {"lblSelectTo", 22572},
-        {"cmdCriteria", 22034},      {"cmdLoad", 21011},       {"lblDocumentOrder", 22797},
-        {"cmdSelectAll", 22482},     {"cmdSelectNone", 22501}, {"cmdProcess", 21021},
-        {"cmdCancel", 21002},        {"chkReceipts", 22445},   {"chkPrepayments", 22380},
-        {"chkUnappliedCash", 22595}, {"chkCreditNotes", 22140}};
-    for (const auto& [key, number] : captions) set(key, App(number));
+    SetCaption("frmRange", UI(1027));
+    SetCaption("lblSelectBy", UI(1026));
+    SetCaption("cmdAutoApply", UI(1020));
+    SetMenuCaptions({{"Help_Contents", 22638},
+                     {"File_LogFiles", 22285},
+                     {"File_ResetDefaults", 22459},
+                     {"Help_Web", 22212}});
+    SetAppCaptions({{"cmdOpenLog", 22286},
+                    {"lblSelectFrom", 22198},
+                    {"lblSelectTo", 22572},
+                    {"cmdCriteria", 22034},
+                    {"cmdLoad", 21011},
+                    {"lblDocumentOrder", 22797},
+                    {"cmdSelectAll", 22482},
+                    {"cmdSelectNone", 22501},
+                    {"cmdProcess", 21021},
+                    {"cmdCancel", 21002},
+                    {"chkReceipts", 22445},
+                    {"chkPrepayments", 22380},
+                    {"chkUnappliedCash", 22595},
+                    {"chkCreditNotes", 22140}});
     TitleApplyToColumns();
 }
 

@@ -108,24 +108,23 @@ void DeleteItemsScreen::PlaceControls() {
 }
 
 void DeleteItemsScreen::SetCaptions() {
-    const auto set = [this](const std::string& key, const std::string& text) {
-        platform::GuardedStep(Constants().className,
-                              [&] { Surface().GetByKey(key).SetCaption(text); });
-    };
-    for (const std::string prefix : {"mnu", "popmnu"}) {
-        set(prefix + "Help_Contents", App(22638));
-        set(prefix + "File_LogFiles", App(22285));
-        set(prefix + "File_ResetDefaults", App(22459));
-        set(prefix + "Help_Web", App(22212));
-    }
-    const std::pair<const char*, long> captions[] = {
-        {"cmdOpenLog", 22286},    {"frmRange", 22255},     {"lblSelectBy", 22498},
-        {"lblSelectFrom", 22198}, {"lblSelectTo", 22572},  {"cmdCriteria", 22034},
-        {"cmdLoad", 21011},       {"cmdSelectAll", 22482}, {"cmdSelectNone", 22501},
-        {"cmdProcess", 21021},    {"cmdCancel", 21002}};
-    for (const auto& [key, number] : captions) set(key, App(number));
-    set("mnuFile_Import", Tmpl(1007));
-    set("popmnuFile_Import", Tmpl(1019));
+    SetMenuCaptions({{"Help_Contents", 22638},
+                     {"File_LogFiles", 22285},
+                     {"File_ResetDefaults", 22459},
+                     {"Help_Web", 22212}});
+    SetAppCaptions({{"cmdOpenLog", 22286},
+                    {"frmRange", 22255},
+                    {"lblSelectBy", 22498},
+                    {"lblSelectFrom", 22198},
+                    {"lblSelectTo", 22572},
+                    {"cmdCriteria", 22034},
+                    {"cmdLoad", 21011},
+                    {"cmdSelectAll", 22482},
+                    {"cmdSelectNone", 22501},
+                    {"cmdProcess", 21021},
+                    {"cmdCancel", 21002}});
+    SetCaption("mnuFile_Import", Tmpl(1007));
+    SetCaption("popmnuFile_Import", Tmpl(1019));
 }
 
 void DeleteItemsScreen::SetScreenMenuHelpIDs() {

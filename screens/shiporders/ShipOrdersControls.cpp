@@ -203,34 +203,27 @@ void ShipOrdersScreen::ItemOption_Click(bool specificItems) {
 }
 
 void ShipOrdersScreen::SetCaptions() {
-    const auto caption = [this](const std::string& key, long number) {
-        platform::GuardedStep(Constants().className,
-                              [&] { Surface().GetByKey(key).SetCaption(App(number)); });
-    };
-    caption("cmdOpenLog", 22286);
-    caption("frmRange", 22331);
-    caption("lblSelectBy", 22503);
-    caption("lblSelectFrom", 22198);
-    caption("lblSelectTo", 22572);
-    caption("cmdCriteria", 22034);
-    caption("cmdLoad", 21011);
-    caption("cmdSelectAll", 22482);
-    caption("cmdSelectNone", 22501);
-    caption("cmdInvoiceAll", 22233);
-    caption("cmdInvoiceNone", 22239);
-    caption("cmdProcess", 21021);
-    caption("cmdCancel", 21002);
-    caption("cmdOEForms", 22310);
-    caption("cmdFieldSettings", 21038);
-    caption("optAllItems", 22047);
-    caption("optSepecificItems", 22544);
-    caption("chkOnlyShipOrdersThatHaveBeenPrepaid", 22841);
-    caption("lblOrderDetailQuantities", 22524);
-    for (const std::string prefix : {"mnuFile_", "popmnuFile_"}) {
-        caption(prefix + "Settings", 22522);
-        caption(prefix + "ResetDefaults", 22459);
-        caption(prefix + "LogFiles", 22285);
-    }
+    SetAppCaptions({{"cmdOpenLog", 22286},
+                    {"frmRange", 22331},
+                    {"lblSelectBy", 22503},
+                    {"lblSelectFrom", 22198},
+                    {"lblSelectTo", 22572},
+                    {"cmdCriteria", 22034},
+                    {"cmdLoad", 21011},
+                    {"cmdSelectAll", 22482},
+                    {"cmdSelectNone", 22501},
+                    {"cmdInvoiceAll", 22233},
+                    {"cmdInvoiceNone", 22239},
+                    {"cmdProcess", 21021},
+                    {"cmdCancel", 21002},
+                    {"cmdOEForms", 22310},
+                    {"cmdFieldSettings", 21038},
+                    {"optAllItems", 22047},
+                    {"optSepecificItems", 22544},
+                    {"chkOnlyShipOrdersThatHaveBeenPrepaid", 22841},
+                    {"lblOrderDetailQuantities", 22524}});
+    SetMenuCaptions(
+        {{"File_Settings", 22522}, {"File_ResetDefaults", 22459}, {"File_LogFiles", 22285}});
     platform::GuardedStep(Constants().className, [&] {
         cboQuantities_->Clear();
         for (long number : {22050L, 22427L, 22428L, 22048L}) cboQuantities_->AddItem(App(number));

@@ -150,23 +150,22 @@ void StockReorderScreen::PlaceControls() {
 }
 
 void StockReorderScreen::SetCaptions() {
-    const auto set = [this](const std::string& key, const std::string& text) {
-        platform::GuardedStep(Constants().className,
-                              [&] { Surface().GetByKey(key).SetCaption(text); });
-    };
-    set("chkCreateSepRqns", UI(1000));
-    for (const std::string prefix : {"mnu", "popmnu"}) {
-        set(prefix + "Help_Contents", App(22638));
-        set(prefix + "File_Settings", App(22522));
-        set(prefix + "File_ResetDefaults", App(22459));
-        set(prefix + "Help_Web", App(22212));
-    }
-    const std::pair<const char*, long> captions[] = {
-        {"frmRange", 22255},      {"frmOptions", 22319},   {"lblSelectBy", 22498},
-        {"lblSelectFrom", 22198}, {"lblSelectTo", 22572},  {"cmdCriteria", 22034},
-        {"cmdLoad", 21011},       {"cmdSelectAll", 22482}, {"cmdSelectNone", 22501},
-        {"cmdProcess", 21021},    {"cmdCancel", 21002}};
-    for (const auto& [key, number] : captions) set(key, App(number));
+    SetCaption("chkCreateSepRqns", UI(1000));
+    SetMenuCaptions({{"Help_Contents", 22638},
+                     {"File_Settings", 22522},
+                     {"File_ResetDefaults", 22459},
+                     {"Help_Web", 22212}});
+    SetAppCaptions({{"frmRange", 22255},
+                    {"frmOptions", 22319},
+                    {"lblSelectBy", 22498},
+                    {"lblSelectFrom", 22198},
+                    {"lblSelectTo", 22572},
+                    {"cmdCriteria", 22034},
+                    {"cmdLoad", 21011},
+                    {"cmdSelectAll", 22482},
+                    {"cmdSelectNone", 22501},
+                    {"cmdProcess", 21021},
+                    {"cmdCancel", 21002}});
 }
 
 void StockReorderScreen::DisableForProcessing() {
