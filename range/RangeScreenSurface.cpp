@@ -10,14 +10,15 @@ namespace qz::RangeScreenSurface {
 
 namespace ui = platform::ui;
 
-Results AddResults(ui::Container& surface, const std::string& gridName) {
+Results AddResults(ui::Container& surface, const std::string& gridName,
+                   const std::vector<std::string>& buttons) {
     Results results;
     results.grid = &surface.Add<ui::AccpacGrid>(gridName);
     results.grid->SetTag("TTTT");
-    for (const char* button : {"cmdSelectAll", "cmdSelectNone", "cmdProcess"}) {
+    for (const std::string& button : buttons) {
         auto& added = surface.Add<ui::CommandButton>(button);
         added.SetTag("FFFT");
-        added.SetEnabled(false);
+        added.SetEnabled(button == "cmdOpenLog");
     }
     surface.Get("cmdCancel").SetTag("FFFT");
     surface.Get("APP_Close_Button").SetTag("FFTT");
@@ -27,10 +28,11 @@ Results AddResults(ui::Container& surface, const std::string& gridName) {
 }
 
 std::vector<ui::AccpacDataSource*> AddDataSources(ui::Container& surface,
-                                                  const std::vector<DataSourceSpec>& specs) {
+                                                  const std::vector<DataSourceSpec>& specs,
+                                                  ui::Control* frame) {
     std::vector<ui::AccpacDataSource*> sources;
     for (const DataSourceSpec& spec : specs) {
-        auto& source = surface.Add<ui::AccpacDataSource>(spec.name);
+        auto& source = surface.Add<ui::AccpacDataSource>(spec.name, -1, frame);
         source.SetViewID(spec.viewId);
         source.SetTag(spec.tag);
         if (spec.parent != nullptr)

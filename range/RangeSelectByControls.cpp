@@ -50,30 +50,53 @@ void RangeSelectByControls::Place(ui::Container& surface) {
         surface.GetByKey(column.label).Move(column.left, kLabelTop, column.width, kRowHeight);
 }
 
-void RangeSelectByControls::Wire(ActiveRange range, Validate validate,
-                                 std::function<void()> beforeFinder) {
+void RangeSelectByControls::Wire(Handlers handlers) {
+    const auto run = [guard = handlers.guard](const std::function<void()>& work) {
+        if (guard) {
+            guard(work);
+        } else {
+            work();
+        }
+    };
     for (size_t index = 0; index < cbo.size(); ++index) {
         const int row = static_cast<int>(index);
-        cbo[index]->OnClick = [range, row] {
-            if (RangeModule* engine = range()) engine->cboClick(row);
+        ui::ComboBox* combo = cbo[index];
+        combo->OnClick = [handlers, run, row] {
+            RangeModule* engine = handlers.range();
+            if (engine == nullptr) return;
+            run([&] {
+                if (handlers.beforeClick) handlers.beforeClick();
+                engine->cboClick(row);
+            });
         };
-        cbo[index]->OnGotFocus = [range, row] {
+        combo->OnGotFocus = [range = handlers.range, row] {
             if (RangeModule* engine = range()) engine->cboGotFocus(row);
         };
         for (ui::AccpacFieldEditControl* edit : {afeFrom[index], afeTo[index]}) {
-            ui::ComboBox* combo = cbo[index];
-            edit->OnButton = [range, beforeFinder, combo, edit](int, int eventCode) {
-                RangeModule* engine = range();
+            edit->OnButton = [handlers, run, combo, edit](int, int eventCode) {
+                RangeModule* engine = handlers.range();
                 if (engine == nullptr) return;
-                if (beforeFinder) beforeFinder();
-                const auto field = engine->FieldByDescription(combo->Text());
-                RangeModule::PrepareOptionalFieldFinder(*edit, field.get(), eventCode);
+                run([&] {
+                    if (handlers.beforeFinder) handlers.beforeFinder();
+                    const auto field = engine->FieldByDescription(combo->Text());
+                    RangeModule::PrepareOptionalFieldFinder(*edit, field.get(), eventCode);
+                    if (handlers.afterFinder) handlers.afterFinder(*edit, field.get(), eventCode);
+                });
             };
-            edit->OnValidate = [validate, edit, row](bool&) {
-                if (validate) validate(*edit, row);
-            };
+            if (handlers.validate) {
+                edit->OnValidate = [validate = handlers.validate, edit, row](bool&) {
+                    validate(*edit, row);
+                };
+            }
         }
     }
+}
+
+void RangeSelectByControls::LendTo(RangeModule& engine) const {
+    engine.SetSelections(static_cast<int>(cbo.size()));
+    engine.cbo = cbo;
+    engine.afeFrom = afeFrom;
+    engine.afeTo = afeTo;
 }
 
 }  // namespace qz

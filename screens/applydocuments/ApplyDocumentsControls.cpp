@@ -8,6 +8,7 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Label.h"
+#include "range/RangeScreenSurface.h"
 #include "screens/applydocuments/ApplyDocumentsScreen.h"
 
 namespace qz {
@@ -18,20 +19,12 @@ namespace {
 
 constexpr int kSelectByRows = 3;
 constexpr double kRowHeight = 315;
-constexpr double kFirstRowTop = 600;
-constexpr double kRowStep = 360;
 
-struct SourceSpec {
-    const char* name;
-    const char* viewId;
-    const char* tag;
-};
-
-// In binding order.
-const SourceSpec kSources[] = {
-    {"adsAROBL", "AR0036", "AROBL_"},     {"adsAROBLO", "AR0403", "AROBLO_"},
-    {"adsCSOPTFD", "CS0012", "CSOPTFD_"}, {"adsAROFD", "AR0500", "AROFD_"},
-    {"adsARBTA", "AR0041", "CSOPTFD_"},
+// In binding order; they sit in the invisible frame dsFrame.
+const std::vector<RangeScreenSurface::DataSourceSpec> kSources = {
+    {"adsAROBL", "AR0036", "AROBL_", nullptr},     {"adsAROBLO", "AR0403", "AROBLO_", nullptr},
+    {"adsCSOPTFD", "CS0012", "CSOPTFD_", nullptr}, {"adsAROFD", "AR0500", "AROFD_", nullptr},
+    {"adsARBTA", "AR0041", "CSOPTFD_", nullptr},
 };
 
 struct Placement {
@@ -41,19 +34,18 @@ struct Placement {
     double width;
 };
 
-// Design positions in twips of the controls inside frmRange, relative to the frame.
+// Design positions in twips of the controls inside frmRange besides the Select-By rows,
+// relative to the frame.
 const Placement kPlacements[] = {
-    {"lblSelectBy", 75, 300, 3405},       {"lblSelectFrom", 3600, 300, 2925},
-    {"lblSelectTo", 6600, 300, 2925},     {"chkPrepayments", 75, 1740, 1800},
-    {"chkReceipts", 1950, 1740, 1500},    {"chkUnappliedCash", 3525, 1740, 2000},
-    {"chkCreditNotes", 5600, 1740, 1800}, {"cmdCriteria", 7950, 1740, 1740},
-    {"cmdLoad", 9765, 1740, 1740},
+    {"chkPrepayments", 75, 1740, 1800},     {"chkReceipts", 1950, 1740, 1500},
+    {"chkUnappliedCash", 3525, 1740, 2000}, {"chkCreditNotes", 5600, 1740, 1800},
+    {"cmdCriteria", 7950, 1740, 1740},      {"cmdLoad", 9765, 1740, 1740},
 };
 
 }  // namespace
 
 ApplyDocumentsScreen::ApplyDocumentsScreen(ScreenConstants constants, ScreenServices services)
-    : ScreenControl(std::move(constants), std::move(services)) {}
+    : RangeScreenControl(std::move(constants), std::move(services)) {}
 
 ApplyDocumentsScreen::~ApplyDocumentsScreen() = default;
 
@@ -69,15 +61,7 @@ void ApplyDocumentsScreen::InitializeControlsHook() {
 void ApplyDocumentsScreen::AddRangeControls() {
     auto& frame = Surface().Add<ui::Frame>("frmRange");
     frame.SetTag("TFTF");
-    for (int i = 0; i < kSelectByRows; ++i) {
-        cboItem_.push_back(&Surface().Add<ui::ComboBox>("cboItem", i, &frame));
-        cboItem_.back()->SetStyle(ui::ComboBox::kDropdownList);
-        afeItemFrom_.push_back(
-            &Surface().Add<ui::AccpacFieldEditControl>("afeItemFrom", i, &frame));
-        afeItemTo_.push_back(&Surface().Add<ui::AccpacFieldEditControl>("afeItemTo", i, &frame));
-    }
-    for (const char* label : {"lblSelectBy", "lblSelectFrom", "lblSelectTo"})
-        Surface().Add<ui::Label>(label, -1, &frame);
+    selectBy_.Add(Surface(), frame, kSelectByRows);
     Surface().Add<ui::CommandButton>("cmdCriteria", -1, &frame);
     Surface().Add<ui::CommandButton>("cmdLoad", -1, &frame).SetEnabled(false);
     chkPrepayments_ = &Surface().Add<ui::CheckBox>("chkPrepayments", -1, &frame);
@@ -112,18 +96,11 @@ void ApplyDocumentsScreen::AddRunControls() {
 
 void ApplyDocumentsScreen::AddDataSources() {
     auto& frame = Surface().Add<ui::Frame>("dsFrame");
-    for (const SourceSpec& spec : kSources) {
-        auto& source = Surface().Add<ui::AccpacDataSource>(spec.name, -1, &frame);
-        source.SetViewID(spec.viewId);
-        source.SetTag(spec.tag);
-        sources_.push_back(&source);
-    }
+    sources_ = RangeScreenSurface::AddDataSources(Surface(), kSources, &frame);
 }
 
 ui::AccpacDataSource* ApplyDocumentsScreen::Source(const std::string& name) const {
-    for (ui::AccpacDataSource* source : sources_)
-        if (source->Name() == name) return source;
-    return nullptr;
+    return RangeScreenSurface::FindDataSource(sources_, name);
 }
 
 void ApplyDocumentsScreen::WireHandlers() {
@@ -137,34 +114,24 @@ void ApplyDocumentsScreen::WireHandlers() {
     on("cmdOpenLog", &ApplyDocumentsScreen::cmdOpenLog_Click);
     Surface().Get("cmdSelectAll").OnClick = [this] { SetAllIncluded(true); };
     Surface().Get("cmdSelectNone").OnClick = [this] { SetAllIncluded(false); };
-    for (int i = 0; i < kSelectByRows; ++i) WireSelectByRow(i);
+    WireSelectByRows();
     WireApplyFromGrid();
     WireApplyToGrid();
 }
 
-void ApplyDocumentsScreen::WireSelectByRow(int row) {
-    const auto index = static_cast<size_t>(row);
-    cboItem_[index]->OnClick = [this, row] {
-        if (!RangeActive()) return;
-        Guarded([&] {
-            range_->StaticFilter = DocumentTypeFilter();
-            range_->cboClick(row);
-        });
-    };
-    cboItem_[index]->OnGotFocus = [this, row] {
-        if (RangeActive()) range_->cboGotFocus(row);
-    };
-    for (ui::AccpacFieldEditControl* edit : {afeItemFrom_[index], afeItemTo_[index]}) {
-        edit->OnButton = [this, row, edit](int, int eventCode) {
-            if (RangeActive()) Guarded([&] { PrepareFinder(*edit, row, eventCode); });
-        };
-    }
+// Clicks and finders run guarded; the combos and the document finder offer only unpaid
+// documents of the ticked types.
+void ApplyDocumentsScreen::WireSelectByRows() {
+    selectBy_.Wire(
+        {.range = [this] { return RangeActive() ? range_.get() : nullptr; },
+         .beforeClick = [this] { range_->StaticFilter = DocumentTypeFilter(); },
+         .afterFinder = [this](ui::AccpacFieldEditControl& edit, const RangeField* field,
+                               int eventCode) { FilterDocumentFinder(edit, field, eventCode); },
+         .guard = [this](const std::function<void()>& work) { Guarded(work); }});
 }
 
-// The document finder offers only unpaid documents of the ticked types.
-void ApplyDocumentsScreen::PrepareFinder(ui::AccpacFieldEditControl& edit, int row, int eventCode) {
-    const auto field = range_->FieldByDescription(cboItem_[static_cast<size_t>(row)]->Text());
-    RangeModule::PrepareOptionalFieldFinder(edit, field.get(), eventCode);
+void ApplyDocumentsScreen::FilterDocumentFinder(ui::AccpacFieldEditControl& edit,
+                                                const RangeField* field, int eventCode) {
     if (eventCode != 4 || (field && field->optfield())) return;
     if (edit.Finder().ViewID == Source("adsAROBL")->ViewID()) {
         range_->StaticFilter = DocumentTypeFilter();
@@ -175,46 +142,34 @@ void ApplyDocumentsScreen::PrepareFinder(ui::AccpacFieldEditControl& edit, int r
 bool ApplyDocumentsScreen::RangeActive() const { return range_ && UserMode() && UIAppIsOpen(); }
 
 void ApplyDocumentsScreen::PlaceControls() {
-    for (size_t i = 0; i < cboItem_.size(); ++i) {
-        const double top = kFirstRowTop + kRowStep * static_cast<double>(i);
-        cboItem_[i]->Move(75, top, 3405, kRowHeight);
-        afeItemFrom_[i]->Move(3600, top, 2925, kRowHeight);
-        afeItemTo_[i]->Move(6600, top, 2925, kRowHeight);
-    }
+    selectBy_.Place(Surface());
     for (const auto& [key, left, top, width] : kPlacements)
         Surface().GetByKey(key).Move(left, top, width, kRowHeight);
 }
 
 void ApplyDocumentsScreen::SetCaptions() {
-    const auto set = [this](const std::string& key, const std::string& text) {
-        platform::GuardedStep(Constants().className,
-                              [&] { Surface().GetByKey(key).SetCaption(text); });
-    };
-    set("frmRange", UI(1027));
-    set("lblSelectBy", UI(1026));
-    set("cmdAutoApply", UI(1020));
-    for (const std::string prefix : {"mnu", "popmnu"}) {
-        set(prefix + "Help_Contents", App(22638));
-        set(prefix + "File_LogFiles", App(22285));
-        set(prefix + "File_ResetDefaults", App(22459));
-        set(prefix + "Help_Web", App(22212));
-    }
-    const std::pair<const char*, long> captions[] = {
-        {"cmdOpenLog", 22286},       {"lblSelectFrom", 22198}, {"lblSelectTo", 22572},
-        {"cmdCriteria", 22034},      {"cmdLoad", 21011},       {"lblDocumentOrder", 22797},
-        {"cmdSelectAll", 22482},     {"cmdSelectNone", 22501}, {"cmdProcess", 21021},
-        {"cmdCancel", 21002},        {"chkReceipts", 22445},   {"chkPrepayments", 22380},
-        {"chkUnappliedCash", 22595}, {"chkCreditNotes", 22140}};
-    for (const auto& [key, number] : captions) set(key, App(number));
+    SetCaption("frmRange", UI(1027));
+    SetCaption("lblSelectBy", UI(1026));
+    SetCaption("cmdAutoApply", UI(1020));
+    SetMenuCaptions({{"Help_Contents", 22638},
+                     {"File_LogFiles", 22285},
+                     {"File_ResetDefaults", 22459},
+                     {"Help_Web", 22212}});
+    SetAppCaptions({{"cmdOpenLog", 22286},
+                    {"lblSelectFrom", 22198},
+                    {"lblSelectTo", 22572},
+                    {"cmdCriteria", 22034},
+                    {"cmdLoad", 21011},
+                    {"lblDocumentOrder", 22797},
+                    {"cmdSelectAll", 22482},
+                    {"cmdSelectNone", 22501},
+                    {"cmdProcess", 21021},
+                    {"cmdCancel", 21002},
+                    {"chkReceipts", 22445},
+                    {"chkPrepayments", 22380},
+                    {"chkUnappliedCash", 22595},
+                    {"chkCreditNotes", 22140}});
     TitleApplyToColumns();
-}
-
-void ApplyDocumentsScreen::SetVisibleFlag(const std::string& key, bool visible) {
-    ScreenRequests::SetVisibleFlag(*this, key, visible);
-}
-
-void ApplyDocumentsScreen::SetEnabledFlag(const std::string& key, bool enabled) {
-    ScreenRequests::SetEnabledFlag(*this, key, enabled);
 }
 
 void ApplyDocumentsScreen::DisableForProcessing() {
@@ -251,28 +206,9 @@ void ApplyDocumentsScreen::SetAllIncluded(bool include) {
     if (range_) SelectionLoad::SetAllIncluded(LoadScreen(), *range_, include);
 }
 
-std::string ApplyDocumentsScreen::App(long number) const {
-    return ScreenRequests::Text(ResApp(), number);
-}
-
-std::string ApplyDocumentsScreen::UI(long number) const {
-    return ScreenRequests::Text(ResUI(), number);
-}
-
-void ApplyDocumentsScreen::PutErrorAndShow(const std::string& text) {
-    Connection().PutError(text);
-    Connection().ShowErrors();
-}
-
 void ApplyDocumentsScreen::PutMessageAndShow(const std::string& text) {
     Connection().PutMessage(text);
     Connection().ShowErrors();
-}
-
-bool ApplyDocumentsScreen::BeforeClick(const std::string& handler) {
-    if (ScreenRequests::BeforeClick(*this, handler)) return true;
-    Connection().ClearErrors();
-    return false;
 }
 
 std::string ApplyDocumentsScreen::YesNo(bool yes) const { return App(yes ? 20006 : 20002); }

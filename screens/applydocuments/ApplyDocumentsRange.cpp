@@ -60,10 +60,7 @@ void ApplyDocumentsScreen::InitRangeModule() {
 void ApplyDocumentsScreen::CreateFields() {
     auto link = Connection().CompanyDBLinkRW();
     if (link->Platform() == nullptr || !Globals::IsAppActive(*link->Platform(), "AR")) return;
-    range_->SetSelections(static_cast<int>(cboItem_.size()));
-    range_->cbo = cboItem_;
-    range_->afeFrom = afeItemFrom_;
-    range_->afeTo = afeItemTo_;
+    selectBy_.LendTo(*range_);
     range_->CreateRangeFields(*AROBL::RangeFields());
     CreateGridColumns();
 }

@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "frame/ScreenControl.h"
 #include "platform/base/Decimal.h"
 #include "range/ConnectionRunLog.h"
 #include "range/RangeModule.h"
+#include "range/RangeScreenControl.h"
+#include "range/RangeSelectByControls.h"
 #include "range/SelectionLoad.h"
 #include "range/SessionRangeSettings.h"
 #include "screens/applydocuments/ApplyFromDocuments.h"
@@ -73,7 +74,7 @@ enum ApplyToColumn : int {
 // and credit notes, applies them to the open schedules of their customers automatically or by
 // hand, and writes the applications as one receipt batch. The deliverable's control class
 // derives from it; everything runs on the user-interface thread.
-class ApplyDocumentsScreen : public ScreenControl {
+class ApplyDocumentsScreen : public RangeScreenControl {
   public:
     ApplyDocumentsScreen(ScreenConstants constants, ScreenServices services);
     ~ApplyDocumentsScreen() override;
@@ -123,13 +124,12 @@ class ApplyDocumentsScreen : public ScreenControl {
     void AddRunControls();
     void AddDataSources();
     void WireHandlers();
-    void WireSelectByRow(int row);
-    void PrepareFinder(platform::ui::AccpacFieldEditControl& edit, int row, int eventCode);
+    void WireSelectByRows();
+    void FilterDocumentFinder(platform::ui::AccpacFieldEditControl& edit, const RangeField* field,
+                              int eventCode);
     void WireApplyFromGrid();
     void WireApplyToGrid();
     void PlaceControls();
-    void SetVisibleFlag(const std::string& key, bool visible);
-    void SetEnabledFlag(const std::string& key, bool enabled);
     bool RangeActive() const;
     SelectionLoadScreen LoadScreen();
 
@@ -220,17 +220,11 @@ class ApplyDocumentsScreen : public ScreenControl {
     void WriteLogTrailer(int level, bool errors);
 
     // Texts and messages.
-    std::string App(long number) const;
-    std::string UI(long number) const;
-    void PutErrorAndShow(const std::string& text);
     void PutMessageAndShow(const std::string& text);
-    bool BeforeClick(const std::string& handler);
     std::string YesNo(bool yes) const;
 
     // Controls (owned by the surface).
-    std::vector<platform::ui::ComboBox*> cboItem_;
-    std::vector<platform::ui::AccpacFieldEditControl*> afeItemFrom_;
-    std::vector<platform::ui::AccpacFieldEditControl*> afeItemTo_;
+    RangeSelectByControls selectBy_;
     platform::ui::CheckBox* chkPrepayments_ = nullptr;
     platform::ui::CheckBox* chkReceipts_ = nullptr;
     platform::ui::CheckBox* chkUnappliedCash_ = nullptr;

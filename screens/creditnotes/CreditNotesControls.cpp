@@ -8,6 +8,7 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Label.h"
+#include "range/RangeScreenSurface.h"
 #include "screens/creditnotes/CreditNotesScreen.h"
 
 namespace qz {
@@ -18,8 +19,15 @@ namespace {
 
 constexpr int kSelectByRows = 7;
 constexpr double kRowHeight = 315;
-constexpr double kFirstRowTop = 600;
-constexpr double kRowStep = 360;
+
+// In binding order; the four sit in the invisible frame dsFrame.
+const std::vector<RangeScreenSurface::DataSourceSpec> kSources = {
+    {"adsOEINVH", "OE0420", "OEINVH_", nullptr},
+    // The invoice headers' optional-field view of the catalogue.
+    {"adsOEINVHO", "OE0427", "OEINVHO_", "adsOEINVH"},
+    {"adsCSOPTFD", "CS0012", "CSOPTFD_", nullptr},
+    {"adsOEOFD", "OE0470", "OEOFD_", nullptr},
+};
 
 struct Placement {
     const char* key;
@@ -31,9 +39,6 @@ struct Placement {
 // Design positions in twips of the controls the layout resource leaves out; the controls of
 // frmRange are placed relative to their frame, the options below it.
 const Placement kPlacements[] = {
-    {"lblSelectBy", 75, 300, 3405},
-    {"lblSelectFrom", 3600, 300, 2925},
-    {"lblSelectTo", 6600, 300, 2925},
     {"cmdCriteria", 7950, 3150, 1740},
     {"cmdLoad", 9765, 3150, 1740},
     {"afecReturnType", 75, 3720, 5400},
@@ -57,7 +62,7 @@ const char* const kWorkControls[] = {"cmdLoad",
 }  // namespace
 
 CreditNotesScreen::CreditNotesScreen(ScreenConstants constants, ScreenServices services)
-    : ScreenControl(std::move(constants), std::move(services)) {}
+    : RangeScreenControl(std::move(constants), std::move(services)) {}
 
 CreditNotesScreen::~CreditNotesScreen() = default;
 
@@ -72,15 +77,7 @@ void CreditNotesScreen::InitializeControlsHook() {
 
 void CreditNotesScreen::AddRangeControls() {
     auto& frame = Surface().Add<ui::Frame>("frmRange");
-    for (int i = 0; i < kSelectByRows; ++i) {
-        cboItem_.push_back(&Surface().Add<ui::ComboBox>("cboItem", i, &frame));
-        cboItem_.back()->SetStyle(ui::ComboBox::kDropdownList);
-        afeItemFrom_.push_back(
-            &Surface().Add<ui::AccpacFieldEditControl>("afeItemFrom", i, &frame));
-        afeItemTo_.push_back(&Surface().Add<ui::AccpacFieldEditControl>("afeItemTo", i, &frame));
-    }
-    for (const char* label : {"lblSelectBy", "lblSelectFrom", "lblSelectTo"})
-        Surface().Add<ui::Label>(label, -1, &frame);
+    selectBy_.Add(Surface(), frame, kSelectByRows);
     Surface().Add<ui::CommandButton>("cmdCriteria", -1, &frame);
     Surface().Add<ui::CommandButton>("cmdLoad", -1, &frame).SetEnabled(false);
 }
@@ -95,34 +92,19 @@ void CreditNotesScreen::AddOptionControls() {
 }
 
 void CreditNotesScreen::AddRunControls() {
-    ag100017_ = &Surface().Add<ui::AccpacGrid>("ag100017");
-    ag100017_->SetTag("TTTT");
-    for (const char* button : {"cmdSelectAll", "cmdSelectNone", "cmdProcess", "cmdOpenLog"}) {
-        auto& added = Surface().Add<ui::CommandButton>(button);
-        added.SetTag("FFFT");
-        added.SetEnabled(std::string(button) == "cmdOpenLog");
-    }
-    Surface().Get("cmdCancel").SetTag("FFFT");
-    Surface().Get("APP_Close_Button").SetTag("FFTT");
-    lblRecordsSelected_ = &Surface().Add<ui::Label>("lblRecordsSelected");
-    lblRecordsSelected_->SetTag("FFFT");
+    const RangeScreenSurface::Results results = RangeScreenSurface::AddResults(
+        Surface(), "ag100017", {"cmdSelectAll", "cmdSelectNone", "cmdProcess", "cmdOpenLog"});
+    ag100017_ = results.grid;
+    lblRecordsSelected_ = results.recordsLabel;
 }
 
-// The four data sources sit in the invisible frame dsFrame.
 void CreditNotesScreen::AddDataSources() {
     auto& frame = Surface().Add<ui::Frame>("dsFrame");
-    const auto add = [&](const char* name, const char* viewId, const char* tag) {
-        auto& source = Surface().Add<ui::AccpacDataSource>(name, -1, &frame);
-        source.SetViewID(viewId);
-        source.SetTag(tag);
-        return &source;
-    };
-    adsOEINVH_ = add("adsOEINVH", "OE0420", "OEINVH_");
-    // The invoice headers' optional-field view of the catalogue.
-    adsOEINVHO_ = add("adsOEINVHO", "OE0427", "OEINVHO_");
-    adsOEINVHO_->SetParentDataSource(adsOEINVH_);
-    adsCSOPTFD_ = add("adsCSOPTFD", "CS0012", "CSOPTFD_");
-    adsOEOFD_ = add("adsOEOFD", "OE0470", "OEOFD_");
+    const auto sources = RangeScreenSurface::AddDataSources(Surface(), kSources, &frame);
+    adsOEINVH_ = sources[0];
+    adsOEINVHO_ = sources[1];
+    adsCSOPTFD_ = sources[2];
+    adsOEOFD_ = sources[3];
 }
 
 void CreditNotesScreen::WireHandlers() {
@@ -139,70 +121,36 @@ void CreditNotesScreen::WireHandlers() {
     afecReturnType_->OnValidate = [this](bool&) {
         if (UserMode() && UIAppIsOpen()) ReturnTypeChanged();
     };
-    for (int i = 0; i < kSelectByRows; ++i) WireSelectByRow(i);
+    selectBy_.Wire({.range = [this] { return RangeActive() ? range_.get() : nullptr; }});
     WireGrid();
-}
-
-void CreditNotesScreen::WireSelectByRow(int row) {
-    const auto index = static_cast<size_t>(row);
-    cboItem_[index]->OnClick = [this, row] {
-        if (RangeActive()) range_->cboClick(row);
-    };
-    cboItem_[index]->OnGotFocus = [this, row] {
-        if (RangeActive()) range_->cboGotFocus(row);
-    };
-    for (ui::AccpacFieldEditControl* edit : {afeItemFrom_[index], afeItemTo_[index]}) {
-        edit->OnButton = [this, row, edit](int, int eventCode) {
-            if (!RangeActive()) return;
-            const auto field =
-                range_->FieldByDescription(cboItem_[static_cast<size_t>(row)]->Text());
-            RangeModule::PrepareOptionalFieldFinder(*edit, field.get(), eventCode);
-        };
-    }
 }
 
 bool CreditNotesScreen::RangeActive() const { return range_ && UserMode() && UIAppIsOpen(); }
 
 void CreditNotesScreen::PlaceControls() {
-    for (size_t i = 0; i < cboItem_.size(); ++i) {
-        const double top = kFirstRowTop + kRowStep * static_cast<double>(i);
-        cboItem_[i]->Move(75, top, 3405, kRowHeight);
-        afeItemFrom_[i]->Move(3600, top, 2925, kRowHeight);
-        afeItemTo_[i]->Move(6600, top, 2925, kRowHeight);
-    }
+    selectBy_.Place(Surface());
     for (const auto& [key, left, top, width] : kPlacements)
         Surface().GetByKey(key).Move(left, top, width, kRowHeight);
 }
 
 void CreditNotesScreen::SetCaptions() {
-    const auto set = [this](const std::string& key, const std::string& text) {
-        platform::GuardedStep(Constants().className,
-                              [&] { Surface().GetByKey(key).SetCaption(text); });
-    };
-    set("frmRange", UI(1021));
-    set("lblSelectBy", UI(1020));
-    set("chkSetCreditNoteDate", UI(1022));
-    for (const std::string prefix : {"mnu", "popmnu"}) {
-        set(prefix + "Help_Contents", App(22638));
-        set(prefix + "File_LogFiles", App(22285));
-        set(prefix + "File_ResetDefaults", App(22459));
-        set(prefix + "Help_Web", App(22212));
-    }
-    const std::pair<const char*, long> captions[] = {
-        {"cmdOpenLog", 22286},    {"lblSelectFrom", 22198},
-        {"lblSelectTo", 22572},   {"cmdCriteria", 22034},
-        {"cmdLoad", 21011},       {"cmdSelectAll", 22482},
-        {"cmdSelectNone", 22501}, {"cmdProcess", 21021},
-        {"cmdCancel", 21002},     {"chkDiscountMiscellaneousCharges", 22791}};
-    for (const auto& [key, number] : captions) set(key, App(number));
-}
-
-void CreditNotesScreen::SetVisibleFlag(const std::string& key, bool visible) {
-    ScreenRequests::SetVisibleFlag(*this, key, visible);
-}
-
-void CreditNotesScreen::SetEnabledFlag(const std::string& key, bool enabled) {
-    ScreenRequests::SetEnabledFlag(*this, key, enabled);
+    SetCaption("frmRange", UI(1021));
+    SetCaption("lblSelectBy", UI(1020));
+    SetCaption("chkSetCreditNoteDate", UI(1022));
+    SetMenuCaptions({{"Help_Contents", 22638},
+                     {"File_LogFiles", 22285},
+                     {"File_ResetDefaults", 22459},
+                     {"Help_Web", 22212}});
+    SetAppCaptions({{"cmdOpenLog", 22286},
+                    {"lblSelectFrom", 22198},
+                    {"lblSelectTo", 22572},
+                    {"cmdCriteria", 22034},
+                    {"cmdLoad", 21011},
+                    {"cmdSelectAll", 22482},
+                    {"cmdSelectNone", 22501},
+                    {"cmdProcess", 21021},
+                    {"cmdCancel", 21002},
+                    {"chkDiscountMiscellaneousCharges", 22791}});
 }
 
 void CreditNotesScreen::DisableForProcessing() {
@@ -227,25 +175,6 @@ void CreditNotesScreen::EnableAfterProcessing() {
     if (range_)
         platform::GuardedStep(Constants().className, [&] { range_->DisplayRecordsIncluded(); });
     RefreshControl();
-}
-
-std::string CreditNotesScreen::App(long number) const {
-    return ScreenRequests::Text(ResApp(), number);
-}
-
-std::string CreditNotesScreen::UI(long number) const {
-    return ScreenRequests::Text(ResUI(), number);
-}
-
-void CreditNotesScreen::PutErrorAndShow(const std::string& text) {
-    Connection().PutError(text);
-    Connection().ShowErrors();
-}
-
-bool CreditNotesScreen::BeforeClick(const std::string& handler) {
-    if (ScreenRequests::BeforeClick(*this, handler)) return true;
-    Connection().ClearErrors();
-    return false;
 }
 
 platform::Date CreditNotesScreen::SessionDate() {

@@ -80,10 +80,7 @@ void CreditNotesScreen::InitRangeModule() {
 
 void CreditNotesScreen::CreateFields() {
     if (!OrderEntryActive()) return;
-    range_->SetSelections(static_cast<int>(cboItem_.size()));
-    range_->cbo = cboItem_;
-    range_->afeFrom = afeItemFrom_;
-    range_->afeTo = afeItemTo_;
+    selectBy_.LendTo(*range_);
     range_->CreateRangeFields(*OEINVH::InvoiceRangeFields());
     CreateGridColumns();
     CreateOptionFields();

@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "frame/DBLink.h"
-#include "frame/ScreenControl.h"
 #include "platform/base/Variant.h"
 #include "range/ConnectionRunLog.h"
 #include "range/RangeModule.h"
+#include "range/RangeScreenControl.h"
+#include "range/RangeSelectByControls.h"
 #include "range/SessionRangeSettings.h"
 #include "screens/creditnotes/CreditNoteGridLinks.h"
 #include "screens/creditnotes/CreditNoteRun.h"
@@ -49,7 +50,7 @@ enum class CreditNoteState { None, Exists, Unknown };
 // no credit note yet and creates one credit note per ticked invoice under the chosen return
 // type, credit-note date and discount. The deliverable's control class derives from it;
 // everything runs on the user-interface thread.
-class CreditNotesScreen : public ScreenControl {
+class CreditNotesScreen : public RangeScreenControl {
   public:
     CreditNotesScreen(ScreenConstants constants, ScreenServices services);
     ~CreditNotesScreen() override;
@@ -100,11 +101,8 @@ class CreditNotesScreen : public ScreenControl {
     void AddRunControls();
     void AddDataSources();
     void WireHandlers();
-    void WireSelectByRow(int row);
     void WireGrid();
     void PlaceControls();
-    void SetVisibleFlag(const std::string& key, bool visible);
-    void SetEnabledFlag(const std::string& key, bool enabled);
     bool RangeActive() const;
 
     // Opening.
@@ -139,16 +137,10 @@ class CreditNotesScreen : public ScreenControl {
     void ShowRunSummary(CreditNoteRunResult::End end);
 
     // Texts and messages.
-    std::string App(long number) const;
-    std::string UI(long number) const;
-    void PutErrorAndShow(const std::string& text);
-    bool BeforeClick(const std::string& handler);
     platform::Date SessionDate();
 
     // Controls (owned by the surface).
-    std::vector<platform::ui::ComboBox*> cboItem_;
-    std::vector<platform::ui::AccpacFieldEditControl*> afeItemFrom_;
-    std::vector<platform::ui::AccpacFieldEditControl*> afeItemTo_;
+    RangeSelectByControls selectBy_;
     platform::ui::AccpacFieldEditControl* afecReturnType_ = nullptr;
     platform::ui::CheckBox* chkSetCreditNoteDate_ = nullptr;
     platform::ui::AccpacFieldEditControl* afecCreditNoteDate_ = nullptr;

@@ -45,7 +45,7 @@ const Placement kPlacements[] = {
 }  // namespace
 
 DeleteItemsScreen::DeleteItemsScreen(ScreenConstants constants, ScreenServices services)
-    : ScreenControl(std::move(constants), std::move(services)) {}
+    : RangeScreenControl(std::move(constants), std::move(services)) {}
 
 DeleteItemsScreen::~DeleteItemsScreen() = default;
 
@@ -90,9 +90,9 @@ void DeleteItemsScreen::WireHandlers() {
     on("cmdSelectNone", &DeleteItemsScreen::cmdSelectNone_Click);
     on("cmdCriteria", &DeleteItemsScreen::cmdCriteria_Click);
     on("cmdOpenLog", &DeleteItemsScreen::cmdOpenLog_Click);
-    selectBy_.Wire(
-        [this] { return RangeActive() ? range_.get() : nullptr; },
-        [this](ui::AccpacFieldEditControl& edit, int row) { ItemRange_Validate(edit, row); });
+    selectBy_.Wire({.range = [this] { return RangeActive() ? range_.get() : nullptr; },
+                    .validate = [this](ui::AccpacFieldEditControl& edit,
+                                       int row) { ItemRange_Validate(edit, row); }});
     agItems_->OnCellClick = [this](int column, int row) {
         if (!RangeActive() || row < 0 || column != RangeModule::ColumnInclude()) return;
         platform::GuardedStep(Constants().className, [&] { range_->ToggleYN(column, row); });
@@ -108,24 +108,23 @@ void DeleteItemsScreen::PlaceControls() {
 }
 
 void DeleteItemsScreen::SetCaptions() {
-    const auto set = [this](const std::string& key, const std::string& text) {
-        platform::GuardedStep(Constants().className,
-                              [&] { Surface().GetByKey(key).SetCaption(text); });
-    };
-    for (const std::string prefix : {"mnu", "popmnu"}) {
-        set(prefix + "Help_Contents", App(22638));
-        set(prefix + "File_LogFiles", App(22285));
-        set(prefix + "File_ResetDefaults", App(22459));
-        set(prefix + "Help_Web", App(22212));
-    }
-    const std::pair<const char*, long> captions[] = {
-        {"cmdOpenLog", 22286},    {"frmRange", 22255},     {"lblSelectBy", 22498},
-        {"lblSelectFrom", 22198}, {"lblSelectTo", 22572},  {"cmdCriteria", 22034},
-        {"cmdLoad", 21011},       {"cmdSelectAll", 22482}, {"cmdSelectNone", 22501},
-        {"cmdProcess", 21021},    {"cmdCancel", 21002}};
-    for (const auto& [key, number] : captions) set(key, App(number));
-    set("mnuFile_Import", Tmpl(1007));
-    set("popmnuFile_Import", Tmpl(1019));
+    SetMenuCaptions({{"Help_Contents", 22638},
+                     {"File_LogFiles", 22285},
+                     {"File_ResetDefaults", 22459},
+                     {"Help_Web", 22212}});
+    SetAppCaptions({{"cmdOpenLog", 22286},
+                    {"frmRange", 22255},
+                    {"lblSelectBy", 22498},
+                    {"lblSelectFrom", 22198},
+                    {"lblSelectTo", 22572},
+                    {"cmdCriteria", 22034},
+                    {"cmdLoad", 21011},
+                    {"cmdSelectAll", 22482},
+                    {"cmdSelectNone", 22501},
+                    {"cmdProcess", 21021},
+                    {"cmdCancel", 21002}});
+    SetCaption("mnuFile_Import", Tmpl(1007));
+    SetCaption("popmnuFile_Import", Tmpl(1019));
 }
 
 void DeleteItemsScreen::SetScreenMenuHelpIDs() {
@@ -140,51 +139,25 @@ void DeleteItemsScreen::DisableForProcessing() {
     SetRunActive(true);
     for (const char* key : {"mnuFile", "mnuHelp", "cmdLoad", "frmRange", "agItems", "cmdSelectAll",
                             "cmdSelectNone", "cmdOpenLog"})
-        ScreenRequests::SetEnabledFlag(*this, key, false);
-    for (const char* key : {"cmdProcess", "APP_Close_Button"})
-        ScreenRequests::SetVisibleFlag(*this, key, false);
+        SetEnabledFlag(key, false);
+    for (const char* key : {"cmdProcess", "APP_Close_Button"}) SetVisibleFlag(key, false);
     RefreshControl();
 }
 
 void DeleteItemsScreen::EnableAfterProcessing() {
     for (const char* key : {"mnuFile", "mnuHelp", "cmdLoad", "frmRange", "cmdOpenLog"})
-        ScreenRequests::SetEnabledFlag(*this, key, true);
+        SetEnabledFlag(key, true);
     const bool rows = range_ != nullptr && range_->RowsCount() > 0;
-    ScreenRequests::SetEnabledFlag(*this, "agItems", rows);
+    SetEnabledFlag("agItems", rows);
     if (range_)
         platform::GuardedStep(Constants().className, [&] { range_->DisplayRecordsIncluded(); });
-    ScreenRequests::SetEnabledFlag(*this, "cmdSelectAll",
-                                   ScreenRequests::EnabledFlag(*this, "agItems"));
+    SetEnabledFlag("cmdSelectAll", ScreenRequests::EnabledFlag(*this, "agItems"));
     const bool selectable = ScreenRequests::EnabledFlag(*this, "cmdSelectAll");
-    ScreenRequests::SetEnabledFlag(*this, "cmdSelectNone", selectable);
-    ScreenRequests::SetEnabledFlag(*this, "cmdProcess", selectable);
-    for (const char* key : {"APP_Close_Button", "cmdProcess"})
-        ScreenRequests::SetVisibleFlag(*this, key, true);
+    SetEnabledFlag("cmdSelectNone", selectable);
+    SetEnabledFlag("cmdProcess", selectable);
+    for (const char* key : {"APP_Close_Button", "cmdProcess"}) SetVisibleFlag(key, true);
     SetRunActive(false);
     RefreshControl();
-}
-
-std::string DeleteItemsScreen::App(long number) const {
-    return ScreenRequests::Text(ResApp(), number);
-}
-
-std::string DeleteItemsScreen::UI(long number) const {
-    return ScreenRequests::Text(ResUI(), number);
-}
-
-std::string DeleteItemsScreen::Tmpl(long number) const {
-    return ScreenRequests::Text(ResTmpl(), number);
-}
-
-void DeleteItemsScreen::PutErrorAndShow(const std::string& text) {
-    Connection().PutError(text);
-    Connection().ShowErrors();
-}
-
-bool DeleteItemsScreen::BeforeClick(const std::string& handler) {
-    if (ScreenRequests::BeforeClick(*this, handler)) return true;
-    Connection().ClearErrors();
-    return false;
 }
 
 }  // namespace qz

@@ -50,10 +50,7 @@ void DeleteItemsScreen::InitRangeModule() {
 void DeleteItemsScreen::CreateRangeAndColumns() {
     auto link = Connection().CompanyDBLinkRW();
     if (link->Platform() == nullptr || !Globals::IsAppActive(*link->Platform(), "IC")) return;
-    range_->SetSelections(static_cast<int>(selectBy_.cbo.size()));
-    range_->cbo = selectBy_.cbo;
-    range_->afeFrom = selectBy_.afeFrom;
-    range_->afeTo = selectBy_.afeTo;
+    selectBy_.LendTo(*range_);
     range_->CreateRangeFields(*ICITEM::ItemRangeFields());
     colItem_ = AddItemColumn(kFieldFormattedItem, 127);
     range_->DisplayField(colItem_)->Unpadded = true;

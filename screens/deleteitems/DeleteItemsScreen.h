@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "frame/DBLink.h"
-#include "frame/ScreenControl.h"
 #include "range/ConnectionRunLog.h"
 #include "range/RangeModule.h"
 #include "range/RangeScreenCommands.h"
+#include "range/RangeScreenControl.h"
 #include "range/RangeSelectByControls.h"
 #include "range/SessionRangeSettings.h"
 #include "screens/deleteitems/ApplicationVersionCheck.h"
@@ -33,7 +33,7 @@ namespace qz {
 // The Delete Items screen: lists the items of the selection that no catalogued table of an
 // active application refers to, and deletes the ticked ones with a run log. The deliverable's
 // control class derives from it; everything runs on the user-interface thread.
-class DeleteItemsScreen : public ScreenControl {
+class DeleteItemsScreen : public RangeScreenControl {
   public:
     DeleteItemsScreen(ScreenConstants constants, ScreenServices services);
     ~DeleteItemsScreen() override;
@@ -131,13 +131,6 @@ class DeleteItemsScreen : public ScreenControl {
     void WriteLogHeader(std::int16_t level);
     void ShowLogFooter(std::int16_t level);
     std::string ItemColumnTitle() const;
-
-    // Texts and messages.
-    std::string App(long number) const;
-    std::string UI(long number) const;
-    std::string Tmpl(long number) const;
-    void PutErrorAndShow(const std::string& text);
-    bool BeforeClick(const std::string& handler);
 
     // Controls (owned by the surface).
     RangeSelectByControls selectBy_;

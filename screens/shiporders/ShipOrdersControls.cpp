@@ -11,6 +11,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/TextBox.h"
+#include "range/RangeScreenSurface.h"
 #include "screens/shiporders/ApproverValidation.h"
 #include "screens/shiporders/ShipOrdersScreen.h"
 #include "support/GlobalsFormat.h"
@@ -32,8 +33,6 @@ const char* const kGridButtons[] = {"cmdSelectAll",   "cmdSelectNone", "cmdInvoi
                                     "cmdInvoiceNone", "cmdProcess",    "cmdOEForms"};
 
 constexpr double kRowHeight = 315;
-constexpr double kFirstRowTop = 600;
-constexpr double kRowStep = 360;
 
 struct Placement {
     const char* key;
@@ -44,10 +43,7 @@ struct Placement {
 
 // Design positions in twips; the Select-By rows are placed apart. Controls inside frmRange
 // are placed relative to it.
-const Placement kPlacements[] = {{"lblSelectBy", 75, 300, 3405},
-                                 {"lblSelectFrom", 3600, 300, 2925},
-                                 {"lblSelectTo", 6600, 300, 2925},
-                                 {"cboLocation", 75, 3150, 3405},
+const Placement kPlacements[] = {{"cboLocation", 75, 3150, 3405},
                                  {"afecLocation", 3600, 3150, 2940},
                                  {"cmdCriteria", 75, 3525, 2100},
                                  {"optAllItems", 2325, 3525, 2100},
@@ -77,7 +73,7 @@ const Placement kPlacements[] = {{"lblSelectBy", 75, 300, 3405},
 }  // namespace
 
 ShipOrdersScreen::ShipOrdersScreen(ScreenConstants constants, ScreenServices services)
-    : ScreenControl(std::move(constants), std::move(services)) {}
+    : RangeScreenControl(std::move(constants), std::move(services)) {}
 
 ShipOrdersScreen::~ShipOrdersScreen() = default;
 
@@ -91,12 +87,7 @@ void ShipOrdersScreen::InitializeControlsHook() {
 }
 
 void ShipOrdersScreen::PlaceControls() {
-    for (size_t i = 0; i < cboItem_.size(); ++i) {
-        const double top = kFirstRowTop + kRowStep * static_cast<double>(i);
-        cboItem_[i]->Move(75, top, 3405, kRowHeight);
-        afeItemFrom_[i]->Move(3600, top, 2925, kRowHeight);
-        afeItemTo_[i]->Move(6600, top, 2925, kRowHeight);
-    }
+    selectBy_.Place(Surface());
     for (const auto& [key, left, top, width] : kPlacements)
         Surface().GetByKey(key).Move(left, top, width, kRowHeight);
 }
@@ -104,15 +95,7 @@ void ShipOrdersScreen::PlaceControls() {
 void ShipOrdersScreen::AddRangeControls() {
     auto& frame = Surface().Add<ui::Frame>("frmRange");
     frame.SetCaption("Order Range");
-    for (int i = 0; i < kSelectByRows; ++i) {
-        cboItem_.push_back(&Surface().Add<ui::ComboBox>("cboItem", i, &frame));
-        cboItem_.back()->SetStyle(ui::ComboBox::kDropdownList);
-        afeItemFrom_.push_back(
-            &Surface().Add<ui::AccpacFieldEditControl>("afeItemFrom", i, &frame));
-        afeItemTo_.push_back(&Surface().Add<ui::AccpacFieldEditControl>("afeItemTo", i, &frame));
-    }
-    for (const char* label : {"lblSelectBy", "lblSelectFrom", "lblSelectTo"})
-        Surface().Add<ui::Label>(label, -1, &frame);
+    selectBy_.Add(Surface(), frame, kSelectByRows);
     cboLocation_ = &Surface().Add<ui::ComboBox>("cboLocation", -1, &frame);
     cboLocation_->SetStyle(ui::ComboBox::kDropdownList);
     afecLocation_ = &Surface().Add<ui::AccpacFieldEditControl>("afecLocation", -1, &frame);
@@ -142,19 +125,13 @@ void ShipOrdersScreen::AddOptionControls() {
 }
 
 void ShipOrdersScreen::AddRunControls() {
-    agOrders_ = &Surface().Add<ui::AccpacGrid>("agOrders");
-    agOrders_->SetTag("TTTT");
-    for (const char* button : {"cmdSelectAll", "cmdSelectNone", "cmdInvoiceAll", "cmdInvoiceNone",
-                               "cmdProcess", "cmdOpenLog", "cmdOEForms"}) {
-        auto& added = Surface().Add<ui::CommandButton>(button);
-        added.SetTag("FFFT");
-        added.SetEnabled(std::string(button) == "cmdOpenLog");
-    }
+    const RangeScreenSurface::Results results = RangeScreenSurface::AddResults(
+        Surface(), "agOrders",
+        {"cmdSelectAll", "cmdSelectNone", "cmdInvoiceAll", "cmdInvoiceNone", "cmdProcess",
+         "cmdOpenLog", "cmdOEForms"});
+    agOrders_ = results.grid;
+    lblRecordsSelected_ = results.recordsLabel;
     Surface().Get("cmdOEForms").SetTag("FFTT");
-    Surface().Get("cmdCancel").SetTag("FFFT");
-    Surface().Get("APP_Close_Button").SetTag("FFTT");
-    lblRecordsSelected_ = &Surface().Add<ui::Label>("lblRecordsSelected");
-    lblRecordsSelected_->SetTag("FFFT");
 }
 
 ui::AccpacDataSource& ShipOrdersScreen::AddSource(const std::string& name,
@@ -199,7 +176,7 @@ void ShipOrdersScreen::WireHandlers() {
     optSepecificItems_->OnClick = [this] {
         ItemOption_Click(optSepecificItems_->Value().ToBool());
     };
-    for (int i = 0; i < kSelectByRows; ++i) WireSelectByRow(i);
+    selectBy_.Wire({.range = [this] { return RangeActive() ? applOE_.get() : nullptr; }});
     Surface().Get("cmdCriteria").OnClick = [this] { cmdCriteria_Click(); };
     Surface().Get("cmdFieldSettings").OnClick = [this] {
         if (RangeActive()) applOE_->RangeFieldSettingsClick();
@@ -211,24 +188,6 @@ void ShipOrdersScreen::WireHandlers() {
     agOrders_->OnKey = [this](int keyCode, int row, int column, const std::string&, bool shift,
                               bool ctrl,
                               bool alt) { GridKey(keyCode, row, column, shift, ctrl, alt); };
-}
-
-void ShipOrdersScreen::WireSelectByRow(int row) {
-    const auto index = static_cast<size_t>(row);
-    cboItem_[index]->OnClick = [this, row] {
-        if (RangeActive()) applOE_->cboClick(row);
-    };
-    cboItem_[index]->OnGotFocus = [this, row] {
-        if (RangeActive()) applOE_->cboGotFocus(row);
-    };
-    for (ui::AccpacFieldEditControl* edit : {afeItemFrom_[index], afeItemTo_[index]}) {
-        edit->OnButton = [this, row, edit](int, int eventCode) {
-            if (!RangeActive()) return;
-            const auto field =
-                applOE_->FieldByDescription(cboItem_[static_cast<size_t>(row)]->Text());
-            RangeModule::PrepareOptionalFieldFinder(*edit, field.get(), eventCode);
-        };
-    }
 }
 
 bool ShipOrdersScreen::RangeActive() const { return applOE_ && UserMode() && UIAppIsOpen(); }
@@ -244,34 +203,27 @@ void ShipOrdersScreen::ItemOption_Click(bool specificItems) {
 }
 
 void ShipOrdersScreen::SetCaptions() {
-    const auto caption = [this](const std::string& key, long number) {
-        platform::GuardedStep(Constants().className,
-                              [&] { Surface().GetByKey(key).SetCaption(App(number)); });
-    };
-    caption("cmdOpenLog", 22286);
-    caption("frmRange", 22331);
-    caption("lblSelectBy", 22503);
-    caption("lblSelectFrom", 22198);
-    caption("lblSelectTo", 22572);
-    caption("cmdCriteria", 22034);
-    caption("cmdLoad", 21011);
-    caption("cmdSelectAll", 22482);
-    caption("cmdSelectNone", 22501);
-    caption("cmdInvoiceAll", 22233);
-    caption("cmdInvoiceNone", 22239);
-    caption("cmdProcess", 21021);
-    caption("cmdCancel", 21002);
-    caption("cmdOEForms", 22310);
-    caption("cmdFieldSettings", 21038);
-    caption("optAllItems", 22047);
-    caption("optSepecificItems", 22544);
-    caption("chkOnlyShipOrdersThatHaveBeenPrepaid", 22841);
-    caption("lblOrderDetailQuantities", 22524);
-    for (const std::string prefix : {"mnuFile_", "popmnuFile_"}) {
-        caption(prefix + "Settings", 22522);
-        caption(prefix + "ResetDefaults", 22459);
-        caption(prefix + "LogFiles", 22285);
-    }
+    SetAppCaptions({{"cmdOpenLog", 22286},
+                    {"frmRange", 22331},
+                    {"lblSelectBy", 22503},
+                    {"lblSelectFrom", 22198},
+                    {"lblSelectTo", 22572},
+                    {"cmdCriteria", 22034},
+                    {"cmdLoad", 21011},
+                    {"cmdSelectAll", 22482},
+                    {"cmdSelectNone", 22501},
+                    {"cmdInvoiceAll", 22233},
+                    {"cmdInvoiceNone", 22239},
+                    {"cmdProcess", 21021},
+                    {"cmdCancel", 21002},
+                    {"cmdOEForms", 22310},
+                    {"cmdFieldSettings", 21038},
+                    {"optAllItems", 22047},
+                    {"optSepecificItems", 22544},
+                    {"chkOnlyShipOrdersThatHaveBeenPrepaid", 22841},
+                    {"lblOrderDetailQuantities", 22524}});
+    SetMenuCaptions(
+        {{"File_Settings", 22522}, {"File_ResetDefaults", 22459}, {"File_LogFiles", 22285}});
     platform::GuardedStep(Constants().className, [&] {
         cboQuantities_->Clear();
         for (long number : {22050L, 22427L, 22428L, 22048L}) cboQuantities_->AddItem(App(number));
@@ -287,18 +239,6 @@ void ShipOrdersScreen::SetScreenMenuHelpIDs() {
         platform::GuardedStep(Constants().className,
                               [&] { Surface().GetByKey(key).SetHelpContextID(id); });
     }
-}
-
-void ShipOrdersScreen::SetVisibleFlag(const std::string& key, bool visible) {
-    ScreenRequests::SetVisibleFlag(*this, key, visible);
-}
-
-bool ShipOrdersScreen::VisibleFlag(const std::string& key) const {
-    return ScreenRequests::VisibleFlag(*this, key);
-}
-
-void ShipOrdersScreen::SetEnabledFlag(const std::string& key, bool enabled) {
-    ScreenRequests::SetEnabledFlag(*this, key, enabled);
 }
 
 void ShipOrdersScreen::DisableForProcessing() {
@@ -328,23 +268,6 @@ void ShipOrdersScreen::EnableAfterProcessing() {
     SetRunActive(false);
     SetEnabledFlag("cmdOpenLog", true);
     RefreshControl();
-}
-
-std::string ShipOrdersScreen::App(long number) const {
-    return ScreenRequests::Text(ResApp(), number);
-}
-
-std::string ShipOrdersScreen::UI(long number) const {
-    return ScreenRequests::Text(ResUI(), number);
-}
-
-void ShipOrdersScreen::PutErrorAndShow(const std::string& text) {
-    Connection().PutError(text);
-    Connection().ShowErrors();
-}
-
-bool ShipOrdersScreen::BeforeClick(const std::string& handler) {
-    return ScreenRequests::BeforeClick(*this, handler);
 }
 
 std::string ShipOrdersScreen::OrderColumnDescription() const {

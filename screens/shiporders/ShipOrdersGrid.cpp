@@ -46,19 +46,13 @@ void ShipOrdersScreen::GridKey(int keyCode, int row, int column, bool shift, boo
 }
 
 void ShipOrdersScreen::cmdSelectAll_Click() {
-    if (!BeforeClick("cmdSelectAll_Click")) {
-        Connection().ClearErrors();
-        return;
-    }
+    if (!BeforeClick("cmdSelectAll_Click")) return;
     SetAllIncluded(true);
     FireAfterCtlClick(Constants().className, "cmdSelectAll_Click");
 }
 
 void ShipOrdersScreen::cmdSelectNone_Click() {
-    if (!BeforeClick("cmdSelectNone_Click")) {
-        Connection().ClearErrors();
-        return;
-    }
+    if (!BeforeClick("cmdSelectNone_Click")) return;
     SetAllIncluded(false);
     FireAfterCtlClick(Constants().className, "cmdSelectNone_Click");
 }

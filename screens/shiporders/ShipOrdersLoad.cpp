@@ -42,10 +42,7 @@ std::string WithLinesToShip(const std::string& headerFilter, const std::string& 
 }  // namespace
 
 void ShipOrdersScreen::cmdLoad_Click() {
-    if (!BeforeClick("cmdLoad_Click")) {
-        Connection().ClearErrors();
-        return;
-    }
+    if (!BeforeClick("cmdLoad_Click")) return;
     const std::string& cls = Constants().className;
     bool valid = false;
     platform::PlatformError failure;

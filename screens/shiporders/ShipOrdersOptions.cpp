@@ -95,10 +95,7 @@ int ShipOrdersScreen::GetMonthsPrior() {
 }
 
 void ShipOrdersScreen::mnuFile_Settings_Click() {
-    if (!BeforeClick("mnuFile_Settings_Click")) {
-        Connection().ClearErrors();
-        return;
-    }
+    if (!BeforeClick("mnuFile_Settings_Click")) return;
     const std::string& cls = Constants().className;
     const int monthsBefore = ACCPACUIGlobals::GetMonthsPrior(Connection());
     platform::GuardedStep(cls, [&] {
@@ -118,10 +115,7 @@ void ShipOrdersScreen::mnuFile_Settings_Click() {
 }
 
 void ShipOrdersScreen::mnuFile_ResetDefaults_Click() {
-    if (!BeforeClick("mnuFile_ResetDefaults_Click")) {
-        Connection().ClearErrors();
-        return;
-    }
+    if (!BeforeClick("mnuFile_ResetDefaults_Click")) return;
     const std::string& cls = Constants().className;
     platform::GuardedStep(cls, [&] { applOE_->ResetDefaults(); });
     itemList_ = std::make_shared<Dictionary>();

@@ -17,10 +17,7 @@ using platform::Variant;
 
 void ShipOrdersScreen::cmdProcess_Click() {
     const std::string& cls = Constants().className;
-    if (!BeforeClick("cmdProcess_Click")) {
-        Connection().ClearErrors();
-        return;
-    }
+    if (!BeforeClick("cmdProcess_Click")) return;
     if (!applOE_ || applOE_->RecordsIncluded() <= 0) {
         PutErrorAndShow(App(26159));
         return;

@@ -99,10 +99,10 @@ RangeModuleSetup ShipOrdersScreen::RangeSetup(bool orderEntry) const {
     setup.bUserDefinedRangeFields = true;
     if (orderEntry) {
         setup.ag = agOrders_;
-        setup.Selections = static_cast<int>(cboItem_.size());
-        setup.cbo = cboItem_;
-        setup.afeFrom = afeItemFrom_;
-        setup.afeTo = afeItemTo_;
+        setup.Selections = static_cast<int>(selectBy_.cbo.size());
+        setup.cbo = selectBy_.cbo;
+        setup.afeFrom = selectBy_.afeFrom;
+        setup.afeTo = selectBy_.afeTo;
     }
     return setup;
 }
@@ -279,10 +279,7 @@ std::string ShipOrdersScreen::PrintedStatusText() {
 
 void ShipOrdersScreen::cmdCriteria_Click() {
     const std::string& cls = Constants().className;
-    if (!BeforeClick("cmdCriteria_Click")) {
-        Connection().ClearErrors();
-        return;
-    }
+    if (!BeforeClick("cmdCriteria_Click")) return;
     if (RangeActive()) platform::GuardedStep(cls, [&] { applOE_->CriteriaClick(); });
     FireAfterCtlClick(cls, "cmdCriteria_Click");
 }

@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "frame/DBLink.h"
-#include "frame/ScreenControl.h"
 #include "range/ConnectionRunLog.h"
 #include "range/RangeModule.h"
+#include "range/RangeScreenControl.h"
+#include "range/RangeSelectByControls.h"
 #include "range/SessionRangeSettings.h"
 #include "screens/shiporders/ShippingRun.h"
 #include "support/Dictionary.h"
@@ -42,7 +43,7 @@ class OrderGridLinks;
 // user-interface thread and yields to the message loop once per order. The shipping run is
 // ShippingRun with OrderShipper, the approver check ApproverValidation; the members below of
 // the same names hand over to them.
-class ShipOrdersScreen : public ScreenControl {
+class ShipOrdersScreen : public RangeScreenControl {
   public:
     // The views of the shipment set, in the order they are opened (empty before opening).
     const std::vector<std::unique_ptr<platform::store::View>>& ShipmentViews() const {
@@ -158,11 +159,7 @@ class ShipOrdersScreen : public ScreenControl {
     void PlaceControls();
     platform::ui::AccpacDataSource& AddSource(const std::string& name, const std::string& viewId,
                                               const std::string& tag);
-    void SetVisibleFlag(const std::string& key, bool visible);
-    void SetEnabledFlag(const std::string& key, bool enabled);
-    bool VisibleFlag(const std::string& key) const;
     // Select-By row: its combo's click and focus, and the finder buttons of From and To.
-    void WireSelectByRow(int row);
     // The range engine is set up and the screen open in user mode.
     bool RangeActive() const;
     void cboLocation_Click();
@@ -214,22 +211,16 @@ class ShipOrdersScreen : public ScreenControl {
     OrderGridLinks Links();
 
     // Texts and messages.
-    std::string App(long number) const;
-    std::string UI(long number) const;
     std::string YesText() const { return App(20006); }
     std::string NoText() const { return App(20002); }
-    void PutErrorAndShow(const std::string& text);
     void ShowLoadFailure(const platform::PlatformError& failure);
     std::string OrderColumnDescription() const;
-    bool BeforeClick(const std::string& handler);
     // The first column of the first row of a query on the company database; none when the
     // query fails (its messages are dropped) or finds nothing.
     std::optional<std::string> FirstQueryValue(const std::string& sql);
 
     // Controls (owned by the surface).
-    std::vector<platform::ui::ComboBox*> cboItem_;
-    std::vector<platform::ui::AccpacFieldEditControl*> afeItemFrom_;
-    std::vector<platform::ui::AccpacFieldEditControl*> afeItemTo_;
+    RangeSelectByControls selectBy_;
     platform::ui::ComboBox* cboLocation_ = nullptr;
     platform::ui::AccpacFieldEditControl* afecLocation_ = nullptr;
     platform::ui::OptionButton* optAllItems_ = nullptr;

@@ -72,7 +72,7 @@ const Placement kPlacements[] = {
 }  // namespace
 
 StockReorderScreen::StockReorderScreen(ScreenConstants constants, ScreenServices services)
-    : ScreenControl(std::move(constants), std::move(services)) {}
+    : RangeScreenControl(std::move(constants), std::move(services)) {}
 
 StockReorderScreen::~StockReorderScreen() = default;
 
@@ -126,10 +126,10 @@ void StockReorderScreen::WireHandlers() {
     on("cmdSelectNone", &StockReorderScreen::cmdSelectNone_Click);
     on("cmdCriteria", &StockReorderScreen::cmdCriteria_Click);
     // The last Load leaves the static filter restricted to one item.
-    selectBy_.Wire(
-        [this] { return RangeActive() ? range_.get() : nullptr; },
-        [this](ui::AccpacFieldEditControl& edit, int row) { ItemRange_Validate(edit, row); },
-        [this] { range_->StaticFilter.clear(); });
+    selectBy_.Wire({.range = [this] { return RangeActive() ? range_.get() : nullptr; },
+                    .validate = [this](ui::AccpacFieldEditControl& edit,
+                                       int row) { ItemRange_Validate(edit, row); },
+                    .beforeFinder = [this] { range_->StaticFilter.clear(); }});
     afecDocumentType_->OnValidate = [this](bool&) {
         if (UserMode() && UIAppIsOpen()) DocumentTypeChanged();
     };
@@ -150,31 +150,22 @@ void StockReorderScreen::PlaceControls() {
 }
 
 void StockReorderScreen::SetCaptions() {
-    const auto set = [this](const std::string& key, const std::string& text) {
-        platform::GuardedStep(Constants().className,
-                              [&] { Surface().GetByKey(key).SetCaption(text); });
-    };
-    set("chkCreateSepRqns", UI(1000));
-    for (const std::string prefix : {"mnu", "popmnu"}) {
-        set(prefix + "Help_Contents", App(22638));
-        set(prefix + "File_Settings", App(22522));
-        set(prefix + "File_ResetDefaults", App(22459));
-        set(prefix + "Help_Web", App(22212));
-    }
-    const std::pair<const char*, long> captions[] = {
-        {"frmRange", 22255},      {"frmOptions", 22319},   {"lblSelectBy", 22498},
-        {"lblSelectFrom", 22198}, {"lblSelectTo", 22572},  {"cmdCriteria", 22034},
-        {"cmdLoad", 21011},       {"cmdSelectAll", 22482}, {"cmdSelectNone", 22501},
-        {"cmdProcess", 21021},    {"cmdCancel", 21002}};
-    for (const auto& [key, number] : captions) set(key, App(number));
-}
-
-void StockReorderScreen::SetVisibleFlag(const std::string& key, bool visible) {
-    ScreenRequests::SetVisibleFlag(*this, key, visible);
-}
-
-void StockReorderScreen::SetEnabledFlag(const std::string& key, bool enabled) {
-    ScreenRequests::SetEnabledFlag(*this, key, enabled);
+    SetCaption("chkCreateSepRqns", UI(1000));
+    SetMenuCaptions({{"Help_Contents", 22638},
+                     {"File_Settings", 22522},
+                     {"File_ResetDefaults", 22459},
+                     {"Help_Web", 22212}});
+    SetAppCaptions({{"frmRange", 22255},
+                    {"frmOptions", 22319},
+                    {"lblSelectBy", 22498},
+                    {"lblSelectFrom", 22198},
+                    {"lblSelectTo", 22572},
+                    {"cmdCriteria", 22034},
+                    {"cmdLoad", 21011},
+                    {"cmdSelectAll", 22482},
+                    {"cmdSelectNone", 22501},
+                    {"cmdProcess", 21021},
+                    {"cmdCancel", 21002}});
 }
 
 void StockReorderScreen::DisableForProcessing() {
@@ -198,25 +189,6 @@ void StockReorderScreen::EnableAfterProcessing() {
     for (const char* key : {"APP_Close_Button", "cmdProcess"}) SetVisibleFlag(key, true);
     SetRunActive(false);
     RefreshControl();
-}
-
-std::string StockReorderScreen::App(long number) const {
-    return ScreenRequests::Text(ResApp(), number);
-}
-
-std::string StockReorderScreen::UI(long number) const {
-    return ScreenRequests::Text(ResUI(), number);
-}
-
-void StockReorderScreen::PutErrorAndShow(const std::string& text) {
-    Connection().PutError(text);
-    Connection().ShowErrors();
-}
-
-bool StockReorderScreen::BeforeClick(const std::string& handler) {
-    if (ScreenRequests::BeforeClick(*this, handler)) return true;
-    Connection().ClearErrors();
-    return false;
 }
 
 }  // namespace qz

@@ -64,10 +64,7 @@ void StockReorderScreen::InitRangeModule() {
 void StockReorderScreen::CreateFields() {
     auto link = Connection().CompanyDBLinkRW();
     if (link->Platform() == nullptr || !Globals::IsAppActive(*link->Platform(), "IC")) return;
-    range_->SetSelections(static_cast<int>(selectBy_.cbo.size()));
-    range_->cbo = selectBy_.cbo;
-    range_->afeFrom = selectBy_.afeFrom;
-    range_->afeTo = selectBy_.afeTo;
+    selectBy_.LendTo(*range_);
     CreateRangeFields();
     range_->ReadOptionalFields("(LOCATION=0)");
     CreateGridColumns();

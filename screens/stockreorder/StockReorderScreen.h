@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "frame/ScreenControl.h"
 #include "platform/base/DateTime.h"
 #include "range/RangeModule.h"
 #include "range/RangeScreenCommands.h"
+#include "range/RangeScreenControl.h"
 #include "range/RangeSelectByControls.h"
 #include "range/SessionRangeSettings.h"
 #include "screens/stockreorder/ReorderCalculation.h"
@@ -65,7 +65,7 @@ struct ReorderColumns {
 // The Stock Reorder screen: lists the item vendors and locations whose stock has fallen below
 // the reorder point and turns the ticked rows into requisitions or purchase orders. The
 // deliverable's control class derives from it; everything runs on the user-interface thread.
-class StockReorderScreen : public ScreenControl {
+class StockReorderScreen : public RangeScreenControl {
   public:
     StockReorderScreen(ScreenConstants constants, ScreenServices services);
     ~StockReorderScreen() override;
@@ -143,8 +143,6 @@ class StockReorderScreen : public ScreenControl {
     void AddDataSources();
     void WireHandlers();
     void PlaceControls();
-    void SetVisibleFlag(const std::string& key, bool visible);
-    void SetEnabledFlag(const std::string& key, bool enabled);
     bool RangeActive() const;
 
     // Opening and closing.
@@ -196,12 +194,6 @@ class StockReorderScreen : public ScreenControl {
     // Settings stored per user.
     bool SettingFlag(const std::string& name, bool missing);
     void SetSettingFlag(const std::string& name, bool value);
-
-    // Texts and messages.
-    std::string App(long number) const;
-    std::string UI(long number) const;
-    void PutErrorAndShow(const std::string& text);
-    bool BeforeClick(const std::string& handler);
 
     // Controls (owned by the surface).
     RangeSelectByControls selectBy_;
