@@ -139,15 +139,23 @@ void TableCursor::Open() {
     params.insert(params.end(), range_.restrictionValues.begin(), range_.restrictionValues.end());
     range_.filter.ToSql(params);
     query.BindAll(params);
-    pin_ = db_.Prepare("SELECT 1 FROM sqlite_master");
-    pin_.Step();
     statement_ = std::move(query);
     db_.AddOpenRead(this);
+}
+
+// Inside a transaction the transaction holds the snapshot. Outside one (also once the
+// transaction that opened the browse has ended) the pin holds it: the browse statement stands
+// on a row, so the pin joins the snapshot the browse reads.
+void TableCursor::PinSnapshot() {
+    if (pin_.IsValid() || db_.InTransaction()) return;
+    pin_ = db_.Prepare("SELECT 1 FROM sqlite_master");
+    pin_.Step();
 }
 
 bool TableCursor::Next(std::vector<Variant>& record) {
     if (!active_) return false;
     if (!statement_.IsValid()) Open();
+    PinSnapshot();
     bool found = false;
     if (onRow_ && undecoded_ > 0) KeepLastKey();
     onRow_ = false;

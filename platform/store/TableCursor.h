@@ -18,7 +18,8 @@ namespace platform::store {
 // a wide row whose caller reads a few fields costs only those. Whatever is still undecoded is
 // decoded before the statement leaves the row. When the browse runs out of rows, the last row
 // is read again by its key to finish it, in the same read snapshot: a second statement
-// (the pin) keeps the snapshot from the browse's first row to that read.
+// (the pin) keeps the snapshot from the browse's first row to that read, unless the connection's
+// transaction holds it.
 class TableCursor : public Database::OpenRead {
   public:
     struct Range {
@@ -53,6 +54,7 @@ class TableCursor : public Database::OpenRead {
 
   private:
     void Open();
+    void PinSnapshot();
     std::string Sql() const;
     void Decode(int position);
     void LoadRow(std::vector<Variant>& record);
