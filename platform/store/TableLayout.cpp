@@ -61,6 +61,11 @@ size_t TableLayout::StoredIndex(int position) const {
     return static_cast<size_t>(found - stored_.begin());
 }
 
+const std::vector<int>& TableLayout::PrimaryKey() const {
+    static const std::vector<int> kNone;
+    return keys_.empty() ? kNone : keys_.front();
+}
+
 std::vector<int> TableLayout::FullKey(int order) const {
     if (keys_.empty()) return {};
     std::vector<int> full = Key(order);
@@ -104,15 +109,14 @@ std::string TableLayout::InsertSql() const {
     return "INSERT INTO " + table_ + " (" + selectList_ + ") VALUES (" + marks + ")";
 }
 
-std::string TableLayout::UpdateSql() const {
+std::string TableLayout::UpdateSql(const std::vector<int>& positions) const {
     std::string sets;
-    for (int position : stored_) sets += (sets.empty() ? "" : ", ") + Column(position) + " = ?";
-    return "UPDATE " + table_ + " SET " + sets + " WHERE " +
-           Equal(keys_.empty() ? std::vector<int>{} : Key(0));
+    for (int position : positions) sets += (sets.empty() ? "" : ", ") + Column(position) + " = ?";
+    return "UPDATE " + table_ + " SET " + sets + " WHERE " + Equal(PrimaryKey());
 }
 
 std::string TableLayout::DeleteSql() const {
-    return "DELETE FROM " + table_ + " WHERE " + Equal(keys_.empty() ? std::vector<int>{} : Key(0));
+    return "DELETE FROM " + table_ + " WHERE " + Equal(PrimaryKey());
 }
 
 std::vector<Variant> TableLayout::Values(const std::vector<Variant>& record,
@@ -144,9 +148,14 @@ void TableLayout::Decode(const Statement& row, size_t index, Variant& value) con
 }
 
 void TableLayout::BindRecord(Statement& statement, const std::vector<Variant>& record) const {
-    for (size_t i = 0; i < stored_.size(); ++i) {
-        auto position = static_cast<size_t>(stored_[i]);
-        statement.Bind(static_cast<int>(i) + 1,
+    BindFields(statement, record, stored_, 1);
+}
+
+void TableLayout::BindFields(Statement& statement, const std::vector<Variant>& record,
+                             const std::vector<int>& positions, int first) const {
+    for (size_t i = 0; i < positions.size(); ++i) {
+        auto position = static_cast<size_t>(positions[i]);
+        statement.Bind(first + static_cast<int>(i),
                        ToColumnValue(def_.fields[position], record[position]));
     }
 }

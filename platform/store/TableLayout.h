@@ -22,6 +22,8 @@ class TableLayout {
     int KeyCount() const { return static_cast<int>(keys_.size()); }
     // Field positions of key order `order`; order 0 is the primary key.
     const std::vector<int>& Key(int order) const { return keys_[static_cast<size_t>(order)]; }
+    // Field positions of the primary key; none when the table has no key.
+    const std::vector<int>& PrimaryKey() const;
     // The order's segments followed by the primary key's segments it lacks: a unique order.
     std::vector<int> FullKey(int order) const;
 
@@ -36,7 +38,8 @@ class TableLayout {
     std::string OrderBy(const std::vector<int>& positions, bool ascending) const;
 
     std::string InsertSql() const;
-    std::string UpdateSql() const;  // SET every stored column, WHERE primary key
+    // SET the fields at `positions`, WHERE primary key.
+    std::string UpdateSql(const std::vector<int>& positions) const;
     std::string DeleteSql() const;  // WHERE primary key
 
     // Column values of the record's fields at `positions`, in order.
@@ -50,6 +53,9 @@ class TableLayout {
     void Decode(const Statement& row, size_t index, Variant& value) const;
     // Binds the record's stored fields to ?1..?n.
     void BindRecord(Statement& statement, const std::vector<Variant>& record) const;
+    // Binds the record's fields at `positions` to ?first, ?first+1, ...
+    void BindFields(Statement& statement, const std::vector<Variant>& record,
+                    const std::vector<int>& positions, int first) const;
 
     // The quoted column name of the field at `position`.
     std::string Column(int position) const;

@@ -30,8 +30,10 @@ TableView::TableView(CompanyDatabase& company, const ViewDef& def)
       def_(def),
       layout_(def),
       rules_(company.RulesFor(def.viewId)),
+      row_(def.fields.size()),
       cursor_(company.Db(), layout_),
-      pending_(layout_) {
+      pending_(layout_),
+      updates_(layout_) {
     if (def.readOnly && !company.Db().TableExists(def.table)) {
         Fail(def.viewId, "The table " + def.table + " of view " + def.viewId + " does not exist.");
     }
@@ -66,6 +68,14 @@ Statement& TableView::Prepared(Statement& statement, const std::function<std::st
     return statement;
 }
 
+void TableView::SetField(size_t position, Variant value) {
+    if (def_.fields[position].stored && !row_.Holds(position)) {
+        cursor_.Settle(static_cast<int>(position));
+        row_.Keep(position, record_[position]);
+    }
+    record_[position] = std::move(value);
+}
+
 Variant TableView::Value(int index) {
     auto position = static_cast<size_t>(index);
     if (!def_.fields[position].stored && rules_ != nullptr) {
@@ -80,7 +90,7 @@ void TableView::Put(int index, const Variant& value, bool verify) {
     auto position = static_cast<size_t>(index);
     Variant coerced = CoerceFieldValue(def_.fields[position], value);
     if (!verify || rules_ == nullptr) {
-        record_[position] = std::move(coerced);
+        SetField(position, std::move(coerced));
         cursor_.Forget(index);
         dirty_ = true;
         return;
@@ -92,7 +102,7 @@ void TableView::Put(int index, const Variant& value, bool verify) {
     Record& before = putDepth_ == 0 ? beforePut_ : nested;
     before = record_;
     bool wasDirty = dirty_;
-    record_[position] = std::move(coerced);
+    SetField(position, std::move(coerced));
     dirty_ = true;
     ++putDepth_;
     try {
@@ -167,8 +177,8 @@ void TableView::CopyHeaderKey() {
     const std::vector<int>& theirs = header_->layout_.Key(0);
     for (size_t i = 0; i < theirs.size(); ++i) {
         auto position = static_cast<size_t>(mine[i]);
-        record_[position] = CoerceFieldValue(def_.fields[position],
-                                             header_->record_[static_cast<size_t>(theirs[i])]);
+        SetField(position, CoerceFieldValue(def_.fields[position],
+                                            header_->record_[static_cast<size_t>(theirs[i])]));
     }
 }
 
@@ -180,6 +190,7 @@ void TableView::HeaderMoved() {
     exists_ = false;
     dirty_ = false;
     CopyHeaderKey();
+    row_.Clear();
 }
 
 // The key that finds the current record's row, whatever the caller puts into the key fields.
@@ -194,6 +205,7 @@ void TableView::RecordArrived() {
     EndDocument(true);
     exists_ = true;
     dirty_ = false;
+    row_.Clear();
     KeepOriginalKey();
     for (TableView* detail : details_) detail->HeaderMoved();
 }
@@ -219,7 +231,7 @@ void TableView::AssignLineNumber() {
         query.BindAll(HeaderKeyColumns());
         if (query.Step() && !query.Column(0).IsNull()) highest = query.Column(0).ToDecimal();
     }
-    record_[position] = CoerceFieldValue(field, Variant(highest + Decimal::FromInt(1)));
+    SetField(position, CoerceFieldValue(field, Variant(highest + Decimal::FromInt(1))));
 }
 
 // ---- reading -----------------------------------------------------------------------------
@@ -329,6 +341,7 @@ void TableView::RecordClear() {
     CopyHeaderKey();
     exists_ = false;
     dirty_ = false;
+    row_.Clear();
     KeepOriginalKey();
     for (TableView* detail : details_) detail->HeaderMoved();
     if (rules_ != nullptr) rules_->OnRecordClear(*self);
@@ -368,12 +381,14 @@ void TableView::Insert() {
 // Runs one write in its own transaction (or savepoint); on failure the record is as before.
 void TableView::InTransaction(void (TableView::*write)()) {
     Record before = record_;
+    RowImage rowBefore = row_;
     try {
         Transaction transaction(Db());
         (this->*write)();
         transaction.Commit();
     } catch (...) {
         record_ = std::move(before);
+        row_ = std::move(rowBefore);
         throw;
     }
 }
@@ -408,6 +423,7 @@ void TableView::WriteRow() {
             Fail(def_.viewId, Title() + ": the record already exists.");
         throw;
     }
+    row_.Clear();
     for (TableView* detail : details_) detail->WritePendingLines();
     if (rules_ != nullptr) rules_->OnAfterInsert(*self);
 }
@@ -435,6 +451,7 @@ void TableView::InsertPending() {
     pending_.Add(record_);
     exists_ = true;
     dirty_ = false;
+    row_.Clear();
     KeepOriginalKey();
 }
 
@@ -465,13 +482,27 @@ void TableView::Update() {
     KeepOriginalKey();
 }
 
+// Writes only the fields changed since the row was read: another desk's change to other fields
+// of the row stays, and only the indexes over changed fields are touched.
 void TableView::UpdateRow() {
     if (rules_ != nullptr) rules_->OnBeforeUpdate(*self);
-    Statement& update = Prepared(update_, [this] { return layout_.UpdateSql(); });
-    layout_.BindRecord(update, record_);
-    std::vector<Variant> key = layout_.Values(original_, layout_.Key(0));
+    std::vector<Variant> key = layout_.Values(original_, layout_.PrimaryKey());
+    std::vector<int> changed = row_.Changed(record_);
+    if (changed.empty()) {
+        if (!RowExists(key)) Fail(def_.viewId, Title() + ": the record no longer exists.");
+    } else {
+        WriteChangedFields(changed, key);
+    }
+    row_.Clear();
+    if (rules_ != nullptr) rules_->OnAfterUpdate(*self);
+}
+
+void TableView::WriteChangedFields(const std::vector<int>& changed,
+                                   const std::vector<Variant>& key) {
+    Statement& update = updates_.For(Db(), changed);
+    layout_.BindFields(update, record_, changed, 1);
     for (size_t i = 0; i < key.size(); ++i)
-        update.Bind(static_cast<int>(layout_.Stored().size() + i) + 1, key[i]);
+        update.Bind(static_cast<int>(changed.size() + i) + 1, key[i]);
     try {
         update.Run();
     } catch (const PlatformError&) {
@@ -480,7 +511,17 @@ void TableView::UpdateRow() {
         throw;
     }
     if (Db().Changes() == 0) Fail(def_.viewId, Title() + ": the record no longer exists.");
-    if (rules_ != nullptr) rules_->OnAfterUpdate(*self);
+}
+
+bool TableView::RowExists(const std::vector<Variant>& key) {
+    Statement& query = Prepared(rowExists_, [this] {
+        return "SELECT 1 FROM " + layout_.Table() + " WHERE " +
+               layout_.Equal(layout_.PrimaryKey()) + " LIMIT 1";
+    });
+    query.BindAll(key);
+    const bool found = query.Step();
+    query.Reset();
+    return found;
 }
 
 void TableView::Delete() {

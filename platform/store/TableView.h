@@ -6,10 +6,12 @@
 
 #include "platform/base/Variant.h"
 #include "platform/store/PendingLines.h"
+#include "platform/store/RowImage.h"
 #include "platform/store/Statement.h"
 #include "platform/store/TableCursor.h"
 #include "platform/store/TableLayout.h"
 #include "platform/store/Transaction.h"
+#include "platform/store/UpdateStatements.h"
 #include "platform/store/ViewImpl.h"
 #include "platform/store/ViewRules.h"
 
@@ -54,6 +56,9 @@ class TableView : public View::Impl {
     Database& Db();
     // `statement`, compiled on first use from the text `sql` gives, and reset.
     Statement& Prepared(Statement& statement, const std::function<std::string()>& sql);
+    // Every change of a field of the current record goes through here, so that the row image
+    // knows what the row holds.
+    void SetField(size_t position, Variant value);
 
     // Header and detail.
     void LinkHeader(TableView* header);
@@ -74,6 +79,8 @@ class TableView : public View::Impl {
     void WritePendingLines();
     void InsertPending();
     void UpdateRow();
+    void WriteChangedFields(const std::vector<int>& changed, const std::vector<Variant>& key);
+    bool RowExists(const std::vector<Variant>& key);
     void DeleteRow();
     void DeleteDetailRows(const std::vector<Variant>& headerKey);
     int PendingIndex() const;
@@ -89,6 +96,7 @@ class TableView : public View::Impl {
     Record record_;
     Record original_;   // key fields as read or written: they find the row
     Record beforePut_;  // the record before a verified put, while its rules run
+    RowImage row_;      // what the row holds in the fields changed since it was read or written
     int putDepth_ = 0;
     bool exists_ = false;
     bool dirty_ = false;
@@ -101,7 +109,8 @@ class TableView : public View::Impl {
     std::vector<TableView*> details_;
     // Lines written since the header was last written: kept with the header's next Update.
     std::unique_ptr<Transaction> document_;
-    Statement insert_, update_, delete_;
+    Statement insert_, delete_, rowExists_;
+    UpdateStatements updates_;
     std::vector<Statement> reads_;  // Read per key order
 };
 
