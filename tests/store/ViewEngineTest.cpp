@@ -157,6 +157,85 @@ TEST_F(ViewEngineTest, InsertUpdateDelete) {
     EXPECT_THROW(orders_->Update(), PlatformError);  // not read
 }
 
+// Two desks read the same order and change different fields: each update writes only its own
+// changes (the caller's and those the rules made), so both stay.
+TEST_F(ViewEngineTest, AnUpdateKeepsAnotherDesksChangeToOtherFields) {
+    AddOrders({{"A", "C1"}});
+    Database otherDb(path_, OpenMode::ReadWrite);
+    ErrorStack otherErrors;
+    CompanyDatabase otherCompany(otherDb, otherErrors, &rules_);
+    std::unique_ptr<View> other = otherCompany.OpenView(OrderHeader());
+    for (View* desk : {orders_.get(), other.get()}) {
+        desk->RecordClear();
+        F(*desk, "ORDUNIQ").PutWithoutVerification(1);
+        ASSERT_TRUE(desk->Read());
+    }
+    F(*other, "TOTAL").Put(5);
+    other->Update();
+    F(*orders_, "CUSTOMER").Put("C2");  // the rules fill SALESPER1
+    orders_->Update();
+    EXPECT_EQ(Count("SELECT count(*) FROM TTORDH WHERE ORDNUMBER = 'A' AND CUSTOMER = 'C2' AND "
+                    "SALESPER1 = 'REP1' AND TOTAL = 5"),
+              1);
+}
+
+// An update that changes a key field moves the row: the view finds it by the new key, and the
+// next update goes to it there.
+TEST_F(ViewEngineTest, AnUpdateOfAKeyFieldIsFoundByTheNewKey) {
+    struct Case {
+        const char* field;
+        Variant value;
+        int order;
+        std::vector<std::pair<const char*, Variant>> newKey;
+    };
+    const std::vector<Case> cases = {
+        {"ORDUNIQ", Variant(7), 0, {{"ORDUNIQ", Variant(7)}}},
+        {"ORDNUMBER", Variant("Z"), 1, {{"ORDNUMBER", Variant("Z")}}},
+        {"CUSTOMER", Variant("C9"), 2, {{"CUSTOMER", Variant("C9")}, {"ORDNUMBER", Variant("A")}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        db_.Run("DELETE FROM TTORDH");
+        AddOrders({{"A", "C1"}, {"B", "C1"}});
+        orders_->SetOrder(0);
+        orders_->RecordClear();
+        F(*orders_, "ORDUNIQ").PutWithoutVerification(1);
+        ASSERT_TRUE(orders_->Read());
+        F(*orders_, c.field).PutWithoutVerification(c.value);
+        orders_->Update();
+        F(*orders_, "TOTAL").Put(3);
+        orders_->Update();
+
+        orders_->SetOrder(c.order);
+        orders_->RecordClear();
+        for (const auto& [field, value] : c.newKey)
+            F(*orders_, field).PutWithoutVerification(value);
+        ASSERT_TRUE(orders_->Read());
+        EXPECT_EQ(F(*orders_, "TOTAL").Value().ToInt32(), 3);
+        EXPECT_EQ(F(*orders_, "ORDNUMBER").Value().ToText(), c.order == 1 ? "Z" : "A");
+        EXPECT_EQ(Count("SELECT count(*) FROM TTORDH WHERE TOTAL = 3"), 1);
+        EXPECT_EQ(Count("SELECT count(*) FROM TTORDH"), 2);
+    }
+}
+
+TEST_F(ViewEngineTest, AnUpdateOfARowAnotherDeskDeletedFails) {
+    for (bool changeAField : {false, true}) {
+        SCOPED_TRACE(changeAField ? "a field changed" : "nothing changed");
+        db_.Run("DELETE FROM TTORDH");
+        AddOrders({{"A", "C1"}});
+        orders_->RecordClear();
+        F(*orders_, "ORDUNIQ").PutWithoutVerification(1);
+        ASSERT_TRUE(orders_->Read());
+        Database(path_, OpenMode::ReadWrite).Run("DELETE FROM TTORDH");
+        if (changeAField) F(*orders_, "TOTAL").Put(4);
+        errors_.Clear();
+        EXPECT_THROW(orders_->Update(), PlatformError);
+        ASSERT_EQ(errors_.Count(), 1);
+        EXPECT_NE(errors_.Text(0).find("no longer exists"), std::string::npos) << errors_.Text(0);
+        EXPECT_EQ(Count("SELECT count(*) FROM TTORDH"), 0);
+    }
+}
+
 TEST_F(ViewEngineTest, RecordGenerateInsertsWhenAsked) {
     orders_->RecordGenerate(false);
     EXPECT_EQ(F(*orders_, "ORDNUMBER").Value().ToText(), "GEN");
