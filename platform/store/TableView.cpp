@@ -1,6 +1,7 @@
 #include "platform/store/TableView.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/base/PlatformError.h"
 #include "platform/store/CompanyDatabase.h"
@@ -368,7 +369,7 @@ void TableView::Insert() {
         return;
     }
     JoinHeaderDocument();
-    InTransaction(&TableView::WriteRow);
+    InTransaction(&TableView::WriteRow, rules_ == nullptr && !LinesToWrite());
     for (TableView* detail : details_) {
         detail->pending_.Clear();
         detail->HeaderMoved();
@@ -379,13 +380,16 @@ void TableView::Insert() {
 }
 
 // Runs one write in its own transaction (or savepoint); on failure the record is as before.
-void TableView::InTransaction(void (TableView::*write)()) {
+// A write of one statement inside the caller's transaction needs no savepoint: a failing
+// statement leaves nothing behind.
+void TableView::InTransaction(void (TableView::*write)(), bool oneStatement) {
     Record before = record_;
     RowImage rowBefore = row_;
     try {
-        Transaction transaction(Db());
+        std::optional<Transaction> transaction;
+        if (!oneStatement || !Db().InTransaction()) transaction.emplace(Db());
         (this->*write)();
-        transaction.Commit();
+        if (transaction) transaction->Commit();
     } catch (...) {
         record_ = std::move(before);
         row_ = std::move(rowBefore);
@@ -443,6 +447,12 @@ void TableView::WritePendingLines() {
     record_ = std::move(current);
 }
 
+// Some detail holds lines that this header's insert writes with it.
+bool TableView::LinesToWrite() const {
+    return std::any_of(details_.begin(), details_.end(),
+                       [](const TableView* detail) { return !detail->pending_.Empty(); });
+}
+
 void TableView::InsertPending() {
     CopyHeaderKey();
     AssignLineNumber();
@@ -471,7 +481,7 @@ void TableView::Update() {
     } else {
         JoinHeaderDocument();
         try {
-            InTransaction(&TableView::UpdateRow);
+            InTransaction(&TableView::UpdateRow, rules_ == nullptr);
         } catch (...) {
             EndDocument(false);
             throw;
@@ -533,7 +543,7 @@ void TableView::Delete() {
         pending_.Erase(PendingIndex());
     } else {
         JoinHeaderDocument();
-        InTransaction(&TableView::DeleteRow);
+        InTransaction(&TableView::DeleteRow, false);
         EndDocument(true);
     }
     exists_ = false;

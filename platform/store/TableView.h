@@ -72,11 +72,12 @@ class TableView : public View::Impl {
     void AssignLineNumber();
 
     // Writing.
-    void InTransaction(void (TableView::*write)());
+    void InTransaction(void (TableView::*write)(), bool oneStatement);
     void JoinHeaderDocument();
     void EndDocument(bool keep);
     void WriteRow();
     void WritePendingLines();
+    bool LinesToWrite() const;
     void InsertPending();
     void UpdateRow();
     void WriteChangedFields(const std::vector<int>& changed, const std::vector<Variant>& key);

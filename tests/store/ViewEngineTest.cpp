@@ -4,6 +4,7 @@
 
 #include "platform/base/PlatformError.h"
 #include "platform/store/TableWriter.h"
+#include "platform/store/Transaction.h"
 #include "platform/store/ViewRules.h"
 #include "store/StoreFixture.h"
 
@@ -233,6 +234,35 @@ TEST_F(ViewEngineTest, AnUpdateOfARowAnotherDeskDeletedFails) {
         ASSERT_EQ(errors_.Count(), 1);
         EXPECT_NE(errors_.Text(0).find("no longer exists"), std::string::npos) << errors_.Text(0);
         EXPECT_EQ(Count("SELECT count(*) FROM TTORDH"), 0);
+    }
+}
+
+// Inside the caller's transaction a failing write undoes only itself: the caller's earlier
+// writes stay and its transaction goes on.
+TEST_F(ViewEngineTest, AFailingWriteInsideATransactionUndoesOnlyItself) {
+    AddOrders({{"A", "C1"}, {"B", "C1"}});
+    const std::vector<const RuleRegistry*> registries = {nullptr, &rules_};
+    for (const RuleRegistry* rules : registries) {
+        SCOPED_TRACE(rules == nullptr ? "without rules" : "with rules");
+        db_.Run("UPDATE TTORDH SET TOTAL = 0");
+        CompanyDatabase company(db_, errors_, rules);
+        std::unique_ptr<View> orders = company.OpenView(OrderHeader());
+        Transaction transaction(db_);
+        orders->RecordClear();
+        F(*orders, "ORDUNIQ").PutWithoutVerification(1);
+        ASSERT_TRUE(orders->Read());
+        F(*orders, "TOTAL").Put(5);
+        orders->Update();
+        F(*orders, "ORDUNIQ").PutWithoutVerification(2);
+        F(*orders, "TOTAL").Put(6);
+        EXPECT_THROW(orders->Update(), PlatformError);  // order 2 exists
+        orders->RecordClear();
+        F(*orders, "ORDUNIQ").PutWithoutVerification(2);
+        EXPECT_THROW(orders->Insert(), PlatformError);
+        transaction.Commit();
+        EXPECT_EQ(Count("SELECT count(*) FROM TTORDH WHERE ORDUNIQ = 1 AND TOTAL = 5"), 1);
+        EXPECT_EQ(Count("SELECT count(*) FROM TTORDH WHERE TOTAL = 0"), 1);
+        EXPECT_EQ(Count("SELECT count(*) FROM TTORDH"), 2);
     }
 }
 
