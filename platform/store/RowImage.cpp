@@ -4,8 +4,18 @@
 
 namespace platform::store {
 
+void RowImage::Start() {
+    Forget();
+    tracking_ = true;
+}
+
+void RowImage::Stop() {
+    Forget();
+    tracking_ = false;
+}
+
 void RowImage::Keep(size_t position, const Variant& rowValue) {
-    if (held_[position] != 0) return;
+    if (!Wants(position)) return;
     kept_.emplace_back(static_cast<int>(position), rowValue);
     held_[position] = 1;
 }
@@ -19,7 +29,7 @@ std::vector<int> RowImage::Changed(const std::vector<Variant>& record) const {
     return changed;
 }
 
-void RowImage::Clear() {
+void RowImage::Forget() {
     for (const auto& entry : kept_) held_[static_cast<size_t>(entry.first)] = 0;
     kept_.clear();
 }

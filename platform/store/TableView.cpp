@@ -70,11 +70,24 @@ Statement& TableView::Prepared(Statement& statement, const std::function<std::st
 }
 
 void TableView::SetField(size_t position, Variant value) {
-    if (def_.fields[position].stored && !row_.Holds(position)) {
+    const bool keep = def_.fields[position].stored && row_.Wants(position);
+    if (keep || undo_.Active()) {
         cursor_.Settle(static_cast<int>(position));
-        row_.Keep(position, record_[position]);
+        if (keep) row_.Keep(position, record_[position]);
+        undo_.NoteField(position, record_[position]);
     }
     record_[position] = std::move(value);
+}
+
+void TableView::NoteRecordReplaced() {
+    if (!undo_.Active()) return;
+    Settle();
+    undo_.NoteRecord(record_);
+}
+
+// Puts the record back as it was when the operation at `mark` began.
+void TableView::UndoSince(size_t mark) {
+    if (undo_.Undo(mark, record_)) cursor_.Forget(-1);  // no longer the row fetched last
 }
 
 Variant TableView::Value(int index) {
@@ -96,25 +109,20 @@ void TableView::Put(int index, const Variant& value, bool verify) {
         dirty_ = true;
         return;
     }
-    // The record as it was, in a buffer whose storage serves every put (a put the rules make
-    // while this one runs keeps its own copy).
+    // A refusal puts back every field the put and its rules changed.
     Settle();
-    Record nested;
-    Record& before = putDepth_ == 0 ? beforePut_ : nested;
-    before = record_;
-    bool wasDirty = dirty_;
-    SetField(position, std::move(coerced));
-    dirty_ = true;
-    ++putDepth_;
+    const bool wasDirty = dirty_;
+    const size_t mark = undo_.Begin();
     try {
+        SetField(position, std::move(coerced));
+        dirty_ = true;
         rules_->OnPut(*self, self->GetFields()[index]);
     } catch (...) {
-        --putDepth_;
-        record_.swap(before);
+        UndoSince(mark);
         dirty_ = wasDirty;
         throw;
     }
-    --putDepth_;
+    undo_.End();
 }
 
 void TableView::Rest() {
@@ -190,8 +198,8 @@ void TableView::HeaderMoved() {
     browsingPending_ = false;
     exists_ = false;
     dirty_ = false;
+    row_.Stop();
     CopyHeaderKey();
-    row_.Clear();
 }
 
 // The key that finds the current record's row, whatever the caller puts into the key fields.
@@ -206,7 +214,7 @@ void TableView::RecordArrived() {
     EndDocument(true);
     exists_ = true;
     dirty_ = false;
-    row_.Clear();
+    row_.Start();
     KeepOriginalKey();
     for (TableView* detail : details_) detail->HeaderMoved();
 }
@@ -279,6 +287,7 @@ void TableView::StartBrowse(Filter filter, bool ascending, bool fromStart) {
 }
 
 bool TableView::Fetch() {
+    NoteRecordReplaced();
     // Both leave the record alone when nothing comes.
     bool found = browsingPending_ ? pending_.Next(record_) : cursor_.Next(record_);
     if (found) RecordArrived();
@@ -299,6 +308,7 @@ bool TableView::GoBottom() {
 
 bool TableView::Read() {
     Settle();
+    NoteRecordReplaced();
     CopyHeaderKey();
     const std::vector<int> key = layout_.KeyCount() > 0 ? layout_.Key(order_) : std::vector<int>{};
     if (LinesPending()) {
@@ -337,12 +347,13 @@ bool TableView::Read() {
 
 void TableView::RecordClear() {
     EndDocument(true);
+    NoteRecordReplaced();
     cursor_.Forget(-1);
     record_ = defaults_;
+    row_.Stop();
     CopyHeaderKey();
     exists_ = false;
     dirty_ = false;
-    row_.Clear();
     KeepOriginalKey();
     for (TableView* detail : details_) detail->HeaderMoved();
     if (rules_ != nullptr) rules_->OnRecordClear(*self);
@@ -383,18 +394,19 @@ void TableView::Insert() {
 // A write of one statement inside the caller's transaction needs no savepoint: a failing
 // statement leaves nothing behind.
 void TableView::InTransaction(void (TableView::*write)(), bool oneStatement) {
-    Record before = record_;
     RowImage rowBefore = row_;
+    const size_t mark = undo_.Begin();
     try {
         std::optional<Transaction> transaction;
         if (!oneStatement || !Db().InTransaction()) transaction.emplace(Db());
         (this->*write)();
         if (transaction) transaction->Commit();
     } catch (...) {
-        record_ = std::move(before);
+        UndoSince(mark);
         row_ = std::move(rowBefore);
         throw;
     }
+    undo_.End();
 }
 
 // A line written to a document header that exists joins the header's document transaction:
@@ -427,13 +439,14 @@ void TableView::WriteRow() {
             Fail(def_.viewId, Title() + ": the record already exists.");
         throw;
     }
-    row_.Clear();
+    row_.Start();
     for (TableView* detail : details_) detail->WritePendingLines();
     if (rules_ != nullptr) rules_->OnAfterInsert(*self);
 }
 
 // Writes the lines kept in memory; the header row is already written in this transaction.
 void TableView::WritePendingLines() {
+    NoteRecordReplaced();
     Record current = record_;
     try {
         for (const Record& line : pending_.Lines()) {
@@ -461,7 +474,7 @@ void TableView::InsertPending() {
     pending_.Add(record_);
     exists_ = true;
     dirty_ = false;
-    row_.Clear();
+    row_.Start();
     KeepOriginalKey();
 }
 
@@ -503,7 +516,7 @@ void TableView::UpdateRow() {
     } else {
         WriteChangedFields(changed, key);
     }
-    row_.Clear();
+    row_.Start();
     if (rules_ != nullptr) rules_->OnAfterUpdate(*self);
 }
 

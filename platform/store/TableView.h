@@ -6,6 +6,7 @@
 
 #include "platform/base/Variant.h"
 #include "platform/store/PendingLines.h"
+#include "platform/store/RecordUndo.h"
 #include "platform/store/RowImage.h"
 #include "platform/store/Statement.h"
 #include "platform/store/TableCursor.h"
@@ -57,8 +58,11 @@ class TableView : public View::Impl {
     // `statement`, compiled on first use from the text `sql` gives, and reset.
     Statement& Prepared(Statement& statement, const std::function<std::string()>& sql);
     // Every change of a field of the current record goes through here, so that the row image
-    // knows what the row holds.
+    // knows what the row holds and a failing operation can put the field back.
     void SetField(size_t position, Variant value);
+    // The whole current record is about to be replaced.
+    void NoteRecordReplaced();
+    void UndoSince(size_t mark);
 
     // Header and detail.
     void LinkHeader(TableView* header);
@@ -95,10 +99,9 @@ class TableView : public View::Impl {
     ViewRules* rules_;
     Record defaults_;  // a blank record
     Record record_;
-    Record original_;   // key fields as read or written: they find the row
-    Record beforePut_;  // the record before a verified put, while its rules run
-    RowImage row_;      // what the row holds in the fields changed since it was read or written
-    int putDepth_ = 0;
+    Record original_;  // key fields as read or written: they find the row
+    RowImage row_;     // what the row holds in the fields changed since it was read or written
+    RecordUndo undo_;  // changes of the record while a verified put or a write runs
     bool exists_ = false;
     bool dirty_ = false;
     int order_ = 0;

@@ -26,6 +26,10 @@ class OrderRules : public ViewRules {
         Field& id = view.GetFields().ByName("ORDUNIQ");
         if (id.Value().ToInt32() == 0) id.PutWithoutVerification(++lastNumber);
     }
+    void OnAfterInsert(View& view) override {
+        if (view.GetFields().ByName("ORDNUMBER").Value().ToText() == "AFTER")
+            view.GetFields().ByName("TYPE").PutWithoutVerification(3);
+    }
     void OnRecordGenerate(View& view) override {
         view.GetFields().ByName("ORDNUMBER").PutWithoutVerification("GEN");
     }
@@ -264,6 +268,28 @@ TEST_F(ViewEngineTest, AFailingWriteInsideATransactionUndoesOnlyItself) {
         EXPECT_EQ(Count("SELECT count(*) FROM TTORDH WHERE TOTAL = 0"), 1);
         EXPECT_EQ(Count("SELECT count(*) FROM TTORDH"), 2);
     }
+}
+
+// What the rules change after the row was inserted is written by the next update.
+TEST_F(ViewEngineTest, AnUpdateWritesWhatTheRulesChangedAfterTheInsert) {
+    orders_->RecordClear();
+    F(*orders_, "ORDNUMBER").Put("AFTER");
+    orders_->Insert();
+    EXPECT_EQ(Count("SELECT count(*) FROM TTORDH WHERE ORDNUMBER = 'AFTER' AND TYPE = 0"), 1);
+    orders_->Update();
+    EXPECT_EQ(Count("SELECT count(*) FROM TTORDH WHERE ORDNUMBER = 'AFTER' AND TYPE = 3"), 1);
+}
+
+// A write that fails puts back what the rules changed while it ran.
+TEST_F(ViewEngineTest, AFailedInsertPutsBackWhatTheRulesChanged) {
+    InsertRow(db_, OrderHeader(), {{"ORDUNIQ", 101}, {"ORDNUMBER", "TAKEN"}});
+    orders_->RecordClear();
+    F(*orders_, "ORDNUMBER").Put("NEW");
+    EXPECT_THROW(orders_->Insert(), PlatformError);  // the rules number it 101
+    EXPECT_EQ(F(*orders_, "ORDUNIQ").Value().ToInt32(), 0);
+    EXPECT_EQ(F(*orders_, "ORDNUMBER").Value().ToText(), "NEW");
+    orders_->Insert();  // numbered 102
+    EXPECT_EQ(Count("SELECT count(*) FROM TTORDH WHERE ORDUNIQ = 102 AND ORDNUMBER = 'NEW'"), 1);
 }
 
 TEST_F(ViewEngineTest, RecordGenerateInsertsWhenAsked) {
