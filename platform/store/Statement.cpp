@@ -113,6 +113,14 @@ void Statement::Bind(const std::string& name, const Variant& value) {
     Bind(index, value);
 }
 
+void Statement::BindText(int index, std::string_view text) {
+    // An empty view may have no data, which SQLite would bind as NULL.
+    const char* data = text.data() != nullptr ? text.data() : "";
+    Check(
+        sqlite3_bind_text(Require(), index, data, static_cast<int>(text.size()), SQLITE_TRANSIENT),
+        "Binding a value");
+}
+
 void Statement::BindAll(const std::vector<Variant>& values) {
     for (size_t i = 0; i < values.size(); ++i) Bind(static_cast<int>(i) + 1, values[i]);
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/base/Variant.h"
@@ -40,6 +41,7 @@ class Statement {
     void Bind(int index, const Variant& value);
     void Bind(const std::string& name, const Variant& value);  // ":name", "@name" or "?NNN"
     void BindAll(const std::vector<Variant>& values);          // 1..n in order
+    void BindText(int index, std::string_view text);
     void ClearBindings();
 
     // Next row: true when a row came, false when done.

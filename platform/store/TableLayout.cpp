@@ -151,12 +151,18 @@ void TableLayout::BindRecord(Statement& statement, const std::vector<Variant>& r
     BindFields(statement, record, stored_, 1);
 }
 
+// The values ToColumnValue gives, bound without copying them first.
 void TableLayout::BindFields(Statement& statement, const std::vector<Variant>& record,
                              const std::vector<int>& positions, int first) const {
     for (size_t i = 0; i < positions.size(); ++i) {
         auto position = static_cast<size_t>(positions[i]);
-        statement.Bind(first + static_cast<int>(i),
-                       ToColumnValue(def_.fields[position], record[position]));
+        const int index = first + static_cast<int>(i);
+        if (def_.fields[position].type == FieldType::Text) {
+            const std::string text = record[position].ToText();
+            statement.BindText(index, platform::TrimRight(text, kSpaces));
+        } else {
+            statement.Bind(index, record[position]);
+        }
     }
 }
 
