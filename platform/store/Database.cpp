@@ -26,6 +26,13 @@ void FailIfBusy(int rc) {
         throw PlatformError(errors::kDatabaseBusy, kSource, kBusyMessage);
 }
 
+// Once per process, before SQLite starts: no memory statistics, which would take a global lock
+// around every allocation SQLite makes. Too late when something else started SQLite first.
+void ConfigureLibrary() {
+    static const int configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    (void)configured;
+}
+
 int OpenFlags(OpenMode mode) {
     switch (mode) {
         case OpenMode::ReadOnly:
@@ -68,6 +75,7 @@ void Database::Open(const std::string& path, OpenMode mode) {
     if (mode != OpenMode::Create && !std::filesystem::is_regular_file(path)) {
         Fail("The database \"" + path + "\" does not exist.");
     }
+    ConfigureLibrary();
     sqlite3* handle = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &handle, OpenFlags(mode) | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
