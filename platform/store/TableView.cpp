@@ -186,8 +186,9 @@ void TableView::CopyHeaderKey() {
     const std::vector<int>& theirs = header_->layout_.Key(0);
     for (size_t i = 0; i < theirs.size(); ++i) {
         auto position = static_cast<size_t>(mine[i]);
-        SetField(position, CoerceFieldValue(def_.fields[position],
-                                            header_->record_[static_cast<size_t>(theirs[i])]));
+        const Variant& value = header_->record_[static_cast<size_t>(theirs[i])];
+        if (record_[position] == value) continue;  // the same key again
+        SetField(position, CoerceFieldValue(def_.fields[position], value));
     }
 }
 
