@@ -505,6 +505,28 @@ TEST_F(ViewEngineTest, AFetchedRowKeepsItsFieldsWhateverComesAfterIt) {
     }
 }
 
+// A browse opened inside a transaction that ends first reads on in one snapshot: the last row
+// is finished as it was fetched, whatever another desk wrote since.
+TEST_F(ViewEngineTest, ABrowseOpenedInATransactionKeepsItsSnapshotAfterTheCommit) {
+    TableWriter writer(db_, OrderHeader());
+    writer.Insert({{"ORDUNIQ", 1}, {"ORDNUMBER", "A"}, {"CUSTOMER", "CA"}, {"TOTAL", 1}});
+    writer.Insert({{"ORDUNIQ", 2}, {"ORDNUMBER", "B"}, {"CUSTOMER", "CB"}, {"TOTAL", 2}});
+    Database other(path_, OpenMode::ReadWrite);
+    orders_->SetOrder(1);
+    orders_->RecordClear();
+    {
+        Transaction transaction(db_);
+        orders_->Browse("(ORDNUMBER<=\"B\")", true);
+        ASSERT_TRUE(orders_->Fetch());
+        transaction.Commit();
+    }
+    ASSERT_TRUE(orders_->Fetch());
+    other.Run("UPDATE TTORDH SET CUSTOMER = 'CHANGED', TOTAL = 9 WHERE ORDNUMBER = 'B'");
+    EXPECT_FALSE(orders_->Fetch());
+    EXPECT_EQ(F(*orders_, "CUSTOMER").Value().ToText(), "CB");
+    EXPECT_EQ(F(*orders_, "TOTAL").Value().ToInt32(), 2);
+}
+
 TEST_F(ViewEngineTest, GoTopAndGoBottom) {
     AddOrders({{"A", ""}, {"B", ""}, {"C", ""}});
     orders_->SetOrder(1);
