@@ -72,6 +72,8 @@ void InvoiceRules::FillFromShipment(store::View& view) {
     SetField(view, "INVNETWTX", total);
 }
 
+// The shipment and the order are marked before the invoice's rows are written: the insert's
+// transaction keeps all of them, or none.
 void InvoiceRules::OnBeforeInsert(store::View& view) {
     ShipmentBook shipment(view.Company());
     shipment.Require(TextOf(view, "SHINUMBER"));
@@ -85,11 +87,6 @@ void InvoiceRules::OnBeforeInsert(store::View& view) {
     store::CompanyDatabase& company = view.Company();
     SetField(view, "INVUNIQ", DocumentNumbers::NextUniquifier(company, "OE0420"));
     SetField(view, "INVNUMBER", DocumentNumbers::Take(company, DocumentNumbers::Kind::Invoice));
-}
-
-void InvoiceRules::OnAfterInsert(store::View& view) {
-    ShipmentBook shipment(view.Company());
-    shipment.Require(TextOf(view, "SHINUMBER"));
     shipment.MarkInvoiced(TextOf(view, "INVNUMBER"));
     UpdateOrder(view);
 }

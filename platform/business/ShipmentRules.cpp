@@ -66,9 +66,7 @@ void ShipmentRules::FillFromOrder(store::View& view) {
     ShipmentLines::FillFromOrder(lines, order);
 }
 
-void ShipmentRules::OnBeforeInsert(store::View& view) { ShipmentPosting::Prepare(view); }
-
-void ShipmentRules::OnAfterInsert(store::View& view) { ShipmentPosting::Apply(view); }
+void ShipmentRules::OnBeforeInsert(store::View& view) { ShipmentPosting::Post(view); }
 
 Variant ShipmentRules::ComputeField(store::View& view, const store::Field& field) {
     const std::string name = store::UpperCase(field.Name());

@@ -226,7 +226,9 @@ std::optional<std::string> OrderShipper::InvoiceShipment(std::int16_t level,
         invoice.RecordClear();
         const std::string before = fields[kInvNumber].Value().ToText();
         invoice.RecordGenerate(false);
-        fields[kInvShipment].Put(Variant(shipmentNumber));
+        // The Process that follows takes the shipment (checks it and copies it over), so the
+        // number goes in unverified: the shipment is read once.
+        fields[kInvShipment].PutWithoutVerification(Variant(shipmentNumber));
         fields[kInvGetShipment].Put(Variant(std::int16_t{1}));
         invoice.Process();
         fields[kInvDate].Put(options_.invoiceDate);
