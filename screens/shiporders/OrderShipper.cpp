@@ -93,8 +93,7 @@ ShipOrderOutcome OrderShipper::Ship(const std::string& order, bool wantInvoice,
 bool OrderShipper::PrepareShipment(const std::string& order) {
     View& header = Header();
     auto& fields = header.GetFields();
-    header.RecordClear();
-    header.RecordGenerate(false);
+    header.RecordGenerate(false);  // from a cleared record
     fields[kShiOrder].Put(Variant(order));
     fields[kShiGetOrder].Put(Variant(std::int16_t{1}));
     fields[kShiShipAll].Put(Variant(std::int16_t{0}));
