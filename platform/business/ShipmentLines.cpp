@@ -65,17 +65,19 @@ void ShipmentLines::ShipOutstanding(store::View& lines) {
     }
 }
 
+void ShipmentLines::Totals::Add(store::View& lines) {
+    if (IsItem(lines)) {
+        quantity += DecimalOf(lines, "QTYSHIPPED");
+    } else {
+        ++otherLines;
+    }
+    amount += DecimalOf(lines, "EXTINVMISC");
+}
+
 ShipmentLines::Totals ShipmentLines::Sum(store::View& lines) {
     Totals totals;
     BrowseAll(lines);
-    while (lines.Fetch()) {
-        if (IsItem(lines)) {
-            totals.quantity += DecimalOf(lines, "QTYSHIPPED");
-        } else {
-            ++totals.otherLines;
-        }
-        totals.amount += DecimalOf(lines, "EXTINVMISC");
-    }
+    while (lines.Fetch()) totals.Add(lines);
     return totals;
 }
 

@@ -32,8 +32,7 @@ void ShipmentPosting::Run() {
     order_.RequireShippable();
     CheckDate();
     ReadOrderLines();
-    CheckLines();
-    const ShipmentLines::Totals totals = ShipmentLines::Sum(ComposedView(shipment_, "OE0691"));
+    const ShipmentLines::Totals totals = CheckLines();
     if (totals.quantity.IsZero() && totals.otherLines == 0) {
         store::Refuse("There is nothing to ship on order " + order_.Number() + ".");
     }
@@ -63,7 +62,8 @@ void ShipmentPosting::CheckDate() {
     }
 }
 
-void ShipmentPosting::CheckLines() {
+ShipmentLines::Totals ShipmentPosting::CheckLines() {
+    ShipmentLines::Totals totals;
     store::View& lines = ComposedView(shipment_, "OE0691");
     BrowseAll(lines);
     while (lines.Fetch()) {
@@ -80,7 +80,9 @@ void ShipmentPosting::CheckLines() {
                           " was shipped meanwhile by another shipment. Nothing was shipped.");
         }
         shipped_.push_back(line);
+        totals.Add(lines);
     }
+    return totals;
 }
 
 void ShipmentPosting::CheckItemLine(store::View& line, const OrderLine& ordered) {

@@ -7,6 +7,7 @@
 
 #include "platform/base/Decimal.h"
 #include "platform/business/OrderBook.h"
+#include "platform/business/ShipmentLines.h"
 #include "platform/store/View.h"
 
 namespace platform::business {
@@ -38,7 +39,8 @@ class ShipmentPosting {
     void Run();
     void ReadOrderLines();
     void CheckDate();
-    void CheckLines();
+    // Checks every line against the order; what the lines come to.
+    ShipmentLines::Totals CheckLines();
     void CheckItemLine(store::View& line, const OrderLine& ordered);
     void CheckCredit();
     void ApplyToOrder(const std::string& shipmentNumber);
