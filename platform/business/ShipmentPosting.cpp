@@ -28,11 +28,12 @@ ShipmentPosting::ShipmentPosting(store::View& shipment)
 void ShipmentPosting::Post(store::View& shipment) { ShipmentPosting(shipment).Run(); }
 
 void ShipmentPosting::Run() {
+    store::View& lines = ComposedView(shipment_, "OE0691");
     order_.Require(TextOf(shipment_, "ORDNUMBER"));
     order_.RequireShippable();
     CheckDate();
     ReadOrderLines();
-    const ShipmentLines::Totals totals = CheckLines();
+    const ShipmentLines::Totals totals = CheckLines(lines);
     if (totals.quantity.IsZero() && totals.otherLines == 0) {
         store::Refuse("There is nothing to ship on order " + order_.Number() + ".");
     }
@@ -62,9 +63,8 @@ void ShipmentPosting::CheckDate() {
     }
 }
 
-ShipmentLines::Totals ShipmentPosting::CheckLines() {
+ShipmentLines::Totals ShipmentPosting::CheckLines(store::View& lines) {
     ShipmentLines::Totals totals;
-    store::View& lines = ComposedView(shipment_, "OE0691");
     BrowseAll(lines);
     while (lines.Fetch()) {
         ShippedLine line{IntOf(lines, "ORDLINENUM"), ShipmentLines::IsItem(lines),

@@ -40,7 +40,7 @@ class ShipmentPosting {
     void ReadOrderLines();
     void CheckDate();
     // Checks every line against the order; what the lines come to.
-    ShipmentLines::Totals CheckLines();
+    ShipmentLines::Totals CheckLines(store::View& lines);
     void CheckItemLine(store::View& line, const OrderLine& ordered);
     void CheckCredit();
     void ApplyToOrder(const std::string& shipmentNumber);
