@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Decimal.h"
+#include "platform/business/ViewAccess.h"
 #include "platform/store/View.h"
 
 namespace platform::business {
@@ -11,6 +12,12 @@ class OrderBook;
 class ShipmentLines {
   public:
     static constexpr int kItemLine = 1;
+
+    // Fields of a shipment line read or set for every line.
+    struct Fields {
+        static const NamedField kOrderLine, kType, kOrdered, kToShip, kBackordered, kCommitted,
+            kUnitPrice, kAmount;
+    };
 
     struct Totals {
         // Counts the current line of `lines`.

@@ -50,7 +50,8 @@ void ShipmentPosting::ReadOrderLines() {
     store::View& lines = order_.Lines();
     BrowseAll(lines);
     while (lines.Fetch())
-        orderLines_[IntOf(lines, "LINENUM")] = {order_.LineIsComplete(), order_.Outstanding()};
+        orderLines_[IntOf(lines, OrderBook::LineFields::kNumber)] = {order_.LineIsComplete(),
+                                                                     order_.Outstanding()};
 }
 
 void ShipmentPosting::CheckDate() {
@@ -67,8 +68,9 @@ ShipmentLines::Totals ShipmentPosting::CheckLines(store::View& lines) {
     ShipmentLines::Totals totals;
     BrowseAll(lines);
     while (lines.Fetch()) {
-        ShippedLine line{IntOf(lines, "ORDLINENUM"), ShipmentLines::IsItem(lines),
-                         DecimalOf(lines, "QTYSHIPPED")};
+        ShippedLine line{IntOf(lines, ShipmentLines::Fields::kOrderLine),
+                         ShipmentLines::IsItem(lines),
+                         DecimalOf(lines, ShipmentLines::Fields::kToShip)};
         const auto ordered = orderLines_.find(line.orderLine);
         if (ordered == orderLines_.end()) {
             store::Refuse(LineName(lines) + " is no longer on order " + order_.Number() + ".");
@@ -86,7 +88,7 @@ ShipmentLines::Totals ShipmentPosting::CheckLines(store::View& lines) {
 }
 
 void ShipmentPosting::CheckItemLine(store::View& line, const OrderLine& ordered) {
-    const Decimal wanted = DecimalOf(line, "QTYSHIPPED");
+    const Decimal wanted = DecimalOf(line, ShipmentLines::Fields::kToShip);
     if (wanted.Sign() < 0)
         store::Refuse(LineName(line) + ": the quantity to ship cannot be negative.");
     if (wanted.IsZero()) return;
@@ -119,21 +121,23 @@ void ShipmentPosting::ApplyToOrder(const std::string& shipmentNumber) {
 void ShipmentPosting::ApplyLine(const ShippedLine& line) {
     if (line.item && line.quantity.IsZero()) return;
     if (!order_.FindLine(line.orderLine)) return;
+    using Ordered = OrderBook::LineFields;
     store::View& orderLine = order_.Lines();
     if (line.item) {
-        SetField(orderLine, "QTYSHPTODT", DecimalOf(orderLine, "QTYSHPTODT") + line.quantity);
+        SetField(orderLine, Ordered::kShippedToDate,
+                 DecimalOf(orderLine, Ordered::kShippedToDate) + line.quantity);
         // What ships comes out of the committed stock first; the rest of what remains stays
         // backordered.
         const Decimal remaining = order_.Outstanding();
-        Decimal committed = DecimalOf(orderLine, "QTYCOMMIT") - line.quantity;
+        Decimal committed = DecimalOf(orderLine, Ordered::kCommitted) - line.quantity;
         if (committed.Sign() < 0) committed = Decimal();
         committed = std::min(committed, remaining);
-        SetField(orderLine, "QTYBACKORD", remaining - committed);
-        SetField(orderLine, "QTYCOMMIT", committed);
-        SetField(orderLine, "QTYSHIPPED", Decimal());
-        SetField(orderLine, "COMPLETE", remaining.IsZero() ? 1 : 0);
+        SetField(orderLine, Ordered::kBackordered, remaining - committed);
+        SetField(orderLine, Ordered::kCommitted, committed);
+        SetField(orderLine, Ordered::kToShip, Decimal());
+        SetField(orderLine, Ordered::kComplete, remaining.IsZero() ? 1 : 0);
     } else {
-        SetField(orderLine, "COMPLETE", 1);
+        SetField(orderLine, Ordered::kComplete, 1);
     }
     orderLine.Update();
     orderLines_[line.orderLine].complete = order_.LineIsComplete();

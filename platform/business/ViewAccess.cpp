@@ -21,8 +21,23 @@ store::View& ComposedView(store::View& view, const std::string& viewId) {
     return *composed;
 }
 
+namespace {
+
+std::string TextIn(const store::Field& field) { return store::TrimRight(field.Value().ToText()); }
+
+}  // namespace
+
+store::Field& NamedField::Of(store::View& view) const {
+    std::call_once(found_, [this] {
+        def_ = store::Catalogue::Instance().Find(viewId_);
+        position_ = def_ != nullptr ? def_->PositionOf(name_) : -1;
+    });
+    if (&view.Def() == def_ && position_ >= 0) return view.GetFields()[position_];
+    return view.GetFields().ByName(name_);
+}
+
 std::string TextOf(store::View& view, const std::string& field) {
-    return store::TrimRight(view.GetFields().ByName(field).Value().ToText());
+    return TextIn(view.GetFields().ByName(field));
 }
 
 Decimal DecimalOf(store::View& view, const std::string& field) {
@@ -39,6 +54,20 @@ Date DateOf(store::View& view, const std::string& field) {
 
 void SetField(store::View& view, const std::string& field, const Variant& value) {
     view.GetFields().ByName(field).PutWithoutVerification(value);
+}
+
+std::string TextOf(store::View& view, const NamedField& field) { return TextIn(field.Of(view)); }
+
+Decimal DecimalOf(store::View& view, const NamedField& field) {
+    return field.Of(view).Value().ToDecimal();
+}
+
+std::int32_t IntOf(store::View& view, const NamedField& field) {
+    return field.Of(view).Value().ToInt32();
+}
+
+void SetField(store::View& view, const NamedField& field, const Variant& value) {
+    field.Of(view).PutWithoutVerification(value);
 }
 
 SharedFields::Pairs SharedFields::Match(const store::ViewDef& from,

@@ -22,12 +22,34 @@ store::View& ComposedView(store::View& view, const std::string& viewId);
 // The composed view of `viewId`, or nullptr.
 store::View* FindComposedView(store::View& view, const std::string& viewId);
 
+// A field of a catalogue view that the rules read or set for every record: its position is
+// looked up once, at the first use, and serves every view of that definition (a view of
+// another definition is searched by name).
+class NamedField {
+  public:
+    NamedField(const char* viewId, const char* name) : viewId_(viewId), name_(name) {}
+
+    store::Field& Of(store::View& view) const;
+
+  private:
+    const char* viewId_;
+    const char* name_;
+    mutable std::once_flag found_;
+    mutable const store::ViewDef* def_ = nullptr;
+    mutable int position_ = -1;
+};
+
 std::string TextOf(store::View& view, const std::string& field);
 Decimal DecimalOf(store::View& view, const std::string& field);
 std::int32_t IntOf(store::View& view, const std::string& field);
 Date DateOf(store::View& view, const std::string& field);
 // Stores a value the rules derived (no verification, so no rule runs again).
 void SetField(store::View& view, const std::string& field, const Variant& value);
+
+std::string TextOf(store::View& view, const NamedField& field);
+Decimal DecimalOf(store::View& view, const NamedField& field);
+std::int32_t IntOf(store::View& view, const NamedField& field);
+void SetField(store::View& view, const NamedField& field, const Variant& value);
 
 // The fields that two views both have by the same name, except fillers, fields the target does
 // not store and the names in `except` (upper case): what a rule copies from one record to
