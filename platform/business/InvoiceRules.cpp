@@ -63,11 +63,13 @@ void InvoiceRules::FillFromShipment(store::View& view) {
     store::View& shipped = shipment.Lines();
     BrowseAll(shipped);
     while (shipped.Fetch()) {
-        if (ShipmentLines::IsItem(shipped) && DecimalOf(shipped, "QTYSHIPPED").IsZero()) continue;
+        if (ShipmentLines::IsItem(shipped) &&
+            DecimalOf(shipped, ShipmentLines::Fields::kToShip).IsZero())
+            continue;
         lines.RecordClear();
         kLineFromShipment.Copy(shipped, lines);
         lines.Insert();
-        total += DecimalOf(shipped, "EXTINVMISC");
+        total += DecimalOf(shipped, ShipmentLines::Fields::kAmount);
     }
     SetField(view, "INVNETWTX", total);
 }
