@@ -9,6 +9,8 @@ namespace {
 
 constexpr int kOrderNumberKey = 1;
 constexpr int kItemLine = 1;
+// The lines' primary key: the order's uniquifier, then the line number.
+constexpr int kLineKey = 0;
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
@@ -22,6 +24,16 @@ store::ViewPool::ViewSet OpenOrderViews(store::CompanyDatabase& company) {
 }
 
 }  // namespace
+
+const NamedField OrderBook::LineFields::kNumber("OE0500", "LINENUM");
+const NamedField OrderBook::LineFields::kType("OE0500", "LINETYPE");
+const NamedField OrderBook::LineFields::kComplete("OE0500", "COMPLETE");
+const NamedField OrderBook::LineFields::kOrdered("OE0500", "QTYORDERED");
+const NamedField OrderBook::LineFields::kShippedToDate("OE0500", "QTYSHPTODT");
+const NamedField OrderBook::LineFields::kCommitted("OE0500", "QTYCOMMIT");
+const NamedField OrderBook::LineFields::kBackordered("OE0500", "QTYBACKORD");
+const NamedField OrderBook::LineFields::kToShip("OE0500", "QTYSHIPPED");
+const NamedField OrderBook::LineFields::kAmount("OE0500", "EXTINVMISC");
 
 OrderBook::OrderBook(store::CompanyDatabase& company)
     : views_(company.Pool().Lend("OrderBook", [&company] { return OpenOrderViews(company); })) {}
@@ -48,27 +60,17 @@ void OrderBook::RequireShippable() {
 }
 
 bool OrderBook::FindLine(std::int32_t lineNumber) {
-    Lines().RecordClear();
-    Lines().Browse("LINENUM = " + std::to_string(lineNumber), true);
-    return Lines().Fetch();
+    return ReadBy(Lines(), kLineKey, "LINENUM", Variant(lineNumber));
 }
 
 Decimal OrderBook::Outstanding() {
-    Decimal outstanding = DecimalOf(Lines(), "QTYORDERED") - DecimalOf(Lines(), "QTYSHPTODT");
+    Decimal outstanding =
+        DecimalOf(Lines(), LineFields::kOrdered) - DecimalOf(Lines(), LineFields::kShippedToDate);
     return outstanding.Sign() > 0 ? outstanding : Decimal();
 }
 
-bool OrderBook::LineIsItem() { return IntOf(Lines(), "LINETYPE") == kItemLine; }
+bool OrderBook::LineIsItem() { return IntOf(Lines(), LineFields::kType) == kItemLine; }
 
-bool OrderBook::LineIsComplete() { return IntOf(Lines(), "COMPLETE") != 0; }
-
-void OrderBook::CloseAfterShipment(const std::string& shipmentNumber) {
-    bool open = false;
-    BrowseAll(Lines());
-    while (!open && Lines().Fetch()) open = !LineIsComplete();
-    SetField(Header(), "LASTSHINUM", shipmentNumber);
-    SetField(Header(), "COMPLETE", open ? kIncomplete : kComplete);
-    Header().Update();
-}
+bool OrderBook::LineIsComplete() { return IntOf(Lines(), LineFields::kComplete) != 0; }
 
 }  // namespace platform::business

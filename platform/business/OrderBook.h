@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/base/Decimal.h"
+#include "platform/business/ViewAccess.h"
 #include "platform/store/CompanyDatabase.h"
 #include "platform/store/View.h"
 
@@ -17,6 +18,12 @@ class OrderBook {
     static constexpr int kIncomplete = 1;
     static constexpr int kComplete = 2;
     static constexpr int kActiveOrder = 1;
+
+    // Fields of an order line (OE0500) read or set for every line.
+    struct LineFields {
+        static const NamedField kNumber, kType, kComplete, kOrdered, kShippedToDate, kCommitted,
+            kBackordered, kToShip, kAmount;
+    };
 
     explicit OrderBook(store::CompanyDatabase& company);
 
@@ -37,9 +44,6 @@ class OrderBook {
     Decimal Outstanding();
     bool LineIsItem();
     bool LineIsComplete();
-
-    // Marks the order header complete when no line remains open, and records the shipment.
-    void CloseAfterShipment(const std::string& shipmentNumber);
 
   private:
     store::ViewPool::Loan views_;

@@ -11,12 +11,26 @@ namespace {
 
 constexpr int kAmountDecimals = 3;
 
+// What comes over from the order's lines: every field they share but these.
+const SharedFields kFromOrderLine({"ORDUNIQ", "QTYORDERED", "QTYSHIPPED", "COMPLETE",
+                                   "EXTINVMISC"});
+
 }  // namespace
 
-bool ShipmentLines::IsItem(store::View& line) { return IntOf(line, "LINETYPE") == kItemLine; }
+const NamedField ShipmentLines::Fields::kOrderLine("OE0691", "ORDLINENUM");
+const NamedField ShipmentLines::Fields::kType("OE0691", "LINETYPE");
+const NamedField ShipmentLines::Fields::kOrdered("OE0691", "QTYORDERED");
+const NamedField ShipmentLines::Fields::kToShip("OE0691", "QTYSHIPPED");
+const NamedField ShipmentLines::Fields::kBackordered("OE0691", "QTYBACKORD");
+const NamedField ShipmentLines::Fields::kCommitted("OE0691", "QTYCOMMIT");
+const NamedField ShipmentLines::Fields::kUnitPrice("OE0691", "UNITPRICE");
+const NamedField ShipmentLines::Fields::kAmount("OE0691", "EXTINVMISC");
+
+bool ShipmentLines::IsItem(store::View& line) { return IntOf(line, Fields::kType) == kItemLine; }
 
 Decimal ShipmentLines::ExtendedAmount(store::View& line) {
-    return (DecimalOf(line, "QTYSHIPPED") * DecimalOf(line, "UNITPRICE")).Round(kAmountDecimals);
+    return (DecimalOf(line, Fields::kToShip) * DecimalOf(line, Fields::kUnitPrice))
+        .Round(kAmountDecimals);
 }
 
 void ShipmentLines::RemoveAll(store::View& lines) {
@@ -39,16 +53,17 @@ void ShipmentLines::AddLine(store::View& lines, OrderBook& order) {
     store::View& orderLine = order.Lines();
     const bool item = order.LineIsItem();
     lines.RecordClear();
-    CopySharedFields(orderLine, lines,
-                     {"ORDUNIQ", "QTYORDERED", "QTYSHIPPED", "COMPLETE", "EXTINVMISC"});
-    SetField(lines, "ORDLINENUM", IntOf(orderLine, "LINENUM"));
+    kFromOrderLine.Copy(orderLine, lines);
+    using Ordered = OrderBook::LineFields;
+    SetField(lines, Fields::kOrderLine, IntOf(orderLine, Ordered::kNumber));
     if (item) {
         const Decimal outstanding = order.Outstanding();
-        SetField(lines, "QTYORDERED", outstanding);
-        SetField(lines, "QTYBACKORD", outstanding);
-        SetField(lines, "QTYCOMMIT", std::min(DecimalOf(orderLine, "QTYCOMMIT"), outstanding));
+        SetField(lines, Fields::kOrdered, outstanding);
+        SetField(lines, Fields::kBackordered, outstanding);
+        SetField(lines, Fields::kCommitted,
+                 std::min(DecimalOf(orderLine, Ordered::kCommitted), outstanding));
     } else {
-        SetField(lines, "EXTINVMISC", DecimalOf(orderLine, "EXTINVMISC"));
+        SetField(lines, Fields::kAmount, DecimalOf(orderLine, Ordered::kAmount));
     }
     lines.Insert();
 }
@@ -57,22 +72,24 @@ void ShipmentLines::ShipOutstanding(store::View& lines) {
     BrowseAll(lines);
     while (lines.Fetch()) {
         if (!IsItem(lines)) continue;
-        lines.GetFields().ByName("QTYSHIPPED").Put(DecimalOf(lines, "QTYORDERED"));
+        Fields::kToShip.Of(lines).Put(DecimalOf(lines, Fields::kOrdered));
         if (lines.Dirty()) lines.Update();
     }
+}
+
+void ShipmentLines::Totals::Add(store::View& lines) {
+    if (IsItem(lines)) {
+        quantity += DecimalOf(lines, Fields::kToShip);
+    } else {
+        ++otherLines;
+    }
+    amount += DecimalOf(lines, Fields::kAmount);
 }
 
 ShipmentLines::Totals ShipmentLines::Sum(store::View& lines) {
     Totals totals;
     BrowseAll(lines);
-    while (lines.Fetch()) {
-        if (IsItem(lines)) {
-            totals.quantity += DecimalOf(lines, "QTYSHIPPED");
-        } else {
-            ++totals.otherLines;
-        }
-        totals.amount += DecimalOf(lines, "EXTINVMISC");
-    }
+    while (lines.Fetch()) totals.Add(lines);
     return totals;
 }
 

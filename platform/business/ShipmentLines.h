@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Decimal.h"
+#include "platform/business/ViewAccess.h"
 #include "platform/store/View.h"
 
 namespace platform::business {
@@ -12,7 +13,16 @@ class ShipmentLines {
   public:
     static constexpr int kItemLine = 1;
 
+    // Fields of a shipment line read or set for every line.
+    struct Fields {
+        static const NamedField kOrderLine, kType, kOrdered, kToShip, kBackordered, kCommitted,
+            kUnitPrice, kAmount;
+    };
+
     struct Totals {
+        // Counts the current line of `lines`.
+        void Add(store::View& lines);
+
         Decimal quantity;    // quantity to ship over the item lines
         int otherLines = 0;  // lines that are not item lines (they ship whole)
         Decimal amount;      // extended amount of what ships
