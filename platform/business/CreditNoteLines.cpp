@@ -11,9 +11,8 @@ namespace platform::business {
 
 namespace {
 
-// Line fields that do not come over from the invoice's lines.
-const std::set<std::string> kNotFromInvoice = {"CRDUNIQ", "LINENUM", "INVLINENUM", "QTYRETURN",
-                                               "RETURNTYPE"};
+// What comes over from the invoice's lines: every field they share but these.
+const SharedFields kFromInvoice({"CRDUNIQ", "LINENUM", "INVLINENUM", "QTYRETURN", "RETURNTYPE"});
 constexpr int kAmountDecimals = 3;
 constexpr int kNoReturnType = 0;
 
@@ -49,7 +48,7 @@ void CreditNoteLines::AddLine(store::View& lines, InvoiceBook& invoice) {
     if (left.Sign() <= 0) return;
     store::View& invoiced = invoice.Lines();
     lines.RecordClear();
-    CopySharedFields(invoiced, lines, kNotFromInvoice);
+    kFromInvoice.Copy(invoiced, lines);
     SetField(lines, "INVLINENUM", IntOf(invoiced, "LINENUM"));
     if (IsItem(invoiced)) {
         SetField(lines, "QTYRETURN", left);

@@ -15,8 +15,8 @@ namespace {
 
 constexpr const char* kLinesView = "OE0220";
 
-// Header fields that do not come over from the invoice.
-const std::set<std::string> kNotFromInvoice = {"INVNUMBER", "ENTEREDBY"};
+// What comes over from the invoice header: every field it shares but these.
+const SharedFields kFromInvoice({"INVNUMBER", "ENTEREDBY"});
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
@@ -39,7 +39,7 @@ void CreditNoteRules::TakeInvoice(store::View& view) {
     InvoiceBook invoice(view.Company());
     invoice.Require(TextOf(view, "INVNUMBER"));
     invoice.RequireCreditable();
-    CopySharedFields(invoice.Header(), view, kNotFromInvoice);
+    kFromInvoice.Copy(invoice.Header(), view);
     CreditNoteLines::FillFromInvoice(ComposedView(view, kLinesView), invoice);
 }
 

@@ -11,12 +11,12 @@ namespace platform::business {
 
 namespace {
 
-// Header fields that do not come over from the shipment.
-const std::set<std::string> kNotFromShipment = {
-    "INVNUMBER", "NUMINVOICE", "PRINTSTAT", "ENTEREDBY",  "REFERENCE", "DESC",
-    "COMMENT",   "APPROVEBY",  "APPROVPWD", "APPROVECMD", "APPROVED",  "SHINUMBER"};
-// Line fields that do not come over from the shipment's lines.
-const std::set<std::string> kLineNotFromShipment = {"INVUNIQ"};
+// What comes over from the shipment header: every field it shares but these.
+const SharedFields kFromShipment({"INVNUMBER", "NUMINVOICE", "PRINTSTAT", "ENTEREDBY", "REFERENCE",
+                                  "DESC", "COMMENT", "APPROVEBY", "APPROVPWD", "APPROVECMD",
+                                  "APPROVED", "SHINUMBER"});
+// What comes over from the shipment's lines: every field they share but these.
+const SharedFields kLineFromShipment({"INVUNIQ"});
 
 }  // namespace
 
@@ -37,7 +37,7 @@ void InvoiceRules::OnPut(store::View& view, store::Field& field) {
 void InvoiceRules::TakeShipment(store::View& view, ShipmentBook& shipment) {
     shipment.Require(TextOf(view, "SHINUMBER"));
     shipment.RequireNotInvoiced();
-    CopySharedFields(shipment.Header(), view, kNotFromShipment);
+    kFromShipment.Copy(shipment.Header(), view);
     SetField(view, "SHIPDATE", shipment.Header().GetFields().ByName("SHIDATE").Value());
 }
 
@@ -65,13 +65,15 @@ void InvoiceRules::FillFromShipment(store::View& view) {
     while (shipped.Fetch()) {
         if (ShipmentLines::IsItem(shipped) && DecimalOf(shipped, "QTYSHIPPED").IsZero()) continue;
         lines.RecordClear();
-        CopySharedFields(shipped, lines, kLineNotFromShipment);
+        kLineFromShipment.Copy(shipped, lines);
         lines.Insert();
         total += DecimalOf(shipped, "EXTINVMISC");
     }
     SetField(view, "INVNETWTX", total);
 }
 
+// The shipment and the order are marked before the invoice's rows are written: the insert's
+// transaction keeps all of them, or none.
 void InvoiceRules::OnBeforeInsert(store::View& view) {
     ShipmentBook shipment(view.Company());
     shipment.Require(TextOf(view, "SHINUMBER"));
@@ -85,11 +87,6 @@ void InvoiceRules::OnBeforeInsert(store::View& view) {
     store::CompanyDatabase& company = view.Company();
     SetField(view, "INVUNIQ", DocumentNumbers::NextUniquifier(company, "OE0420"));
     SetField(view, "INVNUMBER", DocumentNumbers::Take(company, DocumentNumbers::Kind::Invoice));
-}
-
-void InvoiceRules::OnAfterInsert(store::View& view) {
-    ShipmentBook shipment(view.Company());
-    shipment.Require(TextOf(view, "SHINUMBER"));
     shipment.MarkInvoiced(TextOf(view, "INVNUMBER"));
     UpdateOrder(view);
 }

@@ -18,7 +18,6 @@ class InvoiceRules : public store::ViewRules {
     void OnPut(store::View& view, store::Field& field) override;
     void OnProcess(store::View& view) override;
     void OnBeforeInsert(store::View& view) override;
-    void OnAfterInsert(store::View& view) override;
 
     static const ApprovalFields kApprovalFields;
 

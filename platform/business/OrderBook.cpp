@@ -9,6 +9,8 @@ namespace {
 
 constexpr int kOrderNumberKey = 1;
 constexpr int kItemLine = 1;
+// The lines' primary key: the order's uniquifier, then the line number.
+constexpr int kLineKey = 0;
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
@@ -48,9 +50,7 @@ void OrderBook::RequireShippable() {
 }
 
 bool OrderBook::FindLine(std::int32_t lineNumber) {
-    Lines().RecordClear();
-    Lines().Browse("LINENUM = " + std::to_string(lineNumber), true);
-    return Lines().Fetch();
+    return ReadBy(Lines(), kLineKey, "LINENUM", Variant(lineNumber));
 }
 
 Decimal OrderBook::Outstanding() {
@@ -61,14 +61,5 @@ Decimal OrderBook::Outstanding() {
 bool OrderBook::LineIsItem() { return IntOf(Lines(), "LINETYPE") == kItemLine; }
 
 bool OrderBook::LineIsComplete() { return IntOf(Lines(), "COMPLETE") != 0; }
-
-void OrderBook::CloseAfterShipment(const std::string& shipmentNumber) {
-    bool open = false;
-    BrowseAll(Lines());
-    while (!open && Lines().Fetch()) open = !LineIsComplete();
-    SetField(Header(), "LASTSHINUM", shipmentNumber);
-    SetField(Header(), "COMPLETE", open ? kIncomplete : kComplete);
-    Header().Update();
-}
 
 }  // namespace platform::business

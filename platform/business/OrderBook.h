@@ -38,9 +38,6 @@ class OrderBook {
     bool LineIsItem();
     bool LineIsComplete();
 
-    // Marks the order header complete when no line remains open, and records the shipment.
-    void CloseAfterShipment(const std::string& shipmentNumber);
-
   private:
     store::ViewPool::Loan views_;
     std::string number_;

@@ -11,6 +11,10 @@ namespace {
 
 constexpr int kAmountDecimals = 3;
 
+// What comes over from the order's lines: every field they share but these.
+const SharedFields kFromOrderLine({"ORDUNIQ", "QTYORDERED", "QTYSHIPPED", "COMPLETE",
+                                   "EXTINVMISC"});
+
 }  // namespace
 
 bool ShipmentLines::IsItem(store::View& line) { return IntOf(line, "LINETYPE") == kItemLine; }
@@ -39,8 +43,7 @@ void ShipmentLines::AddLine(store::View& lines, OrderBook& order) {
     store::View& orderLine = order.Lines();
     const bool item = order.LineIsItem();
     lines.RecordClear();
-    CopySharedFields(orderLine, lines,
-                     {"ORDUNIQ", "QTYORDERED", "QTYSHIPPED", "COMPLETE", "EXTINVMISC"});
+    kFromOrderLine.Copy(orderLine, lines);
     SetField(lines, "ORDLINENUM", IntOf(orderLine, "LINENUM"));
     if (item) {
         const Decimal outstanding = order.Outstanding();
@@ -62,17 +65,19 @@ void ShipmentLines::ShipOutstanding(store::View& lines) {
     }
 }
 
+void ShipmentLines::Totals::Add(store::View& lines) {
+    if (IsItem(lines)) {
+        quantity += DecimalOf(lines, "QTYSHIPPED");
+    } else {
+        ++otherLines;
+    }
+    amount += DecimalOf(lines, "EXTINVMISC");
+}
+
 ShipmentLines::Totals ShipmentLines::Sum(store::View& lines) {
     Totals totals;
     BrowseAll(lines);
-    while (lines.Fetch()) {
-        if (IsItem(lines)) {
-            totals.quantity += DecimalOf(lines, "QTYSHIPPED");
-        } else {
-            ++totals.otherLines;
-        }
-        totals.amount += DecimalOf(lines, "EXTINVMISC");
-    }
+    while (lines.Fetch()) totals.Add(lines);
     return totals;
 }
 

@@ -13,6 +13,9 @@ class ShipmentLines {
     static constexpr int kItemLine = 1;
 
     struct Totals {
+        // Counts the current line of `lines`.
+        void Add(store::View& lines);
+
         Decimal quantity;    // quantity to ship over the item lines
         int otherLines = 0;  // lines that are not item lines (they ship whole)
         Decimal amount;      // extended amount of what ships

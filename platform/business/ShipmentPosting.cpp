@@ -4,8 +4,6 @@
 
 #include "platform/business/CreditCheck.h"
 #include "platform/business/DocumentNumbers.h"
-#include "platform/business/OrderBook.h"
-#include "platform/business/ShipmentBook.h"
 #include "platform/business/ShipmentLines.h"
 #include "platform/business/ViewAccess.h"
 #include "platform/store/ViewRules.h"
@@ -22,96 +20,112 @@ std::string LineName(store::View& line) {
 
 }  // namespace
 
-void ShipmentPosting::Prepare(store::View& shipment) {
-    store::View& lines = ComposedView(shipment, "OE0691");
-    OrderBook order(shipment.Company());
-    order.Require(TextOf(shipment, "ORDNUMBER"));
-    order.RequireShippable();
-    CheckDate(shipment, order);
-    CheckLines(lines, order);
-    const ShipmentLines::Totals totals = ShipmentLines::Sum(lines);
+ShipmentPosting::ShipmentPosting(store::View& shipment)
+    : shipment_(shipment), order_(shipment.Company()) {}
+
+// The order is brought up to date before the shipment's rows are written: the insert's
+// transaction keeps both, or neither.
+void ShipmentPosting::Post(store::View& shipment) { ShipmentPosting(shipment).Run(); }
+
+void ShipmentPosting::Run() {
+    store::View& lines = ComposedView(shipment_, "OE0691");
+    order_.Require(TextOf(shipment_, "ORDNUMBER"));
+    order_.RequireShippable();
+    CheckDate();
+    ReadOrderLines();
+    const ShipmentLines::Totals totals = CheckLines(lines);
     if (totals.quantity.IsZero() && totals.otherLines == 0) {
-        store::Refuse("There is nothing to ship on order " + order.Number() + ".");
+        store::Refuse("There is nothing to ship on order " + order_.Number() + ".");
     }
-    SetField(shipment, "SHITOTAL", totals.amount);
-    CheckCredit(shipment, order);
-    store::CompanyDatabase& company = shipment.Company();
-    SetField(shipment, "SHIUNIQ", DocumentNumbers::NextUniquifier(company, "OE0692"));
-    SetField(shipment, "SHINUMBER",
+    SetField(shipment_, "SHITOTAL", totals.amount);
+    CheckCredit();
+    store::CompanyDatabase& company = shipment_.Company();
+    SetField(shipment_, "SHIUNIQ", DocumentNumbers::NextUniquifier(company, "OE0692"));
+    SetField(shipment_, "SHINUMBER",
              DocumentNumbers::Take(company, DocumentNumbers::Kind::Shipment));
+    ApplyToOrder(TextOf(shipment_, "SHINUMBER"));
 }
 
-void ShipmentPosting::CheckDate(store::View& shipment, OrderBook& order) {
-    const Date shipped = DateOf(shipment, "SHIDATE");
+void ShipmentPosting::ReadOrderLines() {
+    store::View& lines = order_.Lines();
+    BrowseAll(lines);
+    while (lines.Fetch())
+        orderLines_[IntOf(lines, "LINENUM")] = {order_.LineIsComplete(), order_.Outstanding()};
+}
+
+void ShipmentPosting::CheckDate() {
+    const Date shipped = DateOf(shipment_, "SHIDATE");
     if (shipped == kBlankDate) store::Refuse("Enter the shipment date.");
-    const Date ordered = DateOf(order.Header(), "ORDDATE");
-    if (IntOf(shipment, "CHECKDATE") != 0 && ordered != kBlankDate && shipped < ordered) {
+    const Date ordered = DateOf(order_.Header(), "ORDDATE");
+    if (IntOf(shipment_, "CHECKDATE") != 0 && ordered != kBlankDate && shipped < ordered) {
         store::Refuse("The shipment date " + DateToIso(shipped) +
                       " is earlier than the order date " + DateToIso(ordered) + ".");
     }
 }
 
-void ShipmentPosting::CheckLines(store::View& lines, OrderBook& order) {
+ShipmentLines::Totals ShipmentPosting::CheckLines(store::View& lines) {
+    ShipmentLines::Totals totals;
     BrowseAll(lines);
     while (lines.Fetch()) {
-        if (!order.FindLine(IntOf(lines, "ORDLINENUM"))) {
-            store::Refuse(LineName(lines) + " is no longer on order " + order.Number() + ".");
+        ShippedLine line{IntOf(lines, "ORDLINENUM"), ShipmentLines::IsItem(lines),
+                         DecimalOf(lines, "QTYSHIPPED")};
+        const auto ordered = orderLines_.find(line.orderLine);
+        if (ordered == orderLines_.end()) {
+            store::Refuse(LineName(lines) + " is no longer on order " + order_.Number() + ".");
         }
-        if (ShipmentLines::IsItem(lines)) {
-            CheckItemLine(lines, order);
-        } else if (order.LineIsComplete()) {
-            store::Refuse(LineName(lines) + " of order " + order.Number() +
+        if (line.item) {
+            CheckItemLine(lines, ordered->second);
+        } else if (ordered->second.complete) {
+            store::Refuse(LineName(lines) + " of order " + order_.Number() +
                           " was shipped meanwhile by another shipment. Nothing was shipped.");
         }
+        shipped_.push_back(line);
+        totals.Add(lines);
     }
+    return totals;
 }
 
-void ShipmentPosting::CheckItemLine(store::View& line, OrderBook& order) {
+void ShipmentPosting::CheckItemLine(store::View& line, const OrderLine& ordered) {
     const Decimal wanted = DecimalOf(line, "QTYSHIPPED");
     if (wanted.Sign() < 0)
         store::Refuse(LineName(line) + ": the quantity to ship cannot be negative.");
     if (wanted.IsZero()) return;
-    const Decimal remaining = order.Outstanding();
-    if (wanted > remaining) {
-        store::Refuse(
-            LineName(line) + " of order " + order.Number() + ": only " + remaining.ToString() +
-            " remain to ship, not " + wanted.ToString() +
-            "; another shipment of this order was entered meanwhile. Nothing was shipped.");
+    if (wanted > ordered.outstanding) {
+        store::Refuse(LineName(line) + " of order " + order_.Number() + ": only " +
+                      ordered.outstanding.ToString() + " remain to ship, not " + wanted.ToString() +
+                      "; another shipment of this order was entered meanwhile. Nothing was "
+                      "shipped.");
     }
 }
 
-void ShipmentPosting::CheckCredit(store::View& shipment, OrderBook& order) {
-    Decimal exposure = DecimalOf(shipment, "SHITOTAL") - DecimalOf(order.Header(), "PREPAYAMT");
+void ShipmentPosting::CheckCredit() {
+    Decimal exposure = DecimalOf(shipment_, "SHITOTAL") - DecimalOf(order_.Header(), "PREPAYAMT");
     if (exposure.Sign() < 0) exposure = Decimal();
-    CreditCheck::Require(shipment.Company(), TextOf(shipment, "CUSTOMER"), exposure,
-                         IntOf(shipment, "APPROVED") != 0);
+    CreditCheck::Require(shipment_.Company(), TextOf(shipment_, "CUSTOMER"), exposure,
+                         IntOf(shipment_, "APPROVED") != 0);
 }
 
-// The lines are read back as written: the pending copies still carry the header key they were
-// entered under.
-void ShipmentPosting::Apply(store::View& shipment) {
-    ShipmentBook written(shipment.Company());
-    written.Require(TextOf(shipment, "SHINUMBER"));
-    store::View& lines = written.Lines();
-    OrderBook order(shipment.Company());
-    order.Require(TextOf(shipment, "ORDNUMBER"));
-    BrowseAll(lines);
-    while (lines.Fetch()) {
-        if (order.FindLine(IntOf(lines, "ORDLINENUM"))) ApplyLine(lines, order);
-    }
-    order.CloseAfterShipment(TextOf(shipment, "SHINUMBER"));
+// Each shipped line updates its order line; the order is complete once no line is open.
+void ShipmentPosting::ApplyToOrder(const std::string& shipmentNumber) {
+    for (const ShippedLine& line : shipped_) ApplyLine(line);
+    const bool open = std::any_of(orderLines_.begin(), orderLines_.end(),
+                                  [](const auto& line) { return !line.second.complete; });
+    store::View& header = order_.Header();
+    SetField(header, "LASTSHINUM", shipmentNumber);
+    SetField(header, "COMPLETE", open ? OrderBook::kIncomplete : OrderBook::kComplete);
+    header.Update();
 }
 
-void ShipmentPosting::ApplyLine(store::View& line, OrderBook& order) {
-    store::View& orderLine = order.Lines();
-    if (ShipmentLines::IsItem(line)) {
-        const Decimal shipped = DecimalOf(line, "QTYSHIPPED");
-        if (shipped.IsZero()) return;
-        SetField(orderLine, "QTYSHPTODT", DecimalOf(orderLine, "QTYSHPTODT") + shipped);
+void ShipmentPosting::ApplyLine(const ShippedLine& line) {
+    if (line.item && line.quantity.IsZero()) return;
+    if (!order_.FindLine(line.orderLine)) return;
+    store::View& orderLine = order_.Lines();
+    if (line.item) {
+        SetField(orderLine, "QTYSHPTODT", DecimalOf(orderLine, "QTYSHPTODT") + line.quantity);
         // What ships comes out of the committed stock first; the rest of what remains stays
         // backordered.
-        const Decimal remaining = order.Outstanding();
-        Decimal committed = DecimalOf(orderLine, "QTYCOMMIT") - shipped;
+        const Decimal remaining = order_.Outstanding();
+        Decimal committed = DecimalOf(orderLine, "QTYCOMMIT") - line.quantity;
         if (committed.Sign() < 0) committed = Decimal();
         committed = std::min(committed, remaining);
         SetField(orderLine, "QTYBACKORD", remaining - committed);
@@ -122,6 +136,7 @@ void ShipmentPosting::ApplyLine(store::View& line, OrderBook& order) {
         SetField(orderLine, "COMPLETE", 1);
     }
     orderLine.Update();
+    orderLines_[line.orderLine].complete = order_.LineIsComplete();
 }
 
 }  // namespace platform::business

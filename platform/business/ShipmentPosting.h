@@ -1,27 +1,55 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/base/Decimal.h"
+#include "platform/business/OrderBook.h"
+#include "platform/business/ShipmentLines.h"
 #include "platform/store/View.h"
 
 namespace platform::business {
 
-class OrderBook;
-
-// What inserting a shipment does inside its transaction: before the rows are written, the
+// What inserting a shipment does inside its transaction, before its rows are written: the
 // checks against the order as it stands now (another desktop may have shipped meanwhile), the
-// credit test and the new numbers; after, the order's lines and header are brought up to date.
+// credit test and the new numbers, then the order's lines and header brought up to date. The
+// order and its lines are read once; the shipment's lines are the ones about to be written.
 class ShipmentPosting {
   public:
     // Refuses, writing nothing, when the shipment cannot be made as it stands.
-    static void Prepare(store::View& shipment);
-    // Applies the written shipment to its order.
-    static void Apply(store::View& shipment);
+    static void Post(store::View& shipment);
 
   private:
-    static void CheckDate(store::View& shipment, OrderBook& order);
-    static void CheckLines(store::View& lines, OrderBook& order);
-    static void CheckItemLine(store::View& line, OrderBook& order);
-    static void CheckCredit(store::View& shipment, OrderBook& order);
-    static void ApplyLine(store::View& line, OrderBook& order);
+    // What the checks and the update need of an order line.
+    struct OrderLine {
+        bool complete = false;
+        Decimal outstanding;
+    };
+    // A line of the shipment: the order line it ships and what it ships of it.
+    struct ShippedLine {
+        std::int32_t orderLine = 0;
+        bool item = false;
+        Decimal quantity;
+    };
+
+    explicit ShipmentPosting(store::View& shipment);
+
+    void Run();
+    void ReadOrderLines();
+    void CheckDate();
+    // Checks every line against the order; what the lines come to.
+    ShipmentLines::Totals CheckLines(store::View& lines);
+    void CheckItemLine(store::View& line, const OrderLine& ordered);
+    void CheckCredit();
+    void ApplyToOrder(const std::string& shipmentNumber);
+    void ApplyLine(const ShippedLine& line);
+
+    store::View& shipment_;
+    OrderBook order_;
+    std::map<std::int32_t, OrderLine> orderLines_;  // by line number
+    std::vector<ShippedLine> shipped_;
 };
 
 }  // namespace platform::business

@@ -10,9 +10,9 @@ namespace platform::business {
 
 namespace {
 
-// Header fields that do not come over from the order.
-const std::set<std::string> kNotFromOrder = {"NUMINVOICE", "PRINTSTAT", "ENTEREDBY", "ORDNUMBER",
-                                             "REFERENCE",  "DESC",      "COMMENT"};
+// What comes over from the order header: every field it shares but these.
+const SharedFields kFromOrder({"NUMINVOICE", "PRINTSTAT", "ENTEREDBY", "ORDNUMBER", "REFERENCE",
+                               "DESC", "COMMENT"});
 
 }  // namespace
 
@@ -34,7 +34,7 @@ void ShipmentRules::TakeOrder(store::View& view) {
     OrderBook order(view.Company());
     order.Require(TextOf(view, "ORDNUMBER"));
     order.RequireShippable();
-    CopySharedFields(order.Header(), view, kNotFromOrder);
+    kFromOrder.Copy(order.Header(), view);
     if (store::View* lines = FindComposedView(view, "OE0691")) {
         BrowseAll(*lines);
         while (lines->Fetch()) lines->Delete();
@@ -66,9 +66,7 @@ void ShipmentRules::FillFromOrder(store::View& view) {
     ShipmentLines::FillFromOrder(lines, order);
 }
 
-void ShipmentRules::OnBeforeInsert(store::View& view) { ShipmentPosting::Prepare(view); }
-
-void ShipmentRules::OnAfterInsert(store::View& view) { ShipmentPosting::Apply(view); }
+void ShipmentRules::OnBeforeInsert(store::View& view) { ShipmentPosting::Post(view); }
 
 Variant ShipmentRules::ComputeField(store::View& view, const store::Field& field) {
     const std::string name = store::UpperCase(field.Name());

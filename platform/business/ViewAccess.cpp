@@ -41,19 +41,42 @@ void SetField(store::View& view, const std::string& field, const Variant& value)
     view.GetFields().ByName(field).PutWithoutVerification(value);
 }
 
-void CopySharedFields(store::View& from, store::View& to, const std::set<std::string>& except) {
-    const std::vector<store::FieldDef>& targets = to.Def().fields;
-    const store::ViewDef& sources = from.Def();
-    for (size_t index = 0; index < targets.size(); ++index) {
-        const store::FieldDef& target = targets[index];
+SharedFields::Pairs SharedFields::Match(const store::ViewDef& from,
+                                        const store::ViewDef& to) const {
+    Pairs pairs;
+    for (size_t index = 0; index < to.fields.size(); ++index) {
+        const store::FieldDef& target = to.fields[index];
         if (target.filler || !target.stored) continue;
-        const int source = sources.PositionOf(target.name);
-        if (source < 0 || sources.fields[static_cast<size_t>(source)].filler ||
-            except.count(store::UpperCase(target.name)) != 0)
+        const int source = from.PositionOf(target.name);
+        if (source < 0 || from.fields[static_cast<size_t>(source)].filler ||
+            except_.count(store::UpperCase(target.name)) != 0)
             continue;
-        to.GetFields()[static_cast<int>(index)].PutWithoutVerification(
-            from.GetFields()[source].Value());
+        pairs.emplace_back(source, static_cast<int>(index));
     }
+    return pairs;
+}
+
+const SharedFields::Pairs& SharedFields::Known(const store::ViewDef& from,
+                                               const store::ViewDef& to) const {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    auto [entry, added] = known_.try_emplace({&from, &to});
+    if (added) entry->second = Match(from, to);
+    return entry->second;
+}
+
+// Only the catalogue's definitions stay put for the life of the process; the fields of another
+// view (a query view rebuilds its own) are matched anew each time.
+void SharedFields::Copy(store::View& from, store::View& to) const {
+    const store::Catalogue& catalogue = from.Company().GetCatalogue();
+    const store::ViewDef& source = from.Def();
+    const store::ViewDef& target = to.Def();
+    const bool lasting =
+        catalogue.Find(source.viewId) == &source && catalogue.Find(target.viewId) == &target;
+    const Pairs matched = lasting ? Pairs() : Match(source, target);
+    store::Fields& sources = from.GetFields();
+    store::Fields& targets = to.GetFields();
+    for (const auto& [position, into] : lasting ? Known(source, target) : matched)
+        targets[into].PutWithoutVerification(sources[position].Value());
 }
 
 bool ReadBy(store::View& view, int order, const std::string& field, const Variant& value) {

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <mutex>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/base/Decimal.h"
 #include "platform/base/Variant.h"
@@ -25,9 +29,26 @@ Date DateOf(store::View& view, const std::string& field);
 // Stores a value the rules derived (no verification, so no rule runs again).
 void SetField(store::View& view, const std::string& field, const Variant& value);
 
-// Copies every field that both views have by the same name, except fillers, fields the target
-// does not store and the names in `except` (upper case).
-void CopySharedFields(store::View& from, store::View& to, const std::set<std::string>& except);
+// The fields that two views both have by the same name, except fillers, fields the target does
+// not store and the names in `except` (upper case): what a rule copies from one record to
+// another. The positions are looked up once per pair of catalogue views.
+class SharedFields {
+  public:
+    explicit SharedFields(std::set<std::string> except) : except_(std::move(except)) {}
+
+    // Copies the shared fields of `from`'s current record into `to`'s.
+    void Copy(store::View& from, store::View& to) const;
+
+  private:
+    // Position in the source, position in the target.
+    using Pairs = std::vector<std::pair<int, int>>;
+    Pairs Match(const store::ViewDef& from, const store::ViewDef& to) const;
+    const Pairs& Known(const store::ViewDef& from, const store::ViewDef& to) const;
+
+    std::set<std::string> except_;
+    mutable std::mutex mutex_;
+    mutable std::map<std::pair<const store::ViewDef*, const store::ViewDef*>, Pairs> known_;
+};
 
 // Makes the record whose key order `order` has `value` in its single segment `field` current.
 bool ReadBy(store::View& view, int order, const std::string& field, const Variant& value);

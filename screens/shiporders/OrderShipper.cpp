@@ -93,8 +93,7 @@ ShipOrderOutcome OrderShipper::Ship(const std::string& order, bool wantInvoice,
 bool OrderShipper::PrepareShipment(const std::string& order) {
     View& header = Header();
     auto& fields = header.GetFields();
-    header.RecordClear();
-    header.RecordGenerate(false);
+    header.RecordGenerate(false);  // from a cleared record
     fields[kShiOrder].Put(Variant(order));
     fields[kShiGetOrder].Put(Variant(std::int16_t{1}));
     fields[kShiShipAll].Put(Variant(std::int16_t{0}));
@@ -226,7 +225,9 @@ std::optional<std::string> OrderShipper::InvoiceShipment(std::int16_t level,
         invoice.RecordClear();
         const std::string before = fields[kInvNumber].Value().ToText();
         invoice.RecordGenerate(false);
-        fields[kInvShipment].Put(Variant(shipmentNumber));
+        // The Process that follows takes the shipment (checks it and copies it over), so the
+        // number goes in unverified: the shipment is read once.
+        fields[kInvShipment].PutWithoutVerification(Variant(shipmentNumber));
         fields[kInvGetShipment].Put(Variant(std::int16_t{1}));
         invoice.Process();
         fields[kInvDate].Put(options_.invoiceDate);

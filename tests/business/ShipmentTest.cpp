@@ -68,6 +68,22 @@ TEST_F(ShipmentTest, PartialShipmentLeavesTheRestOutstanding) {
     EXPECT_EQ(Scalar("SELECT COMPLETE FROM OEORDH").ToInt32(), 2);
 }
 
+// The order stays open while any of its lines does, also one the shipment does not carry.
+TEST_F(ShipmentTest, LineDroppedFromTheShipmentKeepsTheOrderOpen) {
+    desk->StartShipment("ORD1");
+    desk->ShipAll();
+    View& lines = *desk->shipmentLines;
+    lines.RecordClear();
+    lines.Browse("ORDLINENUM = 2", true);
+    ASSERT_TRUE(lines.Fetch());
+    lines.Delete();
+    desk->InsertShipment();
+    EXPECT_EQ(OrderLine(1, "COMPLETE"), Decimal::FromInt(1));
+    EXPECT_EQ(OrderLine(2, "COMPLETE"), Decimal());
+    EXPECT_EQ(OrderLine(2, "QTYSHPTODT"), Decimal());
+    EXPECT_EQ(Scalar("SELECT COMPLETE FROM OEORDH").ToInt32(), 1);
+}
+
 // What ships comes out of the committed stock first; backordered and committed then add up to
 // what remains on the line.
 TEST_F(ShipmentTest, PartialShipmentKeepsBackorderedAndCommittedWithinTheRest) {
