@@ -2,8 +2,9 @@
 // the grid, and Process with shipping, invoicing and the run log at the sizes given (1,000 and
 // 10,000 orders by default), then 1,000 with a credit approver. Prints orders per second, the
 // cost per order at each size (it should stay flat as the run grows) and the ratio against
-// plain SQLite writing the same document rows in the same run with prepared statements, one
-// commit per order (its shipment and invoice) as the run commits them.
+// plain SQLite writing the same document rows, into tables with the same indexes, in the same
+// run with prepared statements and the same commits: each order (its shipment and invoice) in
+// a savepoint, a commit per group of orders as the run commits them.
 
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -33,6 +34,7 @@
 #include "range/RangeModule.h"
 #include "screens/shiporders/CreditApproverCheck.h"
 #include "screens/shiporders/ShipOrdersScreen.h"
+#include "screens/shiporders/ShippingRun.h"
 
 namespace fs = std::filesystem;
 
@@ -40,6 +42,7 @@ namespace {
 
 constexpr int kScale = 52000;  // enough orders that at least 32,767 of them can ship
 constexpr platform::Date kSessionDate = 20261217;
+constexpr size_t kOrdersPerCommit = qz::ShippingRun::kOrdersPerCommit;
 
 double Seconds(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
@@ -136,7 +139,7 @@ size_t RowCount(const std::vector<Document>& documents) {
 }
 
 // Plain SQLite writing the same rows into tables of the same shape with prepared statements,
-// one commit per document as the product does, at the product's synchronous setting (FULL).
+// committed as the run commits them, at the product's synchronous setting (FULL).
 double PlainSqlite(const std::string& companyDb, const std::string& folder,
                    const std::vector<Document>& documents) {
     const std::string path = folder + "/plain.db";
@@ -147,10 +150,19 @@ double PlainSqlite(const std::string& companyDb, const std::string& folder,
     Exec(db, "PRAGMA synchronous=FULL");
     Exec(db, "ATTACH '" + companyDb + "' AS company");
     std::map<std::string, sqlite3_stmt*> inserts;
-    for (const char* table : {"OESHIH", "OESHID", "OEINVH", "OEINVD"})
-        Exec(db, std::string("CREATE TABLE ") + table + " AS SELECT * FROM company." + table +
-                     " WHERE 0");
+    // The company's own tables and indexes: each insert maintains the same keys.
+    std::vector<std::string> schema;
+    sqlite3_stmt* ddl = nullptr;
+    sqlite3_prepare_v2(
+        db,
+        "SELECT sql FROM company.sqlite_master WHERE sql IS NOT NULL AND tbl_name IN "
+        "('OESHIH', 'OESHID', 'OEINVH', 'OEINVD') ORDER BY type DESC",
+        -1, &ddl, nullptr);
+    while (sqlite3_step(ddl) == SQLITE_ROW)
+        schema.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(ddl, 0)));
+    sqlite3_finalize(ddl);
     Exec(db, "DETACH company");
+    for (const std::string& sql : schema) Exec(db, sql);
     sqlite3_stmt* begin = nullptr;
     sqlite3_stmt* commit = nullptr;
     sqlite3_prepare_v2(db, "BEGIN IMMEDIATE", -1, &begin, nullptr);
@@ -165,10 +177,14 @@ double PlainSqlite(const std::string& companyDb, const std::string& folder,
         return insert;
     };
     const double seconds = Seconds([&] {
-        for (const auto& document : documents) {
-            sqlite3_step(begin);
-            sqlite3_reset(begin);
-            for (const Row& row : document) {
+        for (size_t d = 0; d < documents.size(); ++d) {
+            if (d % kOrdersPerCommit == 0) {
+                sqlite3_step(begin);
+                sqlite3_reset(begin);
+            }
+            // Each order in a savepoint, as the run keeps each order whole.
+            Exec(db, "SAVEPOINT document");
+            for (const Row& row : documents[d]) {
                 sqlite3_stmt* insert = insertFor(row);
                 for (size_t v = 0; v < row.values.size(); ++v)
                     sqlite3_bind_value(insert, static_cast<int>(v) + 1, row.values[v]);
@@ -179,11 +195,14 @@ double PlainSqlite(const std::string& companyDb, const std::string& folder,
                 }
                 sqlite3_reset(insert);
             }
-            if (sqlite3_step(commit) != SQLITE_DONE) {
-                std::fprintf(stderr, "commit: %s\n", sqlite3_errmsg(db));
-                std::exit(1);
+            Exec(db, "RELEASE document");
+            if (d % kOrdersPerCommit == kOrdersPerCommit - 1 || d + 1 == documents.size()) {
+                if (sqlite3_step(commit) != SQLITE_DONE) {
+                    std::fprintf(stderr, "commit: %s\n", sqlite3_errmsg(db));
+                    std::exit(1);
+                }
+                sqlite3_reset(commit);
             }
-            sqlite3_reset(commit);
         }
     });
     for (auto& [table, insert] : inserts) sqlite3_finalize(insert);

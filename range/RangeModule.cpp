@@ -371,6 +371,11 @@ void RangeModule::LogRanges(std::int16_t iLogLevel, const std::string& sTitle) {
 }
 
 void RangeModule::LogErrors(std::int16_t iLevel) { log_.LogErrors(iLevel); }
+std::vector<platform::ErrorStack::Entry> RangeModule::TakeErrors() { return log_.TakeErrors(); }
+void RangeModule::LogErrors(std::int16_t iLevel,
+                            const std::vector<platform::ErrorStack::Entry>& entries) {
+    log_.LogErrors(iLevel, entries);
+}
 
 std::string RangeModule::LogFooter(std::int16_t iLogLevel, bool bCanceled) {
     return log_.LogFooter(iLogLevel, bCanceled);

@@ -266,7 +266,12 @@ class RangeModule {
     void LogHeader(std::int16_t iLogLevel);
     void LogRanges(std::int16_t iLogLevel, const std::string& sTitle);
     void LogErrors(std::int16_t iLevel);
+    std::vector<platform::ErrorStack::Entry> TakeErrors();
+    void LogErrors(std::int16_t iLevel, const std::vector<platform::ErrorStack::Entry>& entries);
     std::string LogFooter(std::int16_t iLogLevel, bool bCanceled);
+    void HoldLog() { log_.HoldLog(); }
+    void ReleaseLog() { log_.ReleaseLog(); }
+    void DropHeldLog() { log_.DropHeldLog(); }
 
     // An application text; empty without resources.
     std::string ResApp(long number) const;

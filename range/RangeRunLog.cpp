@@ -31,7 +31,23 @@ RangeRunLog::RangeRunLog(RangeContext& context, RangeFilterBuilder& filter)
     : cx_(context), setup_(context.setup), filter_(filter) {}
 
 void RangeRunLog::LogAppend(std::int16_t iLogLevel, const std::string& sMessage) {
+    if (holding_) {
+        held_.emplace_back(iLogLevel, sMessage);
+        return;
+    }
     if (cx_.services.log != nullptr) cx_.services.log->WriteLog(iLogLevel, cx_.logFile, sMessage);
+}
+
+void RangeRunLog::ReleaseLog() {
+    holding_ = false;
+    std::vector<std::pair<std::int16_t, std::string>> lines = std::move(held_);
+    held_.clear();
+    for (const auto& [level, line] : lines) LogAppend(level, line);
+}
+
+void RangeRunLog::DropHeldLog() {
+    holding_ = false;
+    held_.clear();
 }
 
 void RangeRunLog::LogHeader(std::int16_t iLogLevel) {
@@ -109,10 +125,19 @@ std::string RangeRunLog::LogValue(const platform::ui::AccpacFieldEditControl& co
     }
 }
 
-void RangeRunLog::LogErrors(std::int16_t iLevel) {
-    if (cx_.connection == nullptr || !cx_.connection->Session()) return;
+void RangeRunLog::LogErrors(std::int16_t iLevel) { LogErrors(iLevel, TakeErrors()); }
+
+std::vector<platform::ErrorStack::Entry> RangeRunLog::TakeErrors() {
+    if (cx_.connection == nullptr || !cx_.connection->Session()) return {};
     auto& errors = cx_.connection->Session()->Errors();
-    for (const auto& entry : errors.Entries()) {
+    std::vector<platform::ErrorStack::Entry> entries = errors.Entries();
+    errors.Clear();
+    return entries;
+}
+
+void RangeRunLog::LogErrors(std::int16_t iLevel,
+                            const std::vector<platform::ErrorStack::Entry>& entries) {
+    for (const auto& entry : entries) {
         const auto severity = static_cast<int>(entry.severity);
         if (severity == 0 || severity == static_cast<int>(platform::Severity::Error) ||
             severity == static_cast<int>(platform::Severity::Security)) {
@@ -120,7 +145,6 @@ void RangeRunLog::LogErrors(std::int16_t iLevel) {
         }
         LogAppend(iLevel, entry.text);
     }
-    errors.Clear();
 }
 
 std::string RangeRunLog::LogFooter(std::int16_t iLogLevel, bool bCanceled) {

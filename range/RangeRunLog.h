@@ -2,6 +2,10 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/base/ErrorStack.h"
 
 namespace platform::ui {
 class AccpacFieldEditControl;
@@ -23,7 +27,15 @@ class RangeRunLog {
     void LogHeader(std::int16_t iLogLevel);
     void LogRanges(std::int16_t iLogLevel, const std::string& sTitle);
     void LogErrors(std::int16_t iLevel);
+    // The session's messages, taken off its error stack to be logged later.
+    std::vector<platform::ErrorStack::Entry> TakeErrors();
+    void LogErrors(std::int16_t iLevel, const std::vector<platform::ErrorStack::Entry>& entries);
     std::string LogFooter(std::int16_t iLogLevel, bool bCanceled);
+    // While held, lines wait in memory (what a run wrote is logged once it is durable):
+    // ReleaseLog writes them in order, DropHeldLog forgets them.
+    void HoldLog() { holding_ = true; }
+    void ReleaseLog();
+    void DropHeldLog();
 
   private:
     std::string LogValue(const platform::ui::AccpacFieldEditControl& control) const;
@@ -33,6 +45,8 @@ class RangeRunLog {
     RangeModuleSetup& setup_;
     RangeFilterBuilder& filter_;
     std::int32_t errorsReported_ = 0;
+    bool holding_ = false;
+    std::vector<std::pair<std::int16_t, std::string>> held_;
 };
 
 }  // namespace qz

@@ -1,6 +1,9 @@
 #include "screens/shiporders/CreditApproverCheck.h"
 
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <utility>
 
 #include "platform/base/PlatformError.h"
 #include "platform/erp/Organizations.h"
@@ -38,29 +41,71 @@ bool HoldsCreditRight(platform::store::Database& db, const std::string& companyI
     return query.Step();
 }
 
+// The system database of the checks, opened at the first and kept for the next ones (a run
+// checks every order), with each user's credit right as last read. A right is read again once
+// another connection has committed to the system database (PRAGMA data_version moves), so a
+// right or application changed meanwhile is seen.
+class ApproverChecks {
+  public:
+    explicit ApproverChecks(platform::erp::Installation installation)
+        : installation_(std::move(installation)) {}
+
+    platform::store::Database& Db() {
+        if (!db_.IsOpen()) {
+            db_ = platform::erp::OpenSystemDatabase(installation_);
+            rights_.clear();
+        }
+        return db_;
+    }
+    void Forget() {
+        db_.Close();
+        rights_.clear();
+    }
+    bool HoldsRight(const std::string& companyId, const std::string& userId) {
+        const std::int64_t version = DataVersion();
+        const std::string user = platform::os::AsciiUpper(userId);
+        const auto known = rights_.find(user);
+        if (known != rights_.end() && known->second.dataVersion == version)
+            return known->second.holds;
+        const bool holds = HoldsCreditRight(Db(), companyId, userId);
+        rights_[user] = {version, holds};
+        return holds;
+    }
+
+  private:
+    struct Right {
+        std::int64_t dataVersion;
+        bool holds;
+    };
+
+    std::int64_t DataVersion() {
+        auto query = Db().Prepare("PRAGMA data_version");
+        return query.Step() ? query.Column(0).ToInt64() : -1;
+    }
+
+    platform::erp::Installation installation_;
+    platform::store::Database db_;
+    std::map<std::string, Right> rights_;
+};
+
 }  // namespace
 
 platform::business::ApproverCheck MakeCreditApproverCheck(platform::erp::Installation installation,
                                                           std::string companyId) {
-    // Opened at the first check and kept for the next ones (a run checks once per order); a
-    // connection that failed is opened again next time.
-    auto systemDb = std::make_shared<platform::store::Database>();
-    return [installation, companyId, systemDb](const std::string& userId,
-                                               const std::string& password) {
+    auto checks = std::make_shared<ApproverChecks>(std::move(installation));
+    return [checks, companyId](const std::string& userId, const std::string& password) {
         platform::business::ApprovalResult result;
         try {
-            if (!systemDb->IsOpen()) *systemDb = platform::erp::OpenSystemDatabase(installation);
-            platform::store::Database& db = *systemDb;
-            if (platform::erp::CheckPassword(db, userId, password) !=
+            if (platform::erp::CheckPassword(checks->Db(), userId, password) !=
                 platform::erp::PasswordCheck::Valid) {
                 result.message = "The approver " + userId + " could not be validated.";
                 return result;
             }
             result.approved = platform::os::EqualsNoCase(userId, "ADMIN") ||
-                              HoldsCreditRight(db, companyId, userId);
+                              checks->HoldsRight(companyId, userId);
             if (!result.approved) result.message = "User " + userId + " cannot approve credit.";
         } catch (...) {
-            systemDb->Close();
+            checks->Forget();  // opened again at the next check
             result.message = platform::CurrentError("CreditApproval").Description();
         }
         return result;

@@ -73,6 +73,8 @@ View& OrderShipper::Header() const { return *shipmentViews_.at(0); }
 
 View& OrderShipper::Lines() const { return *shipmentViews_.at(1); }
 
+platform::store::Database& OrderShipper::Db() const { return Header().Company().Db(); }
+
 ShipOrderOutcome OrderShipper::Ship(const std::string& order, bool wantInvoice,
                                     std::int16_t level) {
     ShipOrderOutcome outcome =

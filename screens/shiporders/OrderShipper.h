@@ -12,7 +12,8 @@
 
 namespace platform::store {
 class View;
-}
+class Database;
+}  // namespace platform::store
 
 namespace qz {
 
@@ -50,6 +51,8 @@ class OrderShipper {
     // Ships the order and, when `wantInvoice`, invoices it; never throws. The messages of an
     // invoice attempt are logged two levels below `level`.
     ShipOrderOutcome Ship(const std::string& order, bool wantInvoice, std::int16_t level);
+    // The company database the documents are written to.
+    platform::store::Database& Db() const;
 
     // Quantities option 3: the view fills the lines; true when there is something to ship.
     bool ApplyShipCommand();

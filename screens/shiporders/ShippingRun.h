@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -7,6 +8,10 @@
 
 #include "screens/shiporders/OrderShipper.h"
 #include "screens/shiporders/ShipOrderOutcome.h"
+
+namespace platform::store {
+class CommitGroup;
+}
 
 namespace platform::ui {
 class Label;
@@ -55,6 +60,9 @@ class ShippingRun {
         Texts texts;
     };
 
+    // A commit group of ProcessRows holds at most this many orders.
+    static constexpr int kOrdersPerCommit = 32;
+
     ShippingRun(Setup setup, OrderShipper shipper);
 
     // Ships the order of the row and logs it at `level` (its result and messages one deeper);
@@ -64,11 +72,27 @@ class ShippingRun {
     // the number of an inserted shipment.
     ShipOrderOutcome ProcessRow(int row);
     // ProcessRow for each row in turn, asking `cancelRequested` before each; the outcomes of the
-    // rows worked, followed by a Cancelled one when the run was stopped.
+    // rows worked, followed by a Cancelled one when the run was stopped. Orders are committed
+    // in groups: a row and the log show an order once its group's commit holds.
     std::vector<ShipOrderOutcome> ProcessRows(const std::vector<int>& rows,
                                               const std::function<bool()>& cancelRequested);
 
   private:
+    // An order of the open commit group: its row and its place among the outcomes.
+    struct Waiting {
+        int row;
+        size_t outcome;
+    };
+
+    ShipOrderOutcome ShipAndLog(std::int16_t level, int row);
+    std::string OrderOf(int row) const;
+    void ShowInvoice(int row, const ShipOrderOutcome& outcome);
+    void ShowDone(int row, const ShipOrderOutcome& outcome);
+    void EndGroup(platform::store::CommitGroup& group, std::vector<Waiting>& waiting,
+                  std::vector<ShipOrderOutcome>& outcomes);
+    void LoseGroup(std::vector<Waiting>& waiting, std::vector<ShipOrderOutcome>& outcomes,
+                   const std::string& reason);
+
     Setup setup_;
     OrderShipper shipper_;
 };

@@ -5,6 +5,8 @@
 #include "ShipOrdersFaultFixture.h"
 #include "frame/ScreenEvents.h"
 #include "platform/erp/SystemTables.h"
+#include "platform/store/CompanyDatabase.h"
+#include "platform/store/Database.h"
 #include "platform/store/View.h"
 #include "platform/ui/ComboBox.h"
 
@@ -31,6 +33,25 @@ class SelfInvoicingShipments : public testsupport::ForwardingRules {
         ForwardingRules::OnAfterInsert(v);
         v.GetFields()[52].PutWithoutVerification(
             platform::Variant("INSELF" + std::to_string(++made_)));
+    }
+
+  private:
+    int made_ = 0;
+};
+
+// The invoice rules with one change: the second invoice leaves a row that breaks a deferred
+// foreign key, so the commit that ends the run's group of orders fails.
+class CommitBreakingInvoices : public testsupport::ForwardingRules {
+  public:
+    using ForwardingRules::ForwardingRules;
+    void OnAfterInsert(platform::store::View& v) override {
+        ForwardingRules::OnAfterInsert(v);
+        if (++made_ != 2) return;
+        platform::store::Database& db = v.Company().Db();
+        db.Run("CREATE TABLE IF NOT EXISTS QZTPARENT (ID INTEGER PRIMARY KEY)");
+        db.Run("CREATE TABLE IF NOT EXISTS QZTCHILD (PARENT INTEGER REFERENCES QZTPARENT(ID))");
+        db.Run("PRAGMA defer_foreign_keys = ON");
+        db.Run("INSERT INTO QZTCHILD VALUES (42)");
     }
 
   private:
@@ -168,6 +189,31 @@ TEST_F(ShipOrdersMendsTest, UnreadableSecuritySwitchStillValidatesTheApprover) {
     Harness().Grid().UserClickCell(kShip, 0);
     EXPECT_EQ(Harness().ProcessWithApprover("APPR", "not-the-password"), 0);
     EXPECT_TRUE(Harness().BoxShown("The approver password is not correct."));
+}
+
+// Orders committed together are shown as written only once their commit holds: a commit that
+// fails leaves every order of the group unwritten, ticked and logged as failed.
+TEST_F(ShipOrdersMendsTest, AFailedGroupCommitLeavesItsOrdersTickedAndLoggedAsFailed) {
+    OpenWithRules("OE0420", [](platform::store::ViewRules* inner) {
+        return std::make_shared<CommitBreakingInvoices>(inner);
+    });
+    Load();
+    ASSERT_GE(Harness().Rows(), 3);
+    for (int row = 0; row < 3; ++row) Harness().Grid().UserClickCell(kShip, row);
+    Harness().Click("cmdInvoiceAll");
+    const int shipmentsBefore = Harness().Demo().Count("OESHIH");
+    const int invoicesBefore = Harness().Demo().Count("OEINVH");
+    events_.refuse = true;
+    Harness().Process();
+    EXPECT_EQ(Harness().Demo().Count("OESHIH"), shipmentsBefore);
+    EXPECT_EQ(Harness().Demo().Count("OEINVH"), invoicesBefore);
+    EXPECT_EQ(Harness().Ticked(), 3);
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(Harness().Cell(Harness().Screen().InvoiceNumberColumn(), row), "");
+    }
+    const auto log = Harness().Demo().LogLines();
+    EXPECT_TRUE(HasLine(log, "FOREIGN KEY constraint failed")) << ::testing::PrintToString(log);
+    EXPECT_FALSE(HasLine(log, "invoiced as")) << ::testing::PrintToString(log);
 }
 
 }  // namespace
