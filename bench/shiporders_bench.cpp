@@ -1,6 +1,7 @@
 // Speed of the Ship Orders screen on a demo installation at scale: Load of 32,767 orders into
 // the grid, and Process with shipping, invoicing and the run log at the sizes given (1,000 and
-// 10,000 orders by default), then 1,000 with a credit approver. Prints orders per second, the
+// 10,000 orders by default), then three runs of 1,000 without and 1,000 with a credit
+// approver, in turn. Prints orders per second, the
 // cost per order at each size (it should stay flat as the run grows) and the ratio against
 // plain SQLite writing the same document rows, into tables with the same indexes, in the same
 // run with prepared statements and the same commits: each order (its shipment and invoice) in
@@ -43,6 +44,7 @@ namespace {
 constexpr int kScale = 52000;  // enough orders that at least 32,767 of them can ship
 constexpr platform::Date kSessionDate = 20261217;
 constexpr size_t kOrdersPerCommit = qz::ShippingRun::kOrdersPerCommit;
+constexpr int kApproverPairs = 3;
 
 double Seconds(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
@@ -215,13 +217,18 @@ double PlainSqlite(const std::string& companyDb, const std::string& folder,
 }  // namespace
 
 // Arguments: the sizes of the runs without an approver (1,000 and 10,000 when none are given);
-// a run of 1,000 with a credit approver follows them.
+// three pairs of runs of 1,000, without and with a credit approver, follow them.
 int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     std::vector<std::pair<int, bool>> runs;
     for (int i = 1; i < argc; ++i) runs.emplace_back(std::atoi(argv[i]), false);
     if (runs.empty()) runs = {{1000, false}, {10000, false}};
-    runs.emplace_back(1000, true);
+    const size_t sizedRuns = runs.size();
+    // Runs of 1,000 without and with a credit approver, in turn, so both meet the same machine.
+    for (int pair = 0; pair < kApproverPairs; ++pair) {
+        runs.emplace_back(1000, false);
+        runs.emplace_back(1000, true);
+    }
     std::string pattern = (fs::temp_directory_path() / "qzshipbenchXXXXXX").string();
     const std::string folder = mkdtemp(pattern.data());
     const std::string root = folder + "/demo";
@@ -277,13 +284,10 @@ int main(int argc, char** argv) {
         double cpu;
     };
     std::vector<Cost> perOrder;
-    // The third run has a credit approver, whose password is verified once for the run.
     for (const auto& [size, withApprover] : runs) {
         if (offset + size > grid.RowCount()) break;
-        if (withApprover) {
-            screen->Surface().GetByKey("afecApprovedBy").Enter("APPR");
-            screen->Surface().GetByKey("txtPassword").Enter(demo::DemoPassword());
-        }
+        screen->Surface().GetByKey("afecApprovedBy").Enter(withApprover ? "APPR" : "");
+        screen->Surface().GetByKey("txtPassword").Enter(withApprover ? demo::DemoPassword() : "");
         for (int row = offset; row < offset + size; ++row)
             screen->ApplOE()->SetIncluded(qz::RangeModule::kColumnInclude, row, true);
         screen->Surface().Get("cmdInvoiceAll").Click();
@@ -320,20 +324,25 @@ int main(int argc, char** argv) {
             run / plain, withApprover ? " (with a credit approver)" : "");
         offset += size;
     }
-    // Ratios of the cost per order, wall and processor time: the largest run without an
-    // approver against the first, and the approver's run against the first.
-    const auto ratio = [&](size_t run, const char* what) {
-        std::printf("%s: %.2fx wall, %.2fx processor time\n", what,
-                    perOrder[run].wall / perOrder[0].wall, perOrder[run].cpu / perOrder[0].cpu);
+    // Ratios of the cost per order, wall and processor time: the last sized run against the
+    // first, and the runs with an approver against the runs without that came just before.
+    const auto ratio = [](const char* what, Cost cost, Cost base) {
+        std::printf("%s: %.2fx wall, %.2fx processor time\n", what, cost.wall / base.wall,
+                    cost.cpu / base.cpu);
     };
-    if (perOrder.size() >= 3) {
+    if (sizedRuns >= 2 && perOrder.size() >= sizedRuns) {
         const std::string growth = "Cost per order at " +
-                                   std::to_string(runs[runs.size() - 2].first) + " against " +
+                                   std::to_string(runs[sizedRuns - 1].first) + " against " +
                                    std::to_string(runs[0].first) + " (flat is 1.0x)";
-        ratio(perOrder.size() - 2, growth.c_str());
+        ratio(growth.c_str(), perOrder[sizedRuns - 1], perOrder[0]);
     }
-    if (perOrder.size() == runs.size() && perOrder.size() >= 2)
-        ratio(perOrder.size() - 1, "Cost per order with a credit approver against without");
+    Cost with{0, 0}, without{0, 0};
+    for (size_t run = sizedRuns; run + 1 < perOrder.size(); run += 2) {
+        without = {without.wall + perOrder[run].wall, without.cpu + perOrder[run].cpu};
+        with = {with.wall + perOrder[run + 1].wall, with.cpu + perOrder[run + 1].cpu};
+    }
+    if (with.wall > 0)
+        ratio("Cost per order with a credit approver against without", with, without);
     screen->CloseUIApp();
     screen->Terminate();
     screen.reset();

@@ -10,11 +10,20 @@ CommitGroup::CommitGroup(Database& db, int maxDocuments, std::chrono::millisecon
 bool CommitGroup::Join() {
     if (transaction_) return true;
     if (db_.InTransaction() || db_.TransactionDepth() > 0) return false;  // someone else's
+    // A locked database is not waited for here: the document, on its own, waits as it would.
+    const int wait = db_.BusyTimeout();
     try {
+        db_.SetBusyTimeout(0);
         transaction_ = std::make_unique<Transaction>(db_);
     } catch (...) {
-        return false;
+        transaction_.reset();
     }
+    try {
+        db_.SetBusyTimeout(wait);
+    } catch (...) {
+        transaction_.reset();  // rolls back: a group must not run without its wait
+    }
+    if (!transaction_) return false;
     documents_ = 0;
     opened_ = std::chrono::steady_clock::now();
     return true;

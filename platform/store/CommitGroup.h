@@ -16,8 +16,8 @@ class Database;
 class CommitGroup {
   public:
     CommitGroup(Database& db, int maxDocuments, std::chrono::milliseconds maxOpen);
-    // Opens the group when none is open. False when it cannot be opened now (the database is
-    // locked, say): the next document then commits on its own.
+    // Opens the group when none is open. False when it cannot be opened at once (the database
+    // is locked, say; the lock is not waited for): the next document then commits on its own.
     bool Join();
     // Counts a document that ended in the group (written or rolled back to its savepoint) and
     // tells whether the group lost its transaction: after some failures SQLite rolls back the

@@ -98,6 +98,7 @@ void Database::Open(const std::string& path, OpenMode mode) {
 void Database::Configure() {
     Check(sqlite3_extended_result_codes(db_, 1), "extended result codes");
     Check(sqlite3_busy_timeout(db_, kBusyTimeoutMs), "busy timeout");
+    busyTimeoutMs_ = kBusyTimeoutMs;
     Check(sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr), "double-quoted strings");
     Check(sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr), "double-quoted strings");
     Check(sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr), "trusted schema");
@@ -205,6 +206,7 @@ bool Database::InTransaction() const { return sqlite3_get_autocommit(Require()) 
 
 void Database::SetBusyTimeout(int milliseconds) {
     Check(sqlite3_busy_timeout(Require(), milliseconds), "busy timeout");
+    busyTimeoutMs_ = milliseconds;
 }
 
 }  // namespace platform::store

@@ -63,6 +63,7 @@ class Database {
     bool InTransaction() const;
     // How long a database locked by another connection is waited for (kBusyTimeoutMs at Open).
     void SetBusyTimeout(int milliseconds);
+    int BusyTimeout() const { return busyTimeoutMs_; }
     // The last failure was a duplicate primary key or unique index value.
     bool LastErrorIsDuplicateKey() const;
     void AddOpenRead(OpenRead* read);
@@ -84,6 +85,7 @@ class Database {
     std::string path_;
     OpenMode mode_ = OpenMode::ReadWrite;
     int transactionDepth_ = 0;
+    int busyTimeoutMs_ = kBusyTimeoutMs;
     std::vector<OpenRead*> openReads_;
     std::shared_ptr<StatementCache> statements_;
 };

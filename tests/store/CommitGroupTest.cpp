@@ -76,10 +76,10 @@ TEST_F(CommitGroupTest, NoGroupWhileTheDatabaseIsLockedOrInsideAnotherTransactio
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    db_.SetBusyTimeout(10);
     CommitGroup group(db_, 10, 1h);
     EXPECT_FALSE(group.Join());
     EXPECT_EQ(db_.TransactionDepth(), 0);
+    EXPECT_EQ(db_.BusyTimeout(), Database::kBusyTimeoutMs);  // a document alone still waits
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
 
