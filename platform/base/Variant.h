@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -107,6 +108,9 @@ class Variant {
     Bytes ToBytes() const;
     std::shared_ptr<Object> ToObject() const;
     std::shared_ptr<VariantArray> ToArray() const;
+
+    // Makes the value the text `text`; a value that holds text already keeps its buffer.
+    void SetText(std::string_view text);
 
     template <typename T>
     std::shared_ptr<T> As() const {

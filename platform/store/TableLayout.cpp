@@ -14,16 +14,29 @@ namespace platform::store {
 
 namespace {
 
-// The field's value from the row's column. A text column is trimmed where SQLite holds it and
-// copied once.
+// The field's value from the row's column, read in its usual storage class straight into the
+// record's value (a text keeps the value's buffer); anything else goes through FromColumnValue.
 void DecodeColumn(const FieldDef& field, const Statement& row, int column, Variant& value) {
-    if (field.type == FieldType::Text && row.ColumnClass(column) == StorageClass::Text) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row.Handle(), column));
-        const std::string_view stored(
-            text,
-            text != nullptr ? static_cast<size_t>(sqlite3_column_bytes(row.Handle(), column)) : 0);
-        value = Variant(std::string(platform::TrimRight(stored, kSpaces)));
-        return;
+    sqlite3_stmt* stmt = row.Handle();
+    switch (sqlite3_column_type(stmt, column)) {
+        case SQLITE_TEXT:
+            if (field.type == FieldType::Text) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+                const std::string_view stored(
+                    text,
+                    text != nullptr ? static_cast<size_t>(sqlite3_column_bytes(stmt, column)) : 0);
+                value.SetText(platform::TrimRight(stored, kSpaces));
+                return;
+            }
+            break;
+        case SQLITE_INTEGER:
+            if (FromStoredInteger(field, sqlite3_column_int64(stmt, column), value)) return;
+            break;
+        case SQLITE_FLOAT:
+            if (FromStoredReal(field, sqlite3_column_double(stmt, column), value)) return;
+            break;
+        default:
+            break;
     }
     value = FromColumnValue(field, row.Column(column));
 }

@@ -39,6 +39,7 @@ TableView::TableView(CompanyDatabase& company, const ViewDef& def)
     for (const FieldDef& field : def.fields) defaults_.push_back(DefaultFieldValue(field));
     record_ = defaults_;
     original_ = record_;
+    computed_.resize(record_.size());
 }
 
 TableView::~TableView() {
@@ -66,11 +67,11 @@ Statement& TableView::Prepared(Statement& statement, const std::function<std::st
     return statement;
 }
 
-Variant TableView::Value(int index) {
+const Variant& TableView::Value(int index) {
     auto position = static_cast<size_t>(index);
     if (!def_.fields[position].stored && rules_ != nullptr) {
         Variant computed = rules_->ComputeField(*self, self->GetFields()[index]);
-        if (!computed.IsEmpty()) return computed;
+        if (!computed.IsEmpty()) return computed_[position] = std::move(computed);
     }
     cursor_.Settle(index);
     return record_[position];

@@ -28,7 +28,7 @@ class TableView : public View::Impl {
 
     const ViewDef& Def() const override { return def_; }
     CompanyDatabase& Company() override { return company_; }
-    Variant Value(int index) override;
+    const Variant& Value(int index) override;
     void Put(int index, const Variant& value, bool verify) override;
     int Order() const override { return order_; }
     void SetOrder(int order) override;
@@ -89,6 +89,7 @@ class TableView : public View::Impl {
     Record record_;
     Record original_;   // key fields as read or written: they find the row
     Record beforePut_;  // the record before a verified put, while its rules run
+    Record computed_;   // the last value the rules computed per field without a column
     int putDepth_ = 0;
     bool exists_ = false;
     bool dirty_ = false;
