@@ -261,8 +261,14 @@ void TableView::StartBrowse(Filter filter, bool ascending, bool fromStart) {
     range.order = order_;
     range.ascending = ascending;
     range.fromStart = fromStart;
-    if (!fromStart && layout_.KeyCount() > 0)
-        range.startValues = layout_.Values(record_, layout_.Key(order_));
+    if (!fromStart && layout_.KeyCount() > 0) {
+        const std::vector<int>& key = layout_.Key(order_);
+        range.startValues = layout_.Values(record_, key);
+        // A filter that keeps only rows beyond the start makes the start redundant; without it
+        // SQLite takes the filter's own bound for the index range.
+        range.fromStart =
+            !key.empty() && range.filter.KeepsBeyond(key[0], range.startValues[0], ascending);
+    }
     cursor_.Start(std::move(range));
 }
 
