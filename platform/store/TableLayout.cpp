@@ -16,24 +16,27 @@ namespace {
 
 // The field's value from the row's column, read in its usual storage class straight into the
 // record's value (a text keeps the value's buffer); anything else goes through FromColumnValue.
+// The column is read through its sqlite3_value: one call into the statement instead of one for
+// the type and one or two for the value. The connection is opened without a mutex (one thread
+// uses it at a time), so the unprotected value may be read with sqlite3_value_*.
 void DecodeColumn(const FieldDef& field, const Statement& row, int column, Variant& value) {
-    sqlite3_stmt* stmt = row.Handle();
-    switch (sqlite3_column_type(stmt, column)) {
+    sqlite3_value* stored = sqlite3_column_value(row.Handle(), column);
+    switch (sqlite3_value_type(stored)) {
         case SQLITE_TEXT:
             if (field.type == FieldType::Text) {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-                const std::string_view stored(
-                    text,
-                    text != nullptr ? static_cast<size_t>(sqlite3_column_bytes(stmt, column)) : 0);
-                value.SetText(platform::TrimRight(stored, kSpaces));
+                const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(stored));
+                std::string_view held(
+                    text, text != nullptr ? static_cast<size_t>(sqlite3_value_bytes(stored)) : 0);
+                if (!held.empty() && held.back() == ' ') held = platform::TrimRight(held, kSpaces);
+                value.SetText(held);
                 return;
             }
             break;
         case SQLITE_INTEGER:
-            if (FromStoredInteger(field, sqlite3_column_int64(stmt, column), value)) return;
+            if (FromStoredInteger(field, sqlite3_value_int64(stored), value)) return;
             break;
         case SQLITE_FLOAT:
-            if (FromStoredReal(field, sqlite3_column_double(stmt, column), value)) return;
+            if (FromStoredReal(field, sqlite3_value_double(stored), value)) return;
             break;
         default:
             break;
