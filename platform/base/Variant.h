@@ -111,6 +111,8 @@ class Variant {
 
     // Makes the value the text `text`; a value that holds text already keeps its buffer.
     void SetText(std::string_view text);
+    // The text the value holds, without a copy; nullptr when it holds no text.
+    const std::string* HeldText() const { return std::get_if<std::string>(&value_); }
 
     template <typename T>
     std::shared_ptr<T> As() const {

@@ -159,11 +159,21 @@ void TableLayout::Decode(const Statement& row, size_t index, Variant& value) con
                  value);
 }
 
+// A value that is its own column value (anything but text, a text without trailing blanks) is
+// bound as the record holds it.
 void TableLayout::BindRecord(Statement& statement, const std::vector<Variant>& record) const {
     for (size_t i = 0; i < stored_.size(); ++i) {
         auto position = static_cast<size_t>(stored_[i]);
-        statement.Bind(static_cast<int>(i) + 1,
-                       ToColumnValue(def_.fields[position], record[position]));
+        const FieldDef& field = def_.fields[position];
+        const Variant& value = record[position];
+        const std::string* text = value.HeldText();
+        bool asHeld = field.type != FieldType::Text ||
+                      (text != nullptr && (text->empty() || text->back() != ' '));
+        if (asHeld) {
+            statement.Bind(static_cast<int>(i) + 1, value);
+        } else {
+            statement.Bind(static_cast<int>(i) + 1, ToColumnValue(field, value));
+        }
     }
 }
 
