@@ -21,10 +21,10 @@ bool IsNumberType(FieldType type) { return type != FieldType::Text; }
 
 // Number held by `value`; a text is accepted only when it reads as a number.
 Decimal NumberOf(const FieldDef& field, const Variant& value) {
-    if (value.Type() == VariantType::kText) {
-        auto parsed = Decimal::Parse(value.ToText());
-        if (!parsed && value.ToText().find_first_not_of(' ') == std::string::npos) return Decimal();
-        if (!parsed) Refuse(field, "\"" + value.ToText() + "\" is not a number.");
+    if (const std::string* text = value.HeldText()) {
+        auto parsed = Decimal::Parse(*text);
+        if (!parsed && text->find_first_not_of(' ') == std::string::npos) return Decimal();
+        if (!parsed) Refuse(field, "\"" + *text + "\" is not a number.");
         return *parsed;
     }
     try {
@@ -45,7 +45,8 @@ std::int64_t WholeNumber(const FieldDef& field, const Variant& value, std::int64
 }
 
 Variant CoerceText(const FieldDef& field, const Variant& value) {
-    std::string text = TrimRight(value.ToText());
+    const std::string* held = value.HeldText();
+    std::string text = held != nullptr ? TrimRight(*held) : TrimRight(value.ToText());
     if (field.size > 0 && static_cast<int>(text.size()) > field.size) {
         Refuse(field,
                "\"" + text + "\" is longer than " + std::to_string(field.size) + " characters.");
