@@ -1,7 +1,7 @@
 // Speed of the company database engine against plain SQLite doing the same work in the same
 // run: a filtered browse over 100,000 orders and 10,000 documents of a header and five lines,
-// one transaction each. Prints rows per second and the ratio (goals: browse within 1.5x, documents
-// within 1.3x).
+// one transaction each. Prints rows per second and the ratios of wall and processor time (goals:
+// browse within 1.5x, documents within 1.3x).
 
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -69,16 +70,32 @@ ViewDef Detail() {
     return v;
 }
 
-double Seconds(const std::function<void()>& work) {
+// Wall time and processor time (user and system) of one piece of work: on a shared machine the
+// wall time of work that waits for no disk also counts the time other programs held the
+// processors.
+struct Timing {
+    double wall = 0;
+    double processor = 0;
+};
+
+Timing Seconds(const std::function<void()>& work) {
     auto start = std::chrono::steady_clock::now();
+    std::clock_t processorStart = std::clock();
     work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    Timing timing;
+    timing.processor = static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC;
+    timing.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return timing;
 }
 
 // The fastest of a few runs, so a busy machine disturbs the comparison less.
-double BestSeconds(int runs, const std::function<void()>& work) {
-    double best = Seconds(work);
-    for (int i = 1; i < runs; ++i) best = std::min(best, Seconds(work));
+Timing BestSeconds(int runs, const std::function<void()>& work) {
+    Timing best = Seconds(work);
+    for (int i = 1; i < runs; ++i) {
+        Timing next = Seconds(work);
+        best.wall = std::min(best.wall, next.wall);
+        best.processor = std::min(best.processor, next.processor);
+    }
     return best;
 }
 
@@ -112,9 +129,11 @@ std::string Pragma(sqlite3* db, const char* name) {
     return value;
 }
 
-void Report(const char* what, long rows, double engine, double plain) {
-    std::printf("%-44s engine %10.0f rows/s  plain %10.0f rows/s  ratio %.2fx\n", what,
-                rows / engine, rows / plain, engine / plain);
+void Report(const char* what, long rows, Timing engine, Timing plain) {
+    std::printf(
+        "%-44s engine %10.0f rows/s  plain %10.0f rows/s  ratio %.2fx (processor time %.2fx)\n",
+        what, rows / engine.wall, rows / plain.wall, engine.wall / plain.wall,
+        engine.processor / plain.processor);
 }
 
 void FillOrders(Database& db, const ViewDef& header) {
@@ -283,8 +302,8 @@ int main() {
 
         long engineRows = 0, plainRows = 0;
         PlainBrowse(db.Handle());  // warms the page cache for both
-        double engine = BestSeconds(5, [&] { engineRows = EngineBrowse(company, header); });
-        double plain = BestSeconds(5, [&] { plainRows = PlainBrowse(db.Handle()); });
+        Timing engine = BestSeconds(5, [&] { engineRows = EngineBrowse(company, header); });
+        Timing plain = BestSeconds(5, [&] { plainRows = PlainBrowse(db.Handle()); });
         std::printf("browse: %ld rows (plain %ld)\n", engineRows, plainRows);
         Report("browse+fetch under a two-range filter", engineRows, engine, plain);
 

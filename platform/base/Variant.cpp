@@ -34,6 +34,14 @@ Variant Variant::NewArray(int lowerBound, int count) {
     return Variant(a);
 }
 
+void Variant::SetText(std::string_view text) {
+    if (auto* held = std::get_if<std::string>(&value_)) {
+        held->assign(text);
+    } else {
+        value_.emplace<std::string>(text);
+    }
+}
+
 bool Variant::IsNumeric() const {
     switch (Type()) {
         case VariantType::kBool:

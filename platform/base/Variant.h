@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -107,6 +108,11 @@ class Variant {
     Bytes ToBytes() const;
     std::shared_ptr<Object> ToObject() const;
     std::shared_ptr<VariantArray> ToArray() const;
+
+    // Makes the value the text `text`; a value that holds text already keeps its buffer.
+    void SetText(std::string_view text);
+    // The text the value holds, without a copy; nullptr when it holds no text.
+    const std::string* HeldText() const { return std::get_if<std::string>(&value_); }
 
     template <typename T>
     std::shared_ptr<T> As() const {

@@ -21,10 +21,10 @@ bool IsNumberType(FieldType type) { return type != FieldType::Text; }
 
 // Number held by `value`; a text is accepted only when it reads as a number.
 Decimal NumberOf(const FieldDef& field, const Variant& value) {
-    if (value.Type() == VariantType::kText) {
-        auto parsed = Decimal::Parse(value.ToText());
-        if (!parsed && value.ToText().find_first_not_of(' ') == std::string::npos) return Decimal();
-        if (!parsed) Refuse(field, "\"" + value.ToText() + "\" is not a number.");
+    if (const std::string* text = value.HeldText()) {
+        auto parsed = Decimal::Parse(*text);
+        if (!parsed && text->find_first_not_of(' ') == std::string::npos) return Decimal();
+        if (!parsed) Refuse(field, "\"" + *text + "\" is not a number.");
         return *parsed;
     }
     try {
@@ -45,7 +45,8 @@ std::int64_t WholeNumber(const FieldDef& field, const Variant& value, std::int64
 }
 
 Variant CoerceText(const FieldDef& field, const Variant& value) {
-    std::string text = TrimRight(value.ToText());
+    const std::string* held = value.HeldText();
+    std::string text = held != nullptr ? TrimRight(*held) : TrimRight(value.ToText());
     if (field.size > 0 && static_cast<int>(text.size()) > field.size) {
         Refuse(field,
                "\"" + text + "\" is longer than " + std::to_string(field.size) + " characters.");
@@ -165,45 +166,62 @@ Variant TextFieldValue(std::string text) {
     return Variant(std::move(text));
 }
 
-// The usual storage class of each type is taken as it stands; anything else is checked.
-Variant FromColumnValue(const FieldDef& field, const Variant& column) {
-    if (column.IsNull()) return DefaultFieldValue(field);
-    VariantType stored = column.Type();
+bool FromStoredInteger(const FieldDef& field, std::int64_t column, Variant& value) {
     switch (field.type) {
-        case FieldType::Text:
-            if (stored == VariantType::kText) return TextFieldValue(column.ToText());
-            break;
         case FieldType::Date:
-            if (stored == VariantType::kInt64)
-                return Variant::FromDate(static_cast<Date>(column.ToInt64()));
-            break;
+            value = Variant::FromDate(static_cast<Date>(column));
+            return true;
         case FieldType::Time:
-            if (stored == VariantType::kInt64)
-                return Variant::FromTime(static_cast<Time>(column.ToInt64()));
-            break;
+            value = Variant::FromTime(static_cast<Time>(column));
+            return true;
         case FieldType::Decimal:
-            if (stored == VariantType::kDouble)
-                return Variant(DecimalFromStored(column.ToDouble(), field.decimals));
-            if (stored == VariantType::kInt64) return Variant(Decimal::FromInt(column.ToInt64()));
-            break;
+            value = Variant(Decimal::FromInt(column));
+            return true;
         case FieldType::Int16:
         case FieldType::Bool:
-            if (stored == VariantType::kInt64 && column.ToInt64() >= -32768 &&
-                column.ToInt64() <= 32767) {
-                auto value = static_cast<std::int16_t>(column.ToInt64());
-                return Variant(field.type == FieldType::Bool ? static_cast<std::int16_t>(value != 0)
-                                                             : value);
-            }
-            break;
+            if (column < -32768 || column > 32767) return false;
+            value = Variant(field.type == FieldType::Bool ? static_cast<std::int16_t>(column != 0)
+                                                          : static_cast<std::int16_t>(column));
+            return true;
         case FieldType::Int32:
-            if (stored == VariantType::kInt64 &&
-                column.ToInt64() >= std::numeric_limits<std::int32_t>::min() &&
-                column.ToInt64() <= std::numeric_limits<std::int32_t>::max()) {
-                return Variant(static_cast<std::int32_t>(column.ToInt64()));
-            }
-            break;
+            if (column < std::numeric_limits<std::int32_t>::min() ||
+                column > std::numeric_limits<std::int32_t>::max())
+                return false;
+            value = Variant(static_cast<std::int32_t>(column));
+            return true;
+        case FieldType::Text:
         case FieldType::Real:
-            if (stored == VariantType::kDouble) return column;
+            break;
+    }
+    return false;
+}
+
+bool FromStoredReal(const FieldDef& field, double column, Variant& value) {
+    if (field.type == FieldType::Decimal) {
+        value = Variant(DecimalFromStored(column, field.decimals));
+        return true;
+    }
+    if (field.type != FieldType::Real) return false;
+    value = Variant(column);
+    return true;
+}
+
+// The usual storage class of each type is taken as it stands; anything else is checked.
+Variant FromColumnValue(const FieldDef& field, const Variant& column) {
+    Variant value;
+    switch (column.Type()) {
+        case VariantType::kNull:
+            return DefaultFieldValue(field);
+        case VariantType::kText:
+            if (field.type == FieldType::Text) return TextFieldValue(column.ToText());
+            break;
+        case VariantType::kInt64:
+            if (FromStoredInteger(field, column.ToInt64(), value)) return value;
+            break;
+        case VariantType::kDouble:
+            if (FromStoredReal(field, column.ToDouble(), value)) return value;
+            break;
+        default:
             break;
     }
     try {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/base/Variant.h"
@@ -28,6 +29,10 @@ Variant CoerceFieldValue(const FieldDef& field, const Variant& value);
 // The record value as bound to its column, and a column value read back as the record value.
 Variant ToColumnValue(const FieldDef& field, const Variant& value);
 Variant FromColumnValue(const FieldDef& field, const Variant& column);
+// The record value of a column that holds an INTEGER (or a REAL) where the field's type keeps
+// it so, into `value`; false, `value` unchanged, when the column needs FromColumnValue.
+bool FromStoredInteger(const FieldDef& field, std::int64_t column, Variant& value);
+bool FromStoredReal(const FieldDef& field, double column, Variant& value);
 // The value of a text field from its column's text (trailing blanks removed).
 Variant TextFieldValue(std::string text);
 

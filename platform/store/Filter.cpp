@@ -1,6 +1,9 @@
 #include "platform/store/Filter.h"
 
+#include <optional>
+
 #include "platform/base/PlatformError.h"
+#include "platform/base/Text.h"
 #include "platform/store/FieldValue.h"
 #include "platform/store/FilterLexer.h"
 #include "platform/store/Schema.h"
@@ -202,6 +205,45 @@ bool Evaluate(const Node& node, const std::function<Variant(int)>& value) {
     return isAnd;
 }
 
+// A whole number as a statement binds it (INTEGER), or nothing.
+std::optional<std::int64_t> BoundInteger(const Variant& value) {
+    switch (value.Type()) {
+        case VariantType::kInt16:
+        case VariantType::kInt32:
+        case VariantType::kInt64:
+        case VariantType::kDate:
+        case VariantType::kTime:
+            return value.ToInt64();
+        case VariantType::kDecimal: {
+            Decimal number = value.ToDecimal();
+            if (number.Scale() == 0 && number.IntegerDigits() <= 18) return number.ToInt();
+            return std::nullopt;
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+// How SQLite orders two values bound against the field's column, when it is plain to tell.
+std::optional<int> CompareBound(const FieldDef& field, const Variant& a, const Variant& b) {
+    if (field.type == FieldType::Text) {
+        if (a.Type() != VariantType::kText || b.Type() != VariantType::kText) return std::nullopt;
+        return CompareNoCase(a.ToText(), b.ToText());
+    }
+    auto x = BoundInteger(a), y = BoundInteger(b);
+    if (!x || !y) return std::nullopt;
+    return *x < *y ? -1 : (*x > *y ? 1 : 0);
+}
+
+bool BoundsBeyond(const Node& node, int position, const Variant& start, bool ascending) {
+    if (node.kind != Node::Kind::Condition || node.position != position) return false;
+    const std::string& op = node.op;
+    bool bound = op == "=" || (ascending ? op == ">=" || op == ">" : op == "<=" || op == "<");
+    if (!bound) return false;
+    auto order = CompareBound(*node.field, node.literal, start);
+    return order && (ascending ? *order > 0 : *order < 0);
+}
+
 }  // namespace
 
 Filter::Filter() = default;
@@ -225,6 +267,15 @@ std::string Filter::ToSql(std::vector<Variant>& params) const {
 
 bool Filter::Matches(const std::function<Variant(int position)>& value) const {
     return root_ == nullptr || Evaluate(*root_, value);
+}
+
+bool Filter::KeepsBeyond(int position, const Variant& start, bool ascending) const {
+    if (root_ == nullptr) return false;
+    if (root_->kind != Node::Kind::And) return BoundsBeyond(*root_, position, start, ascending);
+    for (const auto& child : root_->children) {
+        if (BoundsBeyond(*child, position, start, ascending)) return true;
+    }
+    return false;
 }
 
 std::string CriteriaClause(const std::string& criteria, const ViewDef& view) {

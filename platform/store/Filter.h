@@ -44,6 +44,11 @@ class Filter {
     // Evaluates the filter on a record held in memory; `value` gives a field's value by position.
     // A filter with EXISTS throws PlatformError(errors::kFilterSyntax).
     bool Matches(const std::function<Variant(int position)>& value) const;
+    // Whether every record the filter selects has the field at `position` after `start` (before
+    // it when not `ascending`) as the column orders them: a condition of the filter's top-level
+    // AND bounds the field beyond `start`. Texts compare as the NOCASE column, numbers only when
+    // both are whole; anything else answers false.
+    bool KeepsBeyond(int position, const Variant& start, bool ascending) const;
 
   private:
     const ViewDef* view_ = nullptr;

@@ -41,8 +41,9 @@ class QueryView : public View::Impl {
     const ViewDef& Def() const override { return def_; }
     CompanyDatabase& Company() override { return company_; }
 
-    Variant Value(int index) override {
-        if (current_ < 0) return Variant();
+    const Variant& Value(int index) override {
+        static const Variant kNone;
+        if (current_ < 0) return kNone;
         return rows_[static_cast<size_t>(current_)][static_cast<size_t>(index)];
     }
 

@@ -42,7 +42,7 @@ int BindValue(sqlite3_stmt* stmt, int index, const Variant& value) {
         case VariantType::kCurrency:
             return BindDecimal(stmt, index, value.ToDecimal());
         case VariantType::kText: {
-            std::string text = value.ToText();
+            const std::string& text = *value.HeldText();
             return sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()),
                                      SQLITE_TRANSIENT);
         }

@@ -14,16 +14,32 @@ namespace platform::store {
 
 namespace {
 
-// The field's value from the row's column. A text column is trimmed where SQLite holds it and
-// copied once.
+// The field's value from the row's column, read in its usual storage class straight into the
+// record's value (a text keeps the value's buffer); anything else goes through FromColumnValue.
+// The column is read through its sqlite3_value: one call into the statement instead of one for
+// the type and one or two for the value. The connection is opened without a mutex (one thread
+// uses it at a time), so the unprotected value may be read with sqlite3_value_*.
 void DecodeColumn(const FieldDef& field, const Statement& row, int column, Variant& value) {
-    if (field.type == FieldType::Text && row.ColumnClass(column) == StorageClass::Text) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row.Handle(), column));
-        const std::string_view stored(
-            text,
-            text != nullptr ? static_cast<size_t>(sqlite3_column_bytes(row.Handle(), column)) : 0);
-        value = Variant(std::string(platform::TrimRight(stored, kSpaces)));
-        return;
+    sqlite3_value* stored = sqlite3_column_value(row.Handle(), column);
+    switch (sqlite3_value_type(stored)) {
+        case SQLITE_TEXT:
+            if (field.type == FieldType::Text) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(stored));
+                std::string_view held(
+                    text, text != nullptr ? static_cast<size_t>(sqlite3_value_bytes(stored)) : 0);
+                if (!held.empty() && held.back() == ' ') held = platform::TrimRight(held, kSpaces);
+                value.SetText(held);
+                return;
+            }
+            break;
+        case SQLITE_INTEGER:
+            if (FromStoredInteger(field, sqlite3_value_int64(stored), value)) return;
+            break;
+        case SQLITE_FLOAT:
+            if (FromStoredReal(field, sqlite3_value_double(stored), value)) return;
+            break;
+        default:
+            break;
     }
     value = FromColumnValue(field, row.Column(column));
 }
@@ -151,17 +167,24 @@ void TableLayout::BindRecord(Statement& statement, const std::vector<Variant>& r
     BindFields(statement, record, stored_, 1);
 }
 
-// The values ToColumnValue gives, bound without copying them first.
+// A value that is its own column value (anything but text, a text without trailing blanks) is
+// bound as the record holds it; another text without its trailing blanks, not copied first.
 void TableLayout::BindFields(Statement& statement, const std::vector<Variant>& record,
                              const std::vector<int>& positions, int first) const {
     for (size_t i = 0; i < positions.size(); ++i) {
         auto position = static_cast<size_t>(positions[i]);
         const int index = first + static_cast<int>(i);
-        if (def_.fields[position].type == FieldType::Text) {
-            const std::string text = record[position].ToText();
-            statement.BindText(index, platform::TrimRight(text, kSpaces));
+        const Variant& value = record[position];
+        if (def_.fields[position].type != FieldType::Text) {
+            statement.Bind(index, value);
+            continue;
+        }
+        const std::string* held = value.HeldText();
+        if (held != nullptr && (held->empty() || held->back() != ' ')) {
+            statement.Bind(index, value);
         } else {
-            statement.Bind(index, record[position]);
+            const std::string text = value.ToText();
+            statement.BindText(index, platform::TrimRight(text, kSpaces));
         }
     }
 }

@@ -42,6 +42,7 @@ TableView::TableView(CompanyDatabase& company, const ViewDef& def)
     for (const FieldDef& field : def.fields) defaults_.push_back(DefaultFieldValue(field));
     record_ = defaults_;
     original_ = record_;
+    computed_.resize(record_.size());
 }
 
 TableView::~TableView() {
@@ -90,11 +91,11 @@ void TableView::UndoSince(size_t mark) {
     if (undo_.Undo(mark, record_)) cursor_.Forget(-1);  // no longer the row fetched last
 }
 
-Variant TableView::Value(int index) {
+const Variant& TableView::Value(int index) {
     auto position = static_cast<size_t>(index);
     if (!def_.fields[position].stored && rules_ != nullptr) {
         Variant computed = rules_->ComputeField(*self, self->GetFields()[index]);
-        if (!computed.IsEmpty()) return computed;
+        if (!computed.IsEmpty()) return computed_[position] = std::move(computed);
     }
     cursor_.Settle(index);
     return record_[position];
@@ -282,8 +283,14 @@ void TableView::StartBrowse(Filter filter, bool ascending, bool fromStart) {
     range.order = order_;
     range.ascending = ascending;
     range.fromStart = fromStart;
-    if (!fromStart && layout_.KeyCount() > 0)
-        range.startValues = layout_.Values(record_, layout_.Key(order_));
+    if (!fromStart && layout_.KeyCount() > 0) {
+        const std::vector<int>& key = layout_.Key(order_);
+        range.startValues = layout_.Values(record_, key);
+        // A filter that keeps only rows beyond the start makes the start redundant; without it
+        // SQLite takes the filter's own bound for the index range.
+        range.fromStart =
+            !key.empty() && range.filter.KeepsBeyond(key[0], range.startValues[0], ascending);
+    }
     cursor_.Start(std::move(range));
 }
 

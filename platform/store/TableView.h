@@ -31,7 +31,7 @@ class TableView : public View::Impl {
 
     const ViewDef& Def() const override { return def_; }
     CompanyDatabase& Company() override { return company_; }
-    Variant Value(int index) override;
+    const Variant& Value(int index) override;
     void Put(int index, const Variant& value, bool verify) override;
     int Order() const override { return order_; }
     void SetOrder(int order) override;
@@ -102,6 +102,7 @@ class TableView : public View::Impl {
     Record original_;  // key fields as read or written: they find the row
     RowImage row_;     // what the row holds in the fields changed since it was read or written
     RecordUndo undo_;  // changes of the record while a verified put or a write runs
+    Record computed_;  // the last value the rules computed per field without a column
     bool exists_ = false;
     bool dirty_ = false;
     int order_ = 0;

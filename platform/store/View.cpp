@@ -48,10 +48,10 @@ void View::Impl::Unsupported(const std::string& operation) const {
                         "The view " + Def().viewId + " does not support " + operation + ".");
 }
 
-Variant Field::Value() const {
+const Variant& Field::Value() const {
     View& view = *view_;
     int index = index_;
-    return Reported(view, [&] { return view.impl().Value(index); });
+    return Reported(view, [&]() -> const Variant& { return view.impl().Value(index); });
 }
 
 void Field::Put(const Variant& value) {

@@ -28,7 +28,9 @@ class Field {
     int Number() const { return def_->number; }
     int Index() const { return index_; }
 
-    Variant Value() const;
+    // The current record's value; it stays valid until the view's record changes (a put, a
+    // fetch or read, a clear), so keep a copy to hold it longer.
+    const Variant& Value() const;
     // Puts with the view's verification: the business layer may fill dependent fields or
     // refuse with a message on the error stack (PlatformError thrown, value unchanged).
     void Put(const Variant& value);

@@ -26,7 +26,8 @@ struct View::Impl {
 
     virtual const ViewDef& Def() const = 0;
     virtual CompanyDatabase& Company() = 0;
-    virtual Variant Value(int index) = 0;
+    // The current record's value of the field, held by the Impl until the record changes.
+    virtual const Variant& Value(int index) = 0;
     virtual void Put(int index, const Variant& value, bool verify) = 0;
     virtual void Browse(const std::string& filter, bool ascending) = 0;
     virtual bool Fetch() = 0;

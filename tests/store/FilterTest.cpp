@@ -168,6 +168,120 @@ TEST_F(FilterTest, BadFilterFailsBrowseWithMessageOnStack) {
     EXPECT_NE(errors_.Text(0).find("NOSUCH"), std::string::npos);
 }
 
+struct StartCase {
+    const char* name;
+    int order;
+    std::vector<std::pair<const char*, const char*>> start;  // key fields put before the browse
+    const char* filter;
+    bool ascending;
+    std::vector<int> expected;
+};
+
+// The browse begins at the later of the record's key and the filter's bound on that key.
+TEST_F(FilterTest, BrowseStartsAtTheStartOrTheFilterWhicheverComesLater) {
+    const std::vector<StartCase> cases = {
+        {"filter beyond the start",
+         1,
+         {{"ORDNUMBER", "ORD001"}},
+         "ORDNUMBER>=\"ORD003\"",
+         true,
+         {3, 4}},
+        {"start beyond the filter",
+         1,
+         {{"ORDNUMBER", "ORD003"}},
+         "ORDNUMBER>=\"ORD001\"",
+         true,
+         {3, 4}},
+        {"start equal to the filter's bound in another case",
+         1,
+         {{"ORDNUMBER", "ORD003"}},
+         "ORDNUMBER>=\"ord003\" AND TYPE=2",
+         true,
+         {3}},
+        {"filter's equal condition", 1, {{"ORDNUMBER", ""}}, "ORDNUMBER=\"ORD002\"", true, {2}},
+        {"two segments, the filter bound equal to the first",
+         2,
+         {{"CUSTOMER", "1300"}, {"ORDNUMBER", "ORD004"}},
+         "CUSTOMER>=\"1300\"",
+         true,
+         {2}},
+        {"filter beyond the first segment",
+         2,
+         {{"CUSTOMER", "1200"}, {"ORDNUMBER", "ORD009"}},
+         "CUSTOMER>=\"13\"",
+         true,
+         {3, 2}},
+        {"descending, filter before the start",
+         1,
+         {{"ORDNUMBER", "ORD003"}},
+         "ORDNUMBER<=\"ORD002\"",
+         false,
+         {2, 1}},
+        {"descending, start before the filter",
+         1,
+         {{"ORDNUMBER", "ORD003"}},
+         "ORDNUMBER<=\"ORD004\"",
+         false,
+         {3, 2, 1}},
+        {"bound in an OR",
+         1,
+         {{"ORDNUMBER", "ORD003"}},
+         "ORDNUMBER>=\"ORD001\" OR TYPE=1",
+         true,
+         {3, 4}},
+    };
+    for (const StartCase& c : cases) {
+        view_->SetOrder(c.order);
+        view_->RecordClear();
+        for (const auto& [field, value] : c.start)
+            view_->GetFields().ByName(field).PutWithoutVerification(value);
+        view_->Browse(c.filter, c.ascending);
+        std::vector<int> found;
+        while (view_->Fetch())
+            found.push_back(view_->GetFields().ByName("ORDUNIQ").Value().ToInt32());
+        EXPECT_EQ(found, c.expected) << c.name;
+    }
+}
+
+struct BeyondCase {
+    const char* filter;
+    const char* field;
+    Variant start;
+    bool ascending;
+    bool expected;
+};
+
+// The filter's bound counts only where every selected row lies beyond the start as the column
+// orders them: NOCASE texts ("a" after "_", where upper case would put it before), whole numbers.
+TEST_F(FilterTest, KnowsWhenItsBoundLiesBeyondAStart) {
+    const std::vector<BeyondCase> cases = {
+        {"ORDNUMBER>=\"ORD002\"", "ORDNUMBER", Variant(""), true, true},
+        {"ORDNUMBER>\"ord002\"", "ORDNUMBER", Variant("ORD001"), true, true},
+        {"ORDNUMBER>=\"ORD002\"", "ORDNUMBER", Variant("ord002"), true, false},
+        {"ORDNUMBER>=\"ORD002\"", "ORDNUMBER", Variant("ORD003"), true, false},
+        {"ORDNUMBER>=\"a\"", "ORDNUMBER", Variant("_"), true, true},
+        {"ORDNUMBER>=\"_\"", "ORDNUMBER", Variant("A"), true, false},
+        {"ORDNUMBER<=\"ORD002\"", "ORDNUMBER", Variant(""), true, false},
+        {"ORDNUMBER<=\"ORD002\"", "ORDNUMBER", Variant("ORD003"), false, true},
+        {"ORDNUMBER<\"ORD002\"", "ORDNUMBER", Variant("ORD002"), false, false},
+        {"CUSTOMER=\"1300\"", "CUSTOMER", Variant("1200"), true, true},
+        {"CUSTOMER=\"1300\"", "CUSTOMER", Variant("1200"), false, false},
+        {"(TYPE=1) AND (ORDDATE>=20240101)", "ORDDATE", Variant::FromDate(0), true, true},
+        {"(TYPE=1) AND (ORDDATE>=20240101)", "ORDDATE", Variant::FromDate(20240101), true, false},
+        {"(TYPE=1) AND (ORDDATE>=20240101)", "TYPE", Variant(std::int16_t{0}), true, true},
+        {"(ORDDATE>=20240101) OR (TYPE=1)", "ORDDATE", Variant::FromDate(0), true, false},
+        {"TOTAL>0.5", "TOTAL", Variant(Decimal()), true, false},
+        {"ORDDATE!=20240101", "ORDDATE", Variant::FromDate(0), true, false},
+        {"", "ORDDATE", Variant::FromDate(0), true, false},
+    };
+    for (const BeyondCase& c : cases) {
+        const Filter parsed = Filter::Parse(c.filter, OrderHeader());
+        EXPECT_EQ(parsed.KeepsBeyond(OrderHeader().PositionOf(c.field), c.start, c.ascending),
+                  c.expected)
+            << c.filter << " from " << c.start.ToText() << (c.ascending ? " up" : " down");
+    }
+}
+
 // Orders by the lines they have: 1 has item A (5 in WH1), 2 item B (none), 3 no lines,
 // 4 item A (none) and item C (2 in wh2).
 class FilterOnLinesTest : public FilterTest {
