@@ -103,7 +103,11 @@ void AccpacGrid::SetRowCount(int count) {
     // New rows are made in place: no blank row to copy into each (a load appends one by one).
     const auto rows = static_cast<size_t>(count);
     if (rows < rows_.size()) rows_.erase(rows_.begin() + count, rows_.end());
-    while (rows_.size() < rows) rows_.emplace_back(columns_.size());
+    while (rows_.size() < rows) {
+        // A row appended takes room for about the text of the row before it.
+        const size_t text = rows_.empty() ? 0 : rows_.back().TextSize();
+        rows_.emplace_back(columns_.size(), text + text / 8);
+    }
     if (activeRow_ >= count) activeRow_ = count - 1;
     if (activeRow_ < 0 && count > 0) activeRow_ = 0;
     Notify("Rows");
