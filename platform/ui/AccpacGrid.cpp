@@ -103,10 +103,13 @@ void AccpacGrid::SetRowCount(int count) {
     // New rows are made in place: no blank row to copy into each (a load appends one by one).
     const auto rows = static_cast<size_t>(count);
     if (rows < rows_.size()) rows_.erase(rows_.begin() + count, rows_.end());
+    // A long grid makes room for every row it may hold at once: its rows are not moved again.
+    if (rows > 1024 && rows_.capacity() < static_cast<size_t>(kMaxRows)) rows_.reserve(kMaxRows);
     while (rows_.size() < rows) {
-        // A row appended takes room for about the text of the row before it.
-        const size_t text = rows_.empty() ? 0 : rows_.back().TextSize();
-        rows_.emplace_back(columns_.size(), text + text / 8);
+        // A row appended takes the room of the row before it, which gives back what it does
+        // not use.
+        if (!rows_.empty()) rows_.back().Compact();
+        rows_.emplace_back(columns_.size(), rows_.empty() ? 0 : rows_.back().Bytes());
     }
     if (activeRow_ >= count) activeRow_ = count - 1;
     if (activeRow_ < 0 && count > 0) activeRow_ = 0;

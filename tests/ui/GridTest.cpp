@@ -94,9 +94,19 @@ TEST_F(GridTest, RowsCellsAndTheRowLimit) {
 TEST_F(GridTest, CellTextsStayApartAsTheyChange) {
     grid->SetRowCount(2);
     const std::string longText(300, 'x');
-    const std::vector<std::pair<int, std::string>> edits = {
-        {3, "three"}, {1, "one"}, {2, longText}, {0, ""}, {2, "2"},  {1, ""},
-        {0, "zero"},  {3, "3"},   {1, "1"},      {2, ""}, {2, "two"}};
+    const std::vector<std::pair<int, std::string>> edits = {{3, "three"},
+                                                            {1, "one"},
+                                                            {2, longText},
+                                                            {0, ""},
+                                                            {2, "2"},
+                                                            {1, ""},
+                                                            {0, "zero"},
+                                                            {3, std::string(127, 'y')},
+                                                            {3, std::string(126, 'z')},
+                                                            {1, "1"},
+                                                            {3, "3"},
+                                                            {2, ""},
+                                                            {2, "two"}};
     std::vector<std::string> expected(4);
     for (const auto& [column, text] : edits) {
         grid->SetCellText(column, 1, text);
@@ -108,6 +118,10 @@ TEST_F(GridTest, CellTextsStayApartAsTheyChange) {
     }
     grid->MoveToCell(3, 1, false);
     grid->LockCurrentCell(true);
+    grid->SetCellText(3, 1, longText);  // the lock stays with the cell as its text changes
+    EXPECT_TRUE(grid->CellLocked(3, 1));
+    EXPECT_FALSE(grid->CellLocked(2, 1));
+    EXPECT_EQ(grid->CellText(3, 1), longText);
     grid->SetColumnCount(3);
     EXPECT_EQ(grid->CellText(2, 1), "two");
     EXPECT_THROW(grid->CellText(3, 1), PlatformError);
