@@ -60,7 +60,10 @@ std::vector<Variant> TableCursor::RowKey() const {
     return key;
 }
 
-void TableCursor::KeepLastKey() { lastKey_ = RowKey(); }
+void TableCursor::KeepLastKey() {
+    lastKey_.clear();
+    for (int column : fullKeyColumns_) lastKey_.push_back(statement_.Column(column));
+}
 
 // A field the statement selected is decoded from it; one it did not is read by the row's key
 // with the row's other missing fields, and the browse selects it from the next row on.
