@@ -75,6 +75,7 @@ void TableCursor::Decode(int position) {
         if (pending_[place] == kToDecode && !ReadByKey(RowKey(), false)) ClearUnread(false);
         wanted_[place] = 1;
         widened_ = true;
+        if (pending_[place] == kDone) return;  // the row was gone: the field took its cleared value
     }
     pending_[place] = kDone;
     --undecoded_;
