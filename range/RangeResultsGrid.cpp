@@ -171,8 +171,10 @@ void RangeResultsGrid::FormatCellData(int iCol, int iRow, const Variant& value) 
 void RangeResultsGrid::FormatCell(int iCol, int iRow, const qz::DisplayField& column,
                                   const Variant& value, const Variant& current) {
     const FieldRef& field = column.dsField;
-    const Variant put = value.IsEmpty() ? BlankOf(field.Type(), current) : value;
-    const bool unchanged = !field.IsFree() && current == put;
+    const Variant blank = value.IsEmpty() ? BlankOf(field.Type(), current) : Variant();
+    const Variant& put = value.IsEmpty() ? blank : value;
+    // A row's own value (SetRowCells passes it as both) is unchanged without comparing.
+    const bool unchanged = !field.IsFree() && (&put == &current || current == put);
     if (!unchanged) field.SetValue(put);
     SetCellData(iCol, iRow, CellText(iCol, column, unchanged ? current : field.Value()));
     auto col = static_cast<std::int16_t>(iCol);

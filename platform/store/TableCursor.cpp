@@ -1,15 +1,17 @@
 #include "platform/store/TableCursor.h"
 
+#include <algorithm>
+
 #include "platform/store/FieldValue.h"
 
 namespace platform::store {
 
 TableCursor::TableCursor(Database& db, const TableLayout& layout)
-    : db_(db), layout_(layout), storedIndex_(layout.Def().fields.size(), -1) {
-    for (size_t i = 0; i < layout.Stored().size(); ++i)
-        storedIndex_[static_cast<size_t>(layout.Stored()[i])] = static_cast<int>(i);
-    pending_.assign(storedIndex_.size(), 0);
-}
+    : db_(db),
+      layout_(layout),
+      column_(layout.Def().fields.size(), -1),
+      wanted_(layout.Def().fields.size(), 0),
+      pending_(layout.Def().fields.size(), kDone) {}
 
 TableCursor::~TableCursor() {
     Forget(-1);  // the record goes with its view
@@ -23,9 +25,8 @@ void TableCursor::Start(Range range) {
     resumed_ = false;
     onRow_ = false;
     lastKey_.clear();
-    fullKeyColumns_.clear();
     fullKeyPositions_ = layout_.FullKey(range_.order);
-    for (int position : fullKeyPositions_) fullKeyColumns_.push_back(layout_.StoredIndex(position));
+    for (int position : fullKeyPositions_) layout_.StoredIndex(position);  // fails without column
 }
 
 void TableCursor::Stop() {
@@ -37,7 +38,13 @@ void TableCursor::Release() {
     if (!statement_.IsValid()) return;
     // The statement still stands on the last row fetched: its key as stored is where to go on.
     if (onRow_) {
-        SettleAll();
+        try {
+            SettleAll();
+        } catch (...) {
+            // Release cannot fail (it runs before a write and on rollback): as at the end of a
+            // browse, the fields that could not be read take their cleared values.
+            ClearUnread(true);
+        }
         KeepLastKey();
     }
     onRow_ = false;
@@ -46,36 +53,98 @@ void TableCursor::Release() {
     db_.RemoveOpenRead(this);
 }
 
-void TableCursor::KeepLastKey() {
-    lastKey_.clear();
-    for (size_t column : fullKeyColumns_)
-        lastKey_.push_back(statement_.Column(static_cast<int>(column)));
+std::vector<Variant> TableCursor::RowKey() const {
+    std::vector<Variant> key;
+    key.reserve(fullKeyColumns_.size());
+    for (int column : fullKeyColumns_) key.push_back(statement_.Column(column));
+    return key;
 }
 
+void TableCursor::KeepLastKey() {
+    lastKey_.clear();
+    for (int column : fullKeyColumns_) lastKey_.push_back(statement_.Column(column));
+}
+
+// A field the statement selected is decoded from it; one it did not is read by the row's key
+// with the row's other missing fields, and the browse selects it from the next row on.
 void TableCursor::Decode(int position) {
     auto place = static_cast<size_t>(position);
-    layout_.Decode(statement_, static_cast<size_t>(storedIndex_[place]), (*record_)[place]);
-    pending_[place] = 0;
+    if (pending_[place] == kToDecode && column_[place] >= 0) {
+        layout_.Decode(statement_, column_[place], position, (*record_)[place]);
+    } else {
+        if (pending_[place] == kToDecode && !ReadByKey(RowKey(), false)) ClearUnread(false);
+        wanted_[place] = 1;
+        widened_ = true;
+        if (pending_[place] == kDone) return;  // the row was gone: the field took its cleared value
+    }
+    pending_[place] = kDone;
     --undecoded_;
 }
 
+// A row that must be whole before the statement leaves it: the fields the statement did not
+// select are read by the key, and every later statement selects every field.
 void TableCursor::SettleAll() {
     if (undecoded_ == 0 || !onRow_) return;
-    for (size_t place = 0; place < pending_.size() && undecoded_ > 0; ++place) {
-        if (pending_[place]) Decode(static_cast<int>(place));
+    const bool missing = std::any_of(layout_.Stored().begin(), layout_.Stored().end(), [&](int p) {
+        return pending_[static_cast<size_t>(p)] == kToDecode && column_[static_cast<size_t>(p)] < 0;
+    });
+    if (missing) {
+        for (int position : layout_.Stored()) wanted_[static_cast<size_t>(position)] = 1;
+        widened_ = true;
+        if (!ReadByKey(RowKey(), false)) ClearUnread(false);
     }
+    for (size_t place = 0; place < pending_.size(); ++place) {
+        if (pending_[place] == kToDecode) {
+            layout_.Decode(statement_, column_[place], static_cast<int>(place), (*record_)[place]);
+        }
+    }
+    Forget(-1);
 }
 
 void TableCursor::Forget(int position) {
     if (undecoded_ == 0) return;
     if (position >= 0) {
         auto place = static_cast<size_t>(position);
-        if (pending_[place]) --undecoded_;
-        pending_[place] = 0;
+        if (pending_[place] != kDone) --undecoded_;
+        pending_[place] = kDone;
         return;
     }
-    pending_.assign(pending_.size(), 0);
+    pending_.assign(pending_.size(), kDone);
     undecoded_ = 0;
+}
+
+// The fields still to decode of the current row (all, or those the statement did not select),
+// by `key`; they wait as kReadByKey. False when no row has that key.
+bool TableCursor::ReadByKey(const std::vector<Variant>& key, bool selectedToo) {
+    std::vector<int> positions;
+    for (int position : layout_.Stored()) {
+        const auto place = static_cast<size_t>(position);
+        if (pending_[place] == kToDecode && (selectedToo || column_[place] < 0))
+            positions.push_back(position);
+    }
+    if (positions.empty()) return true;
+    Statement row =
+        db_.Prepare("SELECT " + layout_.ColumnList(positions) + " FROM " + layout_.Table() +
+                    " WHERE " + layout_.Equal(fullKeyPositions_) + " LIMIT 1");
+    row.BindAll(key);
+    if (!row.Step()) return false;
+    for (size_t i = 0; i < positions.size(); ++i) {
+        const auto place = static_cast<size_t>(positions[i]);
+        layout_.Decode(row, static_cast<int>(i), positions[i], (*record_)[place]);
+        pending_[place] = kReadByKey;
+    }
+    return true;
+}
+
+// The fields still to decode (all, or those the statement did not select) take their cleared
+// values.
+void TableCursor::ClearUnread(bool selectedToo) {
+    for (size_t place = 0; place < pending_.size(); ++place) {
+        if (pending_[place] != kToDecode || (!selectedToo && column_[place] >= 0)) continue;
+        (*record_)[place] = DefaultFieldValue(layout_.Def().fields[place]);
+        pending_[place] = kDone;
+        --undecoded_;
+    }
 }
 
 // The row's full key now, the other stored fields when asked for; a row without a key, which
@@ -83,7 +152,7 @@ void TableCursor::Forget(int position) {
 void TableCursor::LoadRow(std::vector<Variant>& record) {
     record_ = &record;
     const std::vector<int>& stored = layout_.Stored();
-    for (int position : stored) pending_[static_cast<size_t>(position)] = 1;
+    for (int position : stored) pending_[static_cast<size_t>(position)] = kToDecode;
     undecoded_ = stored.size();
     if (fullKeyPositions_.empty()) SettleAll();
     for (int position : fullKeyPositions_) Settle(position);
@@ -95,21 +164,31 @@ void TableCursor::FinishLastRow() {
     if (undecoded_ == 0) return;
     bool found = false;
     try {
-        Statement row = db_.Prepare("SELECT " + layout_.SelectList() + " FROM " + layout_.Table() +
-                                    " WHERE " + layout_.Equal(fullKeyPositions_) + " LIMIT 1");
-        row.BindAll(lastKey_);
-        found = row.Step();
-        for (size_t place = 0; found && place < pending_.size(); ++place) {
-            if (pending_[place])
-                layout_.Decode(row, static_cast<size_t>(storedIndex_[place]), (*record_)[place]);
-        }
+        found = ReadByKey(lastKey_, true);
     } catch (...) {
         found = false;
     }
-    for (size_t place = 0; !found && place < pending_.size(); ++place) {
-        if (pending_[place]) (*record_)[place] = DefaultFieldValue(layout_.Def().fields[place]);
-    }
+    if (!found) ClearUnread(true);
     Forget(-1);
+}
+
+// The statement's columns: the order's full key and the wanted fields; every stored field of a
+// table without a key, whose rows could not be found again.
+void TableCursor::SelectWanted() {
+    for (int position : selected_) column_[static_cast<size_t>(position)] = -1;
+    selected_.clear();
+    for (int position : layout_.Stored()) {
+        const auto place = static_cast<size_t>(position);
+        const bool key = std::find(fullKeyPositions_.begin(), fullKeyPositions_.end(), position) !=
+                         fullKeyPositions_.end();
+        if (!fullKeyPositions_.empty() && !key && !wanted_[place]) continue;
+        column_[place] = static_cast<int>(selected_.size());
+        selected_.push_back(position);
+    }
+    fullKeyColumns_.clear();
+    for (int position : fullKeyPositions_)
+        fullKeyColumns_.push_back(column_[static_cast<size_t>(position)]);
+    widened_ = false;
 }
 
 // The key condition comes first: SQLite takes the first bound it meets on the order's leading
@@ -123,12 +202,13 @@ std::string TableCursor::Sql() const {
     } else if (!range_.fromStart && layout_.KeyCount() > 0) {
         seek = layout_.Compare(layout_.Key(range_.order), op + "=");
     }
-    return "SELECT " + layout_.SelectList() + " FROM " + layout_.Table() + " WHERE " + seek +
-           " AND (" + range_.restriction + ") AND (" + range_.filter.ToSql(unused) + ") ORDER BY " +
-           layout_.OrderBy(layout_.FullKey(range_.order), range_.ascending);
+    return "SELECT " + layout_.ColumnList(selected_) + " FROM " + layout_.Table() + " WHERE " +
+           seek + " AND (" + range_.restriction + ") AND (" + range_.filter.ToSql(unused) +
+           ") ORDER BY " + layout_.OrderBy(layout_.FullKey(range_.order), range_.ascending);
 }
 
-void TableCursor::Open() {
+Statement TableCursor::OpenStatement() {
+    SelectWanted();
     Statement query = db_.Prepare(Sql());
     std::vector<Variant> params;
     if (resumed_) {
@@ -139,6 +219,11 @@ void TableCursor::Open() {
     params.insert(params.end(), range_.restrictionValues.begin(), range_.restrictionValues.end());
     range_.filter.ToSql(params);
     query.BindAll(params);
+    return query;
+}
+
+void TableCursor::Open() {
+    Statement query = OpenStatement();
     statement_ = std::move(query);
     db_.AddOpenRead(this);
 }
@@ -152,8 +237,17 @@ void TableCursor::PinSnapshot() {
     pin_.Step();
 }
 
+// The wanted fields grew: the browse goes on after the current row with a statement that
+// selects them too, under the same pin.
+void TableCursor::Reopen() {
+    KeepLastKey();
+    onRow_ = false;
+    statement_ = OpenStatement();
+}
+
 bool TableCursor::Next(std::vector<Variant>& record) {
     if (!active_) return false;
+    if (widened_ && onRow_ && statement_.IsValid()) Reopen();
     if (!statement_.IsValid()) Open();
     PinSnapshot();
     bool found = false;

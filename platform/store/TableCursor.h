@@ -14,12 +14,15 @@ namespace platform::store {
 // fetches until the connection is about to write or roll back; it then lets go and opens
 // again after the last row's key, so the view may write the table it browses.
 //
-// A fetched row's key columns are decoded at once, the others when first asked for (Settle):
-// a wide row whose caller reads a few fields costs only those. Whatever is still undecoded is
-// decoded before the statement leaves the row. When the browse runs out of rows, the last row
-// is read again by its key to finish it, in the same read snapshot: a second statement
-// (the pin) keeps the snapshot from the browse's first row to that read, unless the connection's
-// transaction holds it.
+// The statement selects the order's full key and the fields this view's callers have read
+// from its browses so far. A fetched row's key columns are decoded at once, the others when
+// first asked for (Settle). A field the statement did not select is read with the row's other
+// missing fields by the row's key; the browse then opens again after that row selecting it
+// too. Whatever is still undecoded is decoded before the statement leaves the row (a row that
+// must be whole there makes every later browse select whole rows). When the browse runs out
+// of rows, the last row is read again by its key to finish it. A second statement (the pin)
+// keeps the browse's read snapshot from its first row to its end, unless the connection's
+// transaction holds it: every read by key sees the rows the browse sees.
 class TableCursor : public Database::OpenRead {
   public:
     struct Range {
@@ -53,10 +56,23 @@ class TableCursor : public Database::OpenRead {
     void Release() override;
 
   private:
+    // Per field position: what is left to do for the row Next loaded.
+    enum Pending : char {
+        kDone = 0,
+        kToDecode = 1,  // from the statement, or by the row's key when it was not selected
+        kReadByKey = 2  // read by the key; the first ask has later browses select it
+    };
+
     void Open();
     void PinSnapshot();
+    Statement OpenStatement();
+    void Reopen();
     std::string Sql() const;
+    void SelectWanted();
     void Decode(int position);
+    bool ReadByKey(const std::vector<Variant>& key, bool selectedToo);
+    void ClearUnread(bool selectedToo);
+    std::vector<Variant> RowKey() const;
     void LoadRow(std::vector<Variant>& record);
     void KeepLastKey();
     void FinishLastRow();
@@ -68,14 +84,17 @@ class TableCursor : public Database::OpenRead {
     bool active_ = false;
     bool resumed_ = false;                    // a row came: open again after lastKey_
     bool onRow_ = false;                      // the statement stands on the last row fetched
-    std::vector<size_t> fullKeyColumns_;      // places in SelectList() of the order's full key
+    std::vector<int> fullKeyColumns_;         // columns of the statement of the order's full key
     std::vector<Variant> lastKey_;            // the last row's full key as stored, kept on Release
-    std::vector<int> storedIndex_;            // per field position: place in SelectList(), or -1
+    std::vector<int> selected_;               // field positions the statement selects, in order
+    std::vector<int> column_;                 // per field position: column of the statement, or -1
+    std::vector<char> wanted_;                // per field position: the next statement selects it
+    bool widened_ = false;                    // wanted_ grew since the statement opened
     std::vector<int> fullKeyPositions_;       // field positions of the order's full key
     std::vector<Variant>* record_ = nullptr;  // the record of the last row loaded
-    std::vector<char> pending_;               // per field position: not decoded yet
-    size_t undecoded_ = 0;
-    Statement pin_;  // holds the browse's read snapshot, see above
+    std::vector<char> pending_;               // per field position: a Pending
+    size_t undecoded_ = 0;                    // fields not kDone
+    Statement pin_;                           // holds the browse's read snapshot, see above
 };
 
 }  // namespace platform::store

@@ -95,6 +95,12 @@ std::string TableLayout::Column(int position) const {
     return QuoteName(def_.fields[static_cast<size_t>(position)].name);
 }
 
+std::string TableLayout::ColumnList(const std::vector<int>& positions) const {
+    std::string list;
+    for (int position : positions) list += (list.empty() ? "" : ", ") + Column(position);
+    return list;
+}
+
 std::string TableLayout::Equal(const std::vector<int>& positions) const {
     if (positions.empty()) return "1";
     std::string sql;
@@ -152,15 +158,8 @@ void TableLayout::Load(const Statement& row, std::vector<Variant>& record) const
                      record[static_cast<size_t>(stored_[i])]);
 }
 
-Variant TableLayout::Decode(const Statement& row, size_t index) const {
-    Variant value;
-    Decode(row, index, value);
-    return value;
-}
-
-void TableLayout::Decode(const Statement& row, size_t index, Variant& value) const {
-    DecodeColumn(def_.fields[static_cast<size_t>(stored_[index])], row, static_cast<int>(index),
-                 value);
+void TableLayout::Decode(const Statement& row, int column, int position, Variant& value) const {
+    DecodeColumn(def_.fields[static_cast<size_t>(position)], row, column, value);
 }
 
 void TableLayout::BindRecord(Statement& statement, const std::vector<Variant>& record) const {

@@ -29,6 +29,8 @@ class TableLayout {
 
     // "c1", "c2", ... of the stored fields.
     const std::string& SelectList() const { return selectList_; }
+    // "c1", "c2", ... of the fields at `positions`.
+    std::string ColumnList(const std::vector<int>& positions) const;
     const std::string& Table() const { return table_; }
     // "a" = ? AND "b" = ? over the fields at `positions` ("1" when empty).
     std::string Equal(const std::vector<int>& positions) const;
@@ -47,10 +49,9 @@ class TableLayout {
                                 const std::vector<int>& positions) const;
     // The current row of a SELECT of SelectList() into the record's stored fields.
     void Load(const Statement& row, std::vector<Variant>& record) const;
-    // The field value of stored field `index` (its place in SelectList()) of the current row.
-    Variant Decode(const Statement& row, size_t index) const;
-    // The same into `value` (the record's value of that field).
-    void Decode(const Statement& row, size_t index, Variant& value) const;
+    // The value of the field at `position` from column `column` of the current row, into
+    // `value` (the record's value of that field).
+    void Decode(const Statement& row, int column, int position, Variant& value) const;
     // Binds the record's stored fields to ?1..?n.
     void BindRecord(Statement& statement, const std::vector<Variant>& record) const;
     // Binds the record's fields at `positions` to ?first, ?first+1, ...

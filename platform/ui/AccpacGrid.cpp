@@ -23,7 +23,7 @@ void AccpacGrid::SetColumnCount(int count) {
         throw PlatformError(errors::kInvalidCall, Key(),
                             "A column count cannot be negative (" + Key() + ").");
     columns_.resize(static_cast<size_t>(count));
-    for (auto& row : rows_) row.resize(static_cast<size_t>(count));
+    for (auto& row : rows_) row.Resize(static_cast<size_t>(count));
     order_.resize(static_cast<size_t>(count));
     std::iota(order_.begin(), order_.end(), 0);
     if (activeColumn_ >= count) activeColumn_ = 0;
@@ -102,8 +102,15 @@ void AccpacGrid::SetRowCount(int count) {
     }
     // New rows are made in place: no blank row to copy into each (a load appends one by one).
     const auto rows = static_cast<size_t>(count);
-    if (rows < rows_.size()) rows_.resize(rows);
-    while (rows_.size() < rows) rows_.emplace_back(columns_.size());
+    if (rows < rows_.size()) rows_.erase(rows_.begin() + count, rows_.end());
+    // A long grid makes room for every row it may hold at once: its rows are not moved again.
+    if (rows > 1024 && rows_.capacity() < static_cast<size_t>(kMaxRows)) rows_.reserve(kMaxRows);
+    while (rows_.size() < rows) {
+        // A row appended takes the room of the row before it, which gives back what it does
+        // not use.
+        if (!rows_.empty()) rows_.back().Compact();
+        rows_.emplace_back(columns_.size(), rows_.empty() ? 0 : rows_.back().Bytes());
+    }
     if (activeRow_ >= count) activeRow_ = count - 1;
     if (activeRow_ < 0 && count > 0) activeRow_ = 0;
     Notify("Rows");
@@ -116,24 +123,24 @@ void AccpacGrid::CheckRow(int row) const {
     }
 }
 
-const AccpacGrid::Cell& AccpacGrid::CellAt(int column, int row) const {
+const GridRow& AccpacGrid::RowOf(int column, int row) const {
     ColumnAt(column);
     CheckRow(row);
-    return rows_[static_cast<size_t>(row)][static_cast<size_t>(column)];
+    return rows_[static_cast<size_t>(row)];
 }
 
-AccpacGrid::Cell& AccpacGrid::CellAt(int column, int row) {
-    return const_cast<Cell&>(static_cast<const AccpacGrid&>(*this).CellAt(column, row));
+GridRow& AccpacGrid::RowOf(int column, int row) {
+    return const_cast<GridRow&>(static_cast<const AccpacGrid&>(*this).RowOf(column, row));
 }
 
-const std::string& AccpacGrid::CellText(int column, int row) const {
-    return CellAt(column, row).text;
+std::string AccpacGrid::CellText(int column, int row) const {
+    return std::string(RowOf(column, row).Text(static_cast<size_t>(column)));
 }
 
 void AccpacGrid::SetCellText(int column, int row, const std::string& text) {
-    Cell& cell = CellAt(column, row);
-    if (cell.text == text) return;
-    cell.text = text;
+    GridRow& cells = RowOf(column, row);
+    if (cells.Text(static_cast<size_t>(column)) == text) return;
+    cells.SetText(static_cast<size_t>(column), text);
     Notify("Cell");
 }
 
@@ -145,24 +152,26 @@ void AccpacGrid::SetActiveRow(int row) {
 }
 
 void AccpacGrid::MoveToCell(int column, int row, bool edit) {
-    CellAt(column, row);
+    const bool locked = CellLocked(column, row);
     activeColumn_ = column;
     activeRow_ = row;
-    editing_ = edit && ColumnAt(column).editable && !CellAt(column, row).locked;
+    editing_ = edit && ColumnAt(column).editable && !locked;
     Notify("ActiveCell");
 }
 
 void AccpacGrid::LockCurrentCell(bool locked) {
     if (activeRow_ < 0) return;
-    CellAt(activeColumn_, activeRow_).locked = locked;
+    RowOf(activeColumn_, activeRow_).SetLocked(static_cast<size_t>(activeColumn_), locked);
     if (locked) editing_ = false;
 }
 
 bool AccpacGrid::CurrentCellLocked() const {
-    return activeRow_ >= 0 && CellAt(activeColumn_, activeRow_).locked;
+    return activeRow_ >= 0 && CellLocked(activeColumn_, activeRow_);
 }
 
-bool AccpacGrid::CellLocked(int column, int row) const { return CellAt(column, row).locked; }
+bool AccpacGrid::CellLocked(int column, int row) const {
+    return RowOf(column, row).Locked(static_cast<size_t>(column));
+}
 
 int AccpacGrid::DeleteActiveRow() {
     if (activeRow_ < 0)

@@ -7,6 +7,7 @@
 
 #include "platform/ui/Control.h"
 #include "platform/ui/GridLayoutStore.h"
+#include "platform/ui/GridRow.h"
 #include "platform/ui/Picture.h"
 
 namespace platform::ui {
@@ -60,7 +61,7 @@ class AccpacGrid : public Control {
     // A larger count appends empty rows, a smaller one drops rows from the end; above 32,767
     // it fails with an overflow error.
     void SetRowCount(int count);
-    const std::string& CellText(int column, int row) const;
+    std::string CellText(int column, int row) const;
     void SetCellText(int column, int row, const std::string& text);
 
     int ActiveRow() const { return activeRow_; }
@@ -106,13 +107,10 @@ class AccpacGrid : public Control {
     void UserEnter(const std::string&) override { Refuse("is set through its cells"); }
 
   private:
-    struct Cell {
-        std::string text;
-        bool locked = false;
-    };
     Column& ColumnAt(int index);
-    const Cell& CellAt(int column, int row) const;
-    Cell& CellAt(int column, int row);
+    // The row of the cell at (column, row); fails when either does not exist.
+    const GridRow& RowOf(int column, int row) const;
+    GridRow& RowOf(int column, int row);
     void CheckRow(int row) const;
     // Refuses what the user cannot reach; moves the focus here (false: it was kept).
     bool CheckUser(int column, int row);
@@ -123,7 +121,7 @@ class AccpacGrid : public Control {
 
     std::vector<Column> columns_;
     std::vector<int> order_;
-    std::vector<std::vector<Cell>> rows_;
+    std::vector<GridRow> rows_;
     int activeRow_ = -1;
     int activeColumn_ = 0;
     bool editing_ = false;

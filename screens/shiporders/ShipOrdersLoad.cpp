@@ -82,9 +82,10 @@ void ShipOrdersScreen::LoadOrders() {
         true);
     auto& orderNumber = adsOEORDHro_->Fields()[2];
     const std::string description = OrderColumnDescription();
+    const std::string reading = App(26127);
     while (!CheckCancel() && adsOEORDHro_->Fetch()) {
         applOE_->SetRecordsIncluded(
-            Globals::FormatStringEscaped(App(26127), description, orderNumber.Value().ToText()));
+            Globals::FormatStringEscaped(reading, description, orderNumber.Value().ToText()));
         if (!IsPrepaid() || !applOE_->FilterByOptionalField({}) ||
             (specificItems && !HasLinesToShip()))
             continue;

@@ -527,6 +527,106 @@ TEST_F(ViewEngineTest, ABrowseOpenedInATransactionKeepsItsSnapshotAfterTheCommit
     EXPECT_EQ(F(*orders_, "TOTAL").Value().ToInt32(), 2);
 }
 
+// A browse selects the fields its callers have read. A field first read on any row, or once
+// the browse has ended, shows that row's value, and so does every later row; the rows are as
+// the browse began, whatever another desk commits meanwhile.
+TEST_F(ViewEngineTest, AFieldFirstReadOnAnyRowShowsThatRowsValue) {
+    constexpr int kRows = 5;
+    struct Case {
+        const char* what;
+        int firstRead;  // the row on which CUSTOMER and TOTAL are first read; past kRows: at the
+                        // end
+    };
+    const std::vector<Case> cases = {{"on the first row", 1},
+                                     {"on a middle row", 3},
+                                     {"on the last row", kRows},
+                                     {"after the browse ended", kRows + 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        db_.Run("DELETE FROM TTORDH");
+        TableWriter writer(db_, OrderHeader());
+        for (int i = 1; i <= kRows; ++i) {
+            writer.Insert({{"ORDUNIQ", i},
+                           {"ORDNUMBER", "N" + std::to_string(i)},
+                           {"CUSTOMER", "C" + std::to_string(i)},
+                           {"TOTAL", i * 10}});
+        }
+        Database other(path_, OpenMode::ReadWrite);
+        auto view = company_->OpenView(OrderHeader());  // nothing read from it yet
+        view->SetOrder(1);
+        view->RecordClear();
+        view->Browse("", true);
+        const auto row = [&] {
+            return F(*view, "CUSTOMER").Value().ToText() + " " +
+                   std::to_string(F(*view, "TOTAL").Value().ToInt32());
+        };
+        std::vector<std::string> seen;
+        std::vector<std::string> expected;
+        for (int i = 1; view->Fetch(); ++i) {
+            if (i == 1) other.Run("UPDATE TTORDH SET CUSTOMER = 'CHANGED', TOTAL = 0");
+            seen.push_back(F(*view, "ORDNUMBER").Value().ToText());
+            expected.push_back("N" + std::to_string(i));
+            if (i < c.firstRead) continue;
+            seen.back() += " " + row();
+            expected.back() += " C" + std::to_string(i) + " " + std::to_string(i * 10);
+        }
+        if (c.firstRead > kRows) {
+            seen.push_back(row());
+            expected.push_back("C5 50");
+        }
+        EXPECT_EQ(seen, expected);
+    }
+}
+
+// Between fetches a write comes while only the key of the browse's row was read: the record
+// still shows the whole row, and a row written back keeps the fields never read.
+TEST_F(ViewEngineTest, AWriteBetweenFetchesSeesWholeRows) {
+    struct Case {
+        const char* what;
+        bool updateTheRow;  // else another view of this desk writes another table
+    };
+    for (const Case& c :
+         {Case{"the browsed view updates its row", true}, Case{"another view writes", false}}) {
+        SCOPED_TRACE(c.what);
+        db_.Run("DELETE FROM TTORDH");
+        db_.Run("DELETE FROM TTORDD");
+        TableWriter writer(db_, OrderHeader());
+        for (int i = 1; i <= 4; ++i) {
+            const std::string n = std::to_string(i);
+            writer.Insert({{"ORDUNIQ", i},
+                           {"ORDNUMBER", "N" + n},
+                           {"CUSTOMER", "C" + n},
+                           {"SALESPER3", "S" + n},
+                           {"TOTAL", i}});
+        }
+        auto view = company_->OpenView(OrderHeader());
+        auto other = company_->OpenView(OrderDetail());
+        view->SetOrder(1);
+        view->RecordClear();
+        view->Browse("", true);
+        std::vector<std::string> seen;
+        for (int i = 1; view->Fetch(); ++i) {
+            if (c.updateTheRow) {
+                F(*view, "TYPE").PutWithoutVerification(2);
+                view->Update();
+            } else {
+                other->RecordClear();
+                F(*other, "ORDUNIQ").PutWithoutVerification(i);
+                F(*other, "LINENUM").PutWithoutVerification(1);
+                other->Insert();
+            }
+            seen.push_back(F(*view, "CUSTOMER").Value().ToText() + " " +
+                           F(*view, "SALESPER3").Value().ToText() + " " +
+                           std::to_string(F(*view, "TOTAL").Value().ToInt32()));
+        }
+        EXPECT_EQ(seen, (std::vector<std::string>{"C1 S1 1", "C2 S2 2", "C3 S3 3", "C4 S4 4"}));
+        EXPECT_EQ(Count("SELECT count(*) FROM TTORDH WHERE CUSTOMER = 'C' || ORDUNIQ AND "
+                        "SALESPER3 = 'S' || ORDUNIQ AND TOTAL = ORDUNIQ"),
+                  4);
+        EXPECT_EQ(Count("SELECT count(*) FROM TTORDH WHERE TYPE = 2"), c.updateTheRow ? 4 : 0);
+    }
+}
+
 TEST_F(ViewEngineTest, GoTopAndGoBottom) {
     AddOrders({{"A", ""}, {"B", ""}, {"C", ""}});
     orders_->SetOrder(1);

@@ -89,6 +89,51 @@ TEST_F(GridTest, RowsCellsAndTheRowLimit) {
     EXPECT_EQ(grid->ActiveRow(), -1);
 }
 
+// A cell's text is kept apart from its neighbours' whatever order they are set in and however
+// their lengths change, also when the column count changes under the rows.
+TEST_F(GridTest, CellTextsStayApartAsTheyChange) {
+    grid->SetRowCount(2);
+    const std::string longText(300, 'x');
+    const std::vector<std::pair<int, std::string>> edits = {{3, "three"},
+                                                            {1, "one"},
+                                                            {2, longText},
+                                                            {0, ""},
+                                                            {2, "2"},
+                                                            {1, ""},
+                                                            {0, "zero"},
+                                                            {3, std::string(127, 'y')},
+                                                            {3, std::string(126, 'z')},
+                                                            {1, "1"},
+                                                            {3, "3"},
+                                                            {2, ""},
+                                                            {2, "two"}};
+    std::vector<std::string> expected(4);
+    for (const auto& [column, text] : edits) {
+        grid->SetCellText(column, 1, text);
+        expected[static_cast<size_t>(column)] = text;
+        for (int c = 0; c < 4; ++c) {
+            EXPECT_EQ(grid->CellText(c, 1), expected[static_cast<size_t>(c)]) << "column " << c;
+            EXPECT_EQ(grid->CellText(c, 0), "");
+        }
+    }
+    grid->MoveToCell(3, 1, false);
+    grid->LockCurrentCell(true);
+    grid->SetCellText(3, 1, longText);  // the lock stays with the cell as its text changes
+    EXPECT_TRUE(grid->CellLocked(3, 1));
+    EXPECT_FALSE(grid->CellLocked(2, 1));
+    EXPECT_EQ(grid->CellText(3, 1), longText);
+    grid->SetColumnCount(3);
+    EXPECT_EQ(grid->CellText(2, 1), "two");
+    EXPECT_THROW(grid->CellText(3, 1), PlatformError);
+    grid->SetColumnCount(5);
+    EXPECT_EQ(grid->CellText(3, 1), "");
+    EXPECT_EQ(grid->CellText(4, 1), "");
+    EXPECT_FALSE(grid->CellLocked(3, 1));  // the locked cell went with its column
+    grid->SetCellText(4, 1, "four");
+    EXPECT_EQ(grid->CellText(0, 1), "zero");
+    EXPECT_EQ(grid->CellText(4, 1), "four");
+}
+
 TEST_F(GridTest, CursorLocksAndDeletion) {
     grid->SetRowCount(3);
     for (int r = 0; r < 3; ++r) grid->SetCellText(3, r, "r" + std::to_string(r));
