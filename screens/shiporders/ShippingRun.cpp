@@ -84,14 +84,21 @@ void ShippingRun::ShowDone(int row, const ShipOrderOutcome& outcome) {
         engine.SetCellData(setup_.columns.shipment, row, outcome.shipment);
 }
 
-ShipOrderOutcome ShippingRun::ProcessRow(int row) {
-    RangeModule& engine = setup_.engine;
-    engine.SetActiveCell(RangeModule::ColumnInclude(), row, false);
-    if (!engine.Included(row))
-        return ShipOrderOutcome::Skipped({}, ShipOrderOutcome::SkipReason::NotTicked);
+// The row becomes the active one; true when it is ticked.
+bool ShippingRun::Ticked(int row) {
+    setup_.engine.SetActiveCell(RangeModule::ColumnInclude(), row, false);
+    return setup_.engine.Included(row);
+}
+
+ShipOrderOutcome ShippingRun::ShipAndShow(int row) {
     ShipOrderOutcome outcome = ShipAndLog(0, row);
     ShowDone(row, outcome);
     return outcome;
+}
+
+ShipOrderOutcome ShippingRun::ProcessRow(int row) {
+    if (!Ticked(row)) return ShipOrderOutcome::Skipped({}, ShipOrderOutcome::SkipReason::NotTicked);
+    return ShipAndShow(row);
 }
 
 // Orders are written in commit groups: each order whole or not at all, one disk flush per
@@ -108,18 +115,16 @@ std::vector<ShipOrderOutcome> ShippingRun::ProcessRows(
             outcomes.push_back(ShipOrderOutcome::Cancelled());
             return outcomes;
         }
-        RangeModule& engine = setup_.engine;
-        engine.SetActiveCell(RangeModule::ColumnInclude(), row, false);
-        if (!engine.Included(row)) {
+        if (!Ticked(row)) {
             outcomes.push_back(
                 ShipOrderOutcome::Skipped({}, ShipOrderOutcome::SkipReason::NotTicked));
             continue;
         }
         if (!group.Join()) {
-            outcomes.push_back(ProcessRow(row));
+            outcomes.push_back(ShipAndShow(row));
             continue;
         }
-        engine.HoldLog();
+        setup_.engine.HoldLog();
         waiting.push_back({row, outcomes.size()});
         outcomes.push_back(ShipAndLog(0, row));
         if (group.Ended()) {

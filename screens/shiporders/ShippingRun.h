@@ -84,7 +84,9 @@ class ShippingRun {
         size_t outcome;
     };
 
+    bool Ticked(int row);
     ShipOrderOutcome ShipAndLog(std::int16_t level, int row);
+    ShipOrderOutcome ShipAndShow(int row);
     std::string OrderOf(int row) const;
     void ShowInvoice(int row, const ShipOrderOutcome& outcome);
     void ShowDone(int row, const ShipOrderOutcome& outcome);
