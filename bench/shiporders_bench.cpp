@@ -3,9 +3,11 @@
 // 10,000 orders by default), then three runs of 1,000 without and 1,000 with a credit
 // approver, in turn. Prints orders per second, the
 // cost per order at each size (it should stay flat as the run grows) and the ratio against
-// plain SQLite writing the same document rows, into tables with the same indexes, in the same
-// run with prepared statements and the same commits: each order (its shipment and invoice) in
-// a savepoint, a commit per group of orders as the run commits them.
+// plain SQLite writing the same document rows, into tables with the same indexes and the same
+// rows before them, in the same run with prepared statements and the same commits: each order
+// (its shipment and invoice) in a savepoint, a commit per group of orders as the run commits
+// them. The tables of both grow run by run, so a later run's cost per order can be set
+// against plain SQLite's at the same size.
 
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -140,31 +142,50 @@ size_t RowCount(const std::vector<Document>& documents) {
     return rows;
 }
 
-// Plain SQLite writing the same rows into tables of the same shape with prepared statements,
-// committed as the run commits them, at the product's synchronous setting (FULL).
-double PlainSqlite(const std::string& companyDb, const std::string& folder,
-                   const std::vector<Document>& documents) {
+constexpr const char* kDocumentTables[] = {"OESHIH", "OESHID", "OEINVH", "OEINVD"};
+
+// A database of plain SQLite holding the company's document tables (shipments and invoices,
+// with their indexes) and their rows as they are before the first run. Each run's documents
+// are added to it, so its tables grow as the company's do: each insert maintains keys of the
+// same size.
+std::string CreatePlainDatabase(const std::string& companyDb, const std::string& folder) {
     const std::string path = folder + "/plain.db";
     fs::remove(path);
     sqlite3* db = nullptr;
     sqlite3_open(path.c_str(), &db);
     Exec(db, "PRAGMA journal_mode=WAL");
-    Exec(db, "PRAGMA synchronous=FULL");
     Exec(db, "ATTACH '" + companyDb + "' AS company");
-    std::map<std::string, sqlite3_stmt*> inserts;
-    // The company's own tables and indexes: each insert maintains the same keys.
+    std::string tables;
+    for (const char* table : kDocumentTables)
+        tables += std::string(tables.empty() ? "'" : ", '") + table + "'";
     std::vector<std::string> schema;
     sqlite3_stmt* ddl = nullptr;
-    sqlite3_prepare_v2(
-        db,
-        "SELECT sql FROM company.sqlite_master WHERE sql IS NOT NULL AND tbl_name IN "
-        "('OESHIH', 'OESHID', 'OEINVH', 'OEINVD') ORDER BY type DESC",
-        -1, &ddl, nullptr);
+    sqlite3_prepare_v2(db,
+                       ("SELECT sql FROM company.sqlite_master WHERE sql IS NOT NULL AND "
+                        "tbl_name IN (" +
+                        tables + ") ORDER BY type DESC")
+                           .c_str(),
+                       -1, &ddl, nullptr);
     while (sqlite3_step(ddl) == SQLITE_ROW)
         schema.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(ddl, 0)));
     sqlite3_finalize(ddl);
-    Exec(db, "DETACH company");
     for (const std::string& sql : schema) Exec(db, sql);
+    for (const char* table : kDocumentTables)
+        Exec(db, std::string("INSERT INTO main.") + table + " SELECT * FROM company." + table);
+    Exec(db, "DETACH company");
+    sqlite3_close(db);
+    return path;
+}
+
+// Plain SQLite adding the same rows to the plain database with prepared statements, committed
+// as the run commits them, at the product's synchronous setting (FULL). Returns the wall time
+// and sets `cpuSeconds` to the processor time.
+double PlainSqlite(const std::string& path, const std::vector<Document>& documents,
+                   double& cpuSeconds) {
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    Exec(db, "PRAGMA synchronous=FULL");
+    std::map<std::string, sqlite3_stmt*> inserts;
     sqlite3_stmt* begin = nullptr;
     sqlite3_stmt* commit = nullptr;
     sqlite3_prepare_v2(db, "BEGIN IMMEDIATE", -1, &begin, nullptr);
@@ -178,6 +199,7 @@ double PlainSqlite(const std::string& companyDb, const std::string& folder,
         }
         return insert;
     };
+    const double cpuBefore = CpuSeconds();
     const double seconds = Seconds([&] {
         for (size_t d = 0; d < documents.size(); ++d) {
             if (d % kOrdersPerCommit == 0) {
@@ -207,6 +229,7 @@ double PlainSqlite(const std::string& companyDb, const std::string& folder,
             }
         }
     });
+    cpuSeconds = CpuSeconds() - cpuBefore;
     for (auto& [table, insert] : inserts) sqlite3_finalize(insert);
     sqlite3_finalize(begin);
     sqlite3_finalize(commit);
@@ -246,6 +269,7 @@ int main(int argc, char** argv) {
         Exec(db, "UPDATE ARCUS SET AMTCRLIMT = 0, SWHOLD = 0");
         sqlite3_close(db);
     }
+    const std::string plainDb = CreatePlainDatabase(companyDb, folder);
 
     platform::ui::HeadlessServices ui;
     platform::store::RuleRegistry rules;
@@ -284,6 +308,7 @@ int main(int argc, char** argv) {
         double cpu;
     };
     std::vector<Cost> perOrder;
+    std::vector<Cost> plainPerOrder;
     for (const auto& [size, withApprover] : runs) {
         if (offset + size > grid.RowCount()) break;
         screen->Surface().GetByKey("afecApprovedBy").Enter(withApprover ? "APPR" : "");
@@ -313,15 +338,18 @@ int main(int argc, char** argv) {
         int shipped = 0;
         for (const auto& document : documents) shipped += document[0].table == "OESHIH" ? 1 : 0;
         const size_t rows = RowCount(documents);
-        const double plain = PlainSqlite(companyDb, folder, documents);
+        double plainCpu = 0;
+        const double plain = PlainSqlite(plainDb, documents, plainCpu);
         FreeDocuments(documents);
         perOrder.push_back({run / size * 1e6, runCpu / size * 1e6});
+        plainPerOrder.push_back({plain / size * 1e6, plainCpu / size * 1e6});
         std::printf(
             "Process %d orders (%d shipped and invoiced): %.2f s, %.0f orders/s, %.0f us per "
             "order (processor time %.0f us per order); "
-            "plain SQLite writing the same %zu rows in the same commits: %.3f s; ratio %.1fx%s\n",
+            "plain SQLite writing the same %zu rows in the same commits: %.3f s (processor time "
+            "%.0f us per order); ratio %.1fx%s\n",
             size, shipped, run, size / run, run / size * 1e6, runCpu / size * 1e6, rows, plain,
-            run / plain, withApprover ? " (with a credit approver)" : "");
+            plainCpu / size * 1e6, run / plain, withApprover ? " (with a credit approver)" : "");
         offset += size;
     }
     // Ratios of the cost per order, wall and processor time: the last sized run against the
@@ -335,6 +363,7 @@ int main(int argc, char** argv) {
                                    std::to_string(runs[sizedRuns - 1].first) + " against " +
                                    std::to_string(runs[0].first) + " (flat is 1.0x)";
         ratio(growth.c_str(), perOrder[sizedRuns - 1], perOrder[0]);
+        ratio((growth + ", plain SQLite").c_str(), plainPerOrder[sizedRuns - 1], plainPerOrder[0]);
     }
     Cost with{0, 0}, without{0, 0};
     for (size_t run = sizedRuns; run + 1 < perOrder.size(); run += 2) {
