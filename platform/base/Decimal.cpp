@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 
 #include "platform/base/PlatformError.h"
@@ -40,14 +42,21 @@ __int128 DivideRounded(__int128 numerator, __int128 denominator) {
     return q;
 }
 
+// The decimal digits of v >= 0, written from the end of a buffer; a value that fits 64 bits
+// is divided in 64 bits.
 std::string DigitsOf(__int128 v) {
-    if (v == 0) return "0";
-    std::string s;
-    while (v > 0) {
-        s.insert(s.begin(), static_cast<char>('0' + static_cast<int>(v % 10)));
+    char digits[40];
+    char* first = std::end(digits);
+    while (v > std::numeric_limits<std::uint64_t>::max()) {
+        *--first = static_cast<char>('0' + static_cast<int>(v % 10));
         v /= 10;
     }
-    return s;
+    auto small = static_cast<std::uint64_t>(v);
+    do {
+        *--first = static_cast<char>('0' + static_cast<int>(small % 10));
+        small /= 10;
+    } while (small > 0);
+    return std::string(first, std::end(digits));
 }
 
 }  // namespace

@@ -137,11 +137,12 @@ std::string AccpacGrid::CellText(int column, int row) const {
     return std::string(RowOf(column, row).Text(static_cast<size_t>(column)));
 }
 
-void AccpacGrid::SetCellText(int column, int row, const std::string& text) {
+void AccpacGrid::SetCellText(int column, int row, std::string_view text) {
+    static const std::string kCell = "Cell";
     GridRow& cells = RowOf(column, row);
     if (cells.Text(static_cast<size_t>(column)) == text) return;
     cells.SetText(static_cast<size_t>(column), text);
-    Notify("Cell");
+    Notify(kCell);
 }
 
 void AccpacGrid::SetActiveRow(int row) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <limits>
 
 #include "platform/base/PlatformError.h"
@@ -15,13 +16,17 @@ constexpr unsigned char kLengthBits = 0x7f;
 constexpr unsigned char kLongText = 0x7f;  // the length follows in four bytes
 constexpr size_t kLongHeader = 1 + sizeof(std::uint32_t);
 
-std::string Header(size_t length, bool locked) {
-    const char lock = static_cast<char>(locked ? kLocked : 0);
-    if (length < kLongText) return std::string(1, static_cast<char>(lock | length));
-    std::string header(kLongHeader, static_cast<char>(lock | kLongText));
+// Writes a cell's header into `out` (room for kLongHeader bytes); answers its size.
+size_t WriteHeader(char* out, size_t length, bool locked) {
+    const auto lock = static_cast<unsigned char>(locked ? kLocked : 0);
+    if (length < kLongText) {
+        out[0] = static_cast<char>(lock | length);
+        return 1;
+    }
+    out[0] = static_cast<char>(lock | kLongText);
     const auto stored = static_cast<std::uint32_t>(length);
-    std::memcpy(header.data() + 1, &stored, sizeof stored);
-    return header;
+    std::memcpy(out + 1, &stored, sizeof stored);
+    return kLongHeader;
 }
 
 }  // namespace
@@ -62,16 +67,33 @@ std::string_view GridRow::Text(size_t column) const {
 }
 
 void GridRow::SetText(size_t column, std::string_view text) {
+    // A text taken from this row is copied before the row's bytes move.
+    const std::less<const char*> before;
+    if (!before(text.data(), cells_.data()) && before(text.data(), cells_.data() + cells_.size())) {
+        const std::string own(text);
+        SetText(column, own);
+        return;
+    }
     const Cell cell = Locate(column);
     const bool locked = (static_cast<unsigned char>(cells_[cell.offset]) & kLocked) != 0;
-    const std::string header = Header(text.size(), locked);
-    const size_t size = cells_.size() - cell.header - cell.length + header.size() + text.size();
+    char header[kLongHeader];
+    const size_t headerSize = WriteHeader(header, text.size(), locked);
+    const size_t oldBytes = cell.header + cell.length;
+    const size_t newBytes = headerSize + text.size();
+    const size_t size = cells_.size() - oldBytes + newBytes;
     if (size > std::numeric_limits<std::uint32_t>::max())
         throw PlatformError(errors::kOverflow, "AccpacGrid", "A grid row cannot hold this text.");
     // A row growing past its room takes an eighth more, not twice as much.
     if (size > cells_.capacity()) cells_.reserve(size + size / 8);
-    cells_.replace(cell.offset, cell.header + cell.length, header);
-    cells_.replace(cell.offset + header.size(), 0, text);
+    // The cells after this one move once, to where the new text ends.
+    const size_t tail = cells_.size() - cell.offset - oldBytes;
+    if (newBytes > oldBytes) cells_.resize(size);
+    char* at = cells_.data() + cell.offset;
+    std::memmove(at + newBytes, at + oldBytes, tail);
+    if (newBytes < oldBytes) cells_.resize(size);
+    at = cells_.data() + cell.offset;
+    std::memcpy(at, header, headerSize);
+    if (!text.empty()) std::memcpy(at + headerSize, text.data(), text.size());
 }
 
 bool GridRow::Locked(size_t column) const {
