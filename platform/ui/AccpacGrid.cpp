@@ -124,8 +124,8 @@ void AccpacGrid::CheckRow(int row) const {
 }
 
 const GridRow& AccpacGrid::RowOf(int column, int row) const {
-    ColumnAt(column);
-    CheckRow(row);
+    if (column < 0 || column >= ColumnCount()) ColumnAt(column);  // fails
+    if (row < 0 || row >= RowCount()) CheckRow(row);              // fails
     return rows_[static_cast<size_t>(row)];
 }
 
