@@ -138,19 +138,27 @@ std::int64_t Decimal::ToInt() const { return static_cast<std::int64_t>(units_ / 
 
 std::string Decimal::ToString(int decimals) const {
     __int128 v = decimals >= 0 ? Round(std::min(decimals, kMaxDecimals)).units_ : units_;
-    bool negative = v < 0;
+    const bool negative = v < 0;
     if (negative) v = -v;
-    std::string whole = DigitsOf(v / kScale);
-    std::string fraction = DigitsOf(v % kScale);
-    fraction.insert(0, 6 - fraction.size(), '0');
+    // The six decimal digits of the millionths, then as many as asked (zeros past six), or
+    // without their trailing zeros.
+    char fraction[Decimal::kMaxDecimals];
+    auto millionths = static_cast<std::uint32_t>(v % kScale);
+    for (int i = kMaxDecimals - 1; i >= 0; --i, millionths /= 10)
+        fraction[i] = static_cast<char>('0' + millionths % 10);
+    size_t kept = static_cast<size_t>(kMaxDecimals);
     if (decimals < 0) {
-        while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+        while (kept > 0 && fraction[kept - 1] == '0') --kept;
     } else {
-        fraction.resize(static_cast<size_t>(decimals), '0');
+        kept = std::min(kept, static_cast<size_t>(decimals));
     }
     std::string out = negative && (v != 0) ? "-" : "";
-    out += whole;
-    if (!fraction.empty()) out += "." + fraction;
+    out += DigitsOf(v / kScale);
+    if (decimals > 0 || kept > 0) {
+        out += '.';
+        out.append(fraction, kept);
+        if (decimals > kMaxDecimals) out.append(static_cast<size_t>(decimals - kMaxDecimals), '0');
+    }
     return out;
 }
 

@@ -139,10 +139,7 @@ std::string AccpacGrid::CellText(int column, int row) const {
 
 void AccpacGrid::SetCellText(int column, int row, std::string_view text) {
     static const std::string kCell = "Cell";
-    GridRow& cells = RowOf(column, row);
-    if (cells.Text(static_cast<size_t>(column)) == text) return;
-    cells.SetText(static_cast<size_t>(column), text);
-    Notify(kCell);
+    if (RowOf(column, row).SetText(static_cast<size_t>(column), text)) Notify(kCell);
 }
 
 void AccpacGrid::SetActiveRow(int row) {
