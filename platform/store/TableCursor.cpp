@@ -1,5 +1,7 @@
 #include "platform/store/TableCursor.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 
 #include "platform/base/Text.h"
@@ -45,7 +47,7 @@ void TableCursor::Start(Range range) {
     onRow_ = false;
     lastKey_.clear();
     LeaveUnsorted();
-    equalSegments_ = false;
+    staySorted_ = false;
     stretchRows_ = kFirstStretch;
     fullKeyPositions_ = layout_.FullKey(range_.order);
     for (int position : fullKeyPositions_) layout_.StoredIndex(position);  // fails without column
@@ -276,7 +278,7 @@ void TableCursor::Reopen() {
 // An ascending browse outside a transaction, on an order its segments do not make unique, that
 // has not met equal segments yet.
 bool TableCursor::MayReadUnsorted() const {
-    return range_.ascending && !equalSegments_ && !fullKeyPositions_.empty() &&
+    return range_.ascending && !staySorted_ && !fullKeyPositions_.empty() &&
            range_.order < layout_.KeyCount() && !db_.InTransaction() &&
            layout_.Key(range_.order).size() < fullKeyPositions_.size();
 }
@@ -300,7 +302,7 @@ void TableCursor::ReadUnsortedFrom(std::vector<Variant> segments) {
             for (size_t i = 0; i < key.size(); ++i) entry[i] = stretch.Column(static_cast<int>(i));
             if (!previous.empty() &&
                 std::equal(entry.begin(), entry.end(), previous.begin(), SameStored)) {
-                equalSegments_ = true;
+                staySorted_ = true;
                 return;
             }
             previous.swap(entry);
@@ -308,7 +310,7 @@ void TableCursor::ReadUnsortedFrom(std::vector<Variant> segments) {
             ++entries;
         }
     } catch (...) {
-        equalSegments_ = true;
+        staySorted_ = true;
         return;
     }
     unsorted_ = true;
@@ -339,6 +341,10 @@ bool TableCursor::Next(std::vector<Variant>& record) {
     if (!active_) return false;
     if (onRow_ && statement_.IsValid() && !unsorted_ && ++sortedRows_ >= kSortedRowsBeforeStretch &&
         MayReadUnsorted()) {
+        // An index whose entries carry the primary key as the table's rowid needs no sort.
+        staySorted_ = sqlite3_stmt_status(statement_.Handle(), SQLITE_STMTSTATUS_SORT, 0) == 0;
+    }
+    if (onRow_ && !unsorted_ && sortedRows_ >= kSortedRowsBeforeStretch && MayReadUnsorted()) {
         std::vector<Variant> segments;
         for (int position : layout_.Key(range_.order))
             segments.push_back(statement_.Column(column_[static_cast<size_t>(position)]));

@@ -30,7 +30,7 @@ namespace platform::store {
 // (the snapshot is the browse's): when no two entries of it share their segments, the browse
 // goes on up to the stretch's last entry ordered by the segments alone, which is the same
 // order without the sorting; past it, it reads the next stretch. A stretch with equal
-// segments keeps the sorted browse.
+// segments keeps the sorted browse, as does an order SQLite reads without sorting.
 class TableCursor : public Database::OpenRead {
   public:
     struct Range {
@@ -112,7 +112,7 @@ class TableCursor : public Database::OpenRead {
     std::vector<Variant> unsortedBound_;      // segments the unsorted stretch stays below
     size_t sortedRows_ = 0;                   // rows fetched sorted since the last stretch
     size_t stretchRows_ = 0;                  // index entries the next stretch reads
-    bool equalSegments_ = false;              // a stretch had equal segments: stay sorted
+    bool staySorted_ = false;  // equal segments met, or SQLite does not sort: stay sorted
 };
 
 }  // namespace platform::store
