@@ -41,7 +41,9 @@ const platform::store::FieldDef& FieldRef::Def() const {
     return dataSource_->Field(index_).Def();
 }
 
-Variant FieldRef::Value() const {
+Variant FieldRef::Value() const { return HeldValue(); }
+
+const Variant& FieldRef::HeldValue() const {
     if (free_) return free_->Value();
     if (dataSource_ == nullptr) FailUnset();
     return dataSource_->Field(index_).Value();

@@ -39,6 +39,8 @@ class FieldRef {
     int PresentationType() const { return Def().presentation; }
 
     platform::Variant Value() const;
+    // The field's value without a copy, valid until the field or its record changes.
+    const platform::Variant& HeldValue() const;
     // A free-standing field takes the value as it is; a data-source field without verification.
     void SetValue(const platform::Variant& value) const;
     // The lowest and highest value the field's type and size allow.

@@ -301,7 +301,7 @@ std::string RangeModule::GetCellData(int iCol, int iRow) const {
     return grid_.GetCellData(iCol, iRow);
 }
 
-void RangeModule::SetCellData(int iCol, int iRow, const std::string& sData) {
+void RangeModule::SetCellData(int iCol, int iRow, std::string_view sData) {
     grid_.SetCellData(iCol, iRow, sData);
 }
 

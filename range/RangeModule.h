@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/base/Variant.h"
@@ -223,7 +224,7 @@ class RangeModule {
     void SetRowCells(int iRow);
     void FormatCellData(int iCol, int iRow, const platform::Variant& value);
     std::string GetCellData(int iCol, int iRow) const;
-    void SetCellData(int iCol, int iRow, const std::string& sData);
+    void SetCellData(int iCol, int iRow, std::string_view sData);
     bool Included(int iRow) const;
     void ToggleYN(int iCol, int iRow);
     void SetIncluded(int iCol, int iRow, bool bInclude);

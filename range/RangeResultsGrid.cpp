@@ -156,7 +156,7 @@ void RangeResultsGrid::SetRowCells(int iRow) {
     fields_.DisplayField(kColumnInclude)->dsField.SetValue(Variant(false));
     for (int i = 1; i <= fields_.DisplayFields(); ++i) {
         const auto& column = fields_.Column(i);
-        const Variant current = column.dsField.Value();
+        const Variant& current = column.dsField.HeldValue();
         FormatCell(i, iRow, column, current, current);
     }
 }
@@ -167,7 +167,8 @@ void RangeResultsGrid::FormatCellData(int iCol, int iRow, const Variant& value) 
 }
 
 // The column's field takes the value (a blank of its type for an empty one) and the cell shows
-// it; `current` is the field's value before.
+// it; `current` is the field's value before (it may be the field's own value, which the put
+// then changes).
 void RangeResultsGrid::FormatCell(int iCol, int iRow, const qz::DisplayField& column,
                                   const Variant& value, const Variant& current) {
     const FieldRef& field = column.dsField;
@@ -176,7 +177,7 @@ void RangeResultsGrid::FormatCell(int iCol, int iRow, const qz::DisplayField& co
     // A row's own value (SetRowCells passes it as both) is unchanged without comparing.
     const bool unchanged = !field.IsFree() && (&put == &current || current == put);
     if (!unchanged) field.SetValue(put);
-    SetCellData(iCol, iRow, CellText(iCol, column, unchanged ? current : field.Value()));
+    SetCellData(iCol, iRow, CellText(iCol, column, unchanged ? current : field.HeldValue()));
     auto col = static_cast<std::int16_t>(iCol);
     auto row = static_cast<std::int16_t>(iRow);
     if (owner_.OnFormatCell) owner_.OnFormatCell(owner_, col, row);
@@ -184,20 +185,22 @@ void RangeResultsGrid::FormatCell(int iCol, int iRow, const qz::DisplayField& co
 
 // A cell as the user reads it: amounts with the column's decimals, the salespersons of the
 // current record, list fields as their entry texts, everything else as the field shows it.
-std::string RangeResultsGrid::CellText(int iCol, const qz::DisplayField& column,
-                                       const Variant& value) {
+// The text is made in one buffer reused for every cell, valid until the next cell's.
+const std::string& RangeResultsGrid::CellText(int iCol, const qz::DisplayField& column,
+                                              const Variant& value) {
     const auto& def = column.dsField.Def();
     if (def.type != FieldType::Decimal &&
         EqualsNoCase(column.Name, RangeModule::SalespeopleFieldName()))
-        return SalespeopleText();
-    if (def.presentation == platform::store::kPresentList) return RangeValues::ListText(def, value);
+        return cellText_ = SalespeopleText();
+    if (def.presentation == platform::store::kPresentList)
+        return cellText_ = RangeValues::ListText(def, value);
     auto& formatter = ColumnFormatter(iCol);
     formatter.SetDecimals(def.type == FieldType::Decimal ? column.NumberDecimalsAfter : -1);
     formatter.SetOption(platform::erp::FieldFormatter::kPlainNumber,
                         def.type == FieldType::Int16 || def.type == FieldType::Int32);
-    const std::string text = formatter.Format(def, value);
-    if (!column.Unpadded) return text;
-    return std::string(platform::TrimRight(text, platform::kSpaces));
+    formatter.FormatInto(def, value, cellText_);
+    if (column.Unpadded) cellText_.resize(platform::TrimRight(cellText_, platform::kSpaces).size());
+    return cellText_;
 }
 
 platform::erp::FieldFormatter& RangeResultsGrid::ColumnFormatter(int iCol) {
@@ -214,7 +217,7 @@ std::string RangeResultsGrid::GetCellData(int iCol, int iRow) const {
     return setup_.ag != nullptr ? setup_.ag->CellText(iCol, iRow) : std::string();
 }
 
-void RangeResultsGrid::SetCellData(int iCol, int iRow, const std::string& sData) {
+void RangeResultsGrid::SetCellData(int iCol, int iRow, std::string_view sData) {
     if (setup_.ag != nullptr) setup_.ag->SetCellText(iCol, iRow, sData);
 }
 

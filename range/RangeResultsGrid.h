@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/base/Variant.h"
@@ -46,7 +47,7 @@ class RangeResultsGrid {
     void SetRowCells(int iRow);
     void FormatCellData(int iCol, int iRow, const platform::Variant& value);
     std::string GetCellData(int iCol, int iRow) const;
-    void SetCellData(int iCol, int iRow, const std::string& sData);
+    void SetCellData(int iCol, int iRow, std::string_view sData);
     bool Included(int iRow) const;
     void ToggleYN(int iCol, int iRow);
     void SetIncluded(int iCol, int iRow, bool bInclude);
@@ -92,7 +93,8 @@ class RangeResultsGrid {
     void RequireGrid() const;
     void FormatCell(int iCol, int iRow, const qz::DisplayField& column,
                     const platform::Variant& value, const platform::Variant& current);
-    std::string CellText(int iCol, const qz::DisplayField& column, const platform::Variant& value);
+    const std::string& CellText(int iCol, const qz::DisplayField& column,
+                                const platform::Variant& value);
     platform::erp::FieldFormatter& ColumnFormatter(int iCol);
     const std::vector<int>& SalespersonPositions(const std::string& prefix) const;
 
@@ -108,6 +110,7 @@ class RangeResultsGrid {
     platform::Variant lastCellValue_;
     // One formatter per column, made when the column first shows a value.
     std::vector<std::unique_ptr<platform::erp::FieldFormatter>> formatters_;
+    std::string cellText_;  // the text of the cell being formatted
     mutable const platform::store::ViewDef* salespersonView_ = nullptr;
     mutable std::string salespersonViewId_;
     mutable std::vector<int> salespersonPositions_;

@@ -49,14 +49,9 @@ Variant EntryValue(const FieldDef& def, const platform::store::ListEntry& entry)
 std::string FormatterText(const FieldDef& def, const Variant& value, int decimals,
                           std::optional<bool> option) {
     platform::erp::FieldFormatter formatter(platform::erp::Locale::Default());
-    formatter.Attach(def, value);
-    formatter.SetOption(platform::erp::FieldFormatter::kBlankWhenZero, true);
-    formatter.SetOption(platform::erp::FieldFormatter::kBlankWhenZero, false);
     formatter.SetDecimals(decimals);
     if (option) formatter.SetOption(platform::erp::FieldFormatter::kPlainNumber, *option);
-    std::string text = formatter.FormattedText();
-    formatter.Detach();
-    return text;
+    return formatter.Format(def, value);
 }
 
 std::string FormatterTextOrDefault(const platform::store::Field& field) {

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 
 #include "platform/base/PlatformError.h"
@@ -40,14 +42,21 @@ __int128 DivideRounded(__int128 numerator, __int128 denominator) {
     return q;
 }
 
+// The decimal digits of v >= 0, written from the end of a buffer; a value that fits 64 bits
+// is divided in 64 bits.
 std::string DigitsOf(__int128 v) {
-    if (v == 0) return "0";
-    std::string s;
-    while (v > 0) {
-        s.insert(s.begin(), static_cast<char>('0' + static_cast<int>(v % 10)));
+    char digits[40];
+    char* first = std::end(digits);
+    while (v > std::numeric_limits<std::uint64_t>::max()) {
+        *--first = static_cast<char>('0' + static_cast<int>(v % 10));
         v /= 10;
     }
-    return s;
+    auto small = static_cast<std::uint64_t>(v);
+    do {
+        *--first = static_cast<char>('0' + static_cast<int>(small % 10));
+        small /= 10;
+    } while (small > 0);
+    return std::string(first, std::end(digits));
 }
 
 }  // namespace
@@ -129,19 +138,27 @@ std::int64_t Decimal::ToInt() const { return static_cast<std::int64_t>(units_ / 
 
 std::string Decimal::ToString(int decimals) const {
     __int128 v = decimals >= 0 ? Round(std::min(decimals, kMaxDecimals)).units_ : units_;
-    bool negative = v < 0;
+    const bool negative = v < 0;
     if (negative) v = -v;
-    std::string whole = DigitsOf(v / kScale);
-    std::string fraction = DigitsOf(v % kScale);
-    fraction.insert(0, 6 - fraction.size(), '0');
+    // The six decimal digits of the millionths, then as many as asked (zeros past six), or
+    // without their trailing zeros.
+    char fraction[Decimal::kMaxDecimals];
+    auto millionths = static_cast<std::uint32_t>(v % kScale);
+    for (int i = kMaxDecimals - 1; i >= 0; --i, millionths /= 10)
+        fraction[i] = static_cast<char>('0' + millionths % 10);
+    size_t kept = static_cast<size_t>(kMaxDecimals);
     if (decimals < 0) {
-        while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+        while (kept > 0 && fraction[kept - 1] == '0') --kept;
     } else {
-        fraction.resize(static_cast<size_t>(decimals), '0');
+        kept = std::min(kept, static_cast<size_t>(decimals));
     }
     std::string out = negative && (v != 0) ? "-" : "";
-    out += whole;
-    if (!fraction.empty()) out += "." + fraction;
+    out += DigitsOf(v / kScale);
+    if (decimals > 0 || kept > 0) {
+        out += '.';
+        out.append(fraction, kept);
+        if (decimals > kMaxDecimals) out.append(static_cast<size_t>(decimals - kMaxDecimals), '0');
+    }
     return out;
 }
 

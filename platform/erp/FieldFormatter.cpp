@@ -71,19 +71,39 @@ std::string FieldFormatter::FormattedText() const {
 }
 
 std::string FieldFormatter::Format(const store::FieldDef& def, const Variant& value) const {
-    if (def.presentation == store::kPresentList) return ListEntryText(def, value);
+    std::string out;
+    FormatInto(def, value, out);
+    return out;
+}
+
+void FieldFormatter::FormatInto(const store::FieldDef& def, const Variant& value,
+                                std::string& out) const {
+    if (def.presentation == store::kPresentList) {
+        out = ListEntryText(def, value);
+        return;
+    }
     switch (def.type) {
         case store::FieldType::Text:
-            if (def.presentation == store::kPresentMask) return ApplyMask(def.mask, value.ToText());
-            return value.ToText();
+            if (def.presentation == store::kPresentMask) {
+                out = ApplyMask(def.mask, value.ToText());
+            } else if (const std::string* text = value.HeldText()) {
+                out.assign(*text);
+            } else {
+                out = value.ToText();
+            }
+            return;
         case store::FieldType::Date:
-            return locale_.FormatDate(value.ToDate());
+            out = locale_.FormatDate(value.ToDate());
+            return;
         case store::FieldType::Time:
-            return locale_.FormatTime(value.ToTime());
+            out = locale_.FormatTime(value.ToTime());
+            return;
         case store::FieldType::Bool:
-            return value.ToBool() ? "Yes" : "No";
+            out = value.ToBool() ? "Yes" : "No";
+            return;
         default:
-            return NumberText(def, value);
+            out = NumberText(def, value);
+            return;
     }
 }
 

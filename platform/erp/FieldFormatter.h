@@ -46,6 +46,8 @@ class FieldFormatter {
     // The value formatted as a field of that definition would show it, with this formatter's
     // options and decimals; nothing is attached or copied.
     std::string Format(const store::FieldDef& def, const Variant& value) const;
+    // The same into `out`, whose buffer is reused (a text value is copied once, into it).
+    void FormatInto(const store::FieldDef& def, const Variant& value, std::string& out) const;
 
     // Applies a presentation mask to a text. In the mask "%[-]<width><class>" takes the next
     // `width` characters of the text (class C any, A letters, N digits, X any), right-aligned

@@ -36,7 +36,13 @@ void FreeField::SetSize(int size) { def_.size = std::max(size, 0); }
 
 void FreeField::SetDecimals(int decimals) { def_.decimals = std::clamp(decimals, 0, 6); }
 
-void FreeField::SetValue(const Variant& value) { value_ = store::CoerceFieldValue(def_, value); }
+void FreeField::SetValue(const Variant& value) {
+    // A whole number, yes/no, date or time field given its own value keeps it as it is.
+    if (&value == &value_ && def_.type != store::FieldType::Text &&
+        def_.type != store::FieldType::Real && def_.type != store::FieldType::Decimal)
+        return;
+    value_ = store::CoerceFieldValue(def_, value);
+}
 
 void FreeField::AppendListEntry(std::int32_t value, std::string text) {
     def_.list.push_back({value, std::move(text)});

@@ -2,19 +2,27 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 namespace platform::erp {
 
 namespace {
 
-std::string Group(const std::string& digits, char separator) {
-    std::string out;
+// Appends the digits, a separator before every group of three from the right.
+void AppendGrouped(std::string& out, std::string_view digits, char separator) {
     const size_t n = digits.size();
     for (size_t i = 0; i < n; ++i) {
         if (i > 0 && (n - i) % 3 == 0) out += separator;
         out += digits[i];
     }
-    return out;
+}
+
+// Writes `value` as `width` digits, zero-padded, ending just before `end`.
+void PutDigits(char* end, int value, int width) {
+    for (int i = 0; i < width; ++i) {
+        *--end = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
 }
 
 }  // namespace
@@ -26,10 +34,11 @@ const Locale& Locale::Default() {
 
 std::string Locale::FormatDate(Date date) const {
     if (!IsValidDate(date)) return {};
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d/%02d/%04d", DateMonth(date), DateDay(date),
-                  DateYear(date));
-    return text;
+    char text[10] = {0, 0, '/', 0, 0, '/'};
+    PutDigits(text + 2, DateMonth(date), 2);
+    PutDigits(text + 5, DateDay(date), 2);
+    PutDigits(text + 10, DateYear(date), 4);
+    return std::string(text, sizeof text);
 }
 
 std::string Locale::FormatTime(Time time) const {
@@ -41,17 +50,24 @@ std::string Locale::FormatTime(Time time) const {
 
 std::string Locale::FormatNumber(const Decimal& value, int decimals, bool grouping) const {
     decimals = std::clamp(decimals, 0, Decimal::kMaxDecimals);
-    std::string text = value.Round(decimals).ToString(decimals);
-    const bool negative = !text.empty() && text[0] == '-';
-    if (negative) text.erase(0, 1);
-    size_t point = text.find('.');
-    std::string whole = text.substr(0, point);
-    std::string fraction = point == std::string::npos ? std::string() : text.substr(point + 1);
-    std::string out = grouping ? Group(whole, groupSeparator_) : whole;
-    if (!fraction.empty()) out += decimalPoint_ + fraction;
+    const std::string text = value.Round(decimals).ToString(decimals);
+    const std::string_view digits = std::string_view(text).substr(text.starts_with('-') ? 1 : 0);
+    const std::string_view whole = digits.substr(0, digits.find('.'));
     const bool zero =
-        std::all_of(text.begin(), text.end(), [](char c) { return c == '0' || c == '.'; });
-    return negative && !zero ? "-" + out : out;
+        std::all_of(digits.begin(), digits.end(), [](char c) { return c == '0' || c == '.'; });
+    std::string out;
+    out.reserve(text.size() + whole.size() / 3 + 1);
+    if (digits.size() < text.size() && !zero) out += '-';
+    if (grouping) {
+        AppendGrouped(out, whole, groupSeparator_);
+    } else {
+        out += whole;
+    }
+    if (whole.size() + 1 < digits.size()) {
+        out += decimalPoint_;
+        out += digits.substr(whole.size() + 1);
+    }
+    return out;
 }
 
 std::optional<Date> Locale::ParseDate(const std::string& text) const {

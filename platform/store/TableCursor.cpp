@@ -1,10 +1,31 @@
 #include "platform/store/TableCursor.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 
+#include "platform/base/Text.h"
 #include "platform/store/FieldValue.h"
 
 namespace platform::store {
+
+namespace {
+
+constexpr size_t kSortedRowsBeforeStretch = 64;
+constexpr size_t kFirstStretch = 1024;
+constexpr size_t kLongestStretch = 65536;
+
+// Whether SQLite orders two stored values as equal: texts ignoring ASCII case (NOCASE),
+// numbers by value.
+bool SameStored(const Variant& a, const Variant& b) {
+    const std::string* x = a.HeldText();
+    const std::string* y = b.HeldText();
+    if (x != nullptr || y != nullptr) return x != nullptr && y != nullptr && EqualsNoCase(*x, *y);
+    if (a.IsNumeric() && b.IsNumeric() && a.Type() != b.Type()) return a.ToDouble() == b.ToDouble();
+    return a == b;
+}
+
+}  // namespace
 
 TableCursor::TableCursor(Database& db, const TableLayout& layout)
     : db_(db),
@@ -25,6 +46,9 @@ void TableCursor::Start(Range range) {
     resumed_ = false;
     onRow_ = false;
     lastKey_.clear();
+    LeaveUnsorted();
+    staySorted_ = false;
+    stretchRows_ = kFirstStretch;
     fullKeyPositions_ = layout_.FullKey(range_.order);
     for (int position : fullKeyPositions_) layout_.StoredIndex(position);  // fails without column
 }
@@ -50,6 +74,7 @@ void TableCursor::Release() {
     onRow_ = false;
     statement_ = Statement();
     pin_ = Statement();
+    LeaveUnsorted();  // the next snapshot may differ
     db_.RemoveOpenRead(this);
 }
 
@@ -202,9 +227,13 @@ std::string TableCursor::Sql() const {
     } else if (!range_.fromStart && layout_.KeyCount() > 0) {
         seek = layout_.Compare(layout_.Key(range_.order), op + "=");
     }
+    if (unsorted_ && !unsortedBound_.empty())
+        seek += " AND " + layout_.Compare(layout_.Key(range_.order), "<");
+    const std::vector<int> order =
+        unsorted_ ? layout_.Key(range_.order) : layout_.FullKey(range_.order);
     return "SELECT " + layout_.ColumnList(selected_) + " FROM " + layout_.Table() + " WHERE " +
            seek + " AND (" + range_.restriction + ") AND (" + range_.filter.ToSql(unused) +
-           ") ORDER BY " + layout_.OrderBy(layout_.FullKey(range_.order), range_.ascending);
+           ") ORDER BY " + layout_.OrderBy(order, range_.ascending);
 }
 
 Statement TableCursor::OpenStatement() {
@@ -216,6 +245,7 @@ Statement TableCursor::OpenStatement() {
     } else if (!range_.fromStart && layout_.KeyCount() > 0) {
         params = range_.startValues;
     }
+    if (unsorted_) params.insert(params.end(), unsortedBound_.begin(), unsortedBound_.end());
     params.insert(params.end(), range_.restrictionValues.begin(), range_.restrictionValues.end());
     range_.filter.ToSql(params);
     query.BindAll(params);
@@ -245,16 +275,92 @@ void TableCursor::Reopen() {
     statement_ = OpenStatement();
 }
 
+// An ascending browse outside a transaction, on an order its segments do not make unique, that
+// has not met equal segments yet.
+bool TableCursor::MayReadUnsorted() const {
+    return range_.ascending && !staySorted_ && !fullKeyPositions_.empty() &&
+           range_.order < layout_.KeyCount() && !db_.InTransaction() &&
+           layout_.Key(range_.order).size() < fullKeyPositions_.size();
+}
+
+// Reads the order's index from `segments` on, up to the stretch's length: without equal
+// segments the browse goes on unsorted below the stretch's last entry (or to the end, when
+// the stretch reached it).
+// A stretch that cannot be read keeps the sorted browse.
+void TableCursor::ReadUnsortedFrom(std::vector<Variant> segments) {
+    const std::vector<int>& key = layout_.Key(range_.order);
+    std::vector<Variant> previous;
+    size_t entries = 0;
+    try {
+        Statement stretch =
+            db_.Prepare("SELECT " + layout_.ColumnList(key) + " FROM " + layout_.Table() +
+                        " WHERE " + layout_.Compare(key, ">=") + " ORDER BY " +
+                        layout_.OrderBy(key, true) + " LIMIT " + std::to_string(stretchRows_));
+        stretch.BindAll(segments);
+        std::vector<Variant> entry(key.size());
+        while (stretch.Step()) {
+            for (size_t i = 0; i < key.size(); ++i) entry[i] = stretch.Column(static_cast<int>(i));
+            if (!previous.empty() &&
+                std::equal(entry.begin(), entry.end(), previous.begin(), SameStored)) {
+                staySorted_ = true;
+                return;
+            }
+            previous.swap(entry);
+            entry.resize(key.size());
+            ++entries;
+        }
+    } catch (...) {
+        staySorted_ = true;
+        return;
+    }
+    unsorted_ = true;
+    unsortedBound_ = entries < stretchRows_ ? std::vector<Variant>() : std::move(previous);
+    stretchRows_ = std::min(stretchRows_ * 2, kLongestStretch);
+}
+
+// The unsorted stretch ran out below its bound: the browse goes on after the last row, unsorted
+// again when the next stretch allows it.
+bool TableCursor::StepPastStretch() {
+    LeaveUnsorted();
+    if (!lastKey_.empty() && MayReadUnsorted()) {
+        ReadUnsortedFrom(std::vector<Variant>(
+            lastKey_.begin(),
+            lastKey_.begin() + static_cast<std::ptrdiff_t>(layout_.Key(range_.order).size())));
+    }
+    statement_ = OpenStatement();
+    return statement_.Step();
+}
+
+void TableCursor::LeaveUnsorted() {
+    unsorted_ = false;
+    unsortedBound_.clear();
+    sortedRows_ = 0;
+}
+
 bool TableCursor::Next(std::vector<Variant>& record) {
     if (!active_) return false;
+    if (onRow_ && statement_.IsValid() && !unsorted_ && ++sortedRows_ >= kSortedRowsBeforeStretch &&
+        MayReadUnsorted()) {
+        // An index whose entries carry the primary key as the table's rowid needs no sort.
+        staySorted_ = sqlite3_stmt_status(statement_.Handle(), SQLITE_STMTSTATUS_SORT, 0) == 0;
+    }
+    if (onRow_ && !unsorted_ && sortedRows_ >= kSortedRowsBeforeStretch && MayReadUnsorted()) {
+        std::vector<Variant> segments;
+        for (int position : layout_.Key(range_.order))
+            segments.push_back(statement_.Column(column_[static_cast<size_t>(position)]));
+        ReadUnsortedFrom(std::move(segments));
+        if (unsorted_) widened_ = true;  // opens again, unsorted, after this row
+        sortedRows_ = 0;
+    }
     if (widened_ && onRow_ && statement_.IsValid()) Reopen();
     if (!statement_.IsValid()) Open();
     PinSnapshot();
     bool found = false;
-    if (onRow_ && undecoded_ > 0) KeepLastKey();
+    if (onRow_ && (undecoded_ > 0 || unsorted_)) KeepLastKey();
     onRow_ = false;
     try {
         found = statement_.Step();
+        if (!found && unsorted_ && !unsortedBound_.empty()) found = StepPastStretch();
     } catch (...) {
         FinishLastRow();
         Stop();  // a failed read ends the browse

@@ -23,6 +23,14 @@ namespace platform::store {
 // of rows, the last row is read again by its key to finish it. A second statement (the pin)
 // keeps the browse's read snapshot from its first row to its end, unless the connection's
 // transaction holds it: every read by key sees the rows the browse sees.
+//
+// Rows of an order whose segments do not make the full key come in the full key's order,
+// which SQLite sorts again for each group of equal segments. After some rows of an
+// ascending browse outside a transaction, the next stretch of the order's index is read
+// (the snapshot is the browse's): when no two entries of it share their segments, the browse
+// goes on up to the stretch's last entry ordered by the segments alone, which is the same
+// order without the sorting; past it, it reads the next stretch. A stretch with equal
+// segments keeps the sorted browse, as does an order SQLite reads without sorting.
 class TableCursor : public Database::OpenRead {
   public:
     struct Range {
@@ -71,6 +79,11 @@ class TableCursor : public Database::OpenRead {
     void SelectWanted();
     void Decode(int position);
     bool ReadByKey(const std::vector<Variant>& key, bool selectedToo);
+    // Unsorted stretches (see above).
+    bool MayReadUnsorted() const;
+    void ReadUnsortedFrom(std::vector<Variant> segments);
+    void LeaveUnsorted();
+    bool StepPastStretch();
     void ClearUnread(bool selectedToo);
     std::vector<Variant> RowKey() const;
     void LoadRow(std::vector<Variant>& record);
@@ -95,6 +108,11 @@ class TableCursor : public Database::OpenRead {
     std::vector<char> pending_;               // per field position: a Pending
     size_t undecoded_ = 0;                    // fields not kDone
     Statement pin_;                           // holds the browse's read snapshot, see above
+    bool unsorted_ = false;                   // ordered by the order's segments alone
+    std::vector<Variant> unsortedBound_;      // segments the unsorted stretch stays below
+    size_t sortedRows_ = 0;                   // rows fetched sorted since the last stretch
+    size_t stretchRows_ = 0;                  // index entries the next stretch reads
+    bool staySorted_ = false;  // equal segments met, or SQLite does not sort: stay sorted
 };
 
 }  // namespace platform::store

@@ -124,8 +124,8 @@ void AccpacGrid::CheckRow(int row) const {
 }
 
 const GridRow& AccpacGrid::RowOf(int column, int row) const {
-    ColumnAt(column);
-    CheckRow(row);
+    if (column < 0 || column >= ColumnCount()) ColumnAt(column);  // fails
+    if (row < 0 || row >= RowCount()) CheckRow(row);              // fails
     return rows_[static_cast<size_t>(row)];
 }
 
@@ -137,11 +137,9 @@ std::string AccpacGrid::CellText(int column, int row) const {
     return std::string(RowOf(column, row).Text(static_cast<size_t>(column)));
 }
 
-void AccpacGrid::SetCellText(int column, int row, const std::string& text) {
-    GridRow& cells = RowOf(column, row);
-    if (cells.Text(static_cast<size_t>(column)) == text) return;
-    cells.SetText(static_cast<size_t>(column), text);
-    Notify("Cell");
+void AccpacGrid::SetCellText(int column, int row, std::string_view text) {
+    static const std::string kCell = "Cell";
+    if (RowOf(column, row).SetText(static_cast<size_t>(column), text)) Notify(kCell);
 }
 
 void AccpacGrid::SetActiveRow(int row) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ui/Control.h"
@@ -62,7 +63,7 @@ class AccpacGrid : public Control {
     // it fails with an overflow error.
     void SetRowCount(int count);
     std::string CellText(int column, int row) const;
-    void SetCellText(int column, int row, const std::string& text);
+    void SetCellText(int column, int row, std::string_view text);
 
     int ActiveRow() const { return activeRow_; }
     void SetActiveRow(int row);

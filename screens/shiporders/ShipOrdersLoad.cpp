@@ -39,6 +39,60 @@ std::string WithLinesToShip(const std::string& headerFilter, const std::string& 
     return "(" + headerFilter + ") AND (" + condition + ")";
 }
 
+// The progress text shown for each order read ("Checking <column> <number>..."). A pattern of
+// plain %s without backslashes keeps the number as it is, so the text around it is made once;
+// a number with a backslash, or another pattern, goes through the formatter each time.
+class ProgressText {
+  public:
+    ProgressText(std::string pattern, std::string description)
+        : pattern_(std::move(pattern)), description_(std::move(description)) {
+        if (!PlainPattern()) return;
+        std::string framed;
+        try {
+            framed = Globals::FormatStringEscaped(pattern_, description_, std::string(1, kMarker));
+        } catch (...) {
+            return;
+        }
+        const size_t at = framed.find(kMarker);
+        if (at == std::string::npos || framed.find(kMarker, at + 1) != std::string::npos) return;
+        before_ = framed.substr(0, at);
+        after_ = framed.substr(at + 1);
+        cut_ = true;
+    }
+
+    std::string For(const std::string& number) const {
+        if (!cut_ || number.find_first_of(kKept) != std::string::npos)
+            return Globals::FormatStringEscaped(pattern_, description_, number);
+        std::string text;
+        text.reserve(before_.size() + number.size() + after_.size());
+        text += before_;
+        text += number;
+        text += after_;
+        return text;
+    }
+
+  private:
+    static constexpr char kMarker = '\x1f';
+    static constexpr const char* kKept = "\\\x1f";
+
+    bool PlainPattern() const {
+        if (pattern_.find('\\') != std::string::npos) return false;
+        int placeholders = 0;
+        for (size_t at = pattern_.find('%'); at != std::string::npos;
+             at = pattern_.find('%', at + 2)) {
+            if (at + 1 >= pattern_.size() || pattern_[at + 1] != 's') return false;
+            ++placeholders;
+        }
+        return placeholders == 2;
+    }
+
+    std::string pattern_;
+    std::string description_;
+    std::string before_;
+    std::string after_;
+    bool cut_ = false;
+};
+
 }  // namespace
 
 void ShipOrdersScreen::cmdLoad_Click() {
@@ -81,11 +135,9 @@ void ShipOrdersScreen::LoadOrders() {
                         !specificItems && cboLocation_->ListIndex() != 1),
         true);
     auto& orderNumber = adsOEORDHro_->Fields()[2];
-    const std::string description = OrderColumnDescription();
-    const std::string reading = App(26127);
+    const ProgressText reading(App(26127), OrderColumnDescription());
     while (!CheckCancel() && adsOEORDHro_->Fetch()) {
-        applOE_->SetRecordsIncluded(
-            Globals::FormatStringEscaped(reading, description, orderNumber.Value().ToText()));
+        applOE_->SetRecordsIncluded(reading.For(orderNumber.Value().ToText()));
         if (!IsPrepaid() || !applOE_->FilterByOptionalField({}) ||
             (specificItems && !HasLinesToShip()))
             continue;

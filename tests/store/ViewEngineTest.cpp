@@ -435,6 +435,65 @@ TEST_F(ViewEngineTest, BrowseSurvivesWritesAcrossBatches) {
     EXPECT_EQ(Count("SELECT count(*) FROM TTORDH WHERE TOTAL = 1"), 600);
 }
 
+// Orders keyed by a decimal uniquifier (not the table's rowid, as in the company database),
+// with a second order by number.
+const ViewDef& DecimalKeyedOrders() {
+    static const ViewDef view = [] {
+        ViewDef v;
+        v.viewId = "TT0530";
+        v.table = "TTORDX";
+        v.description = "Test orders keyed by a decimal";
+        v.fields = {MakeField(1, "ORDUNIQ", FieldType::Decimal, 15),
+                    MakeField(2, "ORDNUMBER", FieldType::Text, 22)};
+        v.keys = {{{"ORDUNIQ"}}, {{"ORDNUMBER"}}};
+        return v;
+    }();
+    return view;
+}
+
+// A long browse on an order whose segments repeat (ORDNUMBER, ignoring case) still brings
+// rows of equal segments in primary-key order, wherever they lie: near the start, where a
+// stretch of the index begins or ends, or near the end; and every row once without them.
+TEST_F(ViewEngineTest, EqualSegmentsComeInPrimaryKeyOrderAnywhereInALongBrowse) {
+    constexpr int kNumbers = 2600;
+    CreateTable(db_, DecimalKeyedOrders());
+    auto orders = company_->OpenView(DecimalKeyedOrders());
+    const auto number = [](int i) {
+        std::string digits = std::to_string(i);
+        return "N" + std::string(5 - digits.size(), '0') + digits;
+    };
+    for (int equalAt : {-1, 5, 63, 64, 65, 66, 1000, 1087, 1088, 1089, 1090, 2100, 2599}) {
+        SCOPED_TRACE("equal segments at " + std::to_string(equalAt));
+        db_.Run("DELETE FROM TTORDX");
+        std::vector<std::int64_t> expected;
+        {
+            Transaction transaction(db_);
+            TableWriter writer(db_, DecimalKeyedOrders());
+            for (int i = 0; i < kNumbers; ++i) {
+                if (i != equalAt) {
+                    writer.Insert({{"ORDUNIQ", 3 * i + 1}, {"ORDNUMBER", number(i)}});
+                    expected.push_back(3 * i + 1);
+                    continue;
+                }
+                // The higher keys are written first, so the table's own order differs.
+                std::string lower = number(i);
+                lower[0] = 'n';
+                writer.Insert({{"ORDUNIQ", 3 * i + 3}, {"ORDNUMBER", lower}});
+                writer.Insert({{"ORDUNIQ", 3 * i + 2}, {"ORDNUMBER", number(i)}});
+                writer.Insert({{"ORDUNIQ", 3 * i + 1}, {"ORDNUMBER", number(i)}});
+                expected.insert(expected.end(), {3 * i + 1, 3 * i + 2, 3 * i + 3});
+            }
+            transaction.Commit();
+        }
+        orders->SetOrder(1);
+        orders->RecordClear();
+        orders->Browse("", true);
+        std::vector<std::int64_t> seen;
+        while (orders->Fetch()) seen.push_back(F(*orders, "ORDUNIQ").Value().ToInt64());
+        EXPECT_EQ(seen, expected);
+    }
+}
+
 TEST_F(ViewEngineTest, OpenBrowseLetsOtherWritersAndRollbacksThrough) {
     AddOrders({{"A", ""}, {"B", ""}, {"C", ""}, {"D", ""}});
     Database other(path_, OpenMode::ReadWrite);
