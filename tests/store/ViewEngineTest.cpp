@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -490,6 +491,45 @@ TEST_F(ViewEngineTest, EqualSegmentsComeInPrimaryKeyOrderAnywhereInALongBrowse) 
         orders->Browse("", true);
         std::vector<std::int64_t> seen;
         while (orders->Fetch()) seen.push_back(F(*orders, "ORDUNIQ").Value().ToInt64());
+        EXPECT_EQ(seen, expected);
+    }
+}
+
+// A browse opened again after every row (each row is updated, which lets the browse go) goes
+// on in order from inside a group of equal segments, from a group's end and from the end of a
+// customer's orders, both ways.
+TEST_F(ViewEngineTest, ABrowseOpenedAgainAfterEveryRowKeepsItsOrder) {
+    std::vector<std::int32_t> byKey;  // customer, number, then ORDUNIQ
+    {
+        TableWriter writer(db_, OrderHeader());
+        std::vector<std::pair<std::string, std::string>> rows;
+        for (const char* customer : {"C1", "C2", "C3"})
+            for (const char* number : {"A", "A", "A", "B", "C", "C"})
+                rows.emplace_back(customer, number);
+        // Written last first, so the table's own order is not the browse's.
+        for (auto i = static_cast<std::int32_t>(rows.size()); i > 0; --i) {
+            const auto& [customer, number] = rows[static_cast<size_t>(i - 1)];
+            writer.Insert({{"ORDUNIQ", i}, {"ORDNUMBER", number}, {"CUSTOMER", customer}});
+            byKey.insert(byKey.begin(), i);
+        }
+    }
+    for (bool ascending : {true, false}) {
+        SCOPED_TRACE(ascending ? "ascending" : "descending");
+        orders_->SetOrder(2);
+        orders_->RecordClear();
+        if (!ascending) {  // a descending browse starts at the record's key and goes down
+            F(*orders_, "CUSTOMER").PutWithoutVerification("Z");
+            F(*orders_, "ORDNUMBER").PutWithoutVerification("Z");
+        }
+        orders_->Browse("", ascending);
+        std::vector<std::int32_t> seen;
+        while (orders_->Fetch()) {
+            seen.push_back(F(*orders_, "ORDUNIQ").Value().ToInt32());
+            F(*orders_, "TOTAL").Put(static_cast<std::int32_t>(seen.size()));
+            orders_->Update();
+        }
+        std::vector<std::int32_t> expected = byKey;
+        if (!ascending) std::reverse(expected.begin(), expected.end());
         EXPECT_EQ(seen, expected);
     }
 }
