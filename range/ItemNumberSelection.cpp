@@ -43,9 +43,16 @@ std::string FormatItemNumber(platform::store::View& items, const std::string& te
 }
 
 std::string UnformatItemNumber(platform::store::View& items, const std::string& text) {
-    auto& field = items.GetFields().ByNumber(kFieldItemNumber);
-    field.PutWithoutVerification(platform::Variant(text));
-    return field.Value().ToText();
+    auto& fields = items.GetFields();
+    auto& itemNumber = fields.ByNumber(kFieldItemNumber);
+    itemNumber.PutWithoutVerification(platform::Variant(text));
+    const std::string stored = itemNumber.Value().ToText();
+    if (platform::os::TrimBlanks(text).empty() || items.Read()) return stored;
+    // Not a stored number: the item shown as the text, when there is one.
+    const std::string formatted = fields.ByNumber(kFieldFormattedItem).Name();
+    items.RecordClear();
+    items.Browse(formatted + "=\"" + Globals::QuoteFilterValue(text) + "\"", true);
+    return items.Fetch() ? itemNumber.Value().ToText() : stored;
 }
 
 std::string RangeClause(const std::string& field, const std::string& from, const std::string& to) {

@@ -29,7 +29,9 @@ bool FieldFilter(RangeModule& engine, int row, const Unformat& unformat, std::st
 // The formatted form of a stored item number, read through the item view; the text unchanged
 // when there is no such item.
 std::string FormatItemNumber(platform::store::View& items, const std::string& text);
-// The stored form of an item number as typed, as the item view's key field takes it.
+// The stored form of an item number as typed: the text as the item view's key field takes it
+// when an item is stored under it, else the stored number of the item shown as the text (its
+// formatted number), else the text as the key field takes it.
 std::string UnformatItemNumber(platform::store::View& items, const std::string& text);
 
 // "(F>="from") AND (F<="to")" with both values quoted for a filter.

@@ -15,26 +15,38 @@ namespace {
 
 constexpr int kF1Code = 112;
 
-// A table that passes the keys it is given to a callback before handling them.
+// A table that passes the keys it is given to a callback before handling them, and opens a
+// cell's editor only when a second callback allows the edit.
 class KeyedTable : public QTableView {
   public:
-    KeyedTable(QWidget* parent, std::function<void(QKeyEvent&)> onKey)
-        : QTableView(parent), onKey_(std::move(onKey)) {}
+    KeyedTable(QWidget* parent, std::function<void(QKeyEvent&)> onKey,
+               std::function<bool(const QModelIndex&)> mayEdit)
+        : QTableView(parent), onKey_(std::move(onKey)), mayEdit_(std::move(mayEdit)) {}
 
   protected:
     void keyPressEvent(QKeyEvent* event) override {
         onKey_(*event);
         QTableView::keyPressEvent(event);
     }
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override {
+        if (state() != EditingState && index.isValid() &&
+            (model()->flags(index) & Qt::ItemIsEditable) && !mayEdit_(index)) {
+            return false;
+        }
+        return QTableView::edit(index, trigger, event);
+    }
 
   private:
     std::function<void(QKeyEvent&)> onKey_;
+    std::function<bool(const QModelIndex&)> mayEdit_;
 };
 
 }  // namespace
 
 GridView::GridView(platform::ui::AccpacGrid& grid, QWidget* parent, UserActions& actions)
-    : ControlView(grid, new KeyedTable(parent, [this](QKeyEvent& event) { OnKey(event); })),
+    : ControlView(grid, new KeyedTable(
+                            parent, [this](QKeyEvent& event) { OnKey(event); },
+                            [this](const QModelIndex& index) { return MayEdit(index); })),
       grid_(grid),
       actions_(actions),
       table_(static_cast<QTableView*>(Widget())),
@@ -102,6 +114,15 @@ void GridView::OnKey(QKeyEvent& event) {
         grid_.UserKey(column, row, code, modifiers.testFlag(Qt::ShiftModifier),
                       modifiers.testFlag(Qt::ControlModifier), modifiers.testFlag(Qt::AltModifier));
     });
+}
+
+// The grid's answer whether the user may start editing the cell; a failure refuses it.
+bool GridView::MayEdit(const QModelIndex& index) {
+    const int column = model_->GridColumn(index.column());
+    const int row = index.row();
+    bool allowed = false;
+    actions_.Run([&] { allowed = column >= 0 && grid_.MayEdit(column, row); });
+    return allowed;
 }
 
 void GridView::OnColumnMoved(int fromPosition, int toPosition) {

@@ -14,7 +14,8 @@ namespace qz::desktop::qt {
 
 // The view of an AccpacGrid: a table over the grid's cells. A click on a cell, an edit, the
 // keys the grid hears (Delete, Insert, Enter, Escape, F1 to F12), a double click on a cell with
-// a cell button, and the user's moving and sizing of columns go to the grid as the user's.
+// a cell button, and the user's moving and sizing of columns go to the grid as the user's. A
+// cell's editor opens only when the grid allows the edit (MayEdit).
 // Column widths are pixels, the platform grid's unit.
 class GridView : public ControlView {
   public:
@@ -31,6 +32,7 @@ class GridView : public ControlView {
   private:
     void Connect();
     void OnKey(QKeyEvent& event);
+    bool MayEdit(const QModelIndex& index);
     void OnColumnMoved(int fromPosition, int toPosition);
     void ApplyColumns();
     void ShowActiveCell();

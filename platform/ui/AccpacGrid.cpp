@@ -12,6 +12,7 @@ void AccpacGrid::Reset(int) {
     columns_.clear();
     order_.clear();
     rows_.clear();
+    rowData_.clear();
     activeRow_ = -1;
     activeColumn_ = 0;
     editing_ = false;
@@ -103,6 +104,7 @@ void AccpacGrid::SetRowCount(int count) {
     // New rows are made in place: no blank row to copy into each (a load appends one by one).
     const auto rows = static_cast<size_t>(count);
     if (rows < rows_.size()) rows_.erase(rows_.begin() + count, rows_.end());
+    if (rows < rowData_.size()) rowData_.resize(rows);
     // A long grid makes room for every row it may hold at once: its rows are not moved again.
     if (rows > 1024 && rows_.capacity() < static_cast<size_t>(kMaxRows)) rows_.reserve(kMaxRows);
     while (rows_.size() < rows) {
@@ -140,6 +142,19 @@ std::string AccpacGrid::CellText(int column, int row) const {
 void AccpacGrid::SetCellText(int column, int row, std::string_view text) {
     static const std::string kCell = "Cell";
     if (RowOf(column, row).SetText(static_cast<size_t>(column), text)) Notify(kCell);
+}
+
+std::string AccpacGrid::RowData(int row) const {
+    CheckRow(row);
+    const auto index = static_cast<size_t>(row);
+    return index < rowData_.size() ? rowData_[index] : std::string();
+}
+
+void AccpacGrid::SetRowData(int row, std::string value) {
+    CheckRow(row);
+    const auto index = static_cast<size_t>(row);
+    if (index >= rowData_.size()) rowData_.resize(index + 1);
+    rowData_[index] = std::move(value);
 }
 
 void AccpacGrid::SetActiveRow(int row) {
@@ -180,6 +195,7 @@ int AccpacGrid::DeleteActiveRow() {
 int AccpacGrid::DeleteRow(int row) {
     CheckRow(row);
     rows_.erase(rows_.begin() + row);
+    if (static_cast<size_t>(row) < rowData_.size()) rowData_.erase(rowData_.begin() + row);
     if (activeRow_ >= RowCount()) activeRow_ = RowCount() - 1;
     editing_ = false;
     Notify("Rows");
@@ -191,6 +207,11 @@ void AccpacGrid::SetCustomCellButton(int column, int kind, PicturePtr picture) {
     target.buttonKind = kind;
     target.buttonPicture = std::move(picture);
     Notify("Columns");
+}
+
+bool AccpacGrid::MayEdit(int column, int row) {
+    if (!ColumnAt(column).editable || CellLocked(column, row)) return false;
+    return !OnBeforeEdit || OnBeforeEdit(column, row);
 }
 
 }  // namespace platform::ui

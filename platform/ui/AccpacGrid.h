@@ -64,6 +64,10 @@ class AccpacGrid : public Control {
     void SetRowCount(int count);
     std::string CellText(int column, int row) const;
     void SetCellText(int column, int row, std::string_view text);
+    // A value the program keeps with a row, out of the user's reach (no cell shows it); it goes
+    // with the row when the row is deleted. Empty until set.
+    std::string RowData(int row) const;
+    void SetRowData(int row, std::string value);
 
     int ActiveRow() const { return activeRow_; }
     void SetActiveRow(int row);
@@ -77,6 +81,9 @@ class AccpacGrid : public Control {
     int DeleteActiveRow();
     int DeleteRow(int row);
     void SetCustomCellButton(int column, int kind, PicturePtr picture);
+    // Whether the user may edit the cell: its column is editable, the cell is not locked and
+    // the screen's before-edit answer, when it gives one, allows it.
+    bool MayEdit(int column, int row);
 
     // Takes the user's layout store and applies the layout saved there when it fits.
     void BindSession(std::shared_ptr<GridLayoutStore> store);
@@ -98,6 +105,8 @@ class AccpacGrid : public Control {
         OnKey;
     std::function<void(int column, int row)> OnCustomButtonClick;
     std::function<void(int column, int row)> OnCellChanged;
+    // The screen's answer before an edit of the cell starts: false refuses the edit.
+    std::function<bool(int column, int row)> OnBeforeEdit;
 
     Description Describe() const override;
     bool TakesFocus() const override { return true; }
@@ -123,6 +132,7 @@ class AccpacGrid : public Control {
     std::vector<Column> columns_;
     std::vector<int> order_;
     std::vector<GridRow> rows_;
+    std::vector<std::string> rowData_;  // by row; shorter than rows_ where none was set
     int activeRow_ = -1;
     int activeColumn_ = 0;
     bool editing_ = false;

@@ -73,11 +73,14 @@ bool AccpacGrid::UserKeyDown(int keyCode, int shift) {
 
 bool AccpacGrid::UserEditCell(int column, int row, const std::string& text) {
     if (!CheckUser(column, row)) return false;
-    MoveToCell(column, row, true);
+    MoveToCell(column, row, false);
+    const std::string cell = std::to_string(column) + "," + std::to_string(row);
     if (!ColumnAt(column).editable)
         Refuse("does not let column " + std::to_string(column) + " be edited");
-    if (CellLocked(column, row))
-        Refuse("has cell " + std::to_string(column) + "," + std::to_string(row) + " locked");
+    if (CellLocked(column, row)) Refuse("has cell " + cell + " locked");
+    if (OnBeforeEdit && !OnBeforeEdit(column, row))
+        Refuse("does not let cell " + cell + " be edited here");
+    MoveToCell(column, row, true);
     SetCellText(column, row, text);
     if (OnCellChanged) OnCellChanged(column, row);
     return true;

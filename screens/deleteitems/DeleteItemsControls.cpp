@@ -93,6 +93,8 @@ void DeleteItemsScreen::WireHandlers() {
     selectBy_.Wire({.range = [this] { return RangeActive() ? range_.get() : nullptr; },
                     .validate = [this](ui::AccpacFieldEditControl& edit,
                                        int row) { ItemRange_Validate(edit, row); }});
+    // No cell of the grid is ever edited: a run deletes the items the rows were loaded with.
+    agItems_->OnBeforeEdit = [](int, int) { return false; };
     agItems_->OnCellClick = [this](int column, int row) {
         if (!RangeActive() || row < 0 || column != RangeModule::ColumnInclude()) return;
         platform::GuardedStep(Constants().className, [&] { range_->ToggleYN(column, row); });

@@ -1,4 +1,5 @@
 #include "platform/ui/AccpacDataSource.h"
+#include "platform/ui/AccpacGrid.h"
 #include "platform/ui/Label.h"
 #include "range/views/IC.h"
 #include "screens/deleteitems/DeleteItemsScreen.h"
@@ -55,6 +56,7 @@ void DeleteItemsScreen::LoadItems() {
                 Globals::FormatStringEscaped(App(26127), title, item.formatted));
             if (!range_->FilterByOptionalField({})) continue;
             const int row = range_->InsertRow();
+            agItems_->SetRowData(row, item.item);
             range_->SetIncluded(RangeModule::ColumnInclude(), row, true);
             pending.push_back({row, item});
             if (pending.size() >= ItemReferenceProbe::kBatchSize ||

@@ -1,6 +1,7 @@
 #include "platform/os/TextCase.h"
 #include "platform/store/View.h"
 #include "platform/ui/AccpacFieldEditControl.h"
+#include "platform/ui/AccpacGrid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiServices.h"
 #include "screens/deleteitems/DeleteItemsScreen.h"
@@ -115,7 +116,7 @@ void DeleteItemsScreen::DeleteSelectedItems() {
             range_->SetActiveCell(RangeModule::ColumnInclude(), row, false);
             YieldToMessageLoop();
             if (!range_->Included(row)) continue;
-            if (DeleteItem(0, ItemCell(row), deletion))
+            if (DeleteItem(0, RowItem(row), deletion))
                 range_->SetIncluded(RangeModule::ColumnInclude(), row, false);
         }
         range_->SetRecordsIncluded(kept);
@@ -129,12 +130,14 @@ void DeleteItemsScreen::DeleteSelectedItems() {
     }
 }
 
-bool DeleteItemsScreen::DeleteItem(std::int16_t level, const std::string& item,
+// The item goes by its stored number; the lines name it as the row shows it.
+bool DeleteItemsScreen::DeleteItem(std::int16_t level, const ProbeItem& row,
                                    ItemDeletion& deletion) {
     const std::string title = ItemColumnTitle();
+    const std::string& item = row.formatted;
     range_->SetRecordsIncluded(Globals::FormatStringEscaped(App(26061), title, item));
     range_->LogAppend(level, lblRecordsSelected_->Caption());
-    const ItemDeletionOutcome outcome = deletion.Delete(item);
+    const ItemDeletionOutcome outcome = deletion.Delete(row.item);
     const auto detail = static_cast<std::int16_t>(level + 1);
     LogProbeRefusals(detail);
     switch (outcome.kind) {
@@ -180,7 +183,7 @@ void DeleteItemsScreen::RemoveGoneRows() {
     platform::store::View& items = ItemView();
     auto& itemNumber = items.GetFields().ByNumber(kFieldItemNumber);
     for (int row = range_->LastRow(); row >= 0; --row) {
-        itemNumber.PutWithoutVerification(Variant(ItemCell(row)));
+        itemNumber.PutWithoutVerification(Variant(RowItem(row).item));
         if (!items.Read()) range_->DeleteRow(row);
     }
 }
@@ -193,9 +196,11 @@ platform::store::View& DeleteItemsScreen::ItemView() {
     return *items;
 }
 
-// The item number of a row as shown, without the blanks that fill the field.
-std::string DeleteItemsScreen::ItemCell(int row) const {
-    return std::string(platform::os::TrimBlanks(range_->GetCellData(colItem_, row)));
+// The item a row was loaded with (kept with the row, out of the user's reach), and its number
+// as the row shows it, without the blanks that fill the field.
+ProbeItem DeleteItemsScreen::RowItem(int row) const {
+    return {agItems_->RowData(row),
+            std::string(platform::os::TrimBlanks(range_->GetCellData(colItem_, row)))};
 }
 
 void DeleteItemsScreen::WriteLogHeader(std::int16_t level) {

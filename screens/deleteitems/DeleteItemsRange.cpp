@@ -21,7 +21,6 @@ constexpr int kFieldCategory = 8;
 constexpr int kFieldAccountSet = 9;
 // Decimals -1: the field's own precision.
 constexpr int kFieldDecimals = -1;
-constexpr std::int32_t kDrillDownButton = 3;
 constexpr long kIncludeColumnTitle = 1007;  // screen text
 
 }  // namespace
@@ -72,7 +71,6 @@ void DeleteItemsScreen::SetupGrid() {
     step([&] { range_->SetupGrid(); });
     // The shared title of the tick column names shipping; here it picks items to delete.
     step([&] { range_->SetColumnTitle(RangeModule::ColumnInclude(), UI(kIncludeColumnTitle)); });
-    step([&] { range_->SetCustomButton(colItem_, kDrillDownButton, nullptr); });
 }
 
 void DeleteItemsScreen::RefreshScreen() {

@@ -122,12 +122,12 @@ class DeleteItemsScreen : public RangeScreenControl {
     std::string ApplicationDisplayName(const ApplicationVersion& application);
     bool AskYesNo(const std::string& text);
     void DeleteSelectedItems();
-    bool DeleteItem(std::int16_t level, const std::string& item, ItemDeletion& deletion);
+    bool DeleteItem(std::int16_t level, const ProbeItem& row, ItemDeletion& deletion);
     std::string InUseText(const ProbeResult& probe, const std::string& item);
     void LogProbeRefusals(std::int16_t level);
     void RemoveGoneRows();
     platform::store::View& ItemView();
-    std::string ItemCell(int row) const;
+    ProbeItem RowItem(int row) const;
     void WriteLogHeader(std::int16_t level);
     void ShowLogFooter(std::int16_t level);
     std::string ItemColumnTitle() const;

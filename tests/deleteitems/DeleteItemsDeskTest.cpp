@@ -40,5 +40,65 @@ TEST(DeleteItemsDeskTest, LoadListsTheUnreferencedItemsAndProcessDeletesTheTicke
     EXPECT_EQ(desk.Sql("SELECT COUNT(*) FROM ICILOC WHERE ITEMNO = 'XD-10021';"), "1\n");
 }
 
+// The items of the demo numbered XD, stored form, in order.
+std::string SampleItems(const ScreenDeskRun& desk) {
+    return desk.Sql("SELECT ITEMNO FROM ICITEM WHERE ITEMNO LIKE 'XD%' ORDER BY ITEMNO;");
+}
+
+// A user who types another item number into a listed row is refused (the item cell takes no
+// edit and shows no cell button: qzdesk ends with 3, some commands failed), and Process
+// deletes the items the rows were loaded with, not the one typed.
+TEST(DeleteItemsDeskTest, ProcessDeletesTheLoadedItemsNotATypedOne) {
+    ASSERT_TRUE(ScreenDeskRun::Available() && ScreenDeskRun::SqliteAvailable());
+    ScreenDeskRun desk{"QZ6105"};
+    ASSERT_EQ(desk.Run("set cboItem(0) Item Number\n"
+                       "set afeItemFrom(0) XD-10002\n"
+                       "set afeItemTo(0) XD-10003\n"
+                       "click cmdLoad\n"
+                       "grid-set agItems 3 0 XD-10001\n"
+                       "grid-button agItems 3 0\n"
+                       "dump agItems\n"
+                       "answer yes\n"
+                       "click cmdProcess\n"
+                       "dump agItems\n"),
+              3)
+        << desk.Out();
+    EXPECT_TRUE(desk.Printed(
+        R"j("command":"grid-set","message":"The AccpacGrid agItems does not let cell 3,0 be edited)j"))
+        << desk.Out();
+    EXPECT_TRUE(desk.Printed(
+        R"j("command":"grid-button","message":"The AccpacGrid agItems has no button in column 3)j"))
+        << desk.Out();
+    EXPECT_TRUE(desk.Printed(R"j("Row0":"|1|Yes|XD-10002|)j")) << desk.Out();
+    EXPECT_EQ(desk.Dumped("agItems", "Rows"), "0") << desk.Out();
+    EXPECT_EQ(SampleItems(desk),
+              "XD-10001\nXD-10011\nXD-10012\nXD-10013\nXD-10014\nXD-10015\n"
+              "XD-10021\nXD10031\n");
+}
+
+// An item stored as XD10031 and shown as XD-10031 is selected by its shown number and deleted
+// once nothing refers to it any more.
+TEST(DeleteItemsDeskTest, AnItemShownOtherwiseThanStoredIsSelectedAndDeleted) {
+    ASSERT_TRUE(ScreenDeskRun::Available() && ScreenDeskRun::SqliteAvailable());
+    ScreenDeskRun desk{"QZ6105"};
+    ASSERT_EQ(desk.Sql("DELETE FROM OEORDD WHERE ITEM = 'XD-10031';"), "");
+    ASSERT_EQ(desk.Run("set cboItem(0) Item Number\n"
+                       "set afeItemFrom(0) XD-10031\n"
+                       "set afeItemTo(0) XD-10031\n"
+                       "click cmdLoad\n"
+                       "dump agItems\n"
+                       "answer yes\n"
+                       "click cmdProcess\n"
+                       "dump agItems\n"),
+              0)
+        << desk.Out();
+    EXPECT_TRUE(desk.Printed(R"j("Rows":"1","ActiveRow":"0")j")) << desk.Out();
+    EXPECT_TRUE(desk.Printed(R"j("Row0":"|1|Yes|XD-10031|)j")) << desk.Out();
+    EXPECT_EQ(desk.Dumped("agItems", "Rows"), "0") << desk.Out();
+    EXPECT_EQ(SampleItems(desk),
+              "XD-10001\nXD-10002\nXD-10003\nXD-10011\nXD-10012\nXD-10013\nXD-10014\n"
+              "XD-10015\nXD-10021\n");
+}
+
 }  // namespace
 }  // namespace deleteitemsdesk

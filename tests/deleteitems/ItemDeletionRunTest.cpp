@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "deleteitems/DeleteItemsCoreFixture.h"
+#include "platform/base/PlatformError.h"
 #include "platform/erp/Organizations.h"
+#include "platform/store/Statement.h"
+#include "platform/store/Transaction.h"
 #include "screens/deleteitems/ItemDeletion.h"
 #include "screens/deleteitems/ItemReferenceProbe.h"
 
@@ -76,6 +79,47 @@ TEST_F(ItemDeletionRunTest, ATableTheDatabaseRefusesKeepsTheItem) {
     EXPECT_EQ(outcome.probe.outcome, ProbeOutcome::kRefused);
     EXPECT_EQ(probe->TakeNewRefusals().size(), 1u);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM ICITEM WHERE ITEMNO = 'A1'"), 1);
+}
+
+// Another desk adds an order line for an item, in its own write transaction and only while the
+// item exists. Its write made between the probe's answer and the deletion waits for the
+// deletion; then it finds no item and adds nothing, so no line names the deleted item.
+TEST_F(ItemDeletionRunTest, AnotherDeskCannotReferToTheItemBetweenProbeAndDeletion) {
+    platform::store::Database desk(link->db.Path(), platform::store::OpenMode::ReadWrite);
+    desk.SetBusyTimeout(0);
+    const auto addLine = [&desk](const std::string& item) -> std::string {
+        try {
+            platform::store::Transaction scope(desk);
+            {
+                platform::store::Statement exists =
+                    desk.Prepare("SELECT COUNT(*) FROM ICITEM WHERE ITEMNO = ?");
+                exists.Bind(1, platform::Variant(item));
+                if (!exists.Step() || exists.Column(0).ToInt64() == 0) return "no item";
+            }
+            {
+                platform::store::Statement insert =
+                    desk.Prepare("INSERT INTO OEORDD (ORDUNIQ, LINENUM, ITEM) VALUES (2, 1, ?)");
+                insert.Bind(1, platform::Variant(item));
+                insert.Run();
+            }
+            scope.Commit();
+            return "added";
+        } catch (const platform::PlatformError& failure) {
+            if (failure.Number() != platform::errors::kDatabaseBusy) throw;
+            return "waits";
+        }
+    };
+    std::string betweenProbeAndDeletion;
+    ItemDeletion deletion(*items, [&](const ProbeItem& item) {
+        const ProbeResult result = probe->Probe(item);
+        betweenProbeAndDeletion = addLine(item.item);
+        return result;
+    });
+    EXPECT_EQ(deletion.Delete("A1").kind, Kind::Deleted);
+    EXPECT_EQ(betweenProbeAndDeletion, "waits");
+    EXPECT_EQ(addLine("A1"), "no item");
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM OEORDD WHERE ITEM = 'A1'"), 0);
+    EXPECT_EQ(addLine("A2"), "added");
 }
 
 }  // namespace

@@ -116,6 +116,25 @@ TEST_F(GridViewTest, LockedAndReadOnlyCellsCannotBeEdited) {
     EXPECT_EQ(actions_.Failures().size(), 1U);
 }
 
+// Typing in a cell opens its editor only where the screen's before-edit answer allows it.
+TEST_F(GridViewTest, TypingOpensAnEditorOnlyWhereTheScreenAllowsTheEdit) {
+    QTableView* table = view_->Table();
+    auto* model = table->model();
+    grid_->OnBeforeEdit = [](int, int row) { return row == 1; };
+    grid_->MoveToCell(1, 1, false);
+    grid_->LockCurrentCell(false);
+    table->setCurrentIndex(model->index(0, 1));
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_8, Qt::NoModifier, "8");
+    QCoreApplication::sendEvent(table, &typed);
+    EXPECT_EQ(table->indexWidget(model->index(0, 1)), nullptr);
+    table->edit(model->index(0, 1));
+    EXPECT_EQ(table->indexWidget(model->index(0, 1)), nullptr);
+    EXPECT_FALSE(model->setData(model->index(0, 1), "8", Qt::EditRole));
+    EXPECT_EQ(grid_->CellText(1, 0), "5");
+    table->edit(model->index(1, 1));
+    EXPECT_NE(table->indexWidget(model->index(1, 1)), nullptr);
+}
+
 TEST(GridKeyCodeTest, MapsTheKeysTheGridHears) {
     const std::pair<int, int> cases[] = {
         {Qt::Key_Delete, 46}, {Qt::Key_Insert, 45}, {Qt::Key_Return, 13}, {Qt::Key_Escape, 27},

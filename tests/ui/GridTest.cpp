@@ -196,6 +196,53 @@ TEST_F(GridTest, UserEventsReachTheHandlers) {
     EXPECT_THROW(grid->UserClickCell(2, 1), PlatformError);
 }
 
+// An editable cell takes a user's edit only where the screen's before-edit answer allows it.
+TEST_F(GridTest, TheBeforeEditAnswerDecidesWhetherTheUserEditsACell) {
+    grid->SetRowCount(2);
+    grid->SetCellText(3, 0, "1");
+    grid->SetCellText(3, 1, "2");
+    std::vector<std::string> asked;
+    bool changed = false;
+    grid->OnBeforeEdit = [&](int c, int r) {
+        asked.push_back(std::to_string(c) + "," + std::to_string(r));
+        return r == 1;
+    };
+    grid->OnCellChanged = [&](int, int) { changed = true; };
+    EXPECT_FALSE(grid->MayEdit(3, 0));
+    EXPECT_THROW(grid->UserEditCell(3, 0, "9"), PlatformError);
+    EXPECT_EQ(grid->CellText(3, 0), "1");
+    EXPECT_FALSE(grid->Editing());
+    EXPECT_FALSE(changed);
+    EXPECT_TRUE(grid->MayEdit(3, 1));
+    EXPECT_TRUE(grid->UserEditCell(3, 1, "8"));
+    EXPECT_EQ(grid->CellText(3, 1), "8");
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(asked, (std::vector<std::string>{"3,0", "3,0", "3,1", "3,1"}));
+    // A column that is not editable is never asked about.
+    EXPECT_FALSE(grid->MayEdit(2, 1));
+    EXPECT_EQ(asked.size(), 4u);
+}
+
+// A row's data stays with its row and goes when the row goes; no user action reaches it.
+TEST_F(GridTest, RowDataFollowsItsRow) {
+    grid->SetRowCount(3);
+    for (int r = 0; r < 3; ++r) grid->SetRowData(r, "item" + std::to_string(r));
+    grid->SetRowCount(4);
+    EXPECT_EQ(grid->RowData(3), "");
+    EXPECT_EQ(grid->DeleteRow(1), 3);
+    EXPECT_EQ(grid->RowData(0), "item0");
+    EXPECT_EQ(grid->RowData(1), "item2");
+    grid->UserEditCell(3, 1, "x");
+    EXPECT_EQ(grid->RowData(1), "item2");
+    grid->SetRowCount(1);
+    grid->SetRowCount(2);
+    EXPECT_EQ(grid->RowData(1), "");
+    EXPECT_THROW(grid->RowData(2), PlatformError);
+    EXPECT_THROW(grid->SetRowData(2, "x"), PlatformError);
+    grid->Reset(0);
+    EXPECT_EQ(grid->RowCount(), 0);
+}
+
 TEST_F(GridTest, LayoutIsSavedUnderTheGridNameAndRestoredWhenItFits) {
     auto store = std::make_shared<MemoryLayoutStore>();
     grid->BindSession(store);
