@@ -97,8 +97,9 @@ TEST_F(ItemDeletionRunTest, AnotherDeskCannotReferToTheItemBetweenProbeAndDeleti
                 if (!exists.Step() || exists.Column(0).ToInt64() == 0) return "no item";
             }
             {
-                platform::store::Statement insert =
-                    desk.Prepare("INSERT INTO OEORDD (ORDUNIQ, LINENUM, ITEM) VALUES (2, 1, ?)");
+                platform::store::Statement insert = desk.Prepare(
+                    "INSERT INTO OEORDD (ORDUNIQ, LINENUM, ITEM) SELECT 2, COUNT(*) + 1, ? "
+                    "FROM OEORDD WHERE ORDUNIQ = 2");
                 insert.Bind(1, platform::Variant(item));
                 insert.Run();
             }
