@@ -213,14 +213,29 @@ void DemoMasterData::WriteOptionalFieldSetup() {
                               {"DVINDEX", 12},
                               {"DVIFTEXT", "NORTH"},
                               {"VALIDATE", 1}});
-    for (const char* region : {"NORTH", "SOUTH", "EAST", "WEST"}) {
-        tables_.Insert("CS0012", {{"OPTFIELD", "REGION"},
-                                  {"VALUE", region},
-                                  {"VDESC", std::string(region) + " region"},
+    WriteOptionalFieldValues("REGION", {"NORTH", "SOUTH", "EAST", "WEST"}, " region");
+    // Items carry a colour (the discontinued demo items hold BLUE).
+    tables_.Insert("IC0377", {{"LOCATION", 0},
+                              {"OPTFIELD", "COLOR"},
+                              {"FDESC", "Colour"},
+                              {"TYPE", 1},
+                              {"LENGTH", 10},
+                              {"DVINDEX", 12},
+                              {"DVIFTEXT", "BLUE"}});
+    WriteOptionalFieldValues("COLOR", {"BLUE", "RED"}, "");
+}
+
+void DemoMasterData::WriteOptionalFieldValues(const char* field,
+                                              std::initializer_list<const char*> values,
+                                              const std::string& suffix) {
+    for (const char* value : values) {
+        tables_.Insert("CS0012", {{"OPTFIELD", field},
+                                  {"VALUE", value},
+                                  {"VDESC", std::string(value) + suffix},
                                   {"TYPE", 1},
                                   {"LENGTH", 10},
                                   {"VALIDATE", 1},
-                                  {"VALIFTEXT", region}});
+                                  {"VALIFTEXT", value}});
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,8 @@ class DemoMasterData {
     void WriteInventoryCodes();
     void WriteOrderEntryCodes();
     void WriteOptionalFieldSetup();
+    void WriteOptionalFieldValues(const char* field, std::initializer_list<const char*> values,
+                                  const std::string& suffix);
     DemoAddress NewAddress(const std::string& name);
     DemoCustomer NewCustomer(int index);
     static Row AddressColumns(const DemoAddress& address);

@@ -39,6 +39,17 @@ void WriteConfigurationKey(const std::string& folder) {
     }
 }
 
+// Addresses from customer data (e-mail cell buttons) open with the desktop's document opener.
+void WriteMailHandler(const std::string& folder) {
+    constexpr const char* kMailHandlerKey = "SOFTWARE\\Classes\\mailto\\shell\\open\\command";
+    os::Registry registry(os::Registry::InstallationFile(folder));
+    if (registry.CreateKey(os::HKEY_LOCAL_MACHINE, kMailHandlerKey) != os::ERROR_SUCCESS ||
+        registry.SetValue(os::HKEY_LOCAL_MACHINE, kMailHandlerKey, "",
+                          os::RegistryValue::FromText("xdg-open \"%1\"")) != os::ERROR_SUCCESS) {
+        Fail("the registry");
+    }
+}
+
 using Entries = std::initializer_list<std::pair<const char*, const char*>>;
 
 void WriteIni(const fs::path& file, const char* section, Entries entries) {
@@ -53,6 +64,7 @@ void WriteIni(const fs::path& file, const char* section, Entries entries) {
 void CreateDemoSettingsFiles(const std::string& folder) {
     const platform::erp::Installation staged(folder);
     WriteConfigurationKey(folder);
+    WriteMailHandler(folder);
     const fs::path settings =
         fs::path(staged.SharedDataFolder()) / "COMPANY" / "VantrellProductivityTools.ini";
     WriteIni(settings, "MENU",

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Builds everything, writes the demo installation and runs the main job on it.
+# Builds qzdemo and qzdesk, writes the demo installation and runs the main job on it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake --preset default >/dev/null
-cmake --build --preset default -j "$(nproc)"
+# Only the two programs the main job runs, not the tests and benchmarks.
+cmake --build --preset default -j "$(nproc)" --target qzdemo qzdesk
 root="${QZ_ROOT:-$PWD/demo-root}"
 if [ -x build/default/demo/qzdemo ]; then
   build/default/demo/qzdemo --root "$root"

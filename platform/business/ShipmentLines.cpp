@@ -59,7 +59,9 @@ void ShipmentLines::AddLine(store::View& lines, OrderBook& order) {
     if (item) {
         const Decimal outstanding = order.Outstanding();
         SetField(lines, Fields::kOrdered, outstanding);
-        SetField(lines, Fields::kBackordered, outstanding);
+        // A line the order holds backordered offers all it has outstanding; another line none.
+        const bool backordered = DecimalOf(orderLine, Ordered::kBackordered).Sign() > 0;
+        SetField(lines, Fields::kBackordered, backordered ? outstanding : Decimal());
         SetField(lines, Fields::kCommitted,
                  std::min(DecimalOf(orderLine, Ordered::kCommitted), outstanding));
     } else {

@@ -84,10 +84,7 @@ void AddItems(Catalogue& catalogue) {
     catalogue.Add(values.Build());
 
     ViewBuilder setup("IC0377", "ICOFD", "I/C Optional Field Set-up");
-    setup.Fields({{1, "LOCATION", I16, 0, 0, "Location"},
-                  {2, "OPTFIELD", Txt, 12, 0, "Optional Field"},
-                  {3, "FDESC", Txt, 60, 0, "Optional Field Description"},
-                  {4, "DEFVAL", Txt, 60, 0, "Default Value"}});
+    setup.Fields(OptionalFieldSetupRows());
     catalogue.Add(setup.Key({"LOCATION", "OPTFIELD"}).Build());
 }
 

@@ -211,27 +211,7 @@ void AddOrderOptionalFields(Catalogue& catalogue) {
                                {"OE0500"}));
 
     ViewBuilder setup("OE0470", "OEOFD", "O/E Optional Field Set-up");
-    setup.Fields({
-        {1, "LOCATION", I16, 0, 0, "Location"},
-        {2, "OPTFIELD", Txt, 12, 0, "Optional Field"},
-        {3, "FDESC", Txt, 60, 0, "Optional Field Description"},
-        {4, "DEFVAL", Txt, 60, 0, "Default Value"},
-        {5, "TYPE", I16, 0, 0, "Type"},
-        {6, "LENGTH", I16, 0, 0, "Length"},
-        {7, "DECIMALS", I16, 0, 0, "Decimals"},
-        {8, "ALLOWNULL", YN, 0, 0, "Allow Blank"},
-        {9, "VALIDATE", YN, 0, 0, "Validate"},
-        {10, "REQUIRED", YN, 0, 0, "Required"},
-        {11, "DVINDEX", I16, 0, 0, "Default Value Field Index"},
-        {12, "DVIFTEXT", Txt, 60, 0, "Default Text Value"},
-        {13, "DVIFMONEY", Dec, 15, 3, "Default Amount Value"},
-        {14, "DVIFNUM", Dec, 15, 5, "Default Number Value"},
-        {15, "DVIFLONG", I32, 0, 0, "Default Integer Value"},
-        {16, "DVIFINT", I16, 0, 0, "Default Short Integer Value"},
-        {17, "DVIFBOOL", YN, 0, 0, "Default Yes/No Value"},
-        {18, "DVIFDATE", Dat, 0, 0, "Default Date Value"},
-        {19, "DVIFTIME", Tim, 0, 0, "Default Time Value"},
-    });
+    setup.Fields(OptionalFieldSetupRows());
     setup.List("LOCATION", {{1, "Orders"},
                             {2, "Order Details"},
                             {3, "Shipments"},

@@ -143,6 +143,31 @@ ViewDef ViewBuilder::Build() const {
     return view;
 }
 
+std::vector<FieldRow> OptionalFieldSetupRows() {
+    using T = FieldType;
+    return {
+        {1, "LOCATION", T::Int16, 0, 0, "Location"},
+        {2, "OPTFIELD", T::Text, 12, 0, "Optional Field"},
+        {3, "FDESC", T::Text, 60, 0, "Optional Field Description"},
+        {4, "DEFVAL", T::Text, 60, 0, "Default Value"},
+        {5, "TYPE", T::Int16, 0, 0, "Type"},
+        {6, "LENGTH", T::Int16, 0, 0, "Length"},
+        {7, "DECIMALS", T::Int16, 0, 0, "Decimals"},
+        {8, "ALLOWNULL", T::Bool, 0, 0, "Allow Blank"},
+        {9, "VALIDATE", T::Bool, 0, 0, "Validate"},
+        {10, "REQUIRED", T::Bool, 0, 0, "Required"},
+        {11, "DVINDEX", T::Int16, 0, 0, "Default Value Field Index"},
+        {12, "DVIFTEXT", T::Text, 60, 0, "Default Text Value"},
+        {13, "DVIFMONEY", T::Decimal, 15, 3, "Default Amount Value"},
+        {14, "DVIFNUM", T::Decimal, 15, 5, "Default Number Value"},
+        {15, "DVIFLONG", T::Int32, 0, 0, "Default Integer Value"},
+        {16, "DVIFINT", T::Int16, 0, 0, "Default Short Integer Value"},
+        {17, "DVIFBOOL", T::Bool, 0, 0, "Default Yes/No Value"},
+        {18, "DVIFDATE", T::Date, 0, 0, "Default Date Value"},
+        {19, "DVIFTIME", T::Time, 0, 0, "Default Time Value"},
+    };
+}
+
 std::vector<FieldRow> OptionalFieldValueRows(int first) {
     return {
         {first, "OPTFIELD", FieldType::Text, 12, 0, "Optional Field"},

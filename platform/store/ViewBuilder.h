@@ -70,6 +70,8 @@ ViewDef InertView(const std::string& viewId, const std::string& table,
 // The fields of an optional-field values record from `first` on: OPTFIELD, VALUE, TYPE, LENGTH,
 // DECIMALS, ALLOWNULL, VALIDATE, SWSET, then one value field per type (VALIFTEXT .. VALIFTIME).
 std::vector<FieldRow> OptionalFieldValueRows(int first);
+// The fields of an application's optional field set-up (location, field, defaults).
+std::vector<FieldRow> OptionalFieldSetupRows();
 
 // Default byte size of a field type (dates 5, times 4, reals 8, integers 2 or 4, yes/no 2).
 int DefaultFieldSize(FieldType type);

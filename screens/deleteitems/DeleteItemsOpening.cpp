@@ -78,6 +78,9 @@ void DeleteItemsScreen::BindItemSources() {
     const bool readOnly = ScreenRequests::ReadOnlyLinkIsType2(*this);
     BindDataSource(*Source("adsICITEMro"), readOnly);
     BindDataSource(*Source("adsICITEMOro"), readOnly);
+    // The optional-field ranges look at the current item's values only.
+    Source("adsICITEMro")->Compose({&Source("adsICITEMOro")->View()});
+    Source("adsICITEMOro")->Compose({&Source("adsICITEMro")->View()});
 }
 
 // The installation's rules; a development build has no folder of its own for them.

@@ -91,7 +91,8 @@ void ShipOrdersScreen::WriteLogHeader(std::int16_t level) {
     if (!optSepecificItems_->Value().ToBool()) {
         applOE_->LogAppend(level, Globals::CaptionText(optAllItems_->Caption()));
     } else {
-        applOE_->LogAppend(level, UI(shipAllItems_ ? 1014 : 1015));
+        // Only the listed items ship, whatever the list's own switch says.
+        applOE_->LogAppend(level, UI(1015));
         applOE_->LogAppend(level, Globals::CaptionText(optSepecificItems_->Caption()));
         const auto itemLevel = static_cast<std::int16_t>(level + 1);
         for (int i = 0; itemList_ && i < itemList_->Count(); ++i) {

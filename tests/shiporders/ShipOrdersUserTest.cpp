@@ -81,7 +81,9 @@ const testsupport::ControlCase kCases[] = {
      "grid-button agOrders 4 0\n"
      "grid-button agOrders 9 0\n",
      {R"j("event":"ShellOpen","target":"address","path":"https://www.google.com/maps/search/)j",
-      R"j("event":"LaunchScreen","class":"AccpacOE1100UICtrl")j"}},
+      R"j("event":"ShellOpen","target":"address","path":"mailto:)j",
+      R"j("event":"LaunchScreen","class":"AccpacOE1100UICtrl")j"},
+     {"could not be started"}},
     // Settings: changed and saved, then opened again from the popup menu and cancelled.
     {"Settings",
      "form frmSettings\n"

@@ -162,6 +162,7 @@ TEST(CatalogueRanges, NamedRangeFieldsWithoutIdxExist) {
         {"OE0691", {"PICKSEQ", "ITEM", "LOCATION", "PRICELIST", "CATEGORY", "SHIPVIA", "EXPDATE"}},
         {"IC0370", {"LOCATION", "LOCTYPE"}},
         {"OE0470", {"OPTFIELD", "FDESC", "DVINDEX", "DEFVAL", "LENGTH", "TYPE", "LOCATION"}},
+        {"IC0377", {"OPTFIELD", "FDESC", "DVINDEX", "DEFVAL", "LENGTH", "TYPE", "LOCATION"}},
         {"OE0522", {"OPTFIELD", "VALUE", "VALIFTEXT", "VALIFMONEY", "VALIFDATE"}},
         {"OE0465", {"MSGTYPE", "ACTIVESW"}},
         {"TX0003", {"TTYPE"}},

@@ -1,0 +1,35 @@
+// Item optional-field ranges on Delete Items through qzdesk, in a company that has the
+// optional-field module: the demo's items carry a colour.
+
+#include <gtest/gtest.h>
+
+#include "testsupport/ScreenDeskRun.h"
+
+namespace deleteitemsoptional {
+namespace {
+
+using testsupport::ScreenDeskRun;
+
+TEST(DeleteItemsOptionalFieldDeskTest, ColourRangeListsOnlyTheItemsOfThatColour) {
+    ASSERT_TRUE(ScreenDeskRun::Available()) << "qzdesk is missing";
+    ASSERT_TRUE(ScreenDeskRun::SqliteAvailable()) << "sqlite3 is missing";
+    ScreenDeskRun desk{"QZ6105"};
+    ASSERT_EQ(desk.SystemSql("INSERT INTO SYAPP SELECT COMPANYID, 99, 'OB', PGMVER, 'OB', 1 "
+                             "FROM SYAPP WHERE PGMID = 'CS';"),
+              "");
+    ASSERT_EQ(desk.Sql("SELECT ITEMNO FROM ICITEMO WHERE OPTFIELD = 'COLOR' AND VALUE = 'BLUE';"),
+              "XD-10001\n");
+    ASSERT_EQ(desk.Run("set cboItem(0) Colour\n"
+                       "set afeItemFrom(0) BLUE\n"
+                       "set afeItemTo(0) BLUE\n"
+                       "click cmdLoad\n"
+                       "dump agItems\n"),
+              0)
+        << desk.Out();
+    EXPECT_FALSE(desk.Printed("has no field")) << desk.Out();
+    EXPECT_EQ(desk.Dumped("agItems", "Rows"), "1") << desk.Out();
+    EXPECT_TRUE(desk.Printed(R"j("XD-10001")j")) << desk.Out();
+}
+
+}  // namespace
+}  // namespace deleteitemsoptional
