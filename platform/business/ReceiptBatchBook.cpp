@@ -163,8 +163,22 @@ Decimal ReceiptBatchBook::RecountEntry(const EntryKey& key) {
                                                           : std::string("the receipt")) +
                       " has to apply.");
     }
+    RequireWithinBalance(key, *entry);
     AddToEntry(key, total - entry->applied);
     return total;
+}
+
+void ReceiptBatchBook::RequireWithinBalance(const EntryKey& key, const StoredEntry& entry) {
+    if (entry.type != kApplyDocumentEntry) return;
+    const Decimal balance = Available(entry);
+    const Decimal held =
+        FindPendingAmounts(company_, entry.customer, entry.document, 1).appliedFrom;
+    if (held <= balance) return;
+    const Decimal total = LinesTotal(key);
+    store::Refuse("The lines of " + EntryName(key) + " apply " + total.ToString(2) +
+                  " from document " + entry.document + ", more than the " +
+                  (balance - (held - total)).ToString(2) + " left of its balance of " +
+                  balance.ToString(2) + " once open batches are counted.");
 }
 
 }  // namespace platform::business

@@ -84,6 +84,9 @@ class ReceiptBatchBook {
     // Sets the entry's applied total to the sum of its lines; refuses a sum above what the
     // entry may apply. Returns the sum.
     Decimal RecountEntry(const EntryKey& key);
+    // Refuses a stored apply-document entry whose lines, with those of every other entry of an
+    // open batch that applies from the same document, apply more than the document's balance.
+    void RequireWithinBalance(const EntryKey& key, const StoredEntry& entry);
 
   private:
     store::CompanyDatabase& company_;

@@ -145,6 +145,14 @@ void ReceiptEntryRules::OnBeforeUpdate(store::View& view) {
                     changed.applied - stored->applied);
 }
 
+// Written now under its (maybe new) document: the open batches stay within its balance.
+void ReceiptEntryRules::OnAfterUpdate(store::View& view) {
+    ReceiptBatchBook book(view.Company());
+    const EntryKey key = EntryKeyOf(view);
+    if (std::optional<StoredEntry> stored = book.FindEntry(key))
+        book.RequireWithinBalance(key, *stored);
+}
+
 void ReceiptEntryRules::OnBeforeDelete(store::View& view) {
     ReceiptBatchBook book(view.Company());
     const EntryKey key = EntryKeyOf(view);
@@ -206,6 +214,23 @@ void ReceiptLineRules::Verify(store::View& view) {
     }
     if (book.OtherLinesFor(key, IntOf(view, "CNTLINE"), member.id, document, payment) > 0)
         store::Refuse("Entry " + std::to_string(key.entry) + " already applies to " + name + ".");
+    RequireScheduleLeft(view, *schedule, name);
+}
+
+// The line is written: with every other line of an open batch on the schedule (discounts
+// included) it stays within the schedule's balance.
+void ReceiptLineRules::RequireScheduleLeft(store::View& view, const ScheduledPayment& schedule,
+                                           const std::string& name) {
+    const PendingAmounts pending = FindPendingAmounts(
+        view.Company(), TextOf(view, "IDCUST"), TextOf(view, "IDINVC"), IntOf(view, "CNTPAYM"));
+    const Decimal held = pending.appliedTo + pending.discount;
+    if (held <= schedule.balance) return;
+    const Decimal amount = DecimalOf(view, "AMTPAYM");
+    const Decimal others = held - amount - DecimalOf(view, "AMTERNDISC");
+    store::Refuse("The amount applied to " + name + ", " + amount.ToString(2) +
+                  ", is more than the " + (schedule.balance - others).ToString(2) +
+                  " left of its balance of " + schedule.balance.ToString(2) +
+                  " once open batches are counted.");
 }
 
 void ReceiptLineRules::OnAfterInsert(store::View& view) {

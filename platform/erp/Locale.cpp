@@ -25,6 +25,30 @@ void PutDigits(char* end, int value, int width) {
     }
 }
 
+bool AllDigits(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The whole part without its separators: plain digits, or groups of three after a first group
+// of one to three digits; nothing when a separator is out of place.
+std::optional<std::string> UngroupedWhole(std::string_view whole, char separator) {
+    if (whole.find(separator) == std::string_view::npos) {
+        if (!AllDigits(whole)) return std::nullopt;
+        return std::string(whole);
+    }
+    std::string digits;
+    size_t start = 0;
+    for (bool first = true;; first = false) {
+        const size_t end = std::min(whole.find(separator, start), whole.size());
+        const std::string_view group = whole.substr(start, end - start);
+        const bool sized = first ? !group.empty() && group.size() <= 3 : group.size() == 3;
+        if (!sized || !AllDigits(group)) return std::nullopt;
+        digits += group;
+        if (end == whole.size()) return digits;
+        start = end + 1;
+    }
+}
+
 }  // namespace
 
 const Locale& Locale::Default() {
@@ -68,6 +92,25 @@ std::string Locale::FormatNumber(const Decimal& value, int decimals, bool groupi
         out += digits.substr(whole.size() + 1);
     }
     return out;
+}
+
+std::optional<TypedNumber> Locale::ParseNumber(std::string_view text) const {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(' ') + 1 - first);
+    const bool negative = text.starts_with('-');
+    if (negative) text.remove_prefix(1);
+    const size_t point = text.find(decimalPoint_);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    const std::optional<std::string> whole = UngroupedWhole(text.substr(0, point), groupSeparator_);
+    if (!whole || !AllDigits(fraction) || whole->size() + fraction.size() == 0) return std::nullopt;
+    std::string plain = negative ? "-" : "";
+    plain += whole->empty() ? "0" : *whole;
+    if (!fraction.empty()) plain += "." + std::string(fraction);
+    const std::optional<Decimal> value = Decimal::Parse(plain);
+    if (!value) return std::nullopt;
+    return TypedNumber{*value, static_cast<int>(fraction.size())};
 }
 
 std::optional<Date> Locale::ParseDate(const std::string& text) const {

@@ -28,11 +28,6 @@ int DecimalsOf(const cCustomer* customer) {
     return customer != nullptr ? customer->curndec : kDefaultDecimals;
 }
 
-// The amount editor takes no more decimals than the customer's currency has.
-bool FitsDecimals(const Currency& amount, const cCustomer* customer) {
-    return Currency::FromDecimal(amount.ToDecimal().Round(DecimalsOf(customer))) == amount;
-}
-
 }  // namespace
 
 void ApplyDocumentsScreen::WireApplyToGrid() {
@@ -209,8 +204,9 @@ bool ApplyDocumentsScreen::ShowManualResult(int row, const cDocument& schedule,
     return true;
 }
 
-// A typed amount: taken when both sides allow it, else the cell shows the amount before and
-// stays in edit.
+// A typed amount: a number in the user's format with no more decimals than the schedule's
+// currency, taken when both sides allow it; else the cell shows the amount before and stays
+// in edit.
 void ApplyDocumentsScreen::ApplyToCellChanged(int column, int row) {
     if (column != kToApplied) return;
     const std::string typed = agDocuments_->CellText(kToApplied, row);
@@ -220,8 +216,12 @@ void ApplyDocumentsScreen::ApplyToCellChanged(int column, int row) {
     const cCustomer* owner = model_.FindCustomer(schedule->idcust);
     const std::string shown = FormatAmount(ApplyModel::Applied(*schedule, *from), owner);
     if (platform::os::EqualsNoCase(typed, shown)) return;
-    const std::optional<Currency> amount = ParseAmount(typed);
-    if (!amount || !FitsDecimals(*amount, owner)) {
+    const std::optional<platform::erp::TypedNumber> number =
+        platform::erp::Locale::Default().ParseNumber(typed);
+    const std::optional<Currency> amount =
+        number ? Currency::Parse(number->value.ToString(platform::Decimal::kMaxDecimals))
+               : std::nullopt;
+    if (!amount || number->decimals > DecimalsOf(owner)) {
         agDocuments_->SetCellText(kToApplied, row, shown);
         PutErrorAndShow(amount ? Globals::FormatString(UI(kTooManyDecimals), typed,
                                                        std::to_string(DecimalsOf(owner)))
@@ -253,14 +253,6 @@ cDocument* ApplyDocumentsScreen::ActiveApplyFromDocument() const {
 std::string ApplyDocumentsScreen::FormatAmount(const Currency& amount,
                                                const cCustomer* customer) const {
     return platform::erp::Locale::Default().FormatNumber(amount.ToDecimal(), DecimalsOf(customer));
-}
-
-// A typed amount in the user's number format; nothing when it is not a number.
-std::optional<Currency> ApplyDocumentsScreen::ParseAmount(const std::string& text) {
-    std::string plain;
-    for (char c : text)
-        if (c != ',' && c != ' ') plain += c;
-    return Currency::Parse(plain);
 }
 
 std::string ApplyDocumentsScreen::ShortDate(platform::Date date) {

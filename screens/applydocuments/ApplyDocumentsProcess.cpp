@@ -67,9 +67,23 @@ void ApplyDocumentsScreen::ProcessApplications() {
     ReceiptBatchViews views{HeldView("AR0041"), HeldView("AR0042"), HeldView("AR0044")};
     const ReceiptRunResult result =
         ReceiptBatchRun(views, model_).ProcessApplications(*choices, RunCallbacks(*choices));
+    if (result.batchNumber != 0) ShowPendingAmounts();
     ShowRunResult(result);
-    // What was written shows as pending from now on.
-    if (result.batchNumber != 0) LoadGrid();
+}
+
+// What open batches hold now, this run's entries and other desks' alike, shows as pending;
+// the applications of entries that failed stay for a retry.
+void ApplyDocumentsScreen::ShowPendingAmounts() {
+    Reader().RefreshPendingAmounts();
+    Reader().ReportPendingFailures();
+    for (int row = RangeModule::FirstRow(); row <= range_->LastRow(); ++row) {
+        const cDocument* from = RowDocument(row);
+        if (from == nullptr) continue;
+        range_->SetCellData(columns_.pending, row, FormatAmount(from->cyPending, RowCustomer(row)));
+        ShowApplied(row);
+        SetApplyFromCell(row, from->cyTotalApplied != platform::Currency());
+    }
+    if (shownRow_ >= 0) RefillApplyToGrid(shownRow_);
 }
 
 ReceiptRunCallbacks ApplyDocumentsScreen::RunCallbacks(const BatchChoices& choices) {

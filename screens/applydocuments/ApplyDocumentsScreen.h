@@ -201,7 +201,6 @@ class ApplyDocumentsScreen : public RangeScreenControl {
     bool SetApplyAmount(int row, const platform::Currency& amount);
     bool ShowManualResult(int row, const cDocument& schedule, const cDocument& from,
                           const ManualResult& result);
-    static std::optional<platform::Currency> ParseAmount(const std::string& text);
     static std::string ShortDate(platform::Date date);
     void ToggleSkipToCell(int row);
     void SetSkipToRow(int row, bool skip);
@@ -216,6 +215,7 @@ class ApplyDocumentsScreen : public RangeScreenControl {
     ReceiptRunCallbacks RunCallbacks(const BatchChoices& choices);
     std::string BatchCreatedText(std::int32_t batch) const;
     void ShowRunResult(const ReceiptRunResult& result);
+    void ShowPendingAmounts();
     void WriteLogHeader(int level, const BatchChoices& choices);
     void WriteLogTrailer(int level, bool errors);
 

@@ -248,6 +248,17 @@ Currency ApplyFromDocuments::GetPendingAmount(const cDocument& document) {
     }
 }
 
+void ApplyFromDocuments::RefreshPendingAmounts() {
+    for (const auto& customer : model_.dctCustomers.Entries()) {
+        for (KeyedList<cDocument>* documents :
+             {customer.item->dctApplyFromDocuments.get(), customer.item->dctDocuments.get()}) {
+            if (documents == nullptr) continue;
+            for (const auto& document : documents->Entries())
+                model_.SetPending(*document.item, GetPendingAmount(*document.item));
+        }
+    }
+}
+
 void ApplyFromDocuments::ReportPendingFailures() {
     if (pendingFailures_ == 0) return;
     Report(ApplyMessage::Of(Severity::Warning, applytext::kPendingFailed,

@@ -73,6 +73,9 @@ class ApplyFromDocuments {
     // (applied to + discounts) - applied from, of the unposted receipt entries; 0 on failure.
     Currency GetPendingAmount(const cDocument& document);
 
+    // Reads again the pending amount of every apply-from document and every schedule read.
+    void RefreshPendingAmounts();
+
     // One message when pending amounts failed since the last call; then starts counting anew.
     void ReportPendingFailures();
     // Forgets the customers reported unreadable and the pending failures (a new load).

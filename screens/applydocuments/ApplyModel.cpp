@@ -159,4 +159,10 @@ bool ApplyModel::AnythingApplied() const {
     return false;
 }
 
+void ApplyModel::SetPending(cDocument& document, Currency pending) {
+    if (pending == document.cyPending) return;
+    document.cyPending = pending;
+    ++version_;
+}
+
 }  // namespace qz

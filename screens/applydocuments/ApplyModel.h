@@ -160,9 +160,11 @@ class ApplyModel {
     void Unapply(cDocument& from);
     // An apply-from document of any customer has an applied total other than 0.
     bool AnythingApplied() const;
+    // A pending amount read again: what open batches hold now.
+    void SetPending(cDocument& document, Currency pending);
 
-    // Grows whenever an application shrinks (room opens again on a schedule) or the set of
-    // schedules changes, so that cached walks know to start over.
+    // Grows whenever an application shrinks or a pending amount changes (room may open again
+    // on a schedule) or the set of schedules changes, so that cached walks know to start over.
     std::uint64_t Version() const { return version_; }
 
   private:

@@ -22,8 +22,8 @@ struct ManualResult {
 };
 
 // Application by hand on the apply-to grid, for the apply-from document of the active row
-// and one schedule. Typed amounts do not hold back pending amounts; ticking holds back the
-// apply-from document's pending amount only.
+// and one schedule. Ticking and typed amounts alike never apply more than is left on either
+// side once the pending amounts of open batches are held back.
 class ManualApplication {
   public:
     explicit ManualApplication(ApplyModel& model) : model_(model) {}
@@ -34,7 +34,7 @@ class ManualApplication {
     ManualResult UnapplyToSchedule(cDocument& schedule, cDocument& from) {
         return SetApplyAmount(schedule, from, Currency());
     }
-    // A typed amount; refused when negative or above what either side allows.
+    // A typed amount; refused when negative or above what either side has left.
     ManualResult SetApplyAmount(cDocument& schedule, cDocument& from, Currency amount);
 
   private:

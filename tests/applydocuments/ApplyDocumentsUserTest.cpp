@@ -4,6 +4,23 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <memory>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include "demo/DemoInstaller.h"
+#include "platform/base/ErrorStack.h"
+#include "platform/business/BusinessRules.h"
+#include "platform/erp/Installation.h"
+#include "platform/store/CompanyDatabase.h"
+#include "platform/store/Database.h"
+#include "platform/store/Transaction.h"
+#include "platform/store/View.h"
 #include "testsupport/ControlCases.h"
 #include "testsupport/ScreenDeskRun.h"
 
@@ -116,11 +133,23 @@ const testsupport::ControlCase kCases[] = {
      "grid-key agDocuments 1 1 32\n"
      "grid-key agDocuments 0 2 89\n"
      "dump agDocuments\n",
-     {"At most 200.00 can be applied; document INV-1004 allows no more.",
+     {"At most 160.00 can be applied; document INV-1004 allows no more.",
       "an amount to apply cannot be negative.", "abc is not an amount.",
       R"j("Row0":"Yes|No|R2000|INV-1004|1|09/15/2026|200.00|200.00|40.00|25.00|25.00|)j",
       R"j("Row0":"|1|Yes|No|R2000|CRN-2001||11/12/2026|-120.00|-120.00|-40.00|-25.00|)j",
       R"j("Row1":"No|Yes|R2000|INV-1004|2|)j", R"j("Row2":"Yes|No|R2000|INV-1004|3|)j"}},
+    // Ticking a schedule for RCP-5002 applies only what open batches leave of INV-1004/1.
+    {"TickAppliesWhatIsLeft",
+     "set cboItem(0) Customer Number\n"
+     "set afeItemFrom(0) R2000\n"
+     "set afeItemTo(0) R2000\n"
+     "click cmdLoad\n"
+     "grid-click ag100017 7 2\n"
+     "grid-click agDocuments 0 0\n"
+     "dump agDocuments\n"
+     "dump ag100017\n",
+     {R"j("Row0":"Yes|No|R2000|INV-1004|1|09/15/2026|200.00|200.00|40.00|160.00|160.00|)j",
+      R"j("Row2":"|3|Yes|No|R2000|RCP-5002||11/18/2026|-300.00|-300.00|0.00|-160.00|)j"}},
     // The batch dialog: Cancel writes nothing; a date outside the fiscal calendar is refused.
     {"BatchDialog",
      "click cmdLoad\n"
@@ -330,6 +359,219 @@ TEST(ApplyDocumentsDeskTest, AutoApplyRaisesNoClickEvents) {
     EXPECT_TRUE(desk.Printed(R"j("control":"cmdLoad_Click")j")) << desk.Out();
     EXPECT_FALSE(desk.Printed("cmdAutoApply_Click")) << desk.Out();
     EXPECT_TRUE(desk.Printed(R"j("Row0":"|1|Yes|)j")) << desk.Out();
+}
+
+// Amounts typed into the Applied cell of INV-1004/1 for CRN-2001 (40.00 of its 120.00 and
+// 40.00 of the schedule's 200.00 pending in an open batch: 80.00 and 160.00 left), one after
+// the other: what the user is told, or the amount the cell then shows.
+struct TypedAmount {
+    const char* typed;
+    const char* told;     // nullptr: taken
+    const char* applied;  // the cell afterwards
+};
+
+const TypedAmount kTypedAmounts[] = {
+    {"25", nullptr, "25.00"},
+    {"1,0", "1,0 is not an amount.", "25.00"},
+    {"1,0,0", "1,0,0 is not an amount.", "25.00"},
+    {"0.00001", "0.00001 has more decimals than its currency takes (2).", "25.00"},
+    {"25.555", "25.555 has more decimals than its currency takes (2).", "25.00"},
+    {"2.5.0", "2.5.0 is not an amount.", "25.00"},
+    {"abc", "abc is not an amount.", "25.00"},
+    {"-5", "Document INV-1004: an amount to apply cannot be negative.", "25.00"},
+    {"120.00", "At most 80.00 can be applied; document CRN-2001 allows no more.", "25.00"},
+    {"80.01", "At most 80.00 can be applied; document CRN-2001 allows no more.", "25.00"},
+    {"1,000", "At most 160.00 can be applied; document INV-1004 allows no more.", "25.00"},
+    {"80", nullptr, "80.00"},
+    {"40.5", nullptr, "40.50"},
+    {"0", nullptr, "0.00"},
+};
+
+TEST(ApplyDocumentsDeskTest, TypedAmountsAreNumbersWithinWhatIsLeft) {
+    ASSERT_TRUE(DeskProgram::Available()) << "qzdesk is not built";
+    DeskProgram desk(kScreen);
+    std::string script =
+        "set cboItem(0) Customer Number\n"
+        "set afeItemFrom(0) R2000\n"
+        "set afeItemTo(0) R2000\n"
+        "click cmdLoad\n";
+    for (const TypedAmount& amount : kTypedAmounts)
+        script += std::string("grid-set agDocuments 9 0 ") + amount.typed + "\ndump agDocuments\n";
+    ASSERT_EQ(desk.Run(script), 0) << desk.Out();
+    // What was shown between one dump of the grid and the next belongs to one typed amount.
+    std::vector<std::string> said(1);
+    std::vector<std::string> rows;
+    std::istringstream lines(desk.Out());
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find(R"j("type":"msgbox")j") != std::string::npos) said.back() += line;
+        if (line.find(R"j("control":"agDocuments")j") == std::string::npos) continue;
+        rows.push_back(line);
+        said.emplace_back();
+    }
+    const std::string before = R"j(|09/15/2026|200.00|200.00|40.00|)j";
+    ASSERT_EQ(rows.size(), std::size(kTypedAmounts)) << desk.Out();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const TypedAmount& amount = kTypedAmounts[i];
+        if (amount.told == nullptr) {
+            EXPECT_EQ(said[i], "") << amount.typed;
+        } else {
+            EXPECT_NE(said[i].find(amount.told), std::string::npos) << amount.typed << said[i];
+        }
+        EXPECT_NE(rows[i].find(before + amount.applied + "|"), std::string::npos)
+            << amount.typed << "\n"
+            << rows[i];
+    }
+}
+
+// Another desk's receipt batch on its own connection: one apply-document entry, written
+// through the receipt views and held uncommitted until Commit.
+class OtherDesk {
+  public:
+    explicit OtherDesk(const std::string& root)
+        : db_(platform::erp::Installation(root).CompanyDatabasePath(
+                  demo::DemoInstaller::kCompanyId),
+              platform::store::OpenMode::ReadWrite),
+          held_(std::make_unique<platform::store::Transaction>(db_)) {
+        platform::business::RegisterBusinessRules(rules_);
+        company_ = std::make_unique<platform::store::CompanyDatabase>(db_, errors_, &rules_);
+        for (const char* id : {"AR0041", "AR0042", "AR0044"})
+            views_.push_back(company_->OpenView(id));
+        views_[0]->Compose({views_[1].get()});
+        views_[1]->Compose({views_[0].get(), nullptr, views_[2].get(), nullptr, nullptr});
+        views_[2]->Compose({views_[1].get(), nullptr, nullptr});
+    }
+    void Apply(const char* customer, const char* from, const char* to, int payment,
+               const char* amount) {
+        platform::store::View& batch = *views_[0];
+        platform::store::View& entry = *views_[1];
+        platform::store::View& line = *views_[2];
+        batch.RecordGenerate(true);
+        Put(batch, "DATEBTCH", platform::Variant::FromDate(20261130));
+        Put(batch, "BTCHDESC", "Other desk");
+        batch.Update();
+        entry.RecordGenerate(false);
+        Put(entry, "RMITTYPE", 4);
+        Put(entry, "IDCUST", customer);
+        Put(entry, "IDINVCMTCH", from);
+        Put(entry, "DATERMIT", platform::Variant::FromDate(20261130));
+        entry.Process();
+        line.RecordGenerate(false);
+        Put(line, "IDCUST", customer);
+        Put(line, "IDINVC", to);
+        Put(line, "CNTPAYM", payment);
+        Put(line, "AMTPAYM", *platform::Decimal::Parse(amount));
+        line.Insert();
+        entry.Insert();
+    }
+    void Commit() {
+        held_->Commit();
+        held_.reset();
+    }
+
+  private:
+    static void Put(platform::store::View& view, const char* field,
+                    const platform::Variant& value) {
+        view.GetFields().ByName(field).Put(value);
+    }
+
+    platform::store::Database db_;
+    std::unique_ptr<platform::store::Transaction> held_;
+    platform::ErrorStack errors_;
+    platform::store::RuleRegistry rules_;
+    std::unique_ptr<platform::store::CompanyDatabase> company_;
+    std::vector<std::unique_ptr<platform::store::View>> views_;
+};
+
+// The run log the screen wrote on the demo copy.
+std::string RunLogText(const std::string& root) {
+    std::string text;
+    const std::filesystem::path folder = std::filesystem::path(root) / "SharedData" / "Company" /
+                                         demo::DemoInstaller::kCompanyId /
+                                         "Vantrell Productivity Tools";
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        std::ifstream in(file.path());
+        std::stringstream content;
+        content << in.rdbuf();
+        text += content.str();
+    }
+    return text;
+}
+
+// Two desks apply CRN-2001 at once. This desk loads while the other desk's batch is written but
+// not yet committed, so it sees 80.00 of the credit note left and applies it to INV-1004/1; the
+// other desk commits its 80.00 before this desk's Process writes. The entry of CRN-2001 fails
+// with its reason in the log and keeps its application; RCP-5002's entry is written; the open
+// batches apply no more than any balance.
+TEST(ApplyDocumentsDeskTest, AnEntryAnotherDeskOvertookFailsAndKeepsItsApplications) {
+    ASSERT_TRUE(DeskProgram::Available()) << "qzdesk is not built";
+    ASSERT_TRUE(DeskProgram::SqliteAvailable()) << "no sqlite3";
+    DeskProgram desk(kScreen);
+    auto other = std::make_unique<OtherDesk>(desk.Demo().Root());
+    other->Apply("R2000", "CRN-2001", "INV-1004", 2, "80");
+    auto run = std::async(std::launch::async, [&desk] {
+        return desk.Run(
+            "set cboItem(0) Customer Number\n"
+            "set afeItemFrom(0) R2000\n"
+            "set afeItemTo(0) R2000\n"
+            "click cmdLoad\n"
+            "grid-set agDocuments 9 0 80\n"
+            "grid-click ag100017 7 2\n"
+            "grid-click agDocuments 0 2\n"
+            "dump ag100017\n"
+            "form frmCreateBatch\n"
+            "  set txtBatchDesc This desk\n"
+            "  click cmdOK\n"
+            "end\n"
+            "click cmdProcess\n"
+            "dump ag100017\n"
+            "grid-click ag100017 7 0\n"
+            "grid-set agDocuments 9 0 10\n"
+            "grid-set agDocuments 9 0 0\n"
+            "dump ag100017\n");
+    });
+    // The other desk commits once this desk has applied, before its Process can write.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!desk.PrintedSoFar(R"j("control":"ag100017")j") &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    other->Commit();
+    other.reset();
+    ASSERT_EQ(run.get(), 0) << desk.Out();
+    for (const char* text :
+         {// Before Process: as loaded, 80.00 of CRN-2001 seemed left.
+          R"j("Row0":"|1|Yes|No|R2000|CRN-2001||11/12/2026|-120.00|-120.00|-40.00|-80.00|)j",
+          R"j(Receipt batch 4 was created.\r\nSome entries could not be written. See the log)j",
+          // After: the other desk's 80.00 shows as pending, this desk's 80.00 is kept.
+          R"j("Row0":"|1|Yes|No|R2000|CRN-2001||11/12/2026|-120.00|-120.00|-120.00|-80.00|)j",
+          R"j("Row2":"|3|No|No|R2000|RCP-5002||11/18/2026|-300.00|-300.00|-100.00|0.00|)j",
+          // Nothing more can be applied from it; it can be taken back.
+          "At most 0.00 can be applied; document CRN-2001 allows no more.",
+          R"j("Row0":"|1|No|No|R2000|CRN-2001||11/12/2026|-120.00|-120.00|-120.00|0.00|)j"})
+        EXPECT_TRUE(desk.Printed(text)) << text << "\n" << desk.Out();
+    EXPECT_NE(RunLogText(desk.Demo().Root())
+                  .find("from document CRN-2001, more than the 0.00 left of its balance of "
+                        "120.00 once open batches are counted."),
+              std::string::npos)
+        << RunLogText(desk.Demo().Root());
+    EXPECT_EQ(desk.Sql("SELECT e.IDINVCMTCH || ':' || l.IDINVC || '/' || l.CNTPAYM || ':' || "
+                       "l.AMTPAYM FROM ARTCP l JOIN ARTCR e ON e.CODEPYMTYP = l.CODEPYMTYP AND "
+                       "e.CNTBTCH = l.CNTBTCH AND e.CNTITEM = l.CNTITEM WHERE l.CNTBTCH = 4"),
+              "RCP-5002:INV-1004/3:100\n");
+    // What the open batches apply from and to each document, and its balance.
+    EXPECT_EQ(
+        desk.Sql("SELECT d.IDINVC || ':' || SUM(l.AMTPAYM) || '/' || ABS(d.AMTDUETC) FROM ARTCP l "
+                 "JOIN ARTCR e ON e.CODEPYMTYP = l.CODEPYMTYP AND e.CNTBTCH = l.CNTBTCH AND "
+                 "e.CNTITEM = l.CNTITEM JOIN ARBTA b ON b.CODEPYMTYP = e.CODEPYMTYP AND "
+                 "b.CNTBTCH = e.CNTBTCH AND b.BTCHSTTS = 1 JOIN AROBL d ON d.IDCUST = e.IDCUST "
+                 "AND d.IDINVC = e.IDINVCMTCH WHERE e.IDCUST = 'R2000' GROUP BY d.IDINVC "
+                 "ORDER BY d.IDINVC"),
+        "CRN-2001:120/120\nRCP-5002:100/300\n");
+    EXPECT_EQ(desk.Sql("SELECT s.IDINVC || '/' || s.CNTPAYM || ':' || SUM(l.AMTPAYM) || '/' || "
+                       "s.AMTDUETC FROM ARTCP l JOIN ARBTA b ON b.CODEPYMTYP = l.CODEPYMTYP AND "
+                       "b.CNTBTCH = l.CNTBTCH AND b.BTCHSTTS = 1 JOIN AROBS s ON s.IDCUST = "
+                       "l.IDCUST AND s.IDINVC = l.IDINVC AND s.CNTPAYM = l.CNTPAYM WHERE "
+                       "l.IDCUST = 'R2000' GROUP BY s.IDINVC, s.CNTPAYM ORDER BY 1"),
+              "INV-1004/1:40/200\nINV-1004/2:80/200\nINV-1004/3:100/100\n");
 }
 
 }  // namespace

@@ -275,6 +275,86 @@ TEST_F(ReceiptBatchTest, PendingAmountsFollowTheOpenBatches) {
     }
 }
 
+// Two desks enter an entry each, on their own connections, before either inserts it: the
+// second one's insert counts what the first one's open batch holds, on the apply-from
+// document and on the schedule.
+struct TwoDesksCase {
+    const char* name;
+    Line first;  // from CN1
+    const char* secondDocument;
+    Line second;
+    const char* refusal;  // "" when the second entry fits
+};
+
+const TwoDesksCase kTwoDesks[] = {
+    {"document over-applied",
+     {"C1", "IN1", 1, "60"},
+     "CN1",
+     {"C1", "IN1", 2, "50"},
+     "apply 50.00 from document CN1, more than the 40.00 left of its balance of 100.00"},
+    {"document applied to its balance", {"C1", "IN1", 1, "60"}, "CN1", {"C1", "IN1", 2, "40"}, ""},
+    {"schedule over-applied",
+     {"C1", "IN1", 1, "70"},
+     "RC1",
+     {"C1", "IN1", 1, "40"},
+     "payment 1 of document IN1, 40.00, is more than the 30.00 left of its balance of 100.00"},
+    {"schedule applied to its balance", {"C1", "IN1", 1, "70"}, "RC1", {"C1", "IN1", 1, "30"}, ""},
+};
+
+class TwoDesksEntry : public ReceiptTest, public testing::WithParamInterface<TwoDesksCase> {};
+
+TEST_P(TwoDesksEntry, OpenBatchesNeverApplyMoreThanTheBalance) {
+    const TwoDesksCase& c = GetParam();
+    ReceiptDesk other(path_);
+    const int firstBatch = clerk->StartBatch();
+    const int secondBatch = other.StartBatch();
+    clerk->StartEntry("C1", "CN1");
+    clerk->AddLine(c.first.customer, c.first.document, c.first.payment, c.first.amount);
+    other.StartEntry("C1", c.secondDocument);
+    other.AddLine(c.second.customer, c.second.document, c.second.payment, c.second.amount);
+    clerk->entry->Insert();
+    if (*c.refusal == '\0') {
+        other.entry->Insert();
+        EXPECT_EQ(BatchTotals(secondBatch), std::string("1/0/") + c.second.amount);
+        return;
+    }
+    EXPECT_THROW(other.entry->Insert(), PlatformError);
+    EXPECT_TRUE(other.ErrorsMention(c.refusal)) << c.name;
+    EXPECT_EQ(BatchTotals(firstBatch), std::string("1/0/") + c.first.amount);
+    EXPECT_EQ(BatchTotals(secondBatch), "0/0/0");
+    EXPECT_EQ(Count("ARTCR"), 1);
+    EXPECT_EQ(Count("ARTCP"), 1);
+    // The refused entry keeps its line; brought within what is left, it goes in.
+    ASSERT_TRUE(other.lines->GoTop());
+    Desk::Put(*other.lines, 10, Dec("10"));
+    other.lines->Update();
+    other.entry->Insert();
+    EXPECT_EQ(BatchTotals(secondBatch), "1/0/10");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TwoDesksEntry, testing::ValuesIn(kTwoDesks), [](const auto& param) {
+    std::string name = param.param.name;
+    std::erase(name, ' ');
+    std::erase(name, '-');
+    return name;
+});
+
+// An entry moved to another apply-from document counts what open batches apply from that one.
+TEST_F(ReceiptBatchTest, AnEntryMovedToAnotherDocumentStaysWithinItsBalance) {
+    const int batch = clerk->StartBatch();
+    clerk->StartEntry("C1", "CN1");
+    clerk->AddLine("C1", "IN1", 2, "60");
+    clerk->entry->Insert();
+    clerk->StartEntry("C1", "RC1");
+    clerk->AddLine("C1", "IN1", 1, "50");
+    clerk->entry->Insert();
+    Desk::Put(*clerk->entry, 42, "CN1");
+    EXPECT_THROW(clerk->entry->Update(), PlatformError);
+    EXPECT_TRUE(clerk->ErrorsMention("more than the 40.00 left of its balance of 100.00"));
+    EXPECT_EQ(Scalar("SELECT GROUP_CONCAT(IDINVCMTCH, ' ') FROM ARTCR").ToText(), "CN1 RC1");
+    EXPECT_EQ(BatchTotals(batch), "2/0/110");
+}
+
 TEST_F(ReceiptBatchTest, AFiscalPeriodIsFoundForDatesOfActiveYearsOnly) {
     Insert("CS0002", {{"FSCYEAR", "2027"},
                       {"PERIODS", 1},

@@ -38,6 +38,50 @@ TEST(LocaleTest, FixedDefaultForms) {
             << c.value;
 }
 
+// Typed numbers: group separators only before groups of three, one decimal point.
+TEST(LocaleTest, ParsesOnlyNumbersInItsFormat) {
+    struct Case {
+        const char* text;
+        const char* value;  // nullptr: refused
+        int decimals;
+    } cases[] = {{"25", "25", 0},
+                 {" 1,234.5 ", "1234.5", 1},
+                 {"1,234,567.891", "1234567.891", 3},
+                 {"-1,000", "-1000", 0},
+                 {"1000", "1000", 0},
+                 {".5", "0.5", 1},
+                 {"0.00001", "0.00001", 5},
+                 {"25.500", "25.5", 3},
+                 {"1,0", nullptr, 0},
+                 {"1,0,0", nullptr, 0},
+                 {"1,00", nullptr, 0},
+                 {"1,0000", nullptr, 0},
+                 {",100", nullptr, 0},
+                 {"1000,000", nullptr, 0},
+                 {"1,000,00", nullptr, 0},
+                 {"1.000,5", nullptr, 0},
+                 {"1.2.3", nullptr, 0},
+                 {"1 000", nullptr, 0},
+                 {"+5", nullptr, 0},
+                 {"--5", nullptr, 0},
+                 {"1e3", nullptr, 0},
+                 {"abc", nullptr, 0},
+                 {"-", nullptr, 0},
+                 {".", nullptr, 0},
+                 {"", nullptr, 0},
+                 {"12345678901234567890", nullptr, 0}};
+    for (const Case& c : cases) {
+        const std::optional<TypedNumber> number = Locale::Default().ParseNumber(c.text);
+        if (c.value == nullptr) {
+            EXPECT_FALSE(number.has_value()) << c.text;
+            continue;
+        }
+        ASSERT_TRUE(number.has_value()) << c.text;
+        EXPECT_EQ(number->value, *Decimal::Parse(c.value)) << c.text;
+        EXPECT_EQ(number->decimals, c.decimals) << c.text;
+    }
+}
+
 TEST(FieldFormatterTest, FormatsByTypeAndPresentation) {
     FieldFormatter formatter(Locale::Default());
     EXPECT_THROW(formatter.FormattedText(), PlatformError);

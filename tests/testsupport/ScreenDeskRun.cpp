@@ -44,6 +44,13 @@ int ScreenDeskRun::Run(const std::string& script, const std::string& user) {
     return run.exitCode;
 }
 
+bool ScreenDeskRun::PrintedSoFar(const std::string& part) const {
+    std::ifstream file(Folder() / "out.txt");
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str().find(part) != std::string::npos;
+}
+
 std::string ScreenDeskRun::Dumped(const std::string& control, const std::string& property) const {
     const auto at = out_.rfind("\"control\":\"" + control + "\"");
     if (at == std::string::npos) return {};

@@ -23,6 +23,8 @@ class ScreenDeskRun {
     // The same as another user of the company.
     int Run(const std::string& script, const std::string& user);
     const std::string& Out() const { return out_; }
+    // While Run plays in another thread: whether qzdesk has printed `part` so far.
+    bool PrintedSoFar(const std::string& part) const;
     bool Printed(const std::string& part) const { return out_.find(part) != std::string::npos; }
     // A property of a control's last dump, as text ("" when there is none).
     std::string Dumped(const std::string& control, const std::string& property) const;
