@@ -281,6 +281,13 @@ TEST_F(CreditNotesStrictDeskTest, CreditNoteTotalHasTheDecimalsOfItsCurrency) {
         << desk.Sql("SELECT CRDTOTAL FROM OECRDH WHERE INVNUMBER = 'IN900001';");
 }
 
+// The invoice headers' optional fields come from their own view, OE0422, bound and active.
+TEST_F(CreditNotesStrictDeskTest, OptionalFieldSourceIsTheInvoiceOptionalFieldView) {
+    ASSERT_EQ(desk.Run("dump adsOEINVHO\n"), 0) << desk.Out();
+    EXPECT_EQ(desk.Dumped("adsOEINVHO", "ViewID"), "OE0422") << desk.Out();
+    EXPECT_EQ(desk.Dumped("adsOEINVHO", "Active"), "True") << desk.Out();
+}
+
 // The existing-credit-note query binds the invoice's customer and number: an invoice number
 // with a backslash and a quote still finds its credit note, so the invoice is not listed.
 TEST_F(CreditNotesStrictDeskTest, InvoiceWithABackslashAndAQuoteFindsItsCreditNote) {
