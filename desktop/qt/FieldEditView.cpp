@@ -1,4 +1,6 @@
-// The view of the field edit control: its value in a line edit, the finder button beside it.
+// The view of the field edit control: its value in a line edit, or for a list field a
+// drop-down of the list's texts, the finder button beside it.
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,15 +29,33 @@ ViewPtr MakeFieldEditView(platform::ui::AccpacFieldEditControl& model, QWidget* 
     finder->setObjectName("finder");
     finder->setIcon(box->style()->standardIcon(QStyle::SP_FileDialogContentsView));
     finder->setToolTip("Finder");
+    auto* list = new QComboBox(box);
+    list->setObjectName("list");
     layout->addWidget(caption);
     layout->addWidget(edit, 1);
+    layout->addWidget(list, 1);
     layout->addWidget(finder);
-    auto show = [&model, edit] {
-        const QSignalBlocker quiet(edit);
-        edit->setText(ToQString(model.DisplayValue()));
+    auto show = [&model, edit, list] {
+        const QSignalBlocker quietEdit(edit);
+        const QSignalBlocker quietList(list);
+        const auto* entries = model.ListEntries();
+        edit->setVisible(entries == nullptr);
+        list->setVisible(entries != nullptr);
+        list->clear();
+        if (entries == nullptr) {
+            edit->setText(ToQString(model.DisplayValue()));
+            return;
+        }
+        for (const auto& entry : *entries) list->addItem(ToQString(entry.text));
+        list->setCurrentIndex(list->findText(ToQString(model.DisplayValue())));
     };
     QObject::connect(edit, &QLineEdit::editingFinished, [&model, &actions, edit, show] {
         const std::string text = ToStdString(edit->text());
+        if (text != model.DisplayValue()) actions.Run([&model, &text] { model.Enter(text); });
+        show();
+    });
+    QObject::connect(list, &QComboBox::activated, [&model, &actions, list, show](int index) {
+        const std::string text = ToStdString(list->itemText(index));
         if (text != model.DisplayValue()) actions.Run([&model, &text] { model.Enter(text); });
         show();
     });

@@ -13,23 +13,23 @@ namespace {
 
 // What comes over from the invoice's lines: every field they share but these.
 const SharedFields kFromInvoice({"CRDUNIQ", "LINENUM", "INVLINENUM", "QTYRETURN", "RETURNTYPE"});
-constexpr int kAmountDecimals = 3;
 constexpr int kNoReturnType = 0;
 
-Decimal Percent(const Decimal& amount, const Decimal& percentage) {
-    return (amount * percentage / Decimal::FromInt(100)).Round(kAmountDecimals);
+Decimal Percent(const Decimal& amount, const Decimal& percentage, int decimals) {
+    return (amount * percentage / Decimal::FromInt(100)).Round(decimals);
 }
 
 }  // namespace
 
 bool CreditNoteLines::IsItem(store::View& line) { return IntOf(line, "LINETYPE") == kItemLine; }
 
-void CreditNoteLines::FillFromInvoice(store::View& lines, InvoiceBook& invoice) {
+void CreditNoteLines::FillFromInvoice(store::View& lines, InvoiceBook& invoice,
+                                      int amountDecimals) {
     BrowseAll(lines);
     while (lines.Fetch()) lines.Delete();
     store::View& invoiced = invoice.Lines();
     BrowseAll(invoiced);
-    while (invoiced.Fetch()) AddLine(lines, invoice);
+    while (invoiced.Fetch()) AddLine(lines, invoice, amountDecimals);
 }
 
 Decimal CreditNoteLines::LeftToCredit(InvoiceBook& invoice) {
@@ -43,7 +43,7 @@ Decimal CreditNoteLines::Crediting(store::View& line) {
     return IsItem(line) ? DecimalOf(line, "QTYRETURN") : DecimalOf(line, "EXTINVMISC");
 }
 
-void CreditNoteLines::AddLine(store::View& lines, InvoiceBook& invoice) {
+void CreditNoteLines::AddLine(store::View& lines, InvoiceBook& invoice, int amountDecimals) {
     const Decimal left = LeftToCredit(invoice);
     if (left.Sign() <= 0) return;
     store::View& invoiced = invoice.Lines();
@@ -54,7 +54,7 @@ void CreditNoteLines::AddLine(store::View& lines, InvoiceBook& invoice) {
         SetField(lines, "QTYRETURN", left);
         SetField(lines, "RETURNTYPE", kReturnToStock);
         SetField(lines, "EXTINVMISC",
-                 (left * DecimalOf(invoiced, "UNITPRICE")).Round(kAmountDecimals));
+                 (left * DecimalOf(invoiced, "UNITPRICE")).Round(amountDecimals));
     } else {
         SetField(lines, "RETURNTYPE", kNoReturnType);
         SetField(lines, "EXTINVMISC", left);
@@ -62,15 +62,16 @@ void CreditNoteLines::AddLine(store::View& lines, InvoiceBook& invoice) {
     lines.Insert();
 }
 
-CreditNoteLines::Totals CreditNoteLines::Sum(store::View& lines) {
+CreditNoteLines::Totals CreditNoteLines::Sum(store::View& lines, int amountDecimals) {
     Totals totals;
     BrowseAll(lines);
     while (lines.Fetch()) {
         if (Crediting(lines).Sign() <= 0) continue;
         ++totals.linesToCredit;
         const Decimal amount = DecimalOf(lines, "EXTINVMISC");
-        totals.amount += amount - Percent(amount, DecimalOf(lines, "DISC"));
+        totals.amount += amount - Percent(amount, DecimalOf(lines, "DISC"), amountDecimals);
     }
+    totals.amount = totals.amount.Round(amountDecimals);
     return totals;
 }
 

@@ -21,15 +21,17 @@ class CreditNoteLines {
     // Replaces the credit note's lines by what the current invoice of `invoice` has left to
     // credit: item lines with the quantity not yet returned, other lines with the amount not
     // yet credited, each with the invoice line's discount. Lines with nothing left are left out.
-    static void FillFromInvoice(store::View& lines, InvoiceBook& invoice);
-    static Totals Sum(store::View& lines);
+    // An item line's amount is rounded to `amountDecimals` (the note's currency).
+    static void FillFromInvoice(store::View& lines, InvoiceBook& invoice, int amountDecimals);
+    // Each line's discount and the total are rounded to `amountDecimals`.
+    static Totals Sum(store::View& lines, int amountDecimals);
     // Refuses when a line credits more than its invoice line has left now (another credit note
     // of the invoice may have been written meanwhile).
     static void CheckAgainstInvoice(store::View& lines, InvoiceBook& invoice);
     static bool IsItem(store::View& line);
 
   private:
-    static void AddLine(store::View& lines, InvoiceBook& invoice);
+    static void AddLine(store::View& lines, InvoiceBook& invoice, int amountDecimals);
     // Quantity (item line) or amount (other line) the current invoice line has left to credit.
     static Decimal LeftToCredit(InvoiceBook& invoice);
     // Quantity (item line) or amount (other line) the credit note line credits.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/business/CreditNoteLines.h"
+#include "platform/business/CurrencyDecimals.h"
 #include "platform/business/DocumentNumbers.h"
 #include "platform/business/InvoiceBook.h"
 #include "platform/business/ViewAccess.h"
@@ -19,6 +20,14 @@ constexpr const char* kLinesView = "OE0220";
 const SharedFields kFromInvoice({"INVNUMBER", "ENTEREDBY"});
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// The total's own decimals.
+int TotalDecimals(store::View& view) { return view.Def().FindField("CRDTOTAL")->decimals; }
+
+// The decimals of the note's currency; the total's own where the currency is not set up.
+int AmountDecimals(store::View& view) {
+    return CurrencyDecimals(view.Company(), TextOf(view, "CURRENCY"), TotalDecimals(view));
+}
 
 }  // namespace
 
@@ -40,7 +49,7 @@ void CreditNoteRules::TakeInvoice(store::View& view) {
     invoice.Require(TextOf(view, "INVNUMBER"));
     invoice.RequireCreditable();
     kFromInvoice.Copy(invoice.Header(), view);
-    CreditNoteLines::FillFromInvoice(ComposedView(view, kLinesView), invoice);
+    CreditNoteLines::FillFromInvoice(ComposedView(view, kLinesView), invoice, AmountDecimals(view));
 }
 
 void CreditNoteRules::OnBeforeInsert(store::View& view) {
@@ -55,7 +64,7 @@ void CreditNoteRules::OnBeforeInsert(store::View& view) {
     if (DateOf(view, "CRDDATE") == kBlankDate) store::Refuse("Enter the credit note date.");
     store::View& lines = ComposedView(view, kLinesView);
     CreditNoteLines::CheckAgainstInvoice(lines, invoice);
-    const CreditNoteLines::Totals totals = CreditNoteLines::Sum(lines);
+    const CreditNoteLines::Totals totals = CreditNoteLines::Sum(lines, AmountDecimals(view));
     if (totals.linesToCredit == 0)
         store::Refuse("There is nothing left to credit on invoice " + Quoted(invoice.Number()) +
                       ".");
@@ -67,7 +76,8 @@ void CreditNoteRules::OnBeforeInsert(store::View& view) {
 Variant CreditNoteRules::ComputeField(store::View& view, const store::Field& field) {
     if (store::UpperCase(field.Name()) != "CRDLINES") return {};
     store::View* lines = FindComposedView(view, kLinesView);
-    const int count = lines == nullptr ? 0 : CreditNoteLines::Sum(*lines).linesToCredit;
+    const int count =
+        lines == nullptr ? 0 : CreditNoteLines::Sum(*lines, TotalDecimals(view)).linesToCredit;
     return Variant(std::int32_t{count});
 }
 

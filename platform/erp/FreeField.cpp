@@ -41,7 +41,11 @@ void FreeField::SetValue(const Variant& value) {
     if (&value == &value_ && def_.type != store::FieldType::Text &&
         def_.type != store::FieldType::Real && def_.type != store::FieldType::Decimal)
         return;
-    value_ = store::CoerceFieldValue(def_, value);
+    Variant coerced = store::CoerceFieldValue(def_, value);
+    // A list field takes only its entries' values; the value it holds stays acceptable.
+    if (value_.IsNull() || store::CompareFieldValues(def_, coerced, value_) != 0)
+        store::RequireListed(def_, coerced);
+    value_ = std::move(coerced);
 }
 
 void FreeField::AppendListEntry(std::int32_t value, std::string text) {

@@ -8,8 +8,9 @@
 namespace platform::erp {
 
 // A field that belongs to no view: a definition of its own and a value. Puts are checked
-// against the definition as a view field's are (type and size); a refused put throws
-// PlatformError(errors::kTypeMismatch) and keeps the value.
+// against the definition as a view field's are (type, size and, for a list field, its
+// entries' values); a refused put throws PlatformError(errors::kTypeMismatch) and keeps the
+// value.
 class FreeField {
   public:
     FreeField() = default;

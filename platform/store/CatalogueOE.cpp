@@ -448,11 +448,11 @@ void AddInvoiceViews(Catalogue& catalogue) {
                                {invoice, {2, "PAYMENT", I16, 0, 0, "Payment Number"}}, "OE0420"),
                      {"OE0420"}));
     catalogue.Add(
-        WithComposes(InertView("OE0427", "OEINVHO", "O/E Invoice Optional Fields",
+        WithComposes(InertView("OE0422", "OEINVHO", "O/E Invoice Optional Fields",
                                {invoice, {2, "OPTFIELD", Txt, 12, 0, "Optional Field"}}, "OE0420"),
                      {"OE0420"}));
     catalogue.Add(
-        WithComposes(InertView("OE0422", "OEINVSC", "O/E Invoice Payment Schedules",
+        WithComposes(InertView("OE0427", "OEINVSC", "O/E Invoice Payment Schedules",
                                {invoice, {2, "PAYMENT", I16, 0, 0, "Payment Number"}}, "OE0420"),
                      {"OE0420"}));
     AddDetailChildren(catalogue,

@@ -142,6 +142,30 @@ Variant CoerceFieldValue(const FieldDef& field, const Variant& value) {
     return value;
 }
 
+bool IsListField(const FieldDef& field) {
+    return field.presentation == kPresentList && !field.list.empty() &&
+           field.type != FieldType::Text;
+}
+
+const ListEntry* ListEntryNamed(const FieldDef& field, const std::string& text) {
+    if (!IsListField(field)) return nullptr;
+    const std::string wanted = UpperCase(TrimRight(text));
+    for (const ListEntry& entry : field.list)
+        if (UpperCase(TrimRight(entry.text)) == wanted) return &entry;
+    return nullptr;
+}
+
+void RequireListed(const FieldDef& field, const Variant& coerced) {
+    if (!IsListField(field)) return;
+    const std::int64_t value = coerced.ToInt64();
+    std::string entries;
+    for (const ListEntry& entry : field.list) {
+        if (entry.value == value) return;
+        entries += (entries.empty() ? "" : ", ") + std::to_string(entry.value) + " " + entry.text;
+    }
+    Refuse(field, std::to_string(value) + " is not one of its values (" + entries + ").");
+}
+
 Variant ToColumnValue(const FieldDef& field, const Variant& value) {
     if (field.type == FieldType::Text) return Variant(TrimRight(value.ToText()));
     return value;

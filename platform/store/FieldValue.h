@@ -26,6 +26,13 @@ Variant DefaultFieldValue(const FieldDef& field);
 // value too long or too large for the field, or a date or time that does not exist.
 Variant CoerceFieldValue(const FieldDef& field, const Variant& value);
 
+// A field presented as a list (presentation 76 with entries) holds only its entries' values.
+bool IsListField(const FieldDef& field);
+// The entry of a list field whose text is `text` (letter case ignored); nullptr when none is.
+const ListEntry* ListEntryNamed(const FieldDef& field, const std::string& text);
+// Refuses, as CoerceFieldValue does, a coerced value of a list field that no entry holds.
+void RequireListed(const FieldDef& field, const Variant& coerced);
+
 // The record value as bound to its column, and a column value read back as the record value.
 Variant ToColumnValue(const FieldDef& field, const Variant& value);
 Variant FromColumnValue(const FieldDef& field, const Variant& column);

@@ -104,6 +104,7 @@ const Variant& TableView::Value(int index) {
 void TableView::Put(int index, const Variant& value, bool verify) {
     auto position = static_cast<size_t>(index);
     Variant coerced = CoerceFieldValue(def_.fields[position], value);
+    if (verify) RequireListed(def_.fields[position], coerced);
     if (!verify || rules_ == nullptr) {
         SetField(position, std::move(coerced));
         cursor_.Forget(index);

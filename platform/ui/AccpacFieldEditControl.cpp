@@ -1,11 +1,11 @@
 #include "platform/ui/AccpacFieldEditControl.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "platform/base/PlatformError.h"
 #include "platform/erp/FreeField.h"
 #include "platform/erp/Locale.h"
+#include "platform/store/FieldValue.h"
 #include "platform/ui/Container.h"
 #include "platform/ui/FinderService.h"
 #include "platform/ui/TextValue.h"
@@ -20,8 +20,14 @@ void AccpacFieldEditControl::SetField(std::shared_ptr<AccpacField> field) {
 
 Variant AccpacFieldEditControl::Value() const { return field_ ? field_->Value() : ownValue_; }
 
+// A list field takes only its entries' values (the field refuses others); an entry's text
+// stands for its value.
 void AccpacFieldEditControl::SetValue(const Variant& value) {
-    if (field_)
+    const std::string* text = value.HeldText();
+    const store::ListEntry* entry = text != nullptr ? ListEntryOf(*text) : nullptr;
+    if (entry != nullptr)
+        field_->Put(Variant(entry->value));
+    else if (field_)
         field_->Put(value);
     else
         ownValue_ = value;
@@ -39,9 +45,21 @@ std::string AccpacFieldEditControl::DisplayValue() const {
     return value.ToText();
 }
 
+// A list field without a blank entry takes its first entry.
 void AccpacFieldEditControl::Clear() {
-    SetValue(field_ ? field_->Def().Blank() : Variant());
+    Variant blank = field_ ? field_->Def().Blank() : Variant();
+    if (const std::vector<store::ListEntry>* entries = ListEntries()) {
+        const bool listed = std::any_of(entries->begin(), entries->end(),
+                                        [](const store::ListEntry& e) { return e.value == 0; });
+        if (!listed) blank = Variant(entries->front().value);
+    }
+    SetValue(blank);
     returned_.clear();
+}
+
+const std::vector<store::ListEntry>* AccpacFieldEditControl::ListEntries() const {
+    if (!field_ || !store::IsListField(field_->Def())) return nullptr;
+    return &field_->Def().list;
 }
 
 void AccpacFieldEditControl::SetViewFinderButton(bool on) {
@@ -83,8 +101,6 @@ void AccpacFieldEditControl::UserEnter(const std::string& value) {
     if (readOnly_) Refuse("is read-only");
     if (value.empty() && blankMeansEmpty_)
         Clear();
-    else if (const store::ListEntry* entry = ListEntryOf(value))
-        SetValue(Variant(entry->value));
     else if (const auto date = DateOf(value))
         SetValue(Variant::FromDate(*date));
     else
@@ -99,18 +115,9 @@ std::optional<Date> AccpacFieldEditControl::DateOf(const std::string& text) cons
     return erp::Locale::Default().ParseDate(text);
 }
 
-// The entry of a list field whose text the user chose (letter case ignored); none otherwise.
+// The entry of a list field whose text was given (letter case ignored); none otherwise.
 const store::ListEntry* AccpacFieldEditControl::ListEntryOf(const std::string& text) const {
-    if (!field_ || field_->Def().presentation != store::kPresentList) return nullptr;
-    const auto same = [&](const std::string& entry) {
-        return std::equal(entry.begin(), entry.end(), text.begin(), text.end(), [](char a, char b) {
-            return std::tolower(static_cast<unsigned char>(a)) ==
-                   std::tolower(static_cast<unsigned char>(b));
-        });
-    };
-    for (const store::ListEntry& entry : field_->Def().list)
-        if (same(entry.text)) return &entry;
-    return nullptr;
+    return field_ ? store::ListEntryNamed(field_->Def(), text) : nullptr;
 }
 
 ui::Description AccpacFieldEditControl::Describe() const {

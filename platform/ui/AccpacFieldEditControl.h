@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/ui/AccpacField.h"
 #include "platform/ui/Control.h"
@@ -30,12 +31,16 @@ class AccpacFieldEditControl : public Control {
 
     // The bound field's value (the control's own value while unbound).
     Variant Value() const override;
+    // Puts into the bound field, which may refuse (PlatformError, value kept). A list field
+    // takes its entries' values, or an entry's text for its value.
     void SetValue(const Variant& value) override;
+    // The entries of a bound list field (shown as a drop-down); nullptr for other fields.
+    const std::vector<store::ListEntry>* ListEntries() const;
     // The value as shown: a list field's entry text, otherwise the value's text.
     std::string DisplayValue() const;
     std::string Text() const override { return DisplayValue(); }
     void SetText(const std::string& text) override { SetValue(Variant(text)); }
-    // Puts the blank value of the field's type.
+    // Puts the blank value of the field's type (a list without it: its first entry).
     void Clear();
     // Commits a pending edit (nothing is pending in this model).
     void SaveValueToField() { Notify("Saved"); }
@@ -83,7 +88,7 @@ class AccpacFieldEditControl : public Control {
     ui::Description Describe() const override;
 
   protected:
-    // A list field takes the stored value of the entry whose text was entered.
+    // A list field takes an entry's value or the value of the entry whose text was entered.
     void UserEnter(const std::string& value) override;
 
   private:

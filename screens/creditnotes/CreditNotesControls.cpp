@@ -24,7 +24,7 @@ constexpr double kRowHeight = 315;
 const std::vector<RangeScreenSurface::DataSourceSpec> kSources = {
     {"adsOEINVH", "OE0420", "OEINVH_", nullptr},
     // The invoice headers' optional-field view of the catalogue.
-    {"adsOEINVHO", "OE0427", "OEINVHO_", "adsOEINVH"},
+    {"adsOEINVHO", "OE0422", "OEINVHO_", "adsOEINVH"},
     {"adsCSOPTFD", "CS0012", "CSOPTFD_", nullptr},
     {"adsOEOFD", "OE0470", "OEOFD_", nullptr},
 };

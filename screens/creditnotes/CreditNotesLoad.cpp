@@ -5,7 +5,6 @@
 #include "range/SelectionLoad.h"
 #include "screens/creditnotes/CreditNotesScreen.h"
 #include "support/GlobalsFormat.h"
-#include "support/GlobalsText.h"
 
 namespace qz {
 
@@ -83,17 +82,21 @@ void CreditNotesScreen::LoadGrid() {
     }
 }
 
+std::string CreditNotesScreen::CreditNoteExistsStatement(platform::store::Fields& note) {
+    return Globals::FormatString(
+        "SELECT [%s] FROM [%s] WHERE [%s]=? AND [%s]=?", note.ByNumber(kNoteNumber).Name(),
+        "OECRDH", note.ByNumber(kNoteCustomer).Name(), note.ByNumber(kNoteInvoiceNumber).Name());
+}
+
+// The customer and the invoice number are bound to the statement, never pasted into it.
 CreditNoteState CreditNotesScreen::CreditNoteExists() {
-    auto& note = CreditNoteHeader()->GetFields();
     auto& invoice = adsOEINVH_->Fields();
-    const std::string query = Globals::FormatStringEscaped(
-        "SELECT [%s] FROM [%s] WHERE [%s]='%s' AND [%s]='%s'", note.ByNumber(kNoteNumber).Name(),
-        "OECRDH", note.ByNumber(kNoteCustomer).Name(),
-        Globals::EscapeSqlQuotes(invoice.ByNumber(kFieldCustomer).Value().ToText()),
-        note.ByNumber(kNoteInvoiceNumber).Name(),
-        Globals::EscapeSqlQuotes(invoice.ByNumber(kFieldInvoiceNumber).Value().ToText()));
+    const std::string query = CreditNoteExistsStatement(CreditNoteHeader()->GetFields());
+    const std::vector<std::string> values = {
+        invoice.ByNumber(kFieldCustomer).Value().ToText(),
+        invoice.ByNumber(kFieldInvoiceNumber).Value().ToText()};
     std::int32_t handle = 0;
-    if (!mQueryLink_ || !mQueryLink_->QueryRun(query, handle)) {
+    if (!mQueryLink_ || !mQueryLink_->QueryRun(query, values, handle)) {
         // The query's own message stays out of the way; the Load warns once for all.
         Connection().ClearErrors();
         return CreditNoteState::Unknown;

@@ -77,6 +77,9 @@ class CreditNotesScreen : public RangeScreenControl {
     // The Load step and the existing-credit-note test for the invoice adsOEINVH stands on.
     void LoadGrid();
     CreditNoteState CreditNoteExists();
+    // The existence query over the credit-note header's columns; the customer and the invoice
+    // number are bound to its two "?" in this order.
+    static std::string CreditNoteExistsStatement(platform::store::Fields& note);
 
     platform::store::View* CreditNoteHeader() const;
     platform::store::View* CreditNoteDetail() const;

@@ -14,7 +14,6 @@
 #include "platform/erp/UserRecords.h"
 #include "platform/os/TextCase.h"
 #include "support/GlobalsFormat.h"
-#include "support/GlobalsText.h"
 
 namespace qz {
 
@@ -97,12 +96,11 @@ bool ApproverValidation::HasCreditApprovalRight(const std::string& approver) {
     const std::string version = OrderEntryVersion();
     const std::string company = connection.Session()->CompanyID();
     const auto profile = setup_.firstValue(
-        "SELECT [PROFILEID] FROM [CSAUTH] WHERE [USERID]='" + Globals::EscapeSqlQuotes(approver) +
-        "' AND [COMPANYID]='" + Globals::EscapeSqlQuotes(company) + "' AND PGMID='OE'");
-    if (profile &&
-        setup_.firstValue("SELECT [RESOURCEID] FROM [CSSEC] WHERE [PGMID]='OE' AND [PGMVER]='" +
-                          Globals::EscapeSqlQuotes(version) + "' AND [PROFILEID]='" +
-                          Globals::EscapeSqlQuotes(*profile) + "' AND [RESOURCEID]='OECREDIT'")) {
+        "SELECT [PROFILEID] FROM [CSAUTH] WHERE [USERID]=? AND [COMPANYID]=? AND PGMID='OE'",
+        {approver, company});
+    if (profile && setup_.firstValue("SELECT [RESOURCEID] FROM [CSSEC] WHERE [PGMID]='OE' AND "
+                                     "[PGMVER]=? AND [PROFILEID]=? AND [RESOURCEID]='OECREDIT'",
+                                     {version, *profile})) {
         return true;
     }
     connection.PutError(Globals::FormatStringEscaped(Text(26275), approver));

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qz {
 
@@ -16,8 +17,10 @@ class StringResource;
 // read. The connection must outlive it.
 class ApproverValidation {
   public:
-    // The first column of the first row of a query; none when it fails or finds nothing.
-    using FirstValueQuery = std::function<std::optional<std::string>(const std::string& sql)>;
+    // The first column of the first row of a query with its "?" bound to the values in order;
+    // none when it fails or finds nothing.
+    using FirstValueQuery = std::function<std::optional<std::string>(
+        const std::string& sql, const std::vector<std::string>& values)>;
     struct Setup {
         AccpacConnection& connection;
         // The screen's application texts.

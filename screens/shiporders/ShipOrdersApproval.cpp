@@ -13,7 +13,9 @@ ApproverValidation& ShipOrdersScreen::Approval() {
             .connection = Connection(),
             .texts = ResApp(),
             .source = Constants().className,
-            .firstValue = [this](const std::string& sql) { return FirstQueryValue(sql); }});
+            .firstValue = [this](const std::string& sql, const std::vector<std::string>& values) {
+                return FirstQueryValue(sql, values);
+            }});
     }
     return *approval_;
 }

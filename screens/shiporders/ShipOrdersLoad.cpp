@@ -164,19 +164,14 @@ bool ShipOrdersScreen::IsPrepaid() {
 bool ShipOrdersScreen::PrepaymentExists(std::int16_t paymentType, const std::string& customer,
                                         const std::string& orderNumber) {
     std::string query;
-    if (!platform::GuardedStep(Constants().className, [&] {
-            query = BuildPrepaymentQuery(paymentType, customer, orderNumber);
-        })) {
+    if (!platform::GuardedStep(Constants().className,
+                               [&] { query = BuildPrepaymentQuery(paymentType); })) {
         return false;
     }
-    return FirstQueryValue(query).has_value();
+    return FirstQueryValue(query, {customer, orderNumber}).has_value();
 }
 
-// The values go into the text as they stand (quotes doubled), never through the formatter's
-// escape pass, so a backslash in a customer or order number stays a backslash.
-std::string ShipOrdersScreen::BuildPrepaymentQuery(std::int16_t paymentType,
-                                                   const std::string& customer,
-                                                   const std::string& orderNumber) {
+std::string ShipOrdersScreen::BuildPrepaymentQuery(std::int16_t paymentType) {
     if (!prepaymentKeys_) prepaymentKeys_ = Connection().CompanyDBLinkRO()->ViewOpener()("AR0044");
     const auto& def = prepaymentKeys_->Def();
     auto& fields = prepaymentKeys_->GetFields();
@@ -187,10 +182,8 @@ std::string ShipOrdersScreen::BuildPrepaymentQuery(std::int16_t paymentType,
     }
     const auto column = [&](int number) { return Globals::BracketName(fields[number].Name()); };
     return "SELECT " + keyColumns + " FROM " + Globals::BracketName("ARTCP") + " WHERE " +
-           column(1) + "='CA' AND " + column(5) + "='" + Globals::EscapeSqlQuotes(customer) +
-           "' AND " + column(8) + "=57 AND " + column(19) + "=" + std::to_string(paymentType) +
-           " AND " + column(18) + "='" + Globals::EscapeSqlQuotes(orderNumber) + "' ORDER BY " +
-           keyColumns;
+           column(1) + "='CA' AND " + column(5) + "=? AND " + column(8) + "=57 AND " + column(19) +
+           "=" + std::to_string(paymentType) + " AND " + column(18) + "=? ORDER BY " + keyColumns;
 }
 
 std::string ShipOrdersScreen::LinesFilter() const {
@@ -256,9 +249,10 @@ void ShipOrdersScreen::afecLocation_Validate(bool& cancel) {
     cancel = true;
 }
 
-std::optional<std::string> ShipOrdersScreen::FirstQueryValue(const std::string& sql) {
+std::optional<std::string> ShipOrdersScreen::FirstQueryValue(
+    const std::string& sql, const std::vector<std::string>& values) {
     std::int32_t query = -1;
-    if (!dbLink_ || !dbLink_->QueryRun(sql, query)) {
+    if (!dbLink_ || !dbLink_->QueryRun(sql, values, query)) {
         Connection().ClearErrors();
         return std::nullopt;
     }

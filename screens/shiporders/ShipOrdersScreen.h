@@ -70,8 +70,8 @@ class ShipOrdersScreen : public RangeScreenControl {
     bool IsPrepaid();
     bool PrepaymentExists(std::int16_t paymentType, const std::string& customer,
                           const std::string& orderNumber);
-    std::string BuildPrepaymentQuery(std::int16_t paymentType, const std::string& customer,
-                                     const std::string& orderNumber);
+    // The prepayment query; the customer and order number are bound to its two "?" in order.
+    std::string BuildPrepaymentQuery(std::int16_t paymentType);
     bool HasLinesToShip();
     bool ValidateLocation();
 
@@ -215,9 +215,11 @@ class ShipOrdersScreen : public RangeScreenControl {
     std::string NoText() const { return App(20002); }
     void ShowLoadFailure(const platform::PlatformError& failure);
     std::string OrderColumnDescription() const;
-    // The first column of the first row of a query on the company database; none when the
-    // query fails (its messages are dropped) or finds nothing.
-    std::optional<std::string> FirstQueryValue(const std::string& sql);
+    // The first column of the first row of a query on the company database, with its "?"
+    // bound to the values in order; none when the query fails (its messages are dropped) or
+    // finds nothing.
+    std::optional<std::string> FirstQueryValue(const std::string& sql,
+                                               const std::vector<std::string>& values);
 
     // Controls (owned by the surface).
     RangeSelectByControls selectBy_;

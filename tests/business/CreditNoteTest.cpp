@@ -140,6 +140,30 @@ TEST_F(CreditNoteTest, InsertWritesTheNumberedNoteWithItsLinesForTheExistenceQue
     EXPECT_EQ(Scalar("SELECT CRDDATE FROM OECRDH").ToInt32(), 20261215);
 }
 
+// The total is rounded to the decimals of the note's currency (the invoice's) as the company
+// sets it up; a currency that is not set up keeps the total's own three.
+TEST_F(CreditNoteTest, TotalIsRoundedToTheDecimalsOfTheNotesCurrency) {
+    Insert("CS0003", {{"CURID", "USD"}, {"DECIMALS", 2}});
+    const struct {
+        const char* currency;
+        const char* total;
+    } cases[] = {{"USD", "14.38"}, {"XXX", "14.384"}, {"", "14.384"}};
+    int uniq = 10;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.currency);
+        const std::string invoice = "INV" + std::to_string(++uniq);
+        testsupport::AddInvoice(db_, uniq, invoice, 2);
+        // A charge of 15.55 less 7.5 %: 1.16625 off.
+        testsupport::AddInvoiceLine(db_, uniq, 1, 2, "", "0", "0", "15.55", "7.5");
+        db_.Exec("UPDATE OEINVH SET CURRENCY = '" + std::string(c.currency) +
+                 "' WHERE INVUNIQ = " + std::to_string(uniq));
+        credit->Credit(invoice);
+        EXPECT_EQ(
+            Scalar("SELECT CRDTOTAL FROM OECRDH WHERE INVNUMBER = '" + invoice + "'").ToDecimal(),
+            Dec(c.total));
+    }
+}
+
 TEST_F(CreditNoteTest, CreditedInvoiceHasNothingLeftAndASecondNoteIsRefused) {
     credit->Credit("INV1");
     credit->Start("INV1");

@@ -231,3 +231,73 @@ TEST_F(CreditNotesProcessDeskTest, ShipmentAndOrderDrillDowns) {
 
 }  // namespace
 }  // namespace creditdesk
+
+namespace creditdesk {
+namespace {
+
+// Plays the screen through qzdesk and reads the company back with sqlite3; both must be there.
+class CreditNotesStrictDeskTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(testsupport::ScreenDeskRun::Available()) << "qzdesk is missing";
+        ASSERT_TRUE(testsupport::ScreenDeskRun::SqliteAvailable()) << "sqlite3 is missing";
+    }
+    testsupport::ScreenDeskRun desk{"QZ6106"};
+};
+
+// The return type takes only the values of its list (1 to 3), or an entry's text; any other
+// value is refused with the field's message and the return type stays as it was.
+TEST_F(CreditNotesStrictDeskTest, ReturnTypeTakesOnlyTheValuesOfItsList) {
+    for (const char* value : {"4", "0", "7"}) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(desk.Run(std::string("set afecReturnType ") + value + "\ndump afecReturnType\n"),
+                  3)
+            << desk.Out();
+        EXPECT_TRUE(
+            desk.Printed(R"j("command":"set","message":"Field RETURNTYPE (Return Type): )j" +
+                         std::string(value) + " is not one of its values"))
+            << desk.Out();
+        EXPECT_EQ(desk.Dumped("afecReturnType", "Value"), "1") << desk.Out();
+    }
+    ASSERT_EQ(desk.Run("set afecReturnType 3\ndump afecReturnType\n"), 0) << desk.Out();
+    EXPECT_EQ(desk.Dumped("afecReturnType", "Text"), "Price Adjustment") << desk.Out();
+}
+
+// A price adjustment of 7.5 % credits amounts of three decimals; the note's total is rounded
+// to the two decimals of its currency (USD).
+TEST_F(CreditNotesStrictDeskTest, CreditNoteTotalHasTheDecimalsOfItsCurrency) {
+    ASSERT_EQ(desk.Run("set afecReturnType Price Adjustment\n"
+                       "set afecDiscountPercentage 7.5\n"
+                       "click cmdLoad\n"
+                       "grid-key ag100017 2 0 89\n"
+                       "answer yes\n"
+                       "click cmdProcess\n"),
+              0)
+        << desk.Out();
+    EXPECT_TRUE(desk.Printed("A credit note was created for every ticked invoice.")) << desk.Out();
+    EXPECT_EQ(desk.Sql("SELECT CRDTOTAL = ROUND(CRDTOTAL, 2) FROM OECRDH WHERE INVNUMBER = "
+                       "'IN900001';"),
+              "1\n")
+        << desk.Sql("SELECT CRDTOTAL FROM OECRDH WHERE INVNUMBER = 'IN900001';");
+}
+
+// The invoice headers' optional fields come from their own view, OE0422, bound and active.
+TEST_F(CreditNotesStrictDeskTest, OptionalFieldSourceIsTheInvoiceOptionalFieldView) {
+    ASSERT_EQ(desk.Run("dump adsOEINVHO\n"), 0) << desk.Out();
+    EXPECT_EQ(desk.Dumped("adsOEINVHO", "ViewID"), "OE0422") << desk.Out();
+    EXPECT_EQ(desk.Dumped("adsOEINVHO", "Active"), "True") << desk.Out();
+}
+
+// The existing-credit-note query binds the invoice's customer and number: an invoice number
+// with a backslash and a quote still finds its credit note, so the invoice is not listed.
+TEST_F(CreditNotesStrictDeskTest, InvoiceWithABackslashAndAQuoteFindsItsCreditNote) {
+    ASSERT_EQ(desk.Sql("UPDATE OEINVH SET INVNUMBER = 'IN9\\0''3' WHERE INVNUMBER = 'IN900003';"
+                       "UPDATE OECRDH SET INVNUMBER = 'IN9\\0''3' WHERE INVNUMBER = 'IN900003';"),
+              "");
+    ASSERT_EQ(desk.Run("click cmdLoad\ndump ag100017\n"), 0) << desk.Out();
+    EXPECT_FALSE(desk.Printed("IN9\\\\0'3")) << desk.Out();
+    EXPECT_EQ(desk.Dumped("ag100017", "Rows"), "3") << desk.Out();
+}
+
+}  // namespace
+}  // namespace creditdesk

@@ -1,4 +1,5 @@
 #include "CreditNoteFixture.h"
+#include "screens/creditnotes/CreditNotesScreen.h"
 
 namespace creditnotetest {
 namespace {
@@ -36,6 +37,19 @@ TEST_F(CreditNoteTest, ViewThatCannotBeOpenedKeepsTheViewsOpenedBefore) {
     EXPECT_EQ(partial.view("OE0226"), nullptr);
     partial.CLOSE_();
     EXPECT_EQ(partial.view("OE0140"), nullptr);
+}
+
+}  // namespace
+}  // namespace creditnotetest
+
+namespace creditnotetest {
+namespace {
+
+// The existence query names the header's columns and binds the customer and the invoice
+// number: no value of an invoice is ever part of the statement.
+TEST_F(CreditNoteTest, ExistenceQueryBindsTheCustomerAndTheInvoiceNumber) {
+    EXPECT_EQ(qz::CreditNotesScreen::CreditNoteExistsStatement(set.view("OE0240")->GetFields()),
+              "SELECT [CRDNUMBER] FROM [OECRDH] WHERE [CUSTOMER]=? AND [INVNUMBER]=?");
 }
 
 }  // namespace

@@ -14,11 +14,13 @@
 #include <sstream>
 
 #include "desktop/qt/Renderer.h"
+#include "platform/erp/FreeField.h"
 #include "platform/ui/AccpacFieldEditControl.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/FreeFieldBinding.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TabbedContainer.h"
 #include "platform/ui/TextBox.h"
@@ -219,6 +221,41 @@ TEST_F(RendererTest, TheFieldEditControlTakesEntriesAndShowsItsFinderButton) {
     EXPECT_EQ(field.DisplayValue(), "A1-103");
     field.SetValue(platform::Variant(std::string("B2")));
     EXPECT_EQ(edit->text(), "B2");
+}
+
+// A field edit control bound to a list field is a drop-down of the list's texts; choosing
+// one puts its value, and a field without a list brings the line edit back.
+TEST_F(RendererTest, TheFieldEditControlOfAListFieldIsADropDownOfItsTexts) {
+    auto& edit = surface_.Add<ui::AccpacFieldEditControl>("afecReturnType");
+    edit.Move(150, 3000, 3000, 315);
+    auto field = std::make_shared<platform::erp::FreeField>();
+    field->Create(platform::store::FieldType::Int16, 6);
+    field->SetPresentation(platform::store::kPresentList);
+    field->AppendListEntry(1, "Return To Stock");
+    field->AppendListEntry(2, "Return Damaged");
+    field->AppendListEntry(3, "Price Adjustment");
+    field->SetValue(platform::Variant(std::int16_t{1}));
+    edit.SetField(std::make_shared<ui::FreeFieldBinding>(field));
+    auto* box = renderer_->WidgetOf(edit);
+    auto* list = box->findChild<QComboBox*>("list");
+    auto* line = box->findChild<QLineEdit*>("value");
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(line, nullptr);
+    EXPECT_FALSE(list->isHidden());
+    EXPECT_TRUE(line->isHidden());
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->itemText(2), "Price Adjustment");
+    EXPECT_EQ(list->currentText(), "Return To Stock");
+    list->setCurrentIndex(2);
+    emit list->activated(2);
+    EXPECT_EQ(field->Value().ToInt32(), 3);
+    edit.SetValue(platform::Variant(std::int16_t{2}));
+    EXPECT_EQ(list->currentText(), "Return Damaged");
+    auto plain = std::make_shared<platform::erp::FreeField>();
+    plain->Create(platform::store::FieldType::Text, 0);
+    edit.SetField(std::make_shared<ui::FreeFieldBinding>(plain));
+    EXPECT_TRUE(list->isHidden());
+    EXPECT_FALSE(line->isHidden());
 }
 
 }  // namespace

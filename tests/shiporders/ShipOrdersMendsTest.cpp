@@ -128,14 +128,15 @@ TEST_F(ShipOrdersMendsTest, InvoiceMadeByTheShipmentReachesTheRow) {
     EXPECT_EQ(Harness().Demo().Count("OEINVH"), invoicesBefore);  // no second invoice
 }
 
-TEST_F(ShipOrdersMendsTest, PrepaymentQueryKeepsBackslashesAndDoublesQuotes) {
+// The customer and order number are bound to the prepayment query, never pasted into it.
+TEST_F(ShipOrdersMendsTest, PrepaymentQueryBindsCustomerAndOrderNumber) {
     Open();
-    const std::string query = Harness().Screen().BuildPrepaymentQuery(4, "C\\n'1", "ORD\\t\\\\9");
-    EXPECT_NE(query.find("='C\\n''1'"), std::string::npos) << query;
-    EXPECT_NE(query.find("='ORD\\t\\\\9'"), std::string::npos) << query;
+    const std::string query = Harness().Screen().BuildPrepaymentQuery(4);
     EXPECT_EQ(
         query.rfind("SELECT [CODEPYMTYP],[CNTBTCH],[CNTITEM],[CNTLINE] FROM [ARTCP] WHERE", 0), 0u)
         << query;
+    EXPECT_NE(query.find("[IDCUST]=? AND"), std::string::npos) << query;
+    EXPECT_NE(query.find("=? ORDER BY"), std::string::npos) << query;
     EXPECT_FALSE(Harness().Screen().PrepaymentExists(4, "C\\n'1", "ORD\\t\\\\9"));
 }
 

@@ -253,5 +253,29 @@ TEST_F(StockReorderCreateTest, SwitchingTheSpreadsheetOnWithoutOneWarnsAtOnce) {
     EXPECT_TRUE(desk.Printed("Q/Z Stock Reorder needs a spreadsheet engine")) << desk.Out();
 }
 
+// The option fields take only the values of their lists: any other is refused with the
+// field's message and the option keeps its value.
+TEST(StockReorderOptionsDeskTest, OptionsTakeOnlyTheValuesOfTheirLists) {
+    ASSERT_TRUE(testsupport::ScreenDeskRun::Available()) << "qzdesk is missing";
+    testsupport::ScreenDeskRun desk(kScreen);
+    const struct {
+        const char* control;
+        const char* value;
+        const char* kept;
+    } cases[] = {{"afecDocumentType", "5", "0"},
+                 {"afecIncludeItems", "9", "0"},
+                 {"afecVendorType", "99", "1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        EXPECT_EQ(desk.Run(std::string("set ") + c.control + " " + c.value + "\ndump " + c.control +
+                           "\n"),
+                  3)
+            << desk.Out();
+        EXPECT_TRUE(desk.Printed(std::string(": ") + c.value + " is not one of its values ("))
+            << desk.Out();
+        EXPECT_EQ(desk.Dumped(c.control, "Value"), c.kept) << desk.Out();
+    }
+}
+
 }  // namespace
 }  // namespace reorderdesk

@@ -102,6 +102,13 @@ TEST(CatalogueIntegrity, ShipmentAndInvoiceSetsComposeAsTheScreenOpensThem) {
     EXPECT_EQ(ViewOf("OE0400").headerView, "OE0420");
 }
 
+// The invoice header's optional fields are OE0422; its payment schedules OE0427.
+TEST(CatalogueIntegrity, InvoiceOptionalFieldsAndPaymentSchedulesHaveTheirOwnIds) {
+    EXPECT_EQ(ViewOf("OE0422").table, "OEINVHO");
+    EXPECT_EQ(ViewOf("OE0427").table, "OEINVSC");
+    for (const char* id : {"OE0422", "OE0427"}) EXPECT_EQ(ViewOf(id).headerView, "OE0420") << id;
+}
+
 // Range-field records: (view, IDX, name).
 struct RangeEntry {
     const char* view;

@@ -345,6 +345,31 @@ TEST_F(ViewEngineTest, BadValuesAreRefusedAndChangeNothing) {
     EXPECT_EQ(F(*orders_, "CUSTOMER").Value().ToText(), "123456789012");
 }
 
+// A verified put of a list field takes only its entries' values; without verification the
+// value goes in as it is.
+TEST_F(ViewEngineTest, VerifiedPutOfAListFieldTakesOnlyItsEntries) {
+    ViewDef def = OrderHeader();
+    def.viewId = "TT0521";
+    FieldDef& type = def.fields[static_cast<size_t>(def.PositionOf("TYPE"))];
+    type.presentation = kPresentList;
+    type.list = {{1, "Active"}, {2, "Standing"}};
+    std::unique_ptr<View> orders = company_->OpenView(def);
+    orders->RecordClear();
+    F(*orders, "TYPE").Put(2);
+    for (const Variant& value : {Variant(0), Variant(3), Variant("7")}) {
+        errors_.Clear();
+        EXPECT_THROW(F(*orders, "TYPE").Put(value), PlatformError) << value.ToText();
+        ASSERT_EQ(errors_.Count(), 1);
+        EXPECT_NE(errors_.Text(0).find("TYPE"), std::string::npos) << errors_.Text(0);
+        EXPECT_NE(errors_.Text(0).find("is not one of its values (1 Active, 2 Standing)"),
+                  std::string::npos)
+            << errors_.Text(0);
+        EXPECT_EQ(F(*orders, "TYPE").Value().ToInt32(), 2);
+    }
+    F(*orders, "TYPE").PutWithoutVerification(3);
+    EXPECT_EQ(F(*orders, "TYPE").Value().ToInt32(), 3);
+}
+
 TEST_F(ViewEngineTest, RefusedVerifiedPutRestoresTheRecord) {
     orders_->RecordClear();
     F(*orders_, "CUSTOMER").Put("GOOD");

@@ -2,6 +2,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -204,6 +205,49 @@ TEST_F(FinderTest, ListFieldTakesTheEntryWhoseTextTheUserEnters) {
     EXPECT_EQ(edit.Text(), "Requisition");
     EXPECT_THROW(edit.Enter("Quote"), PlatformError);  // no such entry: not a number either
     EXPECT_EQ(edit.Text(), "Requisition");
+}
+
+// A list field holds only its entries' values, whoever puts them: the user's entry, the program
+// and the free-standing field itself refuse any other value and keep the one they had.
+TEST_F(FinderTest, ListFieldRefusesValuesOutsideItsList) {
+    auto& edit = form_.Add<AccpacFieldEditControl>("afecReturnType");
+    auto field = std::make_shared<erp::FreeField>();
+    field->Create(FieldType::Int16, 6);
+    field->SetName("RETURNTYPE");
+    field->SetPresentation(store::kPresentList);
+    for (int value = 1; value <= 3; ++value)
+        field->AppendListEntry(value, "Type " + std::to_string(value));
+    field->SetValue(Variant(std::int16_t{2}));
+    edit.SetField(std::make_shared<FreeFieldBinding>(field));
+    const struct {
+        const char* what;
+        std::function<void()> put;
+    } cases[] = {
+        {"entered 4", [&] { edit.Enter("4"); }},
+        {"entered 0", [&] { edit.Enter("0"); }},
+        {"entered 7", [&] { edit.Enter("7"); }},
+        {"program's 7", [&] { edit.SetValue(Variant(std::int16_t{7})); }},
+        {"program's text 4", [&] { edit.SetText("4"); }},
+        {"field's own 0", [&] { field->SetValue(Variant(std::int16_t{0})); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            c.put();
+            ADD_FAILURE() << "taken";
+        } catch (const PlatformError& e) {
+            EXPECT_NE(e.Description().find("RETURNTYPE"), std::string::npos) << e.Description();
+            EXPECT_NE(e.Description().find("is not one of its values"), std::string::npos)
+                << e.Description();
+        }
+        EXPECT_EQ(field->Value().ToInt32(), 2);
+    }
+    edit.SetText("type 3");  // an entry's text stands for its value
+    EXPECT_EQ(field->Value().ToInt32(), 3);
+    edit.Clear();  // no blank entry: the first entry
+    EXPECT_EQ(field->Value().ToInt32(), 1);
+    ASSERT_NE(edit.ListEntries(), nullptr);
+    EXPECT_EQ(edit.ListEntries()->size(), 3u);
 }
 
 TEST_F(FinderTest, DataSourceActivatesItsChildrenAndNeedsALink) {

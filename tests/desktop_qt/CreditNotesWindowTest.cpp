@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <sstream>
+
+#include "demo/DemoInstaller.h"
+#include "demo/SystemSeed.h"
+#include "desktop/ErpSignOn.h"
+#include "desktop/qt/QtText.h"
+#include "desktop/qt/WindowDesk.h"
+#include "desktop/screens/ScreenControlHost.h"
+#include "frame/ErpScreenServices.h"
+#include "platform/business/BusinessRules.h"
+#include "platform/erp/Installation.h"
+#include "platform/os/FixedClock.h"
+#include "platform/store/ViewRules.h"
+#include "platform/ui/AccpacFieldEditControl.h"
+#include "platform/ui/UserControl.h"
+#include "screens/shiporders/CreditApproverCheck.h"
+#include "testsupport/DemoTemplate.h"
+
+// Create O/E Credit Notes on the demo company in a window: its return type is a drop-down.
+namespace qz::desktop::qt {
+namespace {
+
+class CreditNotesWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        demo_ = std::make_unique<testsupport::DemoCopy>();
+        root_ = demo_->Root();
+        platform::business::RegisterBusinessRules(
+            rules_, {qz::MakeCreditApproverCheck(platform::erp::Installation(root_),
+                                                 demo::DemoInstaller::kCompanyId)});
+        ScreenControlHost::RegisterScreens(controls_, [this](const DeskContext& context) {
+            return qz::MakeErpScreenServices(context.root, context.ui, {}, &rules_);
+        });
+    }
+    std::unique_ptr<testsupport::DemoCopy> demo_;
+    std::string root_;
+    platform::store::RuleRegistry rules_;
+    ControlRegistry controls_;
+    std::ostringstream err_;
+};
+
+TEST_F(CreditNotesWindowTest, ReturnTypeIsADropDownOfItsThreeEntries) {
+    platform::os::FixedClock clock(platform::MakeDate(2026, 12, 17), 120000);
+    ErpSignOn signOn(root_, clock);
+    WindowDesk desk(controls_, signOn, err_);
+    ASSERT_TRUE(desk.Open({root_, demo::DemoInstaller::kCompanyId, "ADMIN", "QZ6106"}, [] {
+        return std::optional<std::string>(demo::DemoPassword());
+    })) << err_.str();
+    ScreenWindow& window = *desk.Window();
+    window.show();
+    auto& surface = dynamic_cast<platform::ui::UserControl&>(desk.Control()->Surface());
+    auto& returnType = surface.GetAs<platform::ui::AccpacFieldEditControl>("afecReturnType");
+    QWidget* box = window.View().WidgetOf(returnType);
+    ASSERT_NE(box, nullptr);
+    auto* list = box->findChild<QComboBox*>("list");
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_FALSE(box->findChild<QLineEdit*>("value")->isVisible());
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(ToStdString(list->itemText(0)), "Return To Stock");
+    EXPECT_EQ(ToStdString(list->itemText(2)), "Price Adjustment");
+    EXPECT_EQ(ToStdString(list->currentText()), "Return To Stock");
+    list->setCurrentIndex(2);
+    emit list->activated(2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(returnType.Value().ToInt32(), 3) << err_.str();
+    EXPECT_TRUE(window.View().WidgetOf(surface.Get("afecDiscountPercentage"))->isVisible());
+
+    const std::string picture = root_ + "/../creditnotes.png";
+    ASSERT_TRUE(window.SavePicture(picture));
+    EXPECT_EQ(QImage(QString::fromStdString(picture)).size(), window.size());
+}
+
+}  // namespace
+}  // namespace qz::desktop::qt
