@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,7 @@ namespace {
 
 using testsupport::ScreenDeskRun;
 namespace desktop = qz::desktop;
+namespace fs = std::filesystem;
 
 void RequirePrograms() {
     ASSERT_TRUE(ScreenDeskRun::Available()) << "qzdesk is not built";
@@ -136,6 +140,55 @@ TEST(ShipOrdersRightsDeskTest, AUserWhoMayNotChangeInvoicesGetsNoInvoiceControls
     ScreenDeskRun admin{"QZ6101", "ADMIN"};
     ASSERT_EQ(admin.Run("dump afecInvoiceDate\n"), desktop::kExitDone) << admin.Out();
     EXPECT_EQ(admin.Dumped("afecInvoiceDate", "Visible"), "True") << admin.Out();
+}
+
+// A user who may change requisition lines and purchase orders but only look at requisition
+// headers opens Stock Reorder; its Create is refused and writes nothing.
+TEST(StockReorderRightsDeskTest, CreateIsRefusedWithoutTheRightToChangeRequisitions) {
+    RequirePrograms();
+    const std::string script = testsupport::DemoScriptText("stockreorder");
+    ASSERT_FALSE(script.empty()) << "no project folder";
+    ScreenDeskRun desk{"QZ6102", "VIEWER"};
+    ASSERT_EQ(desk.SystemSql("UPDATE SYVIEWSEC SET RIGHTS = 15 WHERE PROFILEID = 'VIEWER' AND "
+                             "VIEWID IN ('PO0770', 'PO0620');"),
+              "");
+    const std::string before = desk.Sql("SELECT COUNT(*) FROM PORQNH;");
+    EXPECT_EQ(desk.Run(script), desktop::kExitDone) << desk.Out();
+    EXPECT_TRUE(desk.Printed(R"j("text":"You may not create requisitions in this company.")j"))
+        << desk.Out();
+    EXPECT_EQ(desk.Sql("SELECT COUNT(*) FROM PORQNH;"), before);
+}
+
+// Everything the run logs of the installation hold.
+std::string RunLogs(const ScreenDeskRun& desk) {
+    std::string text;
+    const fs::path folder = fs::path(desk.Demo().Root()) / "SharedData";
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.path().extension() != ".log") continue;
+        std::ifstream file(entry.path());
+        text.append(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    return text;
+}
+
+// The views check the right when they write: a user who may change receipt batches but only
+// look at their entries and applications gets the batch, and each entry is refused whole.
+TEST(ApplyDocumentsRightsDeskTest, EntriesWithoutTheRightAreRefusedByTheViews) {
+    RequirePrograms();
+    const std::string script = testsupport::DemoScriptText("applydocuments");
+    ASSERT_FALSE(script.empty()) << "no project folder";
+    ScreenDeskRun desk{"QZ6104", "VIEWER"};
+    ASSERT_EQ(desk.SystemSql("UPDATE SYVIEWSEC SET RIGHTS = 15 WHERE PROFILEID = 'VIEWER' AND "
+                             "VIEWID = 'AR0041';"),
+              "");
+    const std::string kWritten = "SELECT COUNT(*) FROM ARTCR; SELECT COUNT(*) FROM ARTCP;";
+    const std::string before = desk.Sql(kWritten);
+    EXPECT_EQ(desk.Run(script), desktop::kExitDone) << desk.Out();
+    EXPECT_TRUE(desk.Printed("Some entries could not be written.")) << desk.Out();
+    EXPECT_EQ(desk.Sql(kWritten), before);
+    EXPECT_NE(RunLogs(desk).find("You have no right to add to A/R Receipt Entry Applied Documents "
+                                 "(AR0044)."),
+              std::string::npos);
 }
 
 }  // namespace
