@@ -33,6 +33,36 @@ void SeedScreens(platform::store::Database& db) {
     }
 }
 
+// The screens' own resources, which the access test of each asks for.
+const char* const kScreenResources[] = {"QZSTOCKR",   "QZCRPLIST", "QZARAPPLY", "QZDELITEMS",
+                                        "QZARCCREDT", "QZDELOE",   "QZEXTCSHP"};
+
+// The document views the screens change, by application: orders, shipments, invoices and
+// credit notes; items; receipt batches, entries and applications; requisitions and purchase
+// orders (headers and lines).
+struct ApplicationViews {
+    const char* application;
+    std::vector<const char*> views;
+};
+const ApplicationViews kDocumentViews[] = {
+    {"OE", {"OE0520", "OE0500", "OE0692", "OE0691", "OE0420", "OE0400", "OE0240", "OE0220"}},
+    {"IC", {"IC0310"}},
+    {"AR", {"AR0041", "AR0042", "AR0044"}},
+    {"PO", {"PO0760", "PO0770", "PO0620", "PO0630"}},
+};
+
+// A security group of that name in each application of kDocumentViews, for the user, with
+// that access to the application's document views.
+void GrantDocumentViews(platform::store::Database& db, const std::string& userId,
+                        const std::string& companyId, const std::string& profileId,
+                        erp::ViewAccess access) {
+    for (const ApplicationViews& application : kDocumentViews) {
+        erp::AssignProfile(db, userId, companyId, application.application, profileId);
+        for (const char* view : application.views)
+            erp::GrantViewAccess(db, application.application, kVersion, profileId, view, access);
+    }
+}
+
 void SeedUsers(platform::store::Database& db, const std::string& companyId,
                std::string_view password) {
     erp::AddUser(db, "ADMIN", "Administrator", password);
@@ -44,16 +74,23 @@ void SeedUsers(platform::store::Database& db, const std::string& companyId,
 
     erp::AddUser(db, "CLERK", "Order Clerk", password);
     erp::AssignProfile(db, "CLERK", companyId, "QZ", "CLERK");
-    for (const char* resource :
-         {"QZSTOCKR", "QZCRPLIST", "QZARAPPLY", "QZDELITEMS", "QZARCCREDT", "QZDELOE", "QZEXTCSHP"})
+    for (const char* resource : kScreenResources)
         erp::GrantResource(db, "QZ", kVersion, "CLERK", resource);
+    GrantDocumentViews(db, "CLERK", companyId, "CLERK", erp::ViewAccess::Change);
     // Create O/E Credit Notes inserts credit notes, which Order Entry guards with this right.
-    erp::AssignProfile(db, "CLERK", companyId, "OE", "CLERK");
     erp::GrantResource(db, "OE", kVersion, "CLERK", "OECRDNOTE");
 
     erp::AddUser(db, "APPR", "Credit Approver", password);
     erp::AssignProfile(db, "APPR", companyId, "OE", "APPROVE");
     erp::GrantResource(db, "OE", kVersion, "APPROVE", "OECREDIT");
+
+    // Opens every screen, looks at the documents, changes none of them.
+    erp::AddUser(db, "VIEWER", "Inquiry Only", password);
+    erp::AssignProfile(db, "VIEWER", companyId, "QZ", "VIEWER");
+    for (const char* resource : kScreenResources)
+        erp::GrantResource(db, "QZ", kVersion, "VIEWER", resource);
+    erp::GrantResource(db, "QZ", kVersion, "VIEWER", "QZSHIPOE");
+    GrantDocumentViews(db, "VIEWER", companyId, "VIEWER", erp::ViewAccess::Inquire);
 }
 
 }  // namespace

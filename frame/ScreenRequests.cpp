@@ -6,16 +6,8 @@
 #include "platform/base/PlatformError.h"
 #include "platform/erp/DatabaseLink.h"
 #include "platform/erp/Session.h"
-#include "platform/ui/AccpacDataSource.h"
 
 namespace qz::ScreenRequests {
-
-namespace {
-
-constexpr long kFullRights = 7;
-constexpr long kInquiryRights = 1;
-
-}  // namespace
 
 void SetVisibleFlag(ScreenControl& screen, const std::string& key, bool visible) {
     platform::GuardedStep(screen.Constants().className, [&] {
@@ -47,14 +39,6 @@ bool EnabledFlag(const ScreenControl& screen, const std::string& key) {
     if (auto wrapper = screen.AppControl(key)) return wrapper->UIEnabledFlag();
     const platform::ui::Control* control = screen.Child(key);
     return control != nullptr && control->Enabled();
-}
-
-void GrantViewRights(ScreenControl& screen, platform::ui::AccpacDataSource& source) {
-    if (source.Security() != 0) return;
-    auto link = screen.Connection().CompanyDBLinkRW();
-    const auto& resource = screen.Constants().securityResource;
-    const bool full = link->AccessRight("**ADMIN**") || (resource && link->AccessRight(*resource));
-    source.SetSecurity(full ? kFullRights : kInquiryRights);
 }
 
 bool ReadOnlyLinkIsType2(ScreenControl& screen) {

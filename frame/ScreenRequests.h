@@ -6,9 +6,6 @@
 namespace platform {
 class PlatformError;
 }
-namespace platform::ui {
-class AccpacDataSource;
-}
 
 namespace qz {
 
@@ -33,11 +30,6 @@ bool BeforeClick(ScreenControl& screen, const std::string& handler);
 // Queues the failure's description as an error unless the session holds it already (the part
 // that failed may have queued it), then shows the queue.
 void ShowFailureOnce(ScreenControl& screen, const platform::PlatformError& failure);
-
-// The platform's data source reports no rights yet (Security 0). Until it does, a user who
-// holds "**ADMIN**" or the screen's own resource gets full rights on the source's view, any
-// other user inquiry only. A source that reports rights keeps them.
-void GrantViewRights(ScreenControl& screen, platform::ui::AccpacDataSource& source);
 
 // Whether the company's read-only link answers link type 2; a failure counts as another type.
 // The stand-in's read-only link is one opened read-only: that is what type 2 means here.

@@ -8,6 +8,7 @@
 #include "platform/store/FieldValue.h"
 #include "platform/store/Schema.h"
 #include "platform/store/Statement.h"
+#include "platform/store/ViewRights.h"
 
 namespace platform::erp {
 
@@ -21,6 +22,14 @@ std::string RightsSql(const std::string& schema) {
     return "SELECT s.PGMID, s.PGMVER FROM " + schema + ".CSAUTH a JOIN " + schema +
            ".CSSEC s ON s.PROFILEID = a.PROFILEID AND s.PGMID = a.PGMID "
            "WHERE a.USERID = ?1 AND a.COMPANYID = ?2 AND s.RESOURCEID = ?3";
+}
+
+// The user's view rights from the groups of the view's application in the company:
+// (application version, rights).
+std::string ViewRightsSql(const std::string& schema) {
+    return "SELECT v.PGMVER, v.RIGHTS FROM " + schema + ".CSAUTH a JOIN " + schema +
+           ".SYVIEWSEC v ON v.PROFILEID = a.PROFILEID AND v.PGMID = a.PGMID "
+           "WHERE a.USERID = ?1 AND a.COMPANYID = ?2 AND a.PGMID = ?3 AND v.VIEWID = ?4";
 }
 
 }  // namespace
@@ -99,7 +108,32 @@ store::CompanyDatabase& DatabaseLink::Views() {
 }
 
 std::unique_ptr<store::View> DatabaseLink::OpenView(const std::string& viewId) {
-    return Views().OpenView(viewId);
+    std::unique_ptr<store::View> view = Views().OpenView(viewId);
+    view->LimitRights(UserViewRights(view->ViewId()));
+    return view;
+}
+
+long DatabaseLink::UserViewRights(const std::string& viewId) {
+    const std::string id = store::UpperCase(store::TrimRight(viewId));
+    auto known = viewRights_.find(id);
+    if (known != viewRights_.end()) return known->second;
+    const long rights = ReadViewRights(id);
+    viewRights_.emplace(id, rights);
+    return rights;
+}
+
+long DatabaseLink::ReadViewRights(const std::string& viewId) {
+    if (HasAccessRight(kAdminResource)) return store::ViewRights::kChange;
+    const std::string application = viewId.substr(0, 2);
+    const std::string version = ActiveVersion(ActiveApplications(), application);
+    if (version.empty()) return store::ViewRights::kNone;
+    store::Statement query = db_->Prepare(ViewRightsSql(SystemSchema()));
+    query.BindAll({session_->UserID(), session_->CompanyID(), application, viewId});
+    long rights = store::ViewRights::kNone;
+    while (query.Step())
+        if (os::EqualsNoCase(version, query.Column(0).ToText()))
+            rights |= query.Column(1).ToInt32();
+    return rights;
 }
 
 std::vector<ActiveApplication> DatabaseLink::ActiveApplications() {

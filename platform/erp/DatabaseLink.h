@@ -49,6 +49,7 @@ class DatabaseLink {
     bool IsOpen() const { return db_ != nullptr; }
     Session& GetSession() { return *session_; }
 
+    // The view, holding only the rights the signed-on user has on it (UserViewRights).
     std::unique_ptr<store::View> OpenView(const std::string& viewId);
     // The company's active-application list, entries from 0.
     std::vector<ActiveApplication> ActiveApplications();
@@ -56,6 +57,11 @@ class DatabaseLink {
     // profiles of the user (CSAUTH) whose rights (CSSEC) name it at the application's active
     // version. The id is compared without its trailing blanks and without regard to case.
     bool HasAccessRight(const std::string& resourceId);
+    // The signed-on user's rights on the view (store::ViewRights flags): all of them with
+    // "**ADMIN**"; else what the security groups of the user for the view's application in
+    // the company (CSAUTH) hold for the view at the application's active version (SYVIEWSEC);
+    // none when no group names it. Asked once per view id on the link.
+    long UserViewRights(const std::string& viewId);
     // The values of the given fields of the options record of an options view, in the order
     // given; blank values when the company has not set the options up yet.
     std::vector<Variant> ParamGet(const std::string& viewId, const std::vector<int>& fieldNumbers);
@@ -83,7 +89,10 @@ class DatabaseLink {
     bool readOnly_;
     std::unique_ptr<store::Database> db_;
     std::unique_ptr<store::CompanyDatabase> views_;
+    long ReadViewRights(const std::string& viewId);
+
     std::map<std::string, std::optional<CurrencyInfo>> currencies_;
+    std::map<std::string, long> viewRights_;
 };
 
 }  // namespace platform::erp

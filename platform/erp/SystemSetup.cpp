@@ -2,10 +2,12 @@
 
 #include "platform/base/PlatformError.h"
 #include "platform/erp/Installation.h"
+#include "platform/os/TextCase.h"
 #include "platform/store/Catalogue.h"
 #include "platform/store/Statement.h"
 #include "platform/store/TableWriter.h"
 #include "platform/store/Transaction.h"
+#include "platform/store/ViewRights.h"
 
 namespace platform::erp {
 
@@ -94,6 +96,20 @@ void GrantResource(store::Database& systemDb, const std::string& pgmId, const st
                {"PGMVER", pgmVer},
                {"PROFILEID", profileId},
                {"RESOURCEID", resourceId}});
+}
+
+void GrantViewAccess(store::Database& systemDb, const std::string& pgmId, const std::string& pgmVer,
+                     const std::string& profileId, const std::string& viewId, ViewAccess access) {
+    SystemView(viewId);
+    if (pgmId.size() != 2 || !os::EqualsNoCase(viewId.substr(0, 2), pgmId))
+        throw PlatformError(errors::kInvalidCall, kSource,
+                            "The view " + viewId + " is not a view of application " + pgmId + ".");
+    const long rights =
+        access == ViewAccess::Change ? store::ViewRights::kChange : store::ViewRights::kInquire;
+    RunOne(systemDb,
+           "INSERT OR REPLACE INTO SYVIEWSEC (PGMID, PGMVER, PROFILEID, VIEWID, RIGHTS) "
+           "VALUES (?1, ?2, ?3, ?4, ?5)",
+           {pgmId, pgmVer, profileId, viewId, static_cast<std::int32_t>(rights)});
 }
 
 void SetHiddenControls(store::Database& systemDb, const std::string& profileId,

@@ -26,6 +26,11 @@ void AssignProfile(store::Database& systemDb, const std::string& userId,
 // A resource the security group holds in an application version (CSSEC).
 void GrantResource(store::Database& systemDb, const std::string& pgmId, const std::string& pgmVer,
                    const std::string& profileId, const std::string& resourceId);
+// What the security group may do with a view of the application version (SYVIEWSEC); the
+// view's id starts with the application's code.
+enum class ViewAccess { Inquire, Change };
+void GrantViewAccess(store::Database& systemDb, const std::string& pgmId, const std::string& pgmVer,
+                     const std::string& profileId, const std::string& viewId, ViewAccess access);
 // The controls a customisation profile hides under a key; and the profile a user works with.
 void SetHiddenControls(store::Database& systemDb, const std::string& profileId,
                        const std::string& key, const std::vector<std::string>& controls);

@@ -20,6 +20,8 @@ class Installation;
 //   SYUIPROF   hidden controls per customisation profile and key; SYUIUSER the profile a
 //              user works with per key
 //   SYUIREG    the screens registered by UI id: class and code base
+//   SYVIEWSEC  view rights of a security group per application version and view: 1 inquire,
+//              15 change (inquire, add, modify, delete)
 // and the tables of the catalogue's views that live in the system database (CSAUTH, CSSEC).
 // Creating is idempotent (CREATE TABLE IF NOT EXISTS) and runs in one transaction.
 void CreateSystemTables(store::Database& db);

@@ -33,6 +33,15 @@ auto Reported(View& view, F&& operation) -> decltype(operation()) {
     }
 }
 
+// Refuses a write the user holds no right for, before anything is written.
+void RequireRight(const View& view, long right, const std::string& doing) {
+    if ((view.Rights() & right) == right) return;
+    const ViewDef& def = view.Def();
+    throw PlatformError(
+        errors::kPermission, def.viewId,
+        "You have no right to " + doing + " " + def.description + " (" + def.viewId + ").");
+}
+
 [[noreturn]] void NoField(const std::string& what) {
     throw PlatformError(errors::kSubscript, "View", "The view has no field " + what + ".");
 }
@@ -139,18 +148,30 @@ void View::RecordGenerate(bool insert) {
     Reported(*this, [&] { impl_->RecordGenerate(insert); });
 }
 void View::Insert() {
-    Reported(*this, [&] { impl_->Insert(); });
+    Reported(*this, [&] {
+        RequireRight(*this, ViewRights::kAdd, "add to");
+        impl_->Insert();
+    });
 }
 void View::Update() {
-    Reported(*this, [&] { impl_->Update(); });
+    Reported(*this, [&] {
+        RequireRight(*this, ViewRights::kModify, "change");
+        impl_->Update();
+    });
 }
 void View::Delete() {
-    Reported(*this, [&] { impl_->Delete(); });
+    Reported(*this, [&] {
+        RequireRight(*this, ViewRights::kDelete, "delete from");
+        impl_->Delete();
+    });
 }
 void View::Process() {
     Reported(*this, [&] { impl_->Process(); });
 }
 bool View::Dirty() const { return impl_->Dirty(); }
+
+long View::Rights() const { return impl_->rights; }
+void View::LimitRights(long rights) { impl_->rights &= rights; }
 
 int View::PostMode() const { return impl_->postMode; }
 

@@ -98,6 +98,12 @@ class View {
     // kept) and takes the first key order again; throws a database failure unreported.
     void Rest();
 
+    // The signed-on user's rights on the view (ViewRights flags). A view opened outside a
+    // session has no user to check and holds them all; a session's link limits them once.
+    long Rights() const;
+    // Takes away every right not in `rights`; nothing gives a right back.
+    void LimitRights(long rights);
+
     // The company the view was opened on (rules reach other tables through it).
     CompanyDatabase& Company();
     // Rebuilds the field list from Def(); for views whose fields change (the query view).

@@ -8,6 +8,7 @@
 #include "platform/base/Variant.h"
 #include "platform/store/Catalogue.h"
 #include "platform/store/View.h"
+#include "platform/store/ViewRights.h"
 
 namespace platform::store {
 
@@ -23,6 +24,7 @@ struct View::Impl {
     // Keeps the company alive for a view opened through the free OpenView function.
     std::shared_ptr<CompanyDatabase> keepAlive;
     int postMode = 0;
+    long rights = ViewRights::kChange;
 
     virtual const ViewDef& Def() const = 0;
     virtual CompanyDatabase& Company() = 0;

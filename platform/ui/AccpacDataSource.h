@@ -33,8 +33,9 @@ class AccpacDataSource : public Control {
     // The view's description once active, else the one given.
     std::string Description() const;
     void SetDescription(const std::string& description) { description_ = description; }
-    long Security() const { return security_; }
-    void SetSecurity(long rights) { security_ = rights; }
+    // The user's rights on the view as its link reported them (store::ViewRights flags); 0
+    // while inactive. Nothing here sets them.
+    long Security() const { return view_ ? view_->Rights() : 0; }
     AccpacDataSource* ParentDataSource() const { return parent_; }
     void SetParentDataSource(AccpacDataSource* parent);
 
@@ -77,7 +78,6 @@ class AccpacDataSource : public Control {
     std::string viewId_;
     std::string programName_;
     std::string description_;
-    long security_ = 0;
     AccpacDataSource* parent_ = nullptr;
 };
 

@@ -22,7 +22,6 @@ using platform::store::View;
 namespace {
 
 constexpr long kHelpContext = 6104;
-constexpr long kFullRights = 7;
 
 // The views the screen holds, in opening and closing order.
 const char* const kViews[] = {"AR0024", "AR0037", "AR0041", "AR0042", "AR0043",
@@ -49,9 +48,6 @@ void ApplyDocumentsScreen::OpenDataSources() {
             bool readOnly = false;
             for (const char* name : kReadOnlySources) readOnly |= source->Name() == name;
             BindDataSource(*source, readOnly);
-            // Whether the user may use the screen at all is decided by the access-right test
-            // that follows.
-            if (source->Security() == 0) source->SetSecurity(kFullRights);
         }
         OpenViews();
     } catch (...) {

@@ -1,5 +1,4 @@
 #include "frame/HelpIDs.h"
-#include "frame/ScreenRequests.h"
 #include "platform/erp/DatabaseLink.h"
 #include "platform/store/View.h"
 #include "platform/ui/AccpacDataSource.h"
@@ -31,7 +30,6 @@ void CreditNotesScreen::OpenDataSources() {
         if (!mQueryLink_->OPEN_(Connection()))
             throw platform::PlatformError(platform::errors::kObjectMissing, Constants().className,
                                           App(26021));
-        ScreenRequests::GrantViewRights(*this, *adsOEINVH_);
     } catch (...) {
         const platform::PlatformError failure = platform::CurrentError(Constants().className);
         platform::GuardedStep(Constants().className, [&] { ClearScreenHook(); });

@@ -41,7 +41,6 @@ void DeleteItemsScreen::OpenDataSources() {
         OpenQueryLink();
         BindDataSource(*Source("adsCSOPTFD"), false);
         BindItemSources();
-        ScreenRequests::GrantViewRights(*this, *Source("adsICITEMro"));
         if (!Globals::CanChangeView(*Source("adsICITEMro")))
             FailWithLastMessage(Connection(), Constants().className);
         BindDataSource(*Source("adsICOFD"), false);

@@ -89,7 +89,6 @@ void ShipOrdersScreen::OpenDataSources() {
         BindDataSource(*adsOEOFD_, false);
         OpenShipmentViews();
         BindDataSource(*adsOEINVH_, false);
-        GrantViewRights(*adsOEINVH_);
         mayInvoice_ = Globals::CanChangeView(*adsOEINVH_);
         if (mayInvoice_) OpenInvoiceViews();
         OpenSqlLink();
@@ -123,7 +122,6 @@ void ShipOrdersScreen::BindOrderSources() {
 
 void ShipOrdersScreen::BindShipmentSource() {
     BindDataSource(*adsOESHIH_, false);
-    GrantViewRights(*adsOESHIH_);
     if (Globals::CanChangeView(*adsOESHIH_)) return;
     RaiseQueuedError(Globals::FormatStringEscaped(App(26238), UI(101)), App(26238));
 }
@@ -137,14 +135,6 @@ void ShipOrdersScreen::RaiseQueuedError(const std::string& message,
     const std::string source =
         errors.Count() > 0 ? errors.Text(errors.Count() - 1) : Constants().className;
     throw platform::PlatformError(1, source, description);
-}
-
-// The platform's data source reports the user's rights on its view once bound. Where it
-// reports none, the view is open to the user: whether the user may use the screen at all is
-// decided by the access-right test that follows the opening of the data sources.
-void ShipOrdersScreen::GrantViewRights(ui::AccpacDataSource& source) {
-    constexpr int kFullRights = 7;
-    if (source.Security() == 0) source.SetSecurity(kFullRights);
 }
 
 void ShipOrdersScreen::OpenShipmentViews() {

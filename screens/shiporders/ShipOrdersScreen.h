@@ -178,7 +178,6 @@ class ShipOrdersScreen : public RangeScreenControl {
     // Creates and opens the SQL link; when it cannot be opened, 26021 is queued and raised.
     void OpenSqlLink();
     [[noreturn]] void RaiseQueuedError(const std::string& message, const std::string& description);
-    void GrantViewRights(platform::ui::AccpacDataSource& source);
     // The shared settings file's [ShipOrders] PostMode switch.
     bool IsPostMode();
     static void SetPostMode(const std::vector<std::unique_ptr<platform::store::View>>& views);

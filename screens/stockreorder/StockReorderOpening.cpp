@@ -70,8 +70,6 @@ void StockReorderScreen::OpenDataSources() {
             if (source->Name() == "adsCSOPTFD" || IsReadingSource(source->Name())) continue;
             BindDataSource(*source, false);
         }
-        for (const char* name : {"adsPORQNL", "adsPOPORH", "adsPORQNH"})
-            ScreenRequests::GrantViewRights(*this, *Source(name));
         ComposeWithChildren();
         ComposeDocumentSets();
         const ui::ViewOpener readOnly = Connection().CompanyDBLinkRO()->ViewOpener();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 #include "ErpFixture.h"
@@ -68,6 +69,115 @@ TEST_F(DatabaseLinkTest, ViewsAskTheSignedOnUsersRights) {
         std::unique_ptr<store::View> view = link->OpenView("AR0001");
         EXPECT_EQ(view->Company().HoldsRight(c.resource), c.held) << c.user << " " << c.resource;
     }
+}
+
+class ViewRightsTest : public DatabaseLinkTest {
+  protected:
+    void SetUp() override {
+        DatabaseLinkTest::SetUp();
+        store::Database system = SystemDb();
+        AssignProfile(system, "CLERK", kCompany, "OE", "CLERKS");
+        GrantViewAccess(system, "OE", "61A", "CLERKS", "OE0520", ViewAccess::Change);
+        GrantViewAccess(system, "OE", "61A", "CLERKS", "OE0500", ViewAccess::Inquire);
+        AssignProfile(system, "CLERK", kCompany, "IC", "CLERKS");
+        GrantViewAccess(system, "IC", "60A", "CLERKS", "IC0310", ViewAccess::Change);
+        GrantViewAccess(system, "OE", "61A", "APPROVE", "OE0692", ViewAccess::Inquire);
+        // A group the user is not in for the application grants nothing.
+        GrantViewAccess(system, "CS", "61A", "CLERKS", "CS0003", ViewAccess::Change);
+    }
+
+    static size_t Currencies(store::View& view) {
+        size_t count = 0;
+        view.RecordClear();
+        view.Browse("", true);
+        while (view.Fetch()) ++count;
+        return count;
+    }
+};
+
+TEST_F(ViewRightsTest, ComeFromTheGroupsOfTheViewsApplicationAtItsActiveVersion) {
+    const struct {
+        const char* user;
+        const char* view;
+        long rights;
+    } cases[] = {
+        {"ADMIN", "OE0520", 15}, {"ADMIN", "IC0310", 15}, {"CLERK", "OE0520", 15},
+        {"CLERK", "oe0500", 1},  {"CLERK", "OE0692", 0},  {"CLERK", "IC0310", 0},
+        {"CLERK", "CS0003", 0},  {"APPR", "OE0692", 1},   {"APPR", "OE0520", 0},
+    };
+    for (const auto& c : cases) {
+        auto link = Link(c.user);
+        EXPECT_EQ(link->UserViewRights(c.view), c.rights) << c.user << " " << c.view;
+        EXPECT_EQ(link->OpenView(c.view)->Rights(), c.rights) << c.user << " " << c.view;
+    }
+}
+
+TEST_F(ViewRightsTest, AGroupGrantsOnlyItsOwnApplicationsViews) {
+    store::Database system = SystemDb();
+    EXPECT_THROW(GrantViewAccess(system, "OE", "61A", "CLERKS", "IC0310", ViewAccess::Change),
+                 PlatformError);
+    EXPECT_THROW(GrantViewAccess(system, "OE", "61A", "CLERKS", "OE9999", ViewAccess::Change),
+                 PlatformError);
+}
+
+// Without the right nothing is written and the refusal is on the error stack.
+TEST_F(ViewRightsTest, WritesWithoutTheRightAreRefused) {
+    auto link = Link("CLERK");
+    std::unique_ptr<store::View> currencies = link->OpenView("CS0003");
+    ASSERT_EQ(Currencies(*currencies), 2u);
+    const struct {
+        const char* operation;
+        std::function<void(store::View&)> write;
+    } cases[] = {
+        {"Insert",
+         [](store::View& view) {
+             view.RecordClear();
+             view.GetFields().ByName("CURID").PutWithoutVerification("EUR");
+             view.Insert();
+         }},
+        {"Update",
+         [](store::View& view) {
+             view.GetFields().ByName("CURID").PutWithoutVerification("USD");
+             ASSERT_TRUE(view.Read());
+             view.GetFields().ByName("CURNAME").PutWithoutVerification("Dollar");
+             view.Update();
+         }},
+        {"Delete",
+         [](store::View& view) {
+             view.GetFields().ByName("CURID").PutWithoutVerification("JPY");
+             ASSERT_TRUE(view.Read());
+             view.Delete();
+         }},
+    };
+    for (const auto& c : cases) {
+        session_->Errors().Clear();
+        EXPECT_THROW(c.write(*currencies), PlatformError) << c.operation;
+        ASSERT_EQ(session_->Errors().Count(), 1) << c.operation;
+        EXPECT_EQ(session_->Errors().Text(0),
+                  std::string("You have no right to ") +
+                      (c.operation == std::string("Insert")   ? "add to"
+                       : c.operation == std::string("Update") ? "change"
+                                                              : "delete from") +
+                      " Currency Codes (CS0003).")
+            << c.operation;
+    }
+    EXPECT_EQ(Currencies(*currencies), 2u);
+    currencies->GetFields().ByName("CURID").PutWithoutVerification("USD");
+    ASSERT_TRUE(currencies->Read());
+    EXPECT_EQ(currencies->GetFields().ByName("CURNAME").Value().ToText(), "US Dollar");
+}
+
+TEST_F(ViewRightsTest, WritesWithTheRightGoThrough) {
+    {
+        store::Database system = SystemDb();
+        AssignProfile(system, "CLERK", kCompany, "CS", "CLERKS");
+    }
+    auto link = Link("CLERK");
+    std::unique_ptr<store::View> currencies = link->OpenView("CS0003");
+    currencies->RecordClear();
+    currencies->GetFields().ByName("CURID").PutWithoutVerification("EUR");
+    currencies->Insert();
+    EXPECT_EQ(Currencies(*currencies), 3u);
 }
 
 TEST_F(DatabaseLinkTest, ResourceIdLongerThanTenIsRefusedOnTheStack) {

@@ -46,18 +46,68 @@ TEST_F(AppTests, IsAppActiveWithoutAnyListAnswersFalse) {
     EXPECT_FALSE(G::IsAppActive(*link, "OE"));
 }
 
-TEST(ViewRights, MasksMustBeWhollySet) {
+// A data source bound to a link of ADMIN (all rights) whose views keep only `rights`.
+class ViewRights : public AppTests {
+  protected:
+    void Bind(platform::ui::AccpacDataSource& ds, long rights) {
+        session_ = OpenSession("ADMIN");
+        link_ = session_->OpenDBLink(Session::kCompanyDatabase, 0);
+        ds.SetActive(false);
+        ds.SetViewID("OE0520");
+        ds.SetDBLink([this, rights](const std::string& viewId) {
+            auto view = link_->OpenView(viewId);
+            view->LimitRights(rights);
+            return view;
+        });
+        ds.SetActive(true);
+    }
+    std::unique_ptr<DatabaseLink> link_;
+};
+
+TEST_F(ViewRights, MasksMustBeWhollySet) {
     platform::ui::AccpacDataSource ds("adsOEORD", 0);
+    EXPECT_EQ(ds.Security(), 0);  // not bound
     const std::vector<std::pair<long, bool>> cases = {{7, true},  {15, true}, {6, false},
                                                       {5, false}, {3, false}, {0, false}};
     for (auto [security, canChange] : cases) {
-        ds.SetSecurity(security);
+        Bind(ds, security);
+        EXPECT_EQ(ds.Security(), security);
         EXPECT_EQ(G::CanChangeView(ds), canChange) << security;
         EXPECT_TRUE(G::HasViewRights(ds, 0));
     }
-    ds.SetSecurity(24);
+    Bind(ds, 8);
     EXPECT_TRUE(G::HasSecurityBit8(ds));
-    EXPECT_TRUE(G::HasSecurityBit16(ds));
+    EXPECT_FALSE(G::HasSecurityBit16(ds));  // no group grants it
+    ds.SetActive(false);
+}
+
+// What the data source reports is what the user's groups hold for its view.
+TEST_F(ViewRights, TheDataSourceReportsTheSignedOnUsersRights) {
+    {
+        store::Database db = SystemDb();
+        AssignProfile(db, "CLERK", kCompany, "OE", "CLERKS");
+        GrantViewAccess(db, "OE", "61A", "CLERKS", "OE0520", ViewAccess::Inquire);
+        GrantViewAccess(db, "OE", "61A", "CLERKS", "OE0692", ViewAccess::Change);
+    }
+    const struct {
+        const char* user;
+        const char* view;
+        bool canChange;
+    } cases[] = {{"CLERK", "OE0520", false},
+                 {"CLERK", "OE0692", true},
+                 {"CLERK", "OE0420", false},
+                 {"ADMIN", "OE0520", true},
+                 {"APPR", "OE0692", false}};
+    for (const auto& c : cases) {
+        session_ = OpenSession(c.user);
+        link_ = session_->OpenDBLink(Session::kCompanyDatabase, 0);
+        platform::ui::AccpacDataSource ds("ads", 0);
+        ds.SetViewID(c.view);
+        ds.SetDBLink([this](const std::string& viewId) { return link_->OpenView(viewId); });
+        ds.SetActive(true);
+        EXPECT_EQ(G::CanChangeView(ds), c.canChange) << c.user << " " << c.view;
+        ds.SetActive(false);
+    }
 }
 
 class RecordingTarget : public G::LaunchTarget {
