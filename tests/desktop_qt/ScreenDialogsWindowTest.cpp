@@ -46,7 +46,7 @@ namespace {
 struct DialogSeen {
     bool shown = false;
     QSize size;
-    std::vector<std::string> faults;  // controls of no size or outside the dialog
+    std::vector<std::string> faults;  // misplaced controls, cut captions, shared access keys
     bool pictured = false;
 };
 
@@ -159,6 +159,8 @@ class ScreenDialogsWindowTest : public ::testing::Test {
             seen.shown = true;
             seen.size = modal.size();
             seen.faults = PlacementFaults(modal);
+            for (const auto& fault : CutCaptions(modal)) seen.faults.push_back(fault + " is cut");
+            for (const auto& key : SharedAccessKeys(modal)) seen.faults.push_back(key);
             const std::string path = PictureFolder() + picture + ".png";
             seen.pictured = modal.grab().save(QString::fromStdString(path), "PNG");
             if (auto* dialog = dynamic_cast<QDialog*>(&modal)) dialog->reject();
@@ -187,22 +189,44 @@ class ScreenDialogsWindowTest : public ::testing::Test {
     std::unique_ptr<WindowDesk> desk_;
 };
 
-TEST_F(ScreenDialogsWindowTest, ShipOrdersDialogsAreLaidOutAndPictured) {
-    Open("QZ6101");
+// Each dialog of the built screens that is laid out from its screen's layout resource, with
+// what opens it; the form's default size (4800 x 3600 twips) is 320 pixels wide.
+TEST_F(ScreenDialogsWindowTest, DialogsAreLaidOutAndPictured) {
     struct Case {
+        const char* ui;
         const char* picture;
         std::function<void()> open;
     };
+    const auto click = [this](const char* name) { Surface().Get(name).Click(); };
     const Case cases[] = {
-        {"frmSettings", [this] { ClickMenu("mnuFile_Settings"); }},
-        {"frmRangeFieldSettings", [this] { Surface().Get("cmdFieldSettings").Click(); }},
-        {"frmItems",
-         [this] {
-             Surface().Get("optSepecificItems").Click();
+        {"QZ6101", "frmSettings", [this] { ClickMenu("mnuFile_Settings"); }},
+        {"QZ6101", "frmRangeFieldSettings", [&] { click("cmdFieldSettings"); }},
+        {"QZ6101", "frmItems",
+         [&] {
+             click("optSepecificItems");
              Surface().GetAs<platform::ui::AccpacFieldEditControl>("afecItemZoom").PressFinder();
          }},
+        {"QZ6101", "frmOEForms",
+         [&] {
+             click("optAllItems");
+             click("cmdLoad");
+             click("cmdOEForms");
+         }},
+        {"QZ6102", "frmReorderSettings", [this] { ClickMenu("mnuFile_Settings"); }},
+        {"QZ6104", "frmCreateBatch",
+         [&] {
+             click("cmdLoad");
+             click("cmdAutoApply");
+             click("cmdProcess");
+         }},
     };
+    std::string open;
     for (const Case& c : cases) {
+        if (open != c.ui) {
+            desk_.reset();
+            Open(c.ui);
+            open = c.ui;
+        }
         const DialogSeen seen = Look(c.picture, c.open);
         ASSERT_TRUE(seen.shown) << c.picture << err_.str();
         EXPECT_TRUE(seen.pictured) << c.picture;
