@@ -4,9 +4,11 @@
 #include <optional>
 
 #include "desktop/HeadlessServices.h"
+#include "desktop/JsonLine.h"
 #include "desktop/ScriptDriver.h"
 #include "desktop/ScriptParser.h"
 #include "platform/base/PlatformError.h"
+#include "platform/erp/ResourceModule.h"
 #include "platform/os/FileSystem.h"
 
 namespace qz::desktop {
@@ -80,7 +82,17 @@ int Desk::Run(const DeskOptions& options, const PasswordSource& password) {
              << "\n";
         return kExitNotOpened;
     }
+    platform::erp::ResourceModule::ObserveMissingTexts(
+        [this](const std::string& module, int number) {
+            JsonLine()
+                .Add("type", "event")
+                .Add("event", "TextMissing")
+                .Add("module", module)
+                .Add("number", std::int64_t{number})
+                .WriteTo(out_);
+        });
     int code = Host(options, ticket.objectHandle, ticket.signonId, commands);
+    platform::erp::ResourceModule::ObserveMissingTexts({});
     platform::GuardedStep("qzdesk", [&] { signOn_.SignOff(ticket.signonId); });
     return code;
 }

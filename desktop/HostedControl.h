@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "platform/ui/Container.h"
 
@@ -23,6 +24,8 @@ class HostedControl {
     virtual bool QueryCloseUIApp() = 0;
     virtual void CloseUIApp() = 0;
     virtual platform::ui::Container& Surface() = 0;
+    // The smallest size the surface keeps, in twips (width, height); zeros when it has none.
+    virtual std::pair<double, double> MinimumSize() const { return {0, 0}; }
 };
 
 }  // namespace qz::desktop

@@ -20,6 +20,7 @@ struct ScriptCommand {
         kCancelAfter,  // cancel-after N
         kClose,        // close
         kDump,         // dump [NAME[(i)]]
+        kLayout,       // layout
         kFocus,        // focus NAME[(i)]
         kKey,          // key NAME[(i)] KEYCODE [shift] [ctrl] [alt]
         kFinder,       // finder NAME[(i)]

@@ -1,11 +1,15 @@
 #include "desktop/ScriptDriver.h"
 
+#include <cmath>
+#include <cstdint>
+
 #include "desktop/JsonLine.h"
 #include "platform/base/PlatformError.h"
 #include "platform/ui/AccpacFieldEditControl.h"
 #include "platform/ui/AccpacGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/UserControl.h"
 
 namespace qz::desktop {
 
@@ -15,6 +19,9 @@ using Kind = ScriptCommand::Kind;
 using platform::PlatformError;
 
 constexpr const char* kCancelButton = "cmdCancel";
+
+// Whole twips, as a layout is written.
+std::int64_t Twips(double value) { return static_cast<std::int64_t>(std::llround(value)); }
 
 }  // namespace
 
@@ -94,6 +101,9 @@ void ScriptDriver::Execute(const ScriptCommand& command) {
             } else {
                 Dump(command.target);
             }
+            break;
+        case Kind::kLayout:
+            DumpLayout();
             break;
         default:
             ExecuteUserAction(command);
@@ -290,6 +300,52 @@ void ScriptDriver::DumpSurface() {
         .Add("focus", focus != nullptr ? focus->Key() : std::string())
         .AddJson("controls", controls + "]")
         .WriteTo(out_);
+}
+
+void ScriptDriver::DumpLayout() {
+    std::string controls = "[";
+    for (const platform::ui::Control* control : Surface().Controls()) {
+        // Top menu entries are listed for their access keys; other invisible kinds not at all.
+        const auto* menu = dynamic_cast<const platform::ui::Menu*>(control);
+        if (menu != nullptr ? menu->ParentMenu() != nullptr : control->IsInvisibleKind()) continue;
+        double left = 0, top = 0;
+        for (const platform::ui::Control* at = control; at != nullptr;
+             at = at->ContainerControl()) {
+            left += at->Left();
+            top += at->Top();
+        }
+        if (controls.size() > 1) controls += ",";
+        controls += JsonLine()
+                        .Add("name", control->Key())
+                        .Add("kind", control->Kind())
+                        .Add("caption", control->Caption())
+                        .Add("visible", control->EffectivelyVisible())
+                        .Add("tabStop", control->TakesFocus())
+                        .Add("tabIndex", std::int64_t{control->TabIndex()})
+                        .Add("left", Twips(left))
+                        .Add("top", Twips(top))
+                        .Add("width", Twips(control->Width()))
+                        .Add("height", Twips(control->Height()))
+                        .Text();
+    }
+    const auto [width, height] = SurfaceSize();
+    JsonLine()
+        .Add("type", "layout")
+        .Add("form", Surface().Name())
+        .Add("width", Twips(width))
+        .Add("height", Twips(height))
+        .AddJson("controls", controls + "]")
+        .WriteTo(out_);
+}
+
+std::pair<double, double> ScriptDriver::SurfaceSize() const {
+    if (const auto* form = dynamic_cast<const platform::ui::Form*>(&Surface())) {
+        return {form->Width(), form->Height()};
+    }
+    if (const auto* user = dynamic_cast<const platform::ui::UserControl*>(&Surface())) {
+        return {user->ScaleWidth(), user->ScaleHeight()};
+    }
+    return {0, 0};
 }
 
 platform::ui::AccpacGrid& ScriptDriver::Grid(const ScriptCommand& command) const {

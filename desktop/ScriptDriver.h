@@ -3,6 +3,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "desktop/HeadlessServices.h"
@@ -49,6 +50,9 @@ class ScriptDriver {
     void Close();
     void Dump(const std::string& key);
     void DumpSurface();
+    // Where every control sits: twips from the surface's top left corner, size, tab order.
+    void DumpLayout();
+    std::pair<double, double> SurfaceSize() const;
     platform::ui::Container& Surface() const { return *surface_; }
     platform::ui::AccpacGrid& Grid(const ScriptCommand& command) const;
     static int Column(const platform::ui::AccpacGrid& grid, const ScriptCommand& command);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frame/AccpacConnection.h"
+#include "frame/FormLayout.h"
 #include "frame/ScreenControl.h"
 #include "platform/base/PlatformError.h"
 #include "platform/sdk/ACCPACControls.h"
@@ -136,6 +137,8 @@ void frmRangeFieldSettings::SetCaptions() {
         ShowBox(
             "frmRangeFieldSettings: conAccpac.ResUI is set to nothing in conAccpac. Cannot load "
             "language translations.");
+    } else {
+        QZ::ApplyFormLayout(connection->ResUI().get(), *this);
     }
 }
 

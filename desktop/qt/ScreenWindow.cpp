@@ -45,6 +45,8 @@ void ScreenWindow::FillMenus() {
 void ScreenWindow::FitToSurface() {
     auto* user = dynamic_cast<platform::ui::UserControl*>(&control_.Surface());
     if (user == nullptr) return;
+    const auto [minimumWidth, minimumHeight] = control_.MinimumSize();
+    surface_->setMinimumSize(ToPixels(minimumWidth), ToPixels(minimumHeight));
     const int menuHeight = menuBar_->isVisibleTo(this) ? menuBar_->sizeHint().height() : 0;
     resize(ToPixels(user->ScaleWidth()), ToPixels(user->ScaleHeight()) + menuHeight);
 }

@@ -39,6 +39,10 @@ void ScreenControlHost::CloseUIApp() { control_->CloseUIApp(); }
 
 platform::ui::Container& ScreenControlHost::Surface() { return control_->Surface(); }
 
+std::pair<double, double> ScreenControlHost::MinimumSize() const {
+    return {control_->MinimumWidth(), control_->MinimumHeight()};
+}
+
 void ScreenControlHost::RegisterScreens(ControlRegistry& registry, ServicesProvider services) {
     for (const std::string& uiId : qz::DeliverableUiIds()) {
         registry.Register(

@@ -32,6 +32,7 @@ class ScreenControlHost : public HostedControl {
     bool QueryCloseUIApp() override;
     void CloseUIApp() override;
     platform::ui::Container& Surface() override;
+    std::pair<double, double> MinimumSize() const override;
 
     // The platform services a screen is given, for the desktop's context.
     using ServicesProvider = std::function<qz::ScreenServices(const DeskContext&)>;

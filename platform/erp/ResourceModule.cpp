@@ -114,9 +114,24 @@ ResourceModule ResourceModule::Load(const std::string& folder, const std::string
     return result;
 }
 
+namespace {
+
+ResourceModule::MissingTextObserver& MissingTextObserverSlot() {
+    static ResourceModule::MissingTextObserver observer;
+    return observer;
+}
+
+}  // namespace
+
+void ResourceModule::ObserveMissingTexts(MissingTextObserver observer) {
+    MissingTextObserverSlot() = std::move(observer);
+}
+
 std::string ResourceModule::Text(int number) const {
     auto it = texts_.find(number);
-    return it == texts_.end() ? std::string() : it->second;
+    if (it != texts_.end()) return it->second;
+    if (const auto& observer = MissingTextObserverSlot()) observer(module_, number);
+    return {};
 }
 
 std::optional<ResourcePicture> ResourceModule::Picture(int number) const {

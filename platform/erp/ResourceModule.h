@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -30,7 +31,11 @@ class ResourceModule {
     const std::string& Module() const { return module_; }
     const std::string& Language() const { return language_; }
 
+    // A number the module does not hold gives "" and is told to the missing-text observer.
     std::string Text(int number) const;
+    // The process's one observer of texts asked for and not held (none: nobody is told).
+    using MissingTextObserver = std::function<void(const std::string& module, int number)>;
+    static void ObserveMissingTexts(MissingTextObserver observer);
     bool HasText(int number) const { return texts_.count(number) != 0; }
     std::optional<ResourcePicture> Picture(int number) const;
     std::optional<Bytes> RawData(const std::string& kind, int number) const;

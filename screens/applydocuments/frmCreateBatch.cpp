@@ -2,6 +2,7 @@
 
 #include "frame/AccpacConnection.h"
 #include "frame/FormHelpers.h"
+#include "frame/FormLayout.h"
 #include "frame/ScreenServices.h"
 #include "platform/business/FiscalCalendar.h"
 #include "platform/erp/FreeField.h"
@@ -42,14 +43,6 @@ frmCreateBatch::frmCreateBatch()
       afecEntryDate(Add<ui::AccpacFieldEditControl>("afecEntryDate")),
       cmdOK(Add<ui::CommandButton>("cmdOK")),
       cmdCancel(Add<ui::CommandButton>("cmdCancel")) {
-    Move(0, 0, 6600, 2400);
-    lblBatchDesc.Move(150, 150, 1800, 315);
-    txtBatchDesc.Move(2000, 150, 4300, 315);
-    lblEntryDesc.Move(150, 540, 1800, 315);
-    txtEntryDesc.Move(2000, 540, 4300, 315);
-    afecEntryDate.Move(150, 930, 4000, 315);
-    cmdOK.Move(3150, 1500, 1500, 375);
-    cmdCancel.Move(4800, 1500, 1500, 375);
     dateField_ = std::make_shared<platform::erp::FreeField>();
     dateField_->Create(platform::store::FieldType::Date, kDateAttributes);
     dateField_->SetName("DATERMIT");
@@ -70,6 +63,11 @@ frmCreateBatch::frmCreateBatch()
 }
 
 frmCreateBatch::~frmCreateBatch() = default;
+
+void frmCreateBatch::SetconAccpac(AccpacConnection* connection) {
+    connection_ = connection;
+    if (connection_ != nullptr) QZ::ApplyFormLayout(connection_->ResUI().get(), *this);
+}
 
 std::string frmCreateBatch::Text(const std::shared_ptr<StringResource>& resource,
                                  long number) const {

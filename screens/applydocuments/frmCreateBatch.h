@@ -33,7 +33,8 @@ class frmCreateBatch : public platform::ui::Form {
     frmCreateBatch();
     ~frmCreateBatch() override;
 
-    void SetconAccpac(AccpacConnection* connection) { connection_ = connection; }
+    // Keeps the connection and lays the form out from its screen module.
+    void SetconAccpac(AccpacConnection* connection);
     // The company whose fiscal calendar the entry date must fall in.
     void SetCompany(platform::store::CompanyDatabase* company) { company_ = company; }
     bool Cancelled() const { return cancelled_; }

@@ -44,7 +44,7 @@ const Placement kPlacements[] = {
     {"afecReturnType", 75, 3720, 5400},
     {"chkSetCreditNoteDate", 75, 4140, 3600},
     {"afecCreditNoteDate", 3750, 4140, 3600},
-    {"chkDiscountMiscellaneousCharges", 6000, 3720, 2900},
+    {"chkDiscountMiscellaneousCharges", 5550, 3720, 3375},
     {"afecDiscountPercentage", 9000, 3720, 2685},
     {"cmdSelectAll", 5475, 9690, 1740},
     {"cmdSelectNone", 7275, 9690, 1740},

@@ -4,6 +4,7 @@
 
 #include "frame/AccpacConnection.h"
 #include "frame/FormHelpers.h"
+#include "frame/FormLayout.h"
 #include "frame/ScreenControl.h"
 #include "platform/base/PlatformError.h"
 #include "platform/sdk/ACCPACSystemManager.h"
@@ -112,6 +113,7 @@ void frmItems::SetCaptions() {
         const std::string company =
             connection_->Session() ? connection_->Session()->CompanyID() : std::string();
         SetCaption(company + " - " + res->LoadString(101));
+        QZ::ApplyFormLayout(res.get(), *this);
     } else {
         ShowBox("ResUI");
     }

@@ -6,6 +6,7 @@
 
 #include "frame/AccpacConnection.h"
 #include "frame/FormHelpers.h"
+#include "frame/FormLayout.h"
 #include "frame/ScreenControl.h"
 #include "frame/ScreenLaunchTarget.h"
 #include "frame/WindowsAPI.h"
@@ -157,7 +158,11 @@ void frmOEForms::SetConAccpac(AccpacConnection* conAccpac) {
     } else {
         MessageBox(MissingModule("ResApp"));
     }
-    if (!conAccpac_->ResUI()) MessageBox(MissingModule("ResUI"));
+    if (!conAccpac_->ResUI()) {
+        MessageBox(MissingModule("ResUI"));
+    } else {
+        QZ::ApplyFormLayout(conAccpac_->ResUI().get(), *this);
+    }
 }
 
 void frmOEForms::SetTemplateCaptions() {

@@ -7,6 +7,7 @@
 
 #include "frame/AccpacConnection.h"
 #include "frame/FormHelpers.h"
+#include "frame/FormLayout.h"
 #include "frame/ScreenControl.h"
 #include "platform/base/PlatformError.h"
 #include "platform/erp/FreeField.h"
@@ -229,6 +230,7 @@ void frmSettings::SetScreenTexts() {
         return;
     }
     lblMonthsPrior.SetCaption(UIText(1001));
+    QZ::ApplyFormLayout(connection_->ResUI().get(), *this);
 }
 
 void frmSettings::Form_Activate() {

@@ -2,6 +2,7 @@
 
 #include "frame/AccpacConnection.h"
 #include "frame/FormHelpers.h"
+#include "frame/FormLayout.h"
 #include "platform/base/PlatformError.h"
 #include "platform/sdk/ACCPACSystemManager.h"
 #include "platform/ui/CheckBox.h"
@@ -24,11 +25,6 @@ frmReorderSettings::frmReorderSettings()
       cmdSave(Add<ui::CommandButton>("cmdSave")),
       cmdCancel(Add<ui::CommandButton>("cmdCancel")) {
     SetCaption("Settings");
-    Move(0, 0, 5400, 1950);
-    chkExcelIntegration.Move(150, 150, 5000, 315);
-    chkDisplayBoth.Move(150, 525, 5000, 315);
-    cmdSave.Move(1950, 1050, 1500, 375);
-    cmdCancel.Move(3600, 1050, 1500, 375);
     cmdSave.SetDefault(true);
     cmdCancel.SetCancel(true);
     WireEvents();
@@ -67,6 +63,7 @@ void frmReorderSettings::SetconAccpac(AccpacConnection* connection) {
     if (auto& screen = connection_->ResUI()) {
         chkExcelIntegration.SetCaption(screen->LoadString(1005));
         chkDisplayBoth.SetCaption(screen->LoadString(1006));
+        QZ::ApplyFormLayout(screen.get(), *this);
     } else {
         ShowMissingResource("ResUI");
     }

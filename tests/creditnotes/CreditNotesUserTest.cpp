@@ -25,7 +25,7 @@ const testsupport::ControlCase kCases[] = {
       R"j({"kind":"AccpacFieldEditControl","name":"afecDiscountPercentage","caption":"Discount Percentage","visible":false)j",
       R"j({"kind":"CommandButton","name":"cmdSelectAll","caption":"Select &All","visible":false)j",
       R"j({"kind":"CommandButton","name":"cmdProcess","caption":"&Process","visible":true,"enabled":false})j",
-      R"j({"kind":"CommandButton","name":"cmdOpenLog","caption":"Open &Log","visible":true,"enabled":true})j",
+      R"j({"kind":"CommandButton","name":"cmdOpenLog","caption":"Open Lo&g","visible":true,"enabled":true})j",
       R"j({"kind":"Menu","name":"mnuFile_ResetDefaults","caption":"&Reset Defaults","visible":true)j",
       R"j({"kind":"Menu","name":"mnuFile_LogFiles","caption":"&Log Files...","visible":true)j"},
      {R"j("type":"msgbox")j"}},

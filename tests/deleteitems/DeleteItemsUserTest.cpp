@@ -19,7 +19,7 @@ const testsupport::ControlCase kCases[] = {
       R"j({"kind":"CommandButton","name":"cmdLoad","caption":"&Load","visible":true,"enabled":true})j",
       R"j({"kind":"CommandButton","name":"cmdProcess","caption":"&Process","visible":true,"enabled":false})j",
       R"j({"kind":"CommandButton","name":"cmdSelectAll","caption":"Select &All","visible":true,"enabled":false})j",
-      R"j({"kind":"CommandButton","name":"cmdOpenLog","caption":"Open &Log","visible":true,"enabled":true})j",
+      R"j({"kind":"CommandButton","name":"cmdOpenLog","caption":"Open Lo&g","visible":true,"enabled":true})j",
       R"j({"kind":"CommandButton","name":"cmdCancel","caption":"&Cancel","visible":false)j",
       R"j({"kind":"Menu","name":"mnuFile_ResetDefaults","caption":"&Reset Defaults","visible":true)j",
       R"j({"kind":"Menu","name":"mnuFile_LogFiles","caption":"&Log Files...","visible":true)j",

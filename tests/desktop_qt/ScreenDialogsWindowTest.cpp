@@ -1,0 +1,272 @@
+// The built screens and their dialogs in a window: each dialog drawn at its laid-out size with
+// every control inside it, the window never smaller than the screen's minimum, captions that
+// fit their controls and access keys that reach one control each. Each dialog is pictured.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QMenuBar>
+#include <QPushButton>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "demo/DemoInstaller.h"
+#include "demo/SystemSeed.h"
+#include "desktop/ErpSignOn.h"
+#include "desktop/qt/QtText.h"
+#include "desktop/qt/SurfaceWidget.h"
+#include "desktop/qt/WindowDesk.h"
+#include "desktop/screens/ScreenControlHost.h"
+#include "frame/ErpScreenServices.h"
+#include "platform/business/BusinessRules.h"
+#include "platform/erp/Installation.h"
+#include "platform/os/FixedClock.h"
+#include "platform/store/ViewRules.h"
+#include "platform/ui/AccpacFieldEditControl.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/UserControl.h"
+#include "screens/shiporders/CreditApproverCheck.h"
+#include "tests/desktop_qt/QtTestSupport.h"
+#include "testsupport/DemoTemplate.h"
+
+namespace qz::desktop::qt {
+namespace {
+
+// What a dialog looked like while it was up.
+struct DialogSeen {
+    bool shown = false;
+    QSize size;
+    std::vector<std::string> faults;  // misplaced controls, cut captions, shared access keys
+    bool pictured = false;
+};
+
+// A control's widget by its class and text, for messages.
+std::string Described(const QWidget& widget) {
+    std::string text = widget.metaObject()->className();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
+        text += " \"" + ToStdString(button->text()) + "\"";
+    }
+    return text;
+}
+
+// Visible control widgets (those placed on the surface or in a frame) of no size or reaching
+// outside the dialog.
+std::vector<std::string> PlacementFaults(const QWidget& top) {
+    std::vector<std::string> faults;
+    const QRect area = top.rect();
+    for (const QWidget* child : top.findChildren<QWidget*>()) {
+        const QWidget* parent = child->parentWidget();
+        const bool placed = dynamic_cast<const SurfaceWidget*>(parent) != nullptr ||
+                            qobject_cast<const QGroupBox*>(parent) != nullptr;
+        if (!placed || !child->isVisibleTo(&top)) continue;
+        const QRect at(child->mapTo(&top, QPoint(0, 0)), child->size());
+        if (at.width() <= 0 || at.height() <= 0)
+            faults.push_back(Described(*child) + " has no size");
+        if (!area.contains(at)) faults.push_back(Described(*child) + " lies outside");
+    }
+    return faults;
+}
+
+// Buttons, check boxes and options whose caption is wider than the control (a push button's
+// own least width is its style's, not its caption's).
+std::vector<std::string> CutCaptions(const QWidget& top) {
+    constexpr int kButtonMargin = 8;
+    std::vector<std::string> cut;
+    for (const QAbstractButton* button : top.findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(&top) || button->text().isEmpty()) continue;
+        QString shown = button->text();
+        shown.remove(QLatin1Char('&'));
+        const int needed = qobject_cast<const QPushButton*>(button) != nullptr
+                               ? button->fontMetrics().horizontalAdvance(shown) + kButtonMargin
+                               : button->sizeHint().width();
+        if (needed > button->width()) cut.push_back(Described(*button));
+    }
+    return cut;
+}
+
+// Access keys held by more than one visible button or menu title of the window.
+std::vector<std::string> SharedAccessKeys(const QWidget& top) {
+    std::map<int, std::vector<std::string>> holders;
+    for (const QAbstractButton* button : top.findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(&top)) continue;
+        const QKeySequence key = QKeySequence::mnemonic(button->text());
+        if (!key.isEmpty()) holders[key[0].toCombined()].push_back(ToStdString(button->text()));
+    }
+    for (const QMenuBar* bar : top.findChildren<QMenuBar*>()) {
+        for (const QAction* action : bar->actions()) {
+            const QKeySequence key = QKeySequence::mnemonic(action->text());
+            if (!key.isEmpty()) holders[key[0].toCombined()].push_back(ToStdString(action->text()));
+        }
+    }
+    std::vector<std::string> shared;
+    for (const auto& [key, texts] : holders) {
+        if (texts.size() < 2) continue;
+        std::string line = ToStdString(QKeySequence(key).toString()) + ":";
+        for (const auto& text : texts) line += " " + text;
+        shared.push_back(line);
+    }
+    return shared;
+}
+
+std::string Joined(const std::vector<std::string>& parts) {
+    std::string text;
+    for (const auto& part : parts) text += "\n  " + part;
+    return text;
+}
+
+class ScreenDialogsWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        demo_ = std::make_unique<testsupport::DemoCopy>();
+        root_ = demo_->Root();
+        signOn_ = std::make_unique<ErpSignOn>(root_, clock_);
+        platform::business::RegisterBusinessRules(
+            rules_, {qz::MakeCreditApproverCheck(platform::erp::Installation(root_),
+                                                 demo::DemoInstaller::kCompanyId)});
+        ScreenControlHost::RegisterScreens(controls_, [this](const DeskContext& context) {
+            return qz::MakeErpScreenServices(context.root, context.ui, {}, &rules_);
+        });
+    }
+
+    // Opens the screen in its window and shows it.
+    ScreenWindow& Open(const std::string& ui) {
+        desk_ = std::make_unique<WindowDesk>(controls_, *signOn_, err_);
+        EXPECT_TRUE(desk_->Open({root_, demo::DemoInstaller::kCompanyId, "ADMIN", ui}, [] {
+            return std::optional<std::string>(demo::DemoPassword());
+        })) << err_.str();
+        desk_->Window()->show();
+        QCoreApplication::processEvents();
+        return *desk_->Window();
+    }
+    platform::ui::UserControl& Surface() {
+        return dynamic_cast<platform::ui::UserControl&>(desk_->Control()->Surface());
+    }
+
+    // Does what opens a dialog, looks at the dialog once it is up, pictures it and closes it.
+    DialogSeen Look(const std::string& picture, const std::function<void()>& open) {
+        DialogSeen seen;
+        testing::OnNextModal([&](QWidget& modal) {
+            seen.shown = true;
+            seen.size = modal.size();
+            seen.faults = PlacementFaults(modal);
+            for (const auto& fault : CutCaptions(modal)) seen.faults.push_back(fault + " is cut");
+            for (const auto& key : SharedAccessKeys(modal)) seen.faults.push_back(key);
+            const std::string path = PictureFolder() + picture + ".png";
+            seen.pictured = modal.grab().save(QString::fromStdString(path), "PNG");
+            if (auto* dialog = dynamic_cast<QDialog*>(&modal)) dialog->reject();
+        });
+        open();
+        QCoreApplication::processEvents();
+        return seen;
+    }
+    // Pictures go beside the demo copy, or to QZ_PICTURES when it names a folder to keep them.
+    std::string PictureFolder() const {
+        const char* kept = std::getenv("QZ_PICTURES");
+        return kept != nullptr ? std::string(kept) + "/" : root_ + "/../";
+    }
+    void ClickMenu(const std::string& name) {
+        auto& entry = Surface().GetAs<platform::ui::Menu>(name);
+        entry.Click();
+    }
+
+    std::unique_ptr<testsupport::DemoCopy> demo_;
+    std::string root_;
+    platform::store::RuleRegistry rules_;
+    ControlRegistry controls_;
+    std::ostringstream err_;
+    platform::os::FixedClock clock_{platform::MakeDate(2026, 12, 17), 120000};
+    std::unique_ptr<ErpSignOn> signOn_;
+    std::unique_ptr<WindowDesk> desk_;
+};
+
+// Each dialog of the built screens that is laid out from its screen's layout resource, with
+// what opens it; the form's default size (4800 x 3600 twips) is 320 pixels wide.
+TEST_F(ScreenDialogsWindowTest, DialogsAreLaidOutAndPictured) {
+    struct Case {
+        const char* ui;
+        const char* picture;
+        std::function<void()> open;
+    };
+    const auto click = [this](const char* name) { Surface().Get(name).Click(); };
+    const Case cases[] = {
+        {"QZ6101", "frmSettings", [this] { ClickMenu("mnuFile_Settings"); }},
+        {"QZ6101", "frmRangeFieldSettings", [&] { click("cmdFieldSettings"); }},
+        {"QZ6101", "frmItems",
+         [&] {
+             click("optSepecificItems");
+             Surface().GetAs<platform::ui::AccpacFieldEditControl>("afecItemZoom").PressFinder();
+         }},
+        {"QZ6101", "frmOEForms",
+         [&] {
+             click("optAllItems");
+             click("cmdLoad");
+             click("cmdOEForms");
+         }},
+        {"QZ6102", "frmReorderSettings", [this] { ClickMenu("mnuFile_Settings"); }},
+        {"QZ6104", "frmCreateBatch",
+         [&] {
+             click("cmdLoad");
+             click("cmdAutoApply");
+             click("cmdProcess");
+         }},
+    };
+    std::string open;
+    for (const Case& c : cases) {
+        if (open != c.ui) {
+            desk_.reset();
+            Open(c.ui);
+            open = c.ui;
+        }
+        const DialogSeen seen = Look(c.picture, c.open);
+        ASSERT_TRUE(seen.shown) << c.picture << err_.str();
+        EXPECT_TRUE(seen.pictured) << c.picture;
+        EXPECT_GT(seen.size.width(), 320) << c.picture;
+        EXPECT_TRUE(seen.faults.empty()) << c.picture << Joined(seen.faults);
+    }
+}
+
+TEST_F(ScreenDialogsWindowTest, TheWindowKeepsTheScreensMinimumSize) {
+    for (const char* ui : {"QZ6101", "QZ6106"}) {
+        ScreenWindow& window = Open(ui);
+        const QSize minimum(ToPixels(Surface().ScaleWidth()), ToPixels(Surface().ScaleHeight()));
+        window.resize(200, 150);
+        QCoreApplication::processEvents();
+        EXPECT_GE(window.Surface()->width(), minimum.width()) << ui;
+        EXPECT_GE(window.Surface()->height(), minimum.height()) << ui;
+        QWidget* close = window.View().WidgetOf(Surface().Get("APP_Close_Button"));
+        ASSERT_NE(close, nullptr);
+        EXPECT_TRUE(
+            window.rect().contains(QRect(close->mapTo(&window, QPoint(0, 0)), close->size())))
+            << ui;
+        desk_.reset();
+    }
+}
+
+TEST_F(ScreenDialogsWindowTest, CaptionsFitAndAccessKeysReachOneControl) {
+    for (const char* ui : {"QZ6101", "QZ6102", "QZ6104", "QZ6105", "QZ6106"}) {
+        ScreenWindow& window = Open(ui);
+        if (std::string(ui) == "QZ6106") {
+            Surface().Get("afecReturnType").Enter("Price Adjustment");
+            QCoreApplication::processEvents();
+        }
+        EXPECT_TRUE(CutCaptions(window).empty()) << ui << Joined(CutCaptions(window));
+        EXPECT_TRUE(SharedAccessKeys(window).empty()) << ui << Joined(SharedAccessKeys(window));
+        if (std::string(ui) == "QZ6106") {
+            ASSERT_TRUE(window.SavePicture(PictureFolder() + "creditnotes-discount.png"));
+        }
+        desk_.reset();
+    }
+}
+
+}  // namespace
+}  // namespace qz::desktop::qt
