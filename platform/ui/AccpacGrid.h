@@ -98,6 +98,8 @@ class AccpacGrid : public Control {
         OnKey;
     std::function<void(int column, int row)> OnCustomButtonClick;
     std::function<void(int column, int row)> OnCellChanged;
+    // Asked before an edit of an editable cell begins; false refuses the edit.
+    std::function<bool(int column, int row)> OnBeforeEdit;
 
     Description Describe() const override;
     bool TakesFocus() const override { return true; }

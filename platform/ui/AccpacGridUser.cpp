@@ -78,6 +78,9 @@ bool AccpacGrid::UserEditCell(int column, int row, const std::string& text) {
         Refuse("does not let column " + std::to_string(column) + " be edited");
     if (CellLocked(column, row))
         Refuse("has cell " + std::to_string(column) + "," + std::to_string(row) + " locked");
+    if (OnBeforeEdit && !OnBeforeEdit(column, row))
+        Refuse("does not let cell " + std::to_string(column) + "," + std::to_string(row) +
+               " be edited");
     SetCellText(column, row, text);
     if (OnCellChanged) OnCellChanged(column, row);
     return true;

@@ -196,6 +196,24 @@ TEST_F(GridTest, UserEventsReachTheHandlers) {
     EXPECT_THROW(grid->UserClickCell(2, 1), PlatformError);
 }
 
+TEST_F(GridTest, AnEditTheBeforeEditAnswerRefusesLeavesTheCellAsItWas) {
+    grid->SetRowCount(2);
+    grid->SetCellText(3, 0, "1");
+    std::vector<std::string> asked;
+    grid->OnBeforeEdit = [&](int c, int r) {
+        asked.push_back(std::to_string(c) + "," + std::to_string(r));
+        return r == 1;
+    };
+    bool changed = false;
+    grid->OnCellChanged = [&](int, int) { changed = true; };
+    EXPECT_THROW(grid->UserEditCell(3, 0, "5"), PlatformError);
+    EXPECT_EQ(grid->CellText(3, 0), "1");
+    EXPECT_FALSE(changed);
+    grid->UserEditCell(3, 1, "7");
+    EXPECT_EQ(grid->CellText(3, 1), "7");
+    EXPECT_EQ(asked, (std::vector<std::string>{"3,0", "3,1"}));
+}
+
 TEST_F(GridTest, LayoutIsSavedUnderTheGridNameAndRestoredWhenItFits) {
     auto store = std::make_shared<MemoryLayoutStore>();
     grid->BindSession(store);
