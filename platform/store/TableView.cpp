@@ -273,7 +273,7 @@ void TableView::StartBrowse(Filter filter, bool ascending, bool fromStart) {
     CopyHeaderKey();
     browsingPending_ = LinesPending();
     if (browsingPending_) {
-        pending_.Start(filter, order_, ascending, fromStart, record_);
+        pending_.Start(std::move(filter), order_, ascending, fromStart, record_);
         return;
     }
     TableCursor::Range range;
