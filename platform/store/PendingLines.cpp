@@ -48,6 +48,21 @@ int PendingLines::Find(const std::vector<int>& positions, const Record& values) 
     return -1;
 }
 
+// Lines that agree in the leading segments are in order of the last one: then the last line
+// holds the highest.
+Variant PendingLines::HighestLastSegment() const {
+    if (lines_.empty() || layout_.KeyCount() == 0) return Variant();
+    std::vector<int> leading = layout_.Key(0);
+    const int last = leading.back();
+    leading.pop_back();
+    if (Compare(leading, lines_.front(), lines_.back()) == 0)
+        return lines_.back()[static_cast<size_t>(last)];
+    const auto highest = std::max_element(
+        lines_.begin(), lines_.end(),
+        [&](const Record& a, const Record& b) { return Compare({last}, a, b) < 0; });
+    return (*highest)[static_cast<size_t>(last)];
+}
+
 void PendingLines::Add(const Record& record) {
     if (layout_.KeyCount() == 0) {
         lines_.push_back(record);

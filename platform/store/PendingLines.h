@@ -25,6 +25,8 @@ class PendingLines {
 
     // Index of the line whose fields at `positions` equal `values` (record values); -1 if none.
     int Find(const std::vector<int>& positions, const Record& values) const;
+    // The highest value of the primary key's last segment among the lines (none: empty).
+    Variant HighestLastSegment() const;
     void Add(const Record& record);
     void Replace(int index, const Record& record);
     void Erase(int index);

@@ -233,8 +233,8 @@ void TableView::AssignLineNumber() {
     if (!whole || record_[position].ToDecimal() != Decimal()) return;
     Decimal highest;
     if (LinesPending()) {
-        for (const Record& line : pending_.Lines())
-            highest = std::max(highest, line[position].ToDecimal());
+        if (!pending_.Empty())
+            highest = std::max(highest, pending_.HighestLastSegment().ToDecimal());
     } else {
         Statement query =
             Db().Prepare("SELECT MAX(" + layout_.Column(key.back()) + ") FROM " + layout_.Table() +
