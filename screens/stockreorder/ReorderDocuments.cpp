@@ -115,7 +115,10 @@ void ReorderDocuments::Run::AddRow(int index, const std::string& vendorKey) {
     if (openDocument_ != vendorKey) WriteDocument();
     try {
         if (!openDocument_) {
-            if (!StartHeader(rows_[index])) return RowFailed(index);
+            if (!StartHeader(rows_[index])) {
+                RowFailed(index);
+                return;
+            }
             openDocument_ = vendorKey;
         }
         AddDetail(rows_[index]);
