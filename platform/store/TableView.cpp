@@ -234,8 +234,8 @@ void TableView::AssignLineNumber() {
     if (!whole || record_[position].ToDecimal() != Decimal()) return;
     Decimal highest;
     if (LinesPending()) {
-        for (const Record& line : pending_.Lines())
-            highest = std::max(highest, line[position].ToDecimal());
+        if (!pending_.Empty())
+            highest = std::max(highest, pending_.HighestLastSegment().ToDecimal());
     } else {
         Statement query =
             Db().Prepare("SELECT MAX(" + layout_.Column(key.back()) + ") FROM " + layout_.Table() +
@@ -274,7 +274,7 @@ void TableView::StartBrowse(Filter filter, bool ascending, bool fromStart) {
     CopyHeaderKey();
     browsingPending_ = LinesPending();
     if (browsingPending_) {
-        pending_.Start(filter, order_, ascending, fromStart, record_);
+        pending_.Start(std::move(filter), order_, ascending, fromStart, record_);
         return;
     }
     TableCursor::Range range;

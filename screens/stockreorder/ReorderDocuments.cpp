@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <optional>
+#include <utility>
 
 #include "platform/store/FieldValue.h"
 #include "platform/store/View.h"
@@ -37,7 +38,9 @@ constexpr DocumentFields kPurchaseOrder{15, 16, 19, 20, 235, 234, 16, 17, 0, 20,
 
 }  // namespace
 
-// One creation run over the rows: the open document and the count of documents written.
+// One creation run over the rows: the document being built and the count of documents written.
+// A document's lines wait in memory beside its header until the header's Insert writes them
+// all in one transaction.
 class ReorderDocuments::Run {
   public:
     Run(const DocumentViews& views, const CreationOptions& options, std::vector<ReorderRow>& rows,
@@ -55,9 +58,9 @@ class ReorderDocuments::Run {
     int Count() const { return count_; }
 
   private:
-    void AddRow(int row, const std::optional<std::string>& vendorKey);
-    bool AddLine(int row, bool newHeader);
-    bool RowFailed(int row) const;
+    void AddRow(int row, const std::string& vendorKey);
+    void WriteDocument();
+    void RowFailed(int row) const;
     bool StartHeader(const ReorderRow& row);
     void AddDetail(const ReorderRow& row);
     void OptionalFields(View& view, int command, int count);
@@ -75,8 +78,10 @@ class ReorderDocuments::Run {
     const DocumentFields& fields_;
     View& header_;
     View& lines_;
-    // The vendor key of the document inserted last; nullopt while none is open.
+    // The vendor key of the document being built; nullopt while none is started.
     std::optional<std::string> openDocument_;
+    // The rows whose lines the document being built holds, in line order.
+    std::vector<int> documentRows_;
     int count_ = 0;
 };
 
@@ -85,53 +90,72 @@ CreationResult ReorderDocuments::Run::PerVendor() {
         Progress(row);
         AddRow(row, VendorKey(rows_[row].vendor));
     }
+    WriteDocument();
     return {count_, false};
 }
 
+// A cancel writes the document with the rows taken so far.
 CreationResult ReorderDocuments::Run::OneRequisition() {
     for (int row = 0; row < static_cast<int>(rows_.size()); ++row) {
         Progress(row);
-        if (callbacks_.cancelled && callbacks_.cancelled()) return {count_, true};
+        if (callbacks_.cancelled && callbacks_.cancelled()) {
+            WriteDocument();
+            return {count_, true};
+        }
         if (rows_[row].ToProcess()) AddRow(row, std::string());
     }
+    WriteDocument();
     return {count_, false};
 }
 
-// A row starts a document unless one for its vendor key was written and is still open.
-void ReorderDocuments::Run::AddRow(int row, const std::optional<std::string>& vendorKey) {
-    const bool newHeader = openDocument_ != vendorKey;
-    if (!AddLine(row, newHeader)) return;
-    if (newHeader) ++count_;
-    openDocument_ = vendorKey;
-}
-
-bool ReorderDocuments::Run::AddLine(int index, bool newHeader) {
-    ReorderRow& row = rows_[index];
+// A row of another vendor key writes the document built so far first. A row whose header or
+// line is refused is reported and left out; the next row of its key starts the header again
+// when this one could not.
+void ReorderDocuments::Run::AddRow(int index, const std::string& vendorKey) {
+    if (openDocument_ != vendorKey) WriteDocument();
     try {
-        if (newHeader && !StartHeader(row)) return RowFailed(index);
-        AddDetail(row);
-        if (newHeader) {
-            header_.Insert();
-        } else {
-            header_.Update();
+        if (!openDocument_) {
+            if (!StartHeader(rows_[index])) {
+                RowFailed(index);
+                return;
+            }
+            openDocument_ = vendorKey;
         }
-        const std::string number = ValueOf(header_, fields_.headerNumber).ToText();
-        (purchaseOrders_ ? row.purchaseOrder : row.requisition) = number;
-        row.included = false;
-        if (callbacks_.rowDone) callbacks_.rowDone(index, row);
-        return true;
+        AddDetail(rows_[index]);
+        documentRows_.push_back(index);
     } catch (const std::exception&) {
         // The view's own message stays on the error stack.
-        return RowFailed(index);
+        RowFailed(index);
     }
 }
 
-bool ReorderDocuments::Run::RowFailed(int index) const {
+// Inserts the header with every line; a failure writes nothing of the document, and each of
+// its rows is reported and keeps its tick.
+void ReorderDocuments::Run::WriteDocument() {
+    openDocument_.reset();
+    const std::vector<int> rows = std::exchange(documentRows_, {});
+    if (rows.empty()) return;
+    try {
+        header_.Insert();
+    } catch (const std::exception&) {
+        for (int index : rows) RowFailed(index);
+        return;
+    }
+    ++count_;
+    const std::string number = ValueOf(header_, fields_.headerNumber).ToText();
+    for (int index : rows) {
+        ReorderRow& row = rows_[index];
+        (purchaseOrders_ ? row.purchaseOrder : row.requisition) = number;
+        row.included = false;
+        if (callbacks_.rowDone) callbacks_.rowDone(index, row);
+    }
+}
+
+void ReorderDocuments::Run::RowFailed(int index) const {
     Report(ReorderMessage::Of(
         Severity::Error, ReorderTextSource::Screen,
         purchaseOrders_ ? reordertext::kPurchaseOrderRowFailed : reordertext::kRequisitionRowFailed,
         {std::to_string(index + 1)}));
-    return false;
 }
 
 bool ReorderDocuments::Run::StartHeader(const ReorderRow& row) {

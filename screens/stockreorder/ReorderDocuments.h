@@ -37,7 +37,7 @@ struct CreationCallbacks {
     std::function<bool()> cancelled;
     // Before each row, with its grid index.
     std::function<void(int row)> progress;
-    // A row went into a document: its number is written and its tick cleared.
+    // A row's document was written: the row holds its number and its tick is cleared.
     std::function<void(int row, const ReorderRow& done)> rowDone;
     std::function<void(const ReorderMessage& message)> message;
 };
@@ -48,9 +48,11 @@ struct CreationResult {
 };
 
 // Turns the ticked reorder rows into one requisition, one requisition per vendor or one
-// purchase order per vendor. Rows are grid rows by index; each row that goes into a document
-// gets its number and loses its tick. A row whose line cannot be written is reported and
-// keeps its tick; each document is written whole or not at all.
+// purchase order per vendor. Rows are grid rows by index. A document is written whole or not
+// at all, header and lines in one transaction, once all its rows are taken; then each of its
+// rows gets its number and loses its tick. A row whose line is refused is reported, keeps its
+// tick and is left out of its document; a document that cannot be written is not written at
+// all, and each of its rows is reported and keeps its tick.
 class ReorderDocuments {
   public:
     ReorderDocuments(DocumentViews views, CreationOptions options);

@@ -133,6 +133,8 @@ void StockReorderScreen::WireHandlers() {
     afecDocumentType_->OnValidate = [this](bool&) {
         if (UserMode() && UIAppIsOpen()) DocumentTypeChanged();
     };
+    // Create works from the rows as loaded, so no cell takes an edit.
+    agItems_->OnBeforeEdit = [](int, int) { return false; };
     agItems_->OnCellClick = [this](int column, int row) {
         if (!RangeActive() || row < 0 || column != RangeModule::ColumnInclude()) return;
         platform::GuardedStep(Constants().className, [&] {

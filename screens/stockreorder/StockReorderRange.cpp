@@ -151,10 +151,6 @@ void StockReorderScreen::SetupGrid() {
     step([&] { range_->ShowColumn(RangeModule::ColumnRow(), true); });
     // The shared title of the tick column names shipping; here it picks rows to order.
     step([&] { range_->SetColumnTitle(RangeModule::ColumnInclude(), UI(kIncludeColumnTitle)); });
-    step([&] {
-        for (int column : {columns_.requisition, columns_.purchaseOrder, columns_.item})
-            range_->SetCustomButton(column, 3, nullptr);
-    });
     step([&] { range_->ShowColumn(columns_.currency, AP::IsMulticurrency(Connection())); });
     step([&] { range_->ShowColumn(columns_.conversion, false); });
 }

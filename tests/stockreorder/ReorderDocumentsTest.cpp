@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "ReorderFixture.h"
+#include "testsupport/FaultyRules.h"
 
 namespace reordertest {
 namespace {
@@ -35,8 +38,10 @@ class ReorderDocumentsTest : public ReorderTest {
         CreationCallbacks callbacks;
         callbacks.message = [this](const ReorderMessage& message) { messages.push_back(message); };
         callbacks.rowDone = [this](int row, const ReorderRow&) { done.push_back(row); };
+        callbacks.progress = [this](int row) { progressed.push_back(row); };
+        // Cancelled once `cancelAfter` rows were taken, before the next one.
         callbacks.cancelled = [this] {
-            return cancelAfter >= 0 && static_cast<int>(done.size()) >= cancelAfter;
+            return cancelAfter >= 0 && static_cast<int>(progressed.size()) > cancelAfter;
         };
         return documents.CreateDocuments(rows, callbacks);
     }
@@ -58,6 +63,7 @@ class ReorderDocumentsTest : public ReorderTest {
     }
 
     std::vector<int> done;
+    std::vector<int> progressed;
 };
 
 TEST_F(ReorderDocumentsTest, PurchaseOrdersOnePerVendorInVendorOrderRowsInGridOrder) {
@@ -209,6 +215,78 @@ TEST_F(ReorderDocumentsTest, TheResultTextFollowsTheCountAndTheDocumentType) {
         EXPECT_EQ(message.severity, Severity::Message);
     }
 }
+
+// The second line of a run fails when its document is written: that document is not written
+// at all and takes no number; a rerun writes it whole, once.
+struct LineFault {
+    const char* name;
+    DocumentType type;
+    bool separate;
+    const char* linesView;
+    const char* firstRun;  // documents as stored after the failing run
+    const char* rerun;     // and after the rerun
+    int written;           // documents of the failing run
+    int failedRows;        // rows of the document that was not written
+};
+void PrintTo(const LineFault& fault, std::ostream* out) { *out << fault.name; }
+std::string LineFaultName(const ::testing::TestParamInfo<LineFault>& fault) {
+    return fault.param.name;
+}
+
+class ReorderLineFaultTest : public ReorderDocumentsTest,
+                             public ::testing::WithParamInterface<LineFault> {
+  protected:
+    void AdjustRules(RuleRegistry& rules) override {
+        testsupport::WrapViewRules(rules, kept_, GetParam().linesView, [](ViewRules* inner) {
+            return std::make_shared<testsupport::HookFault>(
+                inner, "OnBeforeInsert", 1, [] { Refuse("The line cannot be written."); });
+        });
+    }
+    std::string Stored() {
+        return GetParam().type == DocumentType::PurchaseOrder ? Orders() : Requisitions();
+    }
+    std::string Number(const ReorderRow& row) const {
+        return GetParam().type == DocumentType::PurchaseOrder ? row.purchaseOrder : row.requisition;
+    }
+    std::string LinesTable() const {
+        return GetParam().type == DocumentType::PurchaseOrder ? "POPORL" : "PORQNL";
+    }
+
+    RuleRegistry kept_;
+};
+
+TEST_P(ReorderLineFaultTest, AFailedLineWritesNothingOfItsDocumentAndARerunWritesItOnce) {
+    const LineFault& fault = GetParam();
+    rows = {Row("A", "V1"), Row("B", "V1"), Row("C", "V2")};
+    EXPECT_EQ(Create(fault.type, fault.separate).documents, fault.written);
+    EXPECT_EQ(Stored(), fault.firstRun);
+    EXPECT_EQ(Count(LinesTable()), fault.written);  // only the second vendor's line, if any
+    for (int row : {0, 1}) {
+        EXPECT_TRUE(rows[row].included);
+        EXPECT_EQ(Number(rows[row]), "");
+    }
+    const int failed = fault.type == DocumentType::PurchaseOrder
+                           ? reordertext::kPurchaseOrderRowFailed
+                           : reordertext::kRequisitionRowFailed;
+    const std::vector<int> ids = TextIds();
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), failed), fault.failedRows);
+
+    messages.clear();
+    EXPECT_EQ(Create(fault.type, fault.separate).documents, 1);
+    EXPECT_EQ(Stored(), fault.rerun);
+    EXPECT_EQ(Count(LinesTable()), 3);
+    for (const ReorderRow& row : rows) EXPECT_FALSE(row.included);
+}
+
+const LineFault kLineFaults[] = {
+    {"PurchaseOrders", DocumentType::PurchaseOrder, false, "PO0630", "PO000001:C",
+     "PO000001:C;PO000002:A,B", 1, 2},
+    {"RequisitionsPerVendor", DocumentType::Requisition, true, "PO0770", "RQ000001:C",
+     "RQ000001:C;RQ000002:A,B", 1, 2},
+    {"OneRequisition", DocumentType::Requisition, false, "PO0770", "", "RQ000001:A,B,C", 0, 3},
+};
+INSTANTIATE_TEST_SUITE_P(Documents, ReorderLineFaultTest, ::testing::ValuesIn(kLineFaults),
+                         LineFaultName);
 
 }  // namespace
 }  // namespace reordertest

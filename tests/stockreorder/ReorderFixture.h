@@ -42,6 +42,7 @@ class ReorderTest : public ::testing::Test {
         db_.Open((dir_ / "company.db").string(), OpenMode::Create);
         CreateSchema(db_, Catalogue::Instance());
         business::RegisterBusinessRules(rules_);
+        AdjustRules(rules_);
         company_ = std::make_unique<CompanyDatabase>(db_, errors, &rules_);
         for (const char* vendor : {"V1", "V2"})
             Insert("AP0015", {{"VENDORID", vendor}, {"SWACTV", 1}});
@@ -54,6 +55,9 @@ class ReorderTest : public ::testing::Test {
         db_.Close();
         std::filesystem::remove_all(dir_);
     }
+
+    // Lets a test replace the rules of a view before the company opens.
+    virtual void AdjustRules(RuleRegistry&) {}
 
     void Insert(const std::string& viewId, const Values& values) {
         InsertRow(db_, *Catalogue::Instance().Find(viewId), values);

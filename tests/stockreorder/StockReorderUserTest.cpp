@@ -1,6 +1,8 @@
 // Stock Reorder as a user at the desktop drives it: every control the user can reach, through
 // the qzdesk program itself on a copy of the demo installation, and the documents it wrote.
 
+#include <sstream>
+
 #include "testsupport/ControlCases.h"
 #include "testsupport/ScreenDeskRun.h"
 
@@ -178,11 +180,85 @@ INSTANTIATE_TEST_SUITE_P(Controls, StockReorderUserTest, ::testing::ValuesIn(kCa
 class StockReorderCreateTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!testsupport::ScreenDeskRun::Available()) GTEST_SKIP() << "no project folder or qzdesk";
+        ASSERT_TRUE(testsupport::ScreenDeskRun::Available()) << "no project folder or qzdesk";
+        ASSERT_TRUE(testsupport::ScreenDeskRun::SqliteAvailable()) << "no sqlite3";
     }
     std::vector<std::string> Query(const std::string& sql) const { return desk.Demo().Query(sql); }
+    // The lines of the printed output that hold `part`.
+    std::vector<std::string> PrintedLines(const std::string& part) const {
+        std::vector<std::string> lines;
+        std::istringstream out(desk.Out());
+        for (std::string line; std::getline(out, line);)
+            if (line.find(part) != std::string::npos) lines.push_back(line);
+        return lines;
+    }
     testsupport::ScreenDeskRun desk{kScreen};
 };
+
+// Item, location, vendor, vendor item and quantity ordered take no typing, and the requisition,
+// purchase-order and item columns have no cell button; Create orders what Load computed.
+TEST_F(StockReorderCreateTest, CellsTakeNoTypingAndShowNoButtons) {
+    ASSERT_EQ(desk.Run("form frmSettings\n"
+                       "  click chkDisplayBoth\n"
+                       "  click cmdSave\n"
+                       "end\n"
+                       "menu mnuFile_Settings\n"
+                       "click cmdLoad\n"
+                       "dump agItems\n"),
+              0);
+    const std::string loaded = desk.Dumped("agItems", "Row0");
+    ASSERT_NE(loaded, "") << desk.Out();
+    EXPECT_EQ(desk.Run("click cmdLoad\n"
+                       "grid-set agItems 5 0 FG-10001\n"
+                       "grid-set agItems 7 0 WH2\n"
+                       "grid-set agItems 8 0 V2000\n"
+                       "grid-set agItems 9 0 X-1\n"
+                       "grid-set agItems 20 0 999\n"
+                       "grid-button agItems 3 0\n"
+                       "grid-button agItems 4 0\n"
+                       "grid-button agItems 5 0\n"
+                       "dump agItems\n"
+                       "click cmdProcess\n"),
+              3);
+    const auto errors = PrintedLines(R"j("type":"error")j");
+    ASSERT_EQ(errors.size(), 8u) << desk.Out();
+    for (size_t i = 0; i < errors.size(); ++i) {
+        const char* refusal = i < 5 ? "be edited" : "has no button in column";
+        EXPECT_NE(errors[i].find(refusal), std::string::npos) << errors[i];
+    }
+    EXPECT_EQ(desk.Dumped("agItems", "Row0"), loaded) << desk.Out();
+    EXPECT_TRUE(desk.Printed("One requisition was created.")) << desk.Out();
+    EXPECT_EQ(desk.Sql("SELECT COUNT(*) FROM PORQNL WHERE OQORDERED = 999 OR VENDITEMNO = 'X-1'"),
+              "0\n");
+}
+
+// Each purchase order holds every row of its vendor, and a second Create writes nothing more.
+TEST_F(StockReorderCreateTest, PurchaseOrdersAreWrittenWholeAndOnce) {
+    const std::string linesBefore = desk.Sql("SELECT COUNT(*) FROM POPORL");
+    ASSERT_EQ(desk.Run("set afecDocumentType Purchase Order\n"
+                       "click cmdLoad\n"
+                       "click cmdProcess\n"
+                       "click cmdSelectAll\n"
+                       "click cmdProcess\n"
+                       "dump agItems\n"),
+              0);
+    EXPECT_TRUE(desk.Printed("No purchase order was created.")) << desk.Out();
+    const int rows = std::stoi(desk.Dumped("agItems", "Rows"));
+    ASSERT_GT(rows, 0) << desk.Out();
+    // Every row is a line of the one order of its vendor, and every order has lines.
+    EXPECT_EQ(desk.Sql("SELECT COUNT(*) FROM POPORL"),
+              std::to_string(std::stoi(linesBefore) + rows) + "\n");
+    EXPECT_EQ(desk.Sql("SELECT COUNT(*) FROM POPORL l JOIN POPORH1 h ON h.PORHSEQ = l.PORHSEQ"),
+              std::to_string(rows) + "\n");
+    EXPECT_EQ(desk.Sql("SELECT VDCODE FROM POPORH1 GROUP BY VDCODE HAVING COUNT(*) > 1"), "");
+    EXPECT_EQ(desk.Sql("SELECT COUNT(*) FROM POPORH1 h WHERE NOT EXISTS "
+                       "(SELECT 1 FROM POPORL l WHERE l.PORHSEQ = h.PORHSEQ)"),
+              "0\n");
+    for (int row = 0; row < rows; ++row) {
+        const std::string cells = desk.Dumped("agItems", "Row" + std::to_string(row));
+        EXPECT_NE(cells.find("|PO0"), std::string::npos) << cells;
+    }
+}
 
 TEST_F(StockReorderCreateTest, OneRequisitionHoldsEveryTickedRow) {
     ASSERT_EQ(desk.Run("click cmdLoad\n"

@@ -416,6 +416,47 @@ TEST_F(ViewEngineTest, HeaderAndLinesAreWrittenInOneTransaction) {
     EXPECT_EQ(Count("SELECT count(*) FROM TTORDD"), 1);
 }
 
+// Lines kept for an unsaved header browse in key order whatever order they came in, from the
+// first or last line or from a key, and a browse goes on past a line deleted under it.
+TEST_F(ViewEngineTest, PendingLinesBrowseInKeyOrder) {
+    orders_->RecordClear();
+    const std::pair<int, const char*> numbered[] = {{3, "C3"}, {1, "A1"}, {2, "B2"}, {0, "D4"}};
+    for (const auto& [number, item] : numbered) {
+        lines_->RecordClear();
+        F(*lines_, "LINENUM").PutWithoutVerification(number);  // 0: the next number
+        F(*lines_, "ITEM").Put(item);
+        lines_->Insert();
+    }
+    lines_->RecordClear();
+    EXPECT_EQ(BrowseTexts(*lines_, "ITEM", "", true),
+              (std::vector<std::string>{"A1", "B2", "C3", "D4"}));
+    lines_->RecordClear();
+    F(*lines_, "LINENUM").PutWithoutVerification(99);
+    EXPECT_EQ(BrowseTexts(*lines_, "ITEM", "(ITEM<>\"C3\")", false),
+              (std::vector<std::string>{"D4", "B2", "A1"}));
+    ASSERT_TRUE(lines_->GoBottom());
+    EXPECT_EQ(F(*lines_, "LINENUM").Value().ToInt32(), 4);
+    ASSERT_TRUE(lines_->GoTop());
+    EXPECT_EQ(F(*lines_, "ITEM").Value().ToText(), "A1");
+    using Items = std::vector<std::string>;
+    for (const bool ascending : {true, false}) {
+        lines_->RecordClear();
+        F(*lines_, "LINENUM").PutWithoutVerification(2);
+        const Items expected = ascending ? Items{"B2", "C3", "D4"} : Items{"B2", "A1"};
+        EXPECT_EQ(BrowseTexts(*lines_, "ITEM", "", ascending), expected);
+    }
+    lines_->RecordClear();
+    lines_->Browse("", true);
+    ASSERT_TRUE(lines_->Fetch());
+    ASSERT_TRUE(lines_->Fetch());
+    lines_->Delete();
+    std::vector<std::string> rest;
+    while (lines_->Fetch()) rest.push_back(F(*lines_, "ITEM").Value().ToText());
+    EXPECT_EQ(rest, (std::vector<std::string>{"C3", "D4"}));
+    orders_->Insert();
+    EXPECT_EQ(Count("SELECT count(*) FROM TTORDD WHERE ITEM <> 'B2'"), 3);
+}
+
 TEST_F(ViewEngineTest, FailingLineRollsBackHeaderAndLines) {
     orders_->RecordClear();
     F(*orders_, "ORDNUMBER").Put("NEW");
