@@ -12,7 +12,7 @@ namespace platform::office {
 // entries), every stream's chain and size, and the BIFF records of the workbook stream (each
 // inside the stream; sheet names, cell texts, number formats and shared strings inside their
 // records). Throws WorkbookError: kCorrupt naming the first fault found; kNotAWorkbook when no
-// workbook stream is present.
-void RequireSoundXls(const std::string& path, std::string_view bytes);
+// workbook stream is present. Answers the workbook stream.
+std::string RequireSoundXls(const std::string& path, std::string_view bytes);
 
 }  // namespace platform::office
