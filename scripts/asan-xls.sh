@@ -5,4 +5,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset asan >/dev/null
 cmake --build --preset asan --target test_office -j "$(nproc)"
-build/asan/tests/test_office --gtest_filter='*CraftedXls*:XlsStructure*:*BadWorkbooks*:*Fixture*'
+build/asan/tests/test_office --gtest_filter='*CraftedXls*:XlsStructure*:*DamagedXls*:*BadWorkbooks*:*Fixture*'
