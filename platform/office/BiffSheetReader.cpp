@@ -135,7 +135,7 @@ void BiffSheetReader::ReadFormula(const BiffRecord& record) {
     }
     switch (record.U8(6)) {
         case kTextResult:
-            Put(row, column, CellValue());  // checks the cell; its text follows
+            RequireColumn(column);
             formulaText_ = Cell{row, column};
             break;
         case kBoolResult:
@@ -149,8 +149,12 @@ void BiffSheetReader::ReadFormula(const BiffRecord& record) {
     }
 }
 
-void BiffSheetReader::Put(std::uint16_t row, std::uint16_t column, CellValue value) {
+void BiffSheetReader::RequireColumn(std::uint16_t column) {
     if (column >= kSheetColumns) throw BiffFault{"a cell lies past the sheet's last column"};
+}
+
+void BiffSheetReader::Put(std::uint16_t row, std::uint16_t column, CellValue value) {
+    RequireColumn(column);
     if (value.IsEmpty()) return;
     sheet_->SetValue(row + 1, column + 1, std::move(value));
     cellSet_();

@@ -34,6 +34,7 @@ class BiffSheetReader {
     void ReadDimensions(const BiffRecord& record);
     void ReadMulRk(const BiffRecord& record);
     void ReadFormula(const BiffRecord& record);
+    static void RequireColumn(std::uint16_t column);
     void Put(std::uint16_t row, std::uint16_t column, CellValue value);
     CellValue Number(double number, std::uint16_t cellFormat) const;
     CellValue Rk(std::uint32_t rk, std::uint16_t cellFormat) const;

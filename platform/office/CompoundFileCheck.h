@@ -5,8 +5,7 @@
 
 namespace platform::office {
 
-// Checks the structure of an .xls file before any library reads it, so that a damaged or
-// crafted file never reaches code that trusts its lengths and links: the compound-file header
+// Checks the structure of an .xls file before its records are read: the compound-file header
 // (signature, version, byte order, sector sizes), the FAT and DIFAT (every sector inside the
 // file, no chain that loops), the directory (entry types, name lengths, links to existing
 // entries), every stream's chain and size, and the BIFF records of the workbook stream (each
