@@ -5,7 +5,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   libsqlite3-dev sqlite3 libsodium-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libpugixml-dev libzip-dev libxlsxwriter-dev libfreexl-dev
+  libpugixml-dev libzip-dev libxlsxwriter-dev
   qt6-base-dev clang-format python3
 )
 missing=()

@@ -371,11 +371,12 @@ void CheckBiff(std::string_view stream) {
 
 }  // namespace
 
-void RequireSoundXls(const std::string& path, std::string_view bytes) {
+std::string RequireSoundXls(const std::string& path, std::string_view bytes) {
     try {
-        const std::string workbook = CompoundFile(bytes).WorkbookStream();
+        std::string workbook = CompoundFile(bytes).WorkbookStream();
         if (workbook.empty()) throw WorkbookError::ForFile(WorkbookProblem::kNotAWorkbook, path);
         CheckBiff(workbook);
+        return workbook;
     } catch (const Fault& fault) {
         throw WorkbookError::ForFile(WorkbookProblem::kCorrupt, path, fault.what);
     }

@@ -2,11 +2,13 @@
 // workbooks, INI files, JSON texts, browse filters, workbook queries and Delete Items' rule
 // files. A reader may refuse an input with its own error; anything else (a crash, a sanitizer
 // report, an unexpected exception) fails the run. Deterministic for a seed: a failure is
-// replayed with the same --seed and --runs.
+// replayed with the same --seed and --runs. The inputs of <folder>/damaged-xls (files that once
+// crashed a reader) are read as they are first.
 //
 //   fuzz_readers --seed N --runs N <folder of seed workbooks>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -74,16 +76,28 @@ struct Target {
     std::string name;
     std::vector<std::string> seeds;
     Reader read;
+    std::vector<std::string> regressions = {};  // inputs that once failed, read as they are
 };
+
+// The files of a folder with the extension, in name order; none when there is no folder.
+std::vector<std::string> FilesOf(const fs::path& folder, const std::string& extension) {
+    std::vector<fs::path> paths;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        if (it->path().extension() == extension) paths.push_back(it->path());
+    std::sort(paths.begin(), paths.end());
+    std::vector<std::string> files;
+    for (const auto& path : paths) files.push_back(platform::os::ReadWholeFile(path).value_or(""));
+    return files;
+}
 
 std::vector<Target> Targets(const fs::path& data, const fs::path& scratch) {
     std::vector<Target> targets;
     for (const char* extension : {".xls", ".xlsx"}) {
-        Target workbook{std::string("workbook") + extension, {}, {}};
-        for (const auto& entry : fs::directory_iterator(data)) {
-            if (entry.path().extension() == extension)
-                workbook.seeds.push_back(platform::os::ReadWholeFile(entry.path()).value_or(""));
-        }
+        Target workbook{std::string("workbook") + extension,
+                        FilesOf(data, extension),
+                        {},
+                        FilesOf(data / (std::string("damaged-") + (extension + 1)), extension)};
         const std::string path = (scratch / (std::string("input") + extension)).string();
         workbook.read = [path](const std::string& input) {
             std::ofstream(path, std::ios::binary | std::ios::trunc) << input;
@@ -137,6 +151,19 @@ std::vector<Target> Targets(const fs::path& data, const fs::path& scratch) {
     return targets;
 }
 
+// Whether the target read the input or refused it with its own error; anything else is told.
+bool ReadsOrRefuses(const Target& target, const std::string& input) {
+    try {
+        target.read(input);
+    } catch (const platform::PlatformError&) {
+        // Refused with the reader's own error: what bad input should get.
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: unexpected %s\n", target.name.c_str(), e.what());
+        return false;
+    }
+    return true;
+}
+
 int Run(unsigned seed, long runs, const fs::path& data) {
     char pattern[] = "/tmp/qzfuzzXXXXXX";
     if (mkdtemp(pattern) == nullptr) return 2;
@@ -148,22 +175,23 @@ int Run(unsigned seed, long runs, const fs::path& data) {
             ++failures;
             continue;
         }
+        for (std::size_t i = 0; i < target.regressions.size(); ++i) {
+            if (!ReadsOrRefuses(target, target.regressions[i])) {
+                std::fprintf(stderr, "%s regression input %zu failed\n", target.name.c_str(), i);
+                ++failures;
+            }
+        }
         std::mt19937 random(seed);
         for (long run = 0; run < runs; ++run) {
             const std::string& seedInput =
                 target.seeds[static_cast<std::size_t>(run) % target.seeds.size()];
-            const std::string input = Mutate(seedInput, random);
-            try {
-                target.read(input);
-            } catch (const platform::PlatformError&) {
-                // Refused with the reader's own error: what bad input should get.
-            } catch (const std::exception& e) {
-                std::fprintf(stderr, "%s run %ld: unexpected %s\n", target.name.c_str(), run,
-                             e.what());
+            if (!ReadsOrRefuses(target, Mutate(seedInput, random))) {
+                std::fprintf(stderr, "%s run %ld failed\n", target.name.c_str(), run);
                 ++failures;
             }
         }
-        std::printf("%s: %ld inputs\n", target.name.c_str(), runs);
+        std::printf("%s: %zu regression inputs, %ld mutated inputs\n", target.name.c_str(),
+                    target.regressions.size(), runs);
     }
     std::error_code ignored;
     fs::remove_all(scratch, ignored);

@@ -14,7 +14,7 @@
 #include "testsupport/ScratchFolder.h"
 
 // Crafted .xls files, made by damaging a sound one: the structural check refuses each before
-// FreeXL reads it.
+// the reader reads it.
 namespace platform::office {
 namespace {
 
