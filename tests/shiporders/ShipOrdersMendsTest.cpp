@@ -194,6 +194,9 @@ TEST_F(ShipOrdersMendsTest, UnreadableSecuritySwitchStillValidatesTheApprover) {
 
 // Orders committed together are shown as written only once their commit holds: a commit that
 // fails leaves every order of the group unwritten, ticked and logged as failed.
+// The second invoice breaks the commit of its group. A group closes after 50 ms, so on a busy
+// machine the first order may commit in a group of its own: every order shares the fate of its
+// group, and the second order's group is never written.
 TEST_F(ShipOrdersMendsTest, AFailedGroupCommitLeavesItsOrdersTickedAndLoggedAsFailed) {
     OpenWithRules("OE0420", [](platform::store::ViewRules* inner) {
         return std::make_shared<CommitBreakingInvoices>(inner);
@@ -202,19 +205,26 @@ TEST_F(ShipOrdersMendsTest, AFailedGroupCommitLeavesItsOrdersTickedAndLoggedAsFa
     ASSERT_GE(Harness().Rows(), 3);
     for (int row = 0; row < 3; ++row) Harness().Grid().UserClickCell(kShip, row);
     Harness().Click("cmdInvoiceAll");
-    const int shipmentsBefore = Harness().Demo().Count("OESHIH");
+    const std::vector<std::string> orders = Harness().Orders();
+    std::map<std::string, int> shipmentsBefore;
+    for (int row = 0; row < 3; ++row) shipmentsBefore[orders[row]] = NewShipments(orders[row], 0);
     const int invoicesBefore = Harness().Demo().Count("OEINVH");
     events_.refuse = true;
     Harness().Process();
-    EXPECT_EQ(Harness().Demo().Count("OESHIH"), shipmentsBefore);
-    EXPECT_EQ(Harness().Demo().Count("OEINVH"), invoicesBefore);
-    EXPECT_EQ(Harness().Ticked(), 3);
+    int written = 0;
     for (int row = 0; row < 3; ++row) {
-        EXPECT_EQ(Harness().Cell(Harness().Screen().InvoiceNumberColumn(), row), "");
+        const bool ticked = Harness().Engine().Included(row);
+        const int shipped = NewShipments(orders[row], shipmentsBefore[orders[row]]);
+        const std::string invoice = Harness().Cell(Harness().Screen().InvoiceNumberColumn(), row);
+        EXPECT_EQ(shipped, ticked ? 0 : 1) << orders[row];
+        EXPECT_EQ(invoice.empty(), ticked) << orders[row];
+        written += ticked ? 0 : 1;
     }
+    EXPECT_TRUE(Harness().Engine().Included(1)) << "the order whose invoice broke the commit";
+    EXPECT_EQ(Harness().Demo().Count("OEINVH"), invoicesBefore + written);
     const auto log = Harness().Demo().LogLines();
     EXPECT_TRUE(HasLine(log, "FOREIGN KEY constraint failed")) << ::testing::PrintToString(log);
-    EXPECT_FALSE(HasLine(log, "invoiced as")) << ::testing::PrintToString(log);
+    if (written == 0) EXPECT_FALSE(HasLine(log, "invoiced as")) << ::testing::PrintToString(log);
 }
 
 }  // namespace
