@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "frame/AccpacConnection.h"
 #include "range/RangeServices.h"
@@ -21,6 +22,7 @@ class ConnectionRunLog : public RangeLog {
                   const std::string& sLogEntry) override {
         connection_->WriteLog(iLevel, sLogFile, sLogEntry);
     }
+    std::vector<std::string> LogFileLines(const std::string& sLogFile) override;
 
   private:
     AccpacConnection* connection_;

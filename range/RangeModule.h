@@ -273,6 +273,10 @@ class RangeModule {
     void HoldLog() { log_.HoldLog(); }
     void ReleaseLog() { log_.ReleaseLog(); }
     void DropHeldLog() { log_.DropHeldLog(); }
+    void SetLogJournal(platform::store::Database* db) { log_.SetLogJournal(db); }
+    void JournalHeldLog() { log_.JournalHeldLog(); }
+    void LogDocument(const std::function<void()>& write) { log_.LogDocument(write); }
+    void TidyLog() { log_.TidyLog(); }
 
     // An application text; empty without resources.
     std::string ResApp(long number) const;

@@ -1,10 +1,16 @@
 #include "range/RangeRunLog.h"
 
+#include <map>
+#include <optional>
+
 #include "frame/AccpacConnection.h"
+#include "frame/RunLog.h"
 #include "platform/erp/FieldFormatter.h"
 #include "platform/erp/Locale.h"
 #include "platform/erp/Session.h"
 #include "platform/os/ThisProgram.h"
+#include "platform/store/Database.h"
+#include "platform/store/Transaction.h"
 #include "platform/ui/AccpacFieldEditControl.h"
 #include "platform/ui/ComboBox.h"
 #include "range/RangeContext.h"
@@ -25,6 +31,29 @@ std::string ScreenName(const AccpacConnection* connection) {
     return connection->ResUI()->LoadString(RangeTexts::kScreenName);
 }
 
+// Whether a line of the file carries the entry at the level (after its date and time).
+bool Carries(const std::string& written, const RunLogJournal::Line& line) {
+    return written.ends_with(" " + RunLog::Indent(line.level) + RunLog::OneLine(line.text));
+}
+
+// How many of the first journalled lines the file holds already: from the last line that
+// carries the first one, each next one found further on (other programs' lines may lie
+// between). A lone first line may be an older run's: it counts only with the whole journal.
+size_t LinesAlreadyWritten(const std::vector<std::string>& written,
+                           const std::vector<const RunLogJournal::Line*>& lines) {
+    if (lines.empty()) return 0;
+    size_t at = written.size();
+    while (at > 0 && !Carries(written[at - 1], *lines.front())) --at;
+    if (at == 0) return 0;
+    size_t found = 1;
+    for (; found < lines.size(); ++found) {
+        while (at < written.size() && !Carries(written[at], *lines[found])) ++at;
+        if (at == written.size()) break;
+        ++at;
+    }
+    return found == 1 && lines.size() > 1 ? 0 : found;
+}
+
 }  // namespace
 
 RangeRunLog::RangeRunLog(RangeContext& context, RangeFilterBuilder& filter)
@@ -32,7 +61,7 @@ RangeRunLog::RangeRunLog(RangeContext& context, RangeFilterBuilder& filter)
 
 void RangeRunLog::LogAppend(std::int16_t iLogLevel, const std::string& sMessage) {
     if (holding_) {
-        held_.emplace_back(iLogLevel, sMessage);
+        held_.push_back({iLogLevel, cx_.logFile, sMessage});
         return;
     }
     if (cx_.services.log != nullptr) cx_.services.log->WriteLog(iLogLevel, cx_.logFile, sMessage);
@@ -40,17 +69,100 @@ void RangeRunLog::LogAppend(std::int16_t iLogLevel, const std::string& sMessage)
 
 void RangeRunLog::ReleaseLog() {
     holding_ = false;
-    std::vector<std::pair<std::int16_t, std::string>> lines = std::move(held_);
+    std::vector<HeldLine> lines = std::move(held_);
     held_.clear();
-    for (const auto& [level, line] : lines) LogAppend(level, line);
+    if (cx_.services.log != nullptr) {
+        for (const HeldLine& line : lines)
+            cx_.services.log->WriteLog(line.level, line.file, line.text);
+    }
+    journal_.Appended();
 }
 
 void RangeRunLog::DropHeldLog() {
     holding_ = false;
     held_.clear();
+    journal_.Forget();
+}
+
+void RangeRunLog::JournalHeldLog() {
+    if (journalDb_ == nullptr) return;
+    std::vector<RunLogJournal::Line> lines;
+    lines.reserve(held_.size());
+    for (const HeldLine& line : held_) lines.push_back({line.file, line.level, line.text});
+    journal_.Keep(*journalDb_, lines);
+}
+
+void RangeRunLog::LogDocument(const std::function<void()>& write) {
+    if (journalDb_ == nullptr) {
+        write();
+        return;
+    }
+    std::optional<platform::store::Transaction> document;
+    try {
+        document.emplace(*journalDb_);
+    } catch (...) {
+        write();  // the document waits for the database on its own, as it would
+        return;
+    }
+    HoldLog();
+    try {
+        write();
+    } catch (...) {
+        DropHeldLog();
+        throw;
+    }
+    if (!journalDb_->InTransaction()) {
+        ReleaseLog();  // SQLite gave the transaction up: nothing was written
+        return;
+    }
+    try {
+        JournalHeldLog();
+        document->Commit();
+    } catch (...) {
+        DropHeldLog();
+        throw;
+    }
+    ReleaseLog();
+}
+
+void RangeRunLog::CatchUpLog() {
+    if (journalDb_ == nullptr) return;
+    try {
+        const std::vector<RunLogJournal::Line> lines = journal_.LeftOver(*journalDb_);
+        AppendLeftOver(lines);
+        journal_.Appended();
+        journal_.Tidy(*journalDb_);
+    } catch (...) {
+        journal_.Forget();  // stays in the journal for the next time
+    }
+}
+
+void RangeRunLog::TidyLog() {
+    if (journalDb_ == nullptr) return;
+    try {
+        journal_.Tidy(*journalDb_);
+    } catch (...) {
+        // Removed by a later run.
+    }
+}
+
+// Lines of one file, in journal order; those the file already ends with, in that order, are not
+// written again.
+void RangeRunLog::AppendLeftOver(const std::vector<RunLogJournal::Line>& lines) {
+    RangeLog* log = cx_.services.log;
+    if (log == nullptr) return;
+    std::map<std::string, std::vector<const RunLogJournal::Line*>> byFile;
+    for (const auto& line : lines) byFile[line.file].push_back(&line);
+    for (const auto& [file, fileLines] : byFile) {
+        const std::vector<std::string> written = log->LogFileLines(file);
+        const size_t skip = LinesAlreadyWritten(written, fileLines);
+        for (size_t i = skip; i < fileLines.size(); ++i)
+            log->WriteLog(fileLines[i]->level, file, fileLines[i]->text);
+    }
 }
 
 void RangeRunLog::LogHeader(std::int16_t iLogLevel) {
+    CatchUpLog();
     errorsReported_ = 0;
     LogAppend(iLogLevel, Globals::FormatStringEscaped(cx_.ResApp(RangeTexts::kTitleLine),
                                                       ScreenName(cx_.connection)));

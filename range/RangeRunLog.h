@@ -1,11 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/base/ErrorStack.h"
+#include "range/RunLogJournal.h"
+
+namespace platform::store {
+class Database;
+}
 
 namespace platform::ui {
 class AccpacFieldEditControl;
@@ -37,16 +43,41 @@ class RangeRunLog {
     void ReleaseLog();
     void DropHeldLog();
 
+    // The company database whose journal keeps the lines naming documents until they are in
+    // the file (none: nothing is journalled). It must outlive the log or be replaced.
+    void SetLogJournal(platform::store::Database* db) { journalDb_ = db; }
+    // Inside the transaction about to commit what the held lines name: journals them there.
+    void JournalHeldLog();
+    // Runs `write` (one document written and logged) in a transaction of the journal's
+    // database: its lines are journalled there and written to the file once it commits. When
+    // `write` throws or the commit fails, nothing is kept, its lines are dropped and the
+    // exception goes on.
+    void LogDocument(const std::function<void()>& write);
+    // Appends the lines a process that ended left in the journal (those already in their file
+    // are not written again) and removes from the journal the lines that are in their files.
+    // Best effort: what fails stays for the next time.
+    void CatchUpLog();
+    void TidyLog();
+
   private:
+    struct HeldLine {
+        std::int16_t level;
+        std::string file;
+        std::string text;
+    };
+
     std::string LogValue(const platform::ui::AccpacFieldEditControl& control) const;
     std::string RangeLine(int index) const;
+    void AppendLeftOver(const std::vector<RunLogJournal::Line>& lines);
 
     RangeContext& cx_;
     RangeModuleSetup& setup_;
     RangeFilterBuilder& filter_;
     std::int32_t errorsReported_ = 0;
     bool holding_ = false;
-    std::vector<std::pair<std::int16_t, std::string>> held_;
+    std::vector<HeldLine> held_;
+    platform::store::Database* journalDb_ = nullptr;
+    RunLogJournal journal_;
 };
 
 }  // namespace qz

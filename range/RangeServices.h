@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/base/Variant.h"
 
@@ -40,6 +41,8 @@ class RangeLog {
     // cannot be written is lost without a message.
     virtual void WriteLog(std::int16_t iLevel, const std::string& sLogFile,
                           const std::string& sLogEntry) = 0;
+    // The lines of the file as written (without line ends); none when it cannot be read.
+    virtual std::vector<std::string> LogFileLines(const std::string& /*sLogFile*/) { return {}; }
 };
 
 // What a range engine is given by its screen; none is owned and any may be missing.

@@ -1,6 +1,9 @@
 #include "platform/os/ThisProgram.h"
 
+#include <signal.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 namespace platform::os {
 
@@ -11,5 +14,10 @@ std::string ComputerName() {
 }
 
 long ProcessId() { return static_cast<long>(::getpid()); }
+
+bool ProcessRunning(long id) {
+    if (id <= 0) return false;
+    return ::kill(static_cast<pid_t>(id), 0) == 0 || errno != ESRCH;
+}
 
 }  // namespace platform::os

@@ -3,6 +3,7 @@
 #include "frame/AccpacConnection.h"
 #include "frame/FormHelpers.h"
 #include "platform/erp/Locale.h"
+#include "platform/store/CompanyDatabase.h"
 #include "platform/store/View.h"
 #include "platform/ui/CheckBox.h"
 #include "range/CheckBoxOptions.h"
@@ -65,8 +66,10 @@ void ApplyDocumentsScreen::ProcessApplications() {
     if (!choices) return;
     SaveOptions();
     ReceiptBatchViews views{HeldView("AR0041"), HeldView("AR0042"), HeldView("AR0044")};
+    if (views.entries != nullptr) range_->SetLogJournal(&views.entries->Company().Db());
     const ReceiptRunResult result =
         ReceiptBatchRun(views, model_).ProcessApplications(*choices, RunCallbacks(*choices));
+    range_->TidyLog();
     if (result.batchNumber != 0) ShowPendingAmounts();
     ShowRunResult(result);
 }
@@ -105,6 +108,7 @@ ReceiptRunCallbacks ApplyDocumentsScreen::RunCallbacks(const BatchChoices& choic
                           Globals::FormatString(UI(applytext::kRunFailed), failure));
     };
     callbacks.logTrailer = [this](int level, bool errors) { WriteLogTrailer(level, errors); };
+    callbacks.document = [this](const std::function<void()>& write) { range_->LogDocument(write); };
     return callbacks;
 }
 

@@ -57,6 +57,8 @@ class ReceiptBatchRun::Run {
 
   private:
     bool CreateApplyEntry(int level, cDocument& from);
+    void InsertEntry(const cDocument& from, const std::vector<ApplyLine>& lines);
+    void Document(const std::function<void()>& write);
     std::vector<ApplyLine> LinesOf(const cDocument& from) const;
     void WriteLine(const ApplyLine& line);
     void Written(cDocument& from, const std::vector<ApplyLine>& lines);
@@ -82,17 +84,27 @@ class ReceiptBatchRun::Run {
 // batch is left behind.
 void ReceiptBatchRun::Run::Start() {
     if (callbacks_.logHeader) callbacks_.logHeader(0);
-    platform::store::Transaction whole(batches_.Company().Db());
-    Put(batches_, kBatchType, std::string("CA"));
-    batches_.RecordGenerate(true);
-    Put(batches_, kBatchDate, Variant::FromDate(choices_.entryDate));
-    Put(batches_, kBatchDescription, choices_.batchDescription);
-    batches_.Update();
-    const auto batch =
-        static_cast<std::int32_t>(batches_.GetFields().ByNumber(kBatchNumber).Value().ToInt64());
-    if (callbacks_.batchCreated) callbacks_.batchCreated(0, batch);
-    whole.Commit();
-    result_.batchNumber = batch;
+    Document([&] {
+        platform::store::Transaction whole(batches_.Company().Db());
+        Put(batches_, kBatchType, std::string("CA"));
+        batches_.RecordGenerate(true);
+        Put(batches_, kBatchDate, Variant::FromDate(choices_.entryDate));
+        Put(batches_, kBatchDescription, choices_.batchDescription);
+        batches_.Update();
+        const auto batch = static_cast<std::int32_t>(
+            batches_.GetFields().ByNumber(kBatchNumber).Value().ToInt64());
+        if (callbacks_.batchCreated) callbacks_.batchCreated(0, batch);
+        whole.Commit();
+        result_.batchNumber = batch;
+    });
+}
+
+void ReceiptBatchRun::Run::Document(const std::function<void()>& write) {
+    if (callbacks_.document) {
+        callbacks_.document(write);
+    } else {
+        write();
+    }
 }
 
 void ReceiptBatchRun::Run::WriteEntries(const std::vector<cDocument*>& documents) {
@@ -130,25 +142,39 @@ void ReceiptBatchRun::Run::Failed(const std::string& failure) {
 
 // The entry with its lines, inserted in one piece; false after its errors are logged.
 bool ReceiptBatchRun::Run::CreateApplyEntry(int level, cDocument& from) {
-    if (callbacks_.entryStarted) callbacks_.entryStarted(level, from);
     const std::vector<ApplyLine> lines = LinesOf(from);
+    bool written = false;
+    const auto write = [&] {
+        if (callbacks_.entryStarted) callbacks_.entryStarted(level, from);
+        try {
+            InsertEntry(from, lines);
+            written = true;
+        } catch (const std::exception&) {
+            if (callbacks_.logErrors) callbacks_.logErrors(level + 1);
+        }
+    };
+    // The entry's line reaches the log with the entry's commit.
     try {
-        entries_.RecordGenerate(false);
-        Put(entries_, kEntryType, kApplyDocument);
-        Put(entries_, kEntryCustomer, from.idcust);
-        Put(entries_, kEntryDocument, from.idinvc);
-        Put(entries_, kEntryDescription, choices_.entryDescription);
-        Put(entries_, kEntryDate, Variant::FromDate(choices_.entryDate));
-        Put(entries_, kEntryCommand, std::int16_t{0});
-        entries_.Process();
-        for (const ApplyLine& line : lines) WriteLine(line);
-        entries_.Insert();
+        Document(write);
     } catch (const std::exception&) {
+        written = false;
         if (callbacks_.logErrors) callbacks_.logErrors(level + 1);
-        return false;
     }
-    Written(from, lines);
-    return true;
+    if (written) Written(from, lines);
+    return written;
+}
+
+void ReceiptBatchRun::Run::InsertEntry(const cDocument& from, const std::vector<ApplyLine>& lines) {
+    entries_.RecordGenerate(false);
+    Put(entries_, kEntryType, kApplyDocument);
+    Put(entries_, kEntryCustomer, from.idcust);
+    Put(entries_, kEntryDocument, from.idinvc);
+    Put(entries_, kEntryDescription, choices_.entryDescription);
+    Put(entries_, kEntryDate, Variant::FromDate(choices_.entryDate));
+    Put(entries_, kEntryCommand, std::int16_t{0});
+    entries_.Process();
+    for (const ApplyLine& line : lines) WriteLine(line);
+    entries_.Insert();
 }
 
 // The document's non-zero applications to the schedules of its customer (or of the members

@@ -38,6 +38,9 @@ struct ReceiptRunCallbacks {
     std::function<void(int level)> logErrors;
     std::function<void(int level, const std::string& failure)> runFailed;  // screen text 1001
     std::function<void(int level, bool errors)> logTrailer;
+    // Runs the writing of the batch or of one entry with the lines that log it, which are kept
+    // with its commit; when missing it is written directly.
+    std::function<void(const std::function<void()>& write)> document;
 };
 
 enum class ReceiptRunEnding {

@@ -98,13 +98,20 @@ CreditNoteOutcome CreditNoteRun::CreateCreditNote(std::int16_t level,
         BuildCreditNote(invoice);
         View& header = setup_.header;
         if (FieldOf(header, kLinesToCredit).Value().ToDecimal().Sign() > 0) {
-            header.Insert();
-            LogSessionMessages(level + 1);
             CreditNoteOutcome outcome = OutcomeFor(invoice, Kind::Credited);
-            const std::string number = FieldOf(header, kCreditNoteNumber).Value().ToText();
-            outcome.creditNote = std::string(platform::TrimRight(number));
-            Log(level, Globals::FormatString(setup_.texts.credited, outcome.creditNote,
-                                             invoice.customer, invoice.invoiceNumber));
+            const auto insert = [&] {
+                header.Insert();
+                LogSessionMessages(level + 1);
+                const std::string number = FieldOf(header, kCreditNoteNumber).Value().ToText();
+                outcome.creditNote = std::string(platform::TrimRight(number));
+                Log(level, Globals::FormatString(setup_.texts.credited, outcome.creditNote,
+                                                 invoice.customer, invoice.invoiceNumber));
+            };
+            if (setup_.hooks.document) {
+                setup_.hooks.document(insert);
+            } else {
+                insert();
+            }
             return outcome;
         }
         Log(level + 1, setup_.texts.nothingToCredit);

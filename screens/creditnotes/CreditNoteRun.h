@@ -109,6 +109,9 @@ struct CreditNoteRunHooks {
     std::function<bool(int row)> stillTicked;
     // After each invoice worked (a credited row is unticked by the screen).
     std::function<void(const CreditNoteOutcome& outcome)> invoiceDone;
+    // Runs the insert of a credit note and the lines that log it, which are kept with its
+    // commit; when missing the insert runs directly.
+    std::function<void(const std::function<void()>& insert)> document;
 };
 
 // Creates one Order Entry credit note per ticked invoice through the credit-note header

@@ -1,6 +1,8 @@
 #include "frame/AccpacConnection.h"
 #include "platform/base/Text.h"
 #include "platform/erp/Locale.h"
+#include "platform/store/CompanyDatabase.h"
+#include "platform/store/View.h"
 #include "platform/ui/AccpacFieldEditControl.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/MessageBoxService.h"
@@ -67,7 +69,9 @@ void CreditNotesScreen::CreateCreditNotes() {
     SaveOptions();
     const std::vector<CreditNoteInvoice> invoices = TickedInvoices();
     CreditNoteRun run(RunSetup());
+    range_->SetLogJournal(&CreditNoteHeader()->Company().Db());
     const CreditNoteRunResult result = run.Run(invoices);
+    range_->TidyLog();
     if (result.end == CreditNoteRunResult::End::Cancelled) return;
     range_->SetRecordsIncluded({});
     ShowRunSummary(result.end);
@@ -119,6 +123,7 @@ CreditNoteRun::Setup CreditNotesScreen::RunSetup() {
     hooks.invoiceDone = [this](const CreditNoteOutcome& outcome) {
         if (outcome.Done()) range_->SetIncluded(RangeModule::ColumnInclude(), outcome.row, false);
     };
+    hooks.document = [this](const std::function<void()>& insert) { range_->LogDocument(insert); };
     return CreditNoteRun::Setup{*CreditNoteHeader(), *CreditNoteDetail(), RunOptions(), RunTexts(),
                                 std::move(hooks)};
 }

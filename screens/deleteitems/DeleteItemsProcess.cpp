@@ -1,4 +1,5 @@
 #include "platform/os/TextCase.h"
+#include "platform/store/CompanyDatabase.h"
 #include "platform/store/View.h"
 #include "platform/ui/AccpacFieldEditControl.h"
 #include "platform/ui/AccpacGrid.h"
@@ -99,6 +100,7 @@ void DeleteItemsScreen::DeleteSelectedItems() {
     std::string kept;
     try {
         SaveSettings();
+        range_->SetLogJournal(&ItemView().Company().Db());
         WriteLogHeader(0);
         kept = lblRecordsSelected_->Caption();
         probe_.reset();
@@ -112,7 +114,10 @@ void DeleteItemsScreen::DeleteSelectedItems() {
         std::vector<int> rows;
         for (int i = 0; i < selected->Count(); ++i) rows.push_back(selected->KeyAt(i).ToInt32());
         for (int row : rows) {
-            if (CheckCancel()) return;
+            if (CheckCancel()) {
+                range_->TidyLog();
+                return;
+            }
             range_->SetActiveCell(RangeModule::ColumnInclude(), row, false);
             YieldToMessageLoop();
             if (!range_->Included(row)) continue;
@@ -120,12 +125,14 @@ void DeleteItemsScreen::DeleteSelectedItems() {
                 range_->SetIncluded(RangeModule::ColumnInclude(), row, false);
         }
         range_->SetRecordsIncluded(kept);
+        range_->TidyLog();
         ShowLogFooter(0);
         RemoveGoneRows();
     } catch (...) {
         const platform::PlatformError failure = platform::CurrentError(Constants().className);
         range_->SetRecordsIncluded(kept);
         range_->LogAppend(0, Globals::FormatStringEscaped(UI(kRunFailed), failure.Description()));
+        range_->TidyLog();
         ShowLogFooter(0);
     }
 }
@@ -137,6 +144,16 @@ bool DeleteItemsScreen::DeleteItem(std::int16_t level, const ProbeItem& row,
     const std::string& item = row.formatted;
     range_->SetRecordsIncluded(Globals::FormatStringEscaped(App(26061), title, item));
     range_->LogAppend(level, lblRecordsSelected_->Caption());
+    bool deleted = false;
+    // The deletion's lines are kept with its commit.
+    range_->LogDocument([&] { deleted = DeleteAndLog(level, row, deletion); });
+    return deleted;
+}
+
+bool DeleteItemsScreen::DeleteAndLog(std::int16_t level, const ProbeItem& row,
+                                     ItemDeletion& deletion) {
+    const std::string title = ItemColumnTitle();
+    const std::string& item = row.formatted;
     const ItemDeletionOutcome outcome = deletion.Delete(row.item);
     const auto detail = static_cast<std::int16_t>(level + 1);
     LogProbeRefusals(detail);

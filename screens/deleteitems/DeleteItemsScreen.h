@@ -123,6 +123,7 @@ class DeleteItemsScreen : public RangeScreenControl {
     bool AskYesNo(const std::string& text);
     void DeleteSelectedItems();
     bool DeleteItem(std::int16_t level, const ProbeItem& row, ItemDeletion& deletion);
+    bool DeleteAndLog(std::int16_t level, const ProbeItem& row, ItemDeletion& deletion);
     std::string InUseText(const ProbeResult& probe, const std::string& item);
     void LogProbeRefusals(std::int16_t level);
     void RemoveGoneRows();

@@ -1,3 +1,4 @@
+#include "platform/store/CompanyDatabase.h"
 #include "platform/store/View.h"
 #include "platform/ui/AccpacFieldEditControl.h"
 #include "platform/ui/CheckBox.h"
@@ -48,12 +49,15 @@ void ShipOrdersScreen::ProcessOrders() {
     std::string kept;
     try {
         SaveSettings();
+        if (!shipmentViews_.empty())
+            applOE_->SetLogJournal(&shipmentViews_.front()->Company().Db());
         WriteLogHeader(0);
         kept = lblRecordsSelected_->Caption();
         const DictionaryPtr selected = applOE_->RowsSelected();
         std::vector<int> rows;
         for (int i = 0; i < selected->Count(); ++i) rows.push_back(selected->KeyAt(i).ToInt32());
         const auto outcomes = Run().ProcessRows(rows, [this] { return CheckCancel(); });
+        applOE_->TidyLog();
         if (!outcomes.empty() && outcomes.back().kind == ShipOrderOutcome::Kind::Cancelled) return;
         applOE_->SetRecordsIncluded(kept);
         // Every ticked row was worked through: the run finished, whatever was asked meanwhile.
@@ -63,6 +67,7 @@ void ShipOrdersScreen::ProcessOrders() {
         const platform::PlatformError failure = platform::CurrentError(Constants().className);
         applOE_->SetRecordsIncluded(kept);
         applOE_->LogAppend(0, Globals::FormatStringEscaped(UI(1010), failure.Description()));
+        applOE_->TidyLog();
         ShowLogFooter(0, false);
     }
 }

@@ -30,7 +30,7 @@ ShippingRun::ShippingRun(Setup setup, OrderShipper shipper)
     : setup_(std::move(setup)), shipper_(std::move(shipper)) {}
 
 ShipOrderOutcome ShippingRun::ShipRow(std::int16_t level, int row) {
-    const ShipOrderOutcome outcome = ShipAndLog(level, row);
+    const ShipOrderOutcome outcome = ShipAndJournal(level, row);
     ShowInvoice(row, outcome);
     return outcome;
 }
@@ -58,6 +58,13 @@ ShipOrderOutcome ShippingRun::ShipAndLog(std::int16_t level, int row) {
             Globals::FormatStringEscaped(texts.busy, texts.result.orderDescription, order));
     }
     engine.LogErrors(deeper);
+    return outcome;
+}
+
+// ShipAndLog on its own: the lines are kept with the order's commit.
+ShipOrderOutcome ShippingRun::ShipAndJournal(std::int16_t level, int row) {
+    ShipOrderOutcome outcome;
+    setup_.engine.LogDocument([&] { outcome = ShipAndLog(level, row); });
     return outcome;
 }
 
@@ -91,7 +98,7 @@ bool ShippingRun::Ticked(int row) {
 }
 
 ShipOrderOutcome ShippingRun::ShipAndShow(int row) {
-    ShipOrderOutcome outcome = ShipAndLog(0, row);
+    ShipOrderOutcome outcome = ShipAndJournal(0, row);
     ShowDone(row, outcome);
     return outcome;
 }
@@ -142,8 +149,14 @@ void ShippingRun::EndGroup(platform::store::CommitGroup& group, std::vector<Wait
                            std::vector<ShipOrderOutcome>& outcomes) {
     if (waiting.empty()) return;
     platform::PlatformError failure;
+    // The orders' lines are journalled with them: a program ended after the commit loses none.
     if (!platform::GuardedStep(
-            kSource, [&] { group.Commit(); }, &failure)) {
+            kSource,
+            [&] {
+                setup_.engine.JournalHeldLog();
+                group.Commit();
+            },
+            &failure)) {
         LoseGroup(waiting, outcomes, failure.Description());
         return;
     }

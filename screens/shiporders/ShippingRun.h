@@ -86,6 +86,7 @@ class ShippingRun {
 
     bool Ticked(int row);
     ShipOrderOutcome ShipAndLog(std::int16_t level, int row);
+    ShipOrderOutcome ShipAndJournal(std::int16_t level, int row);
     ShipOrderOutcome ShipAndShow(int row);
     std::string OrderOf(int row) const;
     void ShowInvoice(int row, const ShipOrderOutcome& outcome);

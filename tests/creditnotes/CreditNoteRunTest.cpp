@@ -124,8 +124,10 @@ TEST_F(CreditNoteTest, BrokenRunWritesTheFailedTrailerNotTheCancelledOne) {
               broken = true;
               throw std::runtime_error("log file is gone");
           },
-          [&broken] { return broken; }, [](int) { return true; },
-          [](const CreditNoteOutcome&) {}}});
+          [&broken] { return broken; },
+          [](int) { return true; },
+          [](const CreditNoteOutcome&) {},
+          {}}});
     const CreditNoteRunResult result = failing.Run({Row(1, "INV1")});
     EXPECT_EQ(result.end, End::Broken);
     EXPECT_TRUE(Logged("Run failed: log file is gone"));

@@ -35,11 +35,13 @@ int ScreenDeskRun::Run(const std::string& script) { return Run(script, user_); }
 int ScreenDeskRun::Run(const std::string& script, const std::string& user) {
     const fs::path path = Folder() / "script.qzs";
     std::ofstream(path) << script;
+    std::vector<std::string> environment{"QZ_PASSWORD=" + demo::DemoPassword(), kPath};
+    environment.insert(environment.end(), environment_.begin(), environment_.end());
     const ProgramRun run =
         RunProgram(Program(),
                    {"run", "--root", demo_.Root(), "--company", demo::DemoInstaller::kCompanyId,
                     "--user", user, "--ui", ui_, "--script", path.string()},
-                   {"QZ_PASSWORD=" + demo::DemoPassword(), kPath}, Folder());
+                   environment, Folder());
     out_ = run.out + run.err;
     return run.exitCode;
 }

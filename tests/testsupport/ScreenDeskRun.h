@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "testsupport/DemoTemplate.h"
 
@@ -22,6 +24,8 @@ class ScreenDeskRun {
     int Run(const std::string& script);
     // The same as another user of the company.
     int Run(const std::string& script, const std::string& user);
+    // NAME=value entries that the next runs get besides the password and the path.
+    void SetEnvironment(std::vector<std::string> extra) { environment_ = std::move(extra); }
     const std::string& Out() const { return out_; }
     // While Run plays in another thread: whether qzdesk has printed `part` so far.
     bool PrintedSoFar(const std::string& part) const;
@@ -44,6 +48,7 @@ class ScreenDeskRun {
     std::string user_;
     DemoCopy demo_;
     std::string out_;
+    std::vector<std::string> environment_;
 };
 
 // The text of the demo script demo/<name>.qzs of the project ("" without the project folder).
