@@ -224,7 +224,9 @@ TEST_F(ShipOrdersMendsTest, AFailedGroupCommitLeavesItsOrdersTickedAndLoggedAsFa
     EXPECT_EQ(Harness().Demo().Count("OEINVH"), invoicesBefore + written);
     const auto log = Harness().Demo().LogLines();
     EXPECT_TRUE(HasLine(log, "FOREIGN KEY constraint failed")) << ::testing::PrintToString(log);
-    if (written == 0) EXPECT_FALSE(HasLine(log, "invoiced as")) << ::testing::PrintToString(log);
+    if (written == 0) {
+        EXPECT_FALSE(HasLine(log, "invoiced as")) << ::testing::PrintToString(log);
+    }
 }
 
 }  // namespace
