@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <sstream>
 
+#include "DemoWindowTest.h"
 #include "demo/DemoInstaller.h"
 #include "demo/SystemSeed.h"
 #include "desktop/ErpSignOn.h"
@@ -26,24 +27,7 @@
 namespace qz::desktop::qt {
 namespace {
 
-class CreditNotesWindowTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        demo_ = std::make_unique<testsupport::DemoCopy>();
-        root_ = demo_->Root();
-        platform::business::RegisterBusinessRules(
-            rules_, {qz::MakeCreditApproverCheck(platform::erp::Installation(root_),
-                                                 demo::DemoInstaller::kCompanyId)});
-        ScreenControlHost::RegisterScreens(controls_, [this](const DeskContext& context) {
-            return qz::MakeErpScreenServices(context.root, context.ui, {}, &rules_);
-        });
-    }
-    std::unique_ptr<testsupport::DemoCopy> demo_;
-    std::string root_;
-    platform::store::RuleRegistry rules_;
-    ControlRegistry controls_;
-    std::ostringstream err_;
-};
+class CreditNotesWindowTest : public testing::DemoWindowTest {};
 
 TEST_F(CreditNotesWindowTest, ReturnTypeIsADropDownOfItsThreeEntries) {
     platform::os::FixedClock clock(platform::MakeDate(2026, 12, 17), 120000);

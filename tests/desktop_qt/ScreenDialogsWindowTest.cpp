@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "DemoWindowTest.h"
 #include "demo/DemoInstaller.h"
 #include "demo/SystemSeed.h"
 #include "desktop/ErpSignOn.h"
@@ -124,34 +125,8 @@ std::string Joined(const std::vector<std::string>& parts) {
     return text;
 }
 
-class ScreenDialogsWindowTest : public ::testing::Test {
+class ScreenDialogsWindowTest : public testing::DemoWindowTest {
   protected:
-    void SetUp() override {
-        demo_ = std::make_unique<testsupport::DemoCopy>();
-        root_ = demo_->Root();
-        signOn_ = std::make_unique<ErpSignOn>(root_, clock_);
-        platform::business::RegisterBusinessRules(
-            rules_, {qz::MakeCreditApproverCheck(platform::erp::Installation(root_),
-                                                 demo::DemoInstaller::kCompanyId)});
-        ScreenControlHost::RegisterScreens(controls_, [this](const DeskContext& context) {
-            return qz::MakeErpScreenServices(context.root, context.ui, {}, &rules_);
-        });
-    }
-
-    // Opens the screen in its window and shows it.
-    ScreenWindow& Open(const std::string& ui) {
-        desk_ = std::make_unique<WindowDesk>(controls_, *signOn_, err_);
-        EXPECT_TRUE(desk_->Open({root_, demo::DemoInstaller::kCompanyId, "ADMIN", ui}, [] {
-            return std::optional<std::string>(demo::DemoPassword());
-        })) << err_.str();
-        desk_->Window()->show();
-        QCoreApplication::processEvents();
-        return *desk_->Window();
-    }
-    platform::ui::UserControl& Surface() {
-        return dynamic_cast<platform::ui::UserControl&>(desk_->Control()->Surface());
-    }
-
     // Does what opens a dialog, looks at the dialog once it is up, pictures it and closes it.
     DialogSeen Look(const std::string& picture, const std::function<void()>& open) {
         DialogSeen seen;
@@ -178,15 +153,6 @@ class ScreenDialogsWindowTest : public ::testing::Test {
         auto& entry = Surface().GetAs<platform::ui::Menu>(name);
         entry.Click();
     }
-
-    std::unique_ptr<testsupport::DemoCopy> demo_;
-    std::string root_;
-    platform::store::RuleRegistry rules_;
-    ControlRegistry controls_;
-    std::ostringstream err_;
-    platform::os::FixedClock clock_{platform::MakeDate(2026, 12, 17), 120000};
-    std::unique_ptr<ErpSignOn> signOn_;
-    std::unique_ptr<WindowDesk> desk_;
 };
 
 // Each dialog of the built screens that is laid out from its screen's layout resource, with

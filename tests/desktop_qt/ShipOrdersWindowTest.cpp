@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "DemoWindowTest.h"
 #include "demo/DemoInstaller.h"
 #include "demo/SystemSeed.h"
 #include "desktop/ErpSignOn.h"
@@ -56,25 +57,13 @@ std::map<std::pair<std::string, std::string>, double> LayoutPositions(const fs::
     return positions;
 }
 
-class ShipOrdersWindowTest : public ::testing::Test {
+class ShipOrdersWindowTest : public testing::DemoWindowTest {
   protected:
     void SetUp() override {
         const fs::path resources = ProjectFolder() / "resources";
         if (!fs::exists(resources / "AccpacQZ6101")) GTEST_SKIP() << "no project resources";
-        demo_ = std::make_unique<testsupport::DemoCopy>();
-        root_ = demo_->Root();
-        platform::business::RegisterBusinessRules(
-            rules_, {qz::MakeCreditApproverCheck(platform::erp::Installation(root_),
-                                                 demo::DemoInstaller::kCompanyId)});
-        ScreenControlHost::RegisterScreens(controls_, [this](const DeskContext& context) {
-            return qz::MakeErpScreenServices(context.root, context.ui, {}, &rules_);
-        });
+        DemoWindowTest::SetUp();
     }
-    std::unique_ptr<testsupport::DemoCopy> demo_;
-    std::string root_;
-    platform::store::RuleRegistry rules_;
-    ControlRegistry controls_;
-    std::ostringstream err_;
 };
 
 TEST_F(ShipOrdersWindowTest, OpensLoadsAndPicturesTheDemoCompanysOrders) {
