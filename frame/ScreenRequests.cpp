@@ -60,7 +60,7 @@ std::string Text(const std::shared_ptr<StringResource>& resource, long number) {
     return resource ? resource->LoadString(number) : std::string();
 }
 
-void ShowFailureOnce(ScreenControl& screen, const platform::PlatformError& failure) {
+void QueueFailureOnce(ScreenControl& screen, const platform::PlatformError& failure) {
     AccpacConnection& connection = screen.Connection();
     bool known = false;
     if (const auto& session = connection.Session()) {
@@ -69,7 +69,11 @@ void ShowFailureOnce(ScreenControl& screen, const platform::PlatformError& failu
                             [&](const auto& entry) { return entry.text == failure.Description(); });
     }
     if (!known) connection.PutError(failure.Description());
-    connection.ShowErrors();
+}
+
+void ShowFailureOnce(ScreenControl& screen, const platform::PlatformError& failure) {
+    QueueFailureOnce(screen, failure);
+    screen.Connection().ShowErrors();
 }
 
 }  // namespace qz::ScreenRequests

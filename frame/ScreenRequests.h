@@ -28,7 +28,9 @@ bool EnabledFlag(const ScreenControl& screen, const std::string& key);
 bool BeforeClick(ScreenControl& screen, const std::string& handler);
 
 // Queues the failure's description as an error unless the session holds it already (the part
-// that failed may have queued it), then shows the queue.
+// that failed may have queued it).
+void QueueFailureOnce(ScreenControl& screen, const platform::PlatformError& failure);
+// The same, then shows the queue.
 void ShowFailureOnce(ScreenControl& screen, const platform::PlatformError& failure);
 
 // Whether the company's read-only link answers link type 2; a failure counts as another type.

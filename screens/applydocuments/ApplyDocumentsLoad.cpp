@@ -1,4 +1,5 @@
 #include "frame/AccpacConnection.h"
+#include "frame/ScreenRequests.h"
 #include "platform/erp/DatabaseLink.h"
 #include "platform/store/View.h"
 #include "platform/ui/AccpacDataSource.h"
@@ -49,7 +50,8 @@ ApplyFromDocuments& ApplyDocumentsScreen::Reader() {
     return *reader_;
 }
 
-// A failure ends the fetch; the rows loaded so far stay and the closing steps run.
+// A failure ends the fetch; the rows loaded so far stay, the closing steps run and the user
+// is told once what stopped the load.
 void ApplyDocumentsScreen::LoadGrid() {
     SaveOptions();
     model_.Clear();
@@ -60,7 +62,9 @@ void ApplyDocumentsScreen::LoadGrid() {
     mLoading = true;
     range_->StaticFilter = DocumentTypeFilter();
     ui::AccpacDataSource& documents = *Source("adsAROBL");
-    platform::GuardedStep(Constants().className, [&] { FetchDocuments(); });
+    platform::PlatformError failure;
+    const bool fetched = platform::GuardedStep(
+        Constants().className, [&] { FetchDocuments(); }, &failure);
     mLoading = false;
     platform::GuardedStep(Constants().className, [&] { documents.SetOrder(0); });
     if (range_->RowsCount() > 0) {
@@ -71,6 +75,7 @@ void ApplyDocumentsScreen::LoadGrid() {
         });
     }
     // Problems met on the way are told once, after the load.
+    if (!fetched) QueueLoadStopped(failure);
     Reader().ReportPendingFailures();
     if (Connection().Session() && Connection().Session()->Errors().Count() > 0)
         Connection().ShowErrors();
@@ -92,7 +97,7 @@ void ApplyDocumentsScreen::FetchDocuments() {
                 Globals::QuoteFilterValue(fields.ByNumber(kFieldDocument).Value().ToText()));
             if (!range_->FilterByOptionalField(filter)) continue;
         }
-        if (!AppendApplyFromRow()) return;
+        AppendApplyFromRow();
         ShowApplyFromCount();
         if (range_->RowsCount() >= RangeModule::kMaxRows) {
             range_->SetActiveRow(0);
@@ -105,11 +110,13 @@ void ApplyDocumentsScreen::FetchDocuments() {
     }
 }
 
-// The document the data source stands on becomes a row; false ends the load.
-bool ApplyDocumentsScreen::AppendApplyFromRow() {
+// The document the data source stands on becomes a row; a document that ends the load throws.
+void ApplyDocumentsScreen::AppendApplyFromRow() {
     const qz::ApplyFromRow added = Reader().AddApplyFromDocument();
-    if (added.outcome == ApplyFromOutcome::Skipped) return true;
-    if (added.outcome != ApplyFromOutcome::Added) return false;
+    if (added.outcome == ApplyFromOutcome::Skipped) return;
+    if (added.outcome != ApplyFromOutcome::Added)
+        throw platform::PlatformError(platform::errors::kInvalidCall, Constants().className,
+                                      MessageText(added.failure));
     range_->InsertRow();
     const int row = range_->LastRow();
     range_->SetCellData(columns_.skip, row, YesNo(false));
@@ -121,7 +128,13 @@ bool ApplyDocumentsScreen::AppendApplyFromRow() {
         {columns_.applied, &document.cyTotalApplied}};
     for (const auto& [column, amount] : amounts)
         range_->SetCellData(column, row, FormatAmount(*amount, added.customer));
-    return true;
+}
+
+// What stopped the load, unless already queued, and how many documents it listed.
+void ApplyDocumentsScreen::QueueLoadStopped(const platform::PlatformError& failure) {
+    ScreenRequests::QueueFailureOnce(*this, failure);
+    Connection().PutMessage(
+        Globals::FormatString(UI(applytext::kLoadStopped), std::to_string(range_->RowsCount())));
 }
 
 void ApplyDocumentsScreen::ClearApplyFromGrid() {
@@ -141,11 +154,16 @@ void ApplyDocumentsScreen::ShowApplyToCount() {
         Globals::FormatString("%s: %i", UI(kCountText), agDocuments_->RowCount()));
 }
 
-// The engine's message in the screen's words, on the session's queue.
-void ApplyDocumentsScreen::QueueMessage(const ApplyMessage& message) {
+// The engine's message in the screen's words.
+std::string ApplyDocumentsScreen::MessageText(const ApplyMessage& message) const {
     Globals::VariantList values;
     for (const std::string& value : message.values) values.emplace_back(value);
-    const std::string text = Globals::FormatString(UI(message.textId), values);
+    return Globals::FormatString(UI(message.textId), values);
+}
+
+// The engine's message on the session's queue.
+void ApplyDocumentsScreen::QueueMessage(const ApplyMessage& message) {
+    const std::string text = MessageText(message);
     switch (message.severity) {
         case platform::Severity::Message:
             Connection().PutMessage(text);

@@ -21,6 +21,9 @@
 #include "screens/applydocuments/ManualApplication.h"
 #include "screens/applydocuments/ReceiptBatchRun.h"
 
+namespace platform {
+class PlatformError;
+}
 namespace platform::store {
 class View;
 }
@@ -157,10 +160,12 @@ class ApplyDocumentsScreen : public RangeScreenControl {
     // Load.
     void LoadGrid();
     void FetchDocuments();
-    bool AppendApplyFromRow();
+    void AppendApplyFromRow();
+    void QueueLoadStopped(const platform::PlatformError& failure);
     void ClearApplyFromGrid();
     ApplyFromDocuments& Reader();
     AutoApplication& Applier();
+    std::string MessageText(const ApplyMessage& message) const;
     void QueueMessage(const ApplyMessage& message);
     void ShowApplyFromCount();
     void ShowApplyToCount();

@@ -74,9 +74,9 @@ cCustomer* ApplyFromDocuments::GetCustomer(const std::string& idcust) {
 // A customer the view cannot read is reported once and left out; it never takes the values
 // of the customer read before it.
 ApplyFromDocuments::CustomerRead ApplyFromDocuments::ReadCustomer(const std::string& idcust) {
-    if (cCustomer* known = model_.FindCustomer(idcust)) return {known, true};
+    if (cCustomer* known = model_.FindCustomer(idcust)) return {known, true, {}};
     const std::string folded = platform::AsciiUpper(idcust);
-    if (unreadable_.count(folded) != 0) return {nullptr, true};
+    if (unreadable_.count(folded) != 0) return {nullptr, true, {}};
     View& customers = *views_.customers;
     ErrorsSince errors(customers.Errors());
     bool found = false;
@@ -92,7 +92,7 @@ ApplyFromDocuments::CustomerRead ApplyFromDocuments::ReadCustomer(const std::str
         errors.Drop();
         unreadable_.insert(folded);
         Report(ApplyMessage::Of(Severity::Warning, applytext::kCustomerUnreadable, {idcust}));
-        return {nullptr, true};
+        return {nullptr, true, {}};
     }
     auto customer = std::make_unique<cCustomer>();
     customer->idcust = idcust;
@@ -100,10 +100,10 @@ ApplyFromDocuments::CustomerRead ApplyFromDocuments::ReadCustomer(const std::str
     customer->codecurn = TextOf(customers, kCusCurrency);
     std::optional<int> decimals;
     if (callbacks_.currencyDecimals) decimals = callbacks_.currencyDecimals(customer->codecurn);
-    if (!decimals) return {nullptr, false};
+    if (!decimals) return {nullptr, false, customer->codecurn};
     customer->curndec = static_cast<std::int16_t>(*decimals);
     customer->isNatAcct = platform::EqualsNoCase(customer->idnatacct, idcust);
-    return {&model_.dctCustomers.Add(idcust, std::move(customer)), true};
+    return {&model_.dctCustomers.Add(idcust, std::move(customer)), true, {}};
 }
 
 const std::vector<std::string>& ApplyFromDocuments::GetNationalAccountMembers(
@@ -122,9 +122,12 @@ ApplyFromRow ApplyFromDocuments::AddApplyFromDocument() {
     View& documents = *views_.documents;
     const std::string idcust = TextOf(documents, kDocCustomer);
     const CustomerRead read = ReadCustomer(idcust);
+    if (read.customer == nullptr && read.readable)
+        return {ApplyFromOutcome::Skipped, nullptr, nullptr, {}};
     if (read.customer == nullptr)
-        return {read.readable ? ApplyFromOutcome::Skipped : ApplyFromOutcome::Failed, nullptr,
-                nullptr};
+        return {ApplyFromOutcome::Failed, nullptr, nullptr,
+                ApplyMessage::Of(Severity::Error, applytext::kCurrencyUnknown,
+                                 {idcust, read.currency})};
     std::unique_ptr<cDocument> document = DocumentOfCurrentRecord();
     document->cyPending = GetPendingAmount(*document);
     cCustomer& customer = *read.customer;
@@ -132,7 +135,7 @@ ApplyFromRow ApplyFromDocuments::AddApplyFromDocument() {
         customer.dctApplyFromDocuments = std::make_unique<KeyedList<cDocument>>();
     const std::string key = document->idinvc;
     cDocument& added = customer.dctApplyFromDocuments->Add(key, std::move(document));
-    return {ApplyFromOutcome::Added, &customer, &added};
+    return {ApplyFromOutcome::Added, &customer, &added, {}};
 }
 
 std::unique_ptr<cDocument> ApplyFromDocuments::DocumentOfCurrentRecord() {

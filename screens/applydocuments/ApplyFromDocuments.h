@@ -42,6 +42,7 @@ struct ApplyFromRow {
     ApplyFromOutcome outcome = ApplyFromOutcome::Failed;
     cCustomer* customer = nullptr;
     cDocument* document = nullptr;
+    ApplyMessage failure;  // Failed: what ended the load
 };
 
 // Fills the model from the views: the apply-from document of each loaded record, customers,
@@ -85,6 +86,7 @@ class ApplyFromDocuments {
     struct CustomerRead {
         cCustomer* customer = nullptr;
         bool readable = true;  // false: its currency is not found
+        std::string currency;
     };
     CustomerRead ReadCustomer(const std::string& idcust);
     void AddSchedule(cCustomer& customer);

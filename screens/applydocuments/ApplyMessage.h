@@ -39,6 +39,8 @@ inline constexpr int kCustomerUnreadable = 1040;   // (customer): its documents 
 inline constexpr int kPendingFailed = 1041;        // (count of documents given 0 pending)
 inline constexpr int kSchedulesIncomplete = 1042;  // (customer, failure)
 inline constexpr int kNegativeAmount = 1043;       // (document)
+inline constexpr int kCurrencyUnknown = 1046;      // (customer, currency): the load ends
+inline constexpr int kLoadStopped = 1047;          // (count of documents listed)
 }  // namespace applytext
 
 }  // namespace qz

@@ -45,6 +45,13 @@ cApplyTransaction* FindApplyTransaction(std::string_view idcust, std::string_vie
     return transactions->Find(TransactionKey(idcust, idinvc));
 }
 
+bool AnySchedule(const std::vector<cCustomer*>& customers) {
+    return std::any_of(customers.begin(), customers.end(), [](const cCustomer* customer) {
+        return customer != nullptr && customer->dctDocuments != nullptr &&
+               !customer->dctDocuments->Empty();
+    });
+}
+
 std::vector<cDocument*> SortedSchedules(const std::vector<cCustomer*>& customers,
                                         DocumentOrder order) {
     std::vector<std::pair<std::string, cDocument*>> keyed;

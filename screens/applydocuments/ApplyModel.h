@@ -115,6 +115,8 @@ std::string TransactionKey(std::string_view idcust, std::string_view idinvc);
 // created).
 cApplyTransaction* FindApplyTransaction(std::string_view idcust, std::string_view idinvc,
                                         const KeyedList<cApplyTransaction>* transactions);
+// Whether any of these customers has a schedule read.
+bool AnySchedule(const std::vector<cCustomer*>& customers);
 // The schedules of these customers (those read) sorted by DocumentSortKey.
 std::vector<cDocument*> SortedSchedules(const std::vector<cCustomer*>& customers,
                                         DocumentOrder order);

@@ -64,8 +64,7 @@ void AutoApplication::AutoApplyAll(const std::vector<ApplyFromRef>& rows, Docume
 
 RowApplyOutcome AutoApplication::ApplyFromRow(cCustomer& customer, cDocument& from,
                                               DocumentOrder order) {
-    if (customer.dctDocuments == nullptr || customer.dctDocuments->Empty())
-        return RowApplyOutcome::NoSchedules;
+    if (!AnySchedule(model_.ApplyToCustomers(customer))) return RowApplyOutcome::NoSchedules;
     if (RemainingFrom(from) <= Currency()) return RowApplyOutcome::NothingLeft;
     AutoApplyDocument(customer, from, order);
     return RowApplyOutcome::Applied;

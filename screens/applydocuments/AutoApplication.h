@@ -26,7 +26,7 @@ struct AutoApplyCallbacks {
 
 enum class RowApplyOutcome {
     Applied,      // applied as far as both sides allow (maybe nothing, all schedules skipped)
-    NoSchedules,  // the row's customer has no open schedules
+    NoSchedules,  // none of the customers it applies to has open schedules
     NothingLeft,  // the document's balance is fully applied or pending
 };
 
@@ -45,7 +45,8 @@ class AutoApplication {
     // The Auto Apply button: every row not skipped and not fully applied, in grid order.
     void AutoApplyAll(const std::vector<ApplyFromRef>& rows, DocumentOrder order,
                       const AutoApplyCallbacks& callbacks);
-    // Ticking a row's Apply cell. The row's own Skip is not looked at.
+    // Ticking a row's Apply cell: applies to the schedules the apply-to grid lists for it (a
+    // national account's, those of its members). The row's own Skip is not looked at.
     RowApplyOutcome ApplyFromRow(cCustomer& customer, cDocument& from, DocumentOrder order);
     // Unticking it: every application of the document is taken back.
     void UnapplyFromRow(cDocument& from) { model_.Unapply(from); }

@@ -112,11 +112,25 @@ const testsupport::ControlCase kCases[] = {
       R"j("Row0":"|1|No|No|R2000|CRN-2001||11/12/2026|-120.00|-120.00|-40.00|0.00|)j",
       R"j("Row1":"|2|Yes|Yes|R2000|PPM-6002|)j", R"j("Row2":"|3|No|No|R2000|RCP-5002|)j",
       R"j("Row3":"|4|No|Yes|R2000|UC-7001|)j"}},
-    // A national-account document whose own customer has no open schedules.
+    // A document of a customer with no open schedules.
     {"NoSchedules",
+     "set cboItem(0) Customer Number\n"
+     "set afeItemFrom(0) R3000\n"
+     "set afeItemTo(0) R3000\n"
      "click cmdLoad\n"
-     "grid-click ag100017 2 1\n",
-     {"Document RCP-5001: its customer has no open invoices, debit notes or interest charges."}},
+     "grid-click ag100017 2 0\n",
+     {"Document CRN-2003: its customer has no open invoices, debit notes or interest charges."}},
+    // A national account's receipt: its own customer has no schedules, its members' are listed
+    // below, and ticking it applies to them.
+    {"NationalAccountTick",
+     "click cmdLoad\n"
+     "grid-click ag100017 2 1\n"
+     "dump lblNumApplyTo\n"
+     "dump ag100017\n"
+     "dump agDocuments\n",
+     {R"j("Caption":"Documents: 16")j", R"j("Row1":"|2|Yes|No|NA1000|RCP-5001|NA1000|)j",
+      R"j("Row0":"Yes|No|NA1001|INV-1001|1|)j"},
+     {"its customer has no open invoices"}},
     // Amounts typed into the lower grid: above the limit, negative, not a number, then taken.
     {"TypedAmounts",
      "set cboItem(0) Customer Number\n"
@@ -346,6 +360,35 @@ TEST(ApplyDocumentsDeskTest, TypedAmountsTakeTheCurrencyDecimals) {
               std::vector<std::string>{"INV-1004/1:25.5"});
 }
 
+// The message boxes among the lines qzdesk printed.
+std::vector<std::string> MessageBoxes(const std::string& out) {
+    std::vector<std::string> boxes;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find(R"j("type":"msgbox")j") != std::string::npos) boxes.push_back(line);
+    return boxes;
+}
+
+// A customer whose currency the company does not know stops the load at its first document:
+// one message box names the failure and the documents loaded before it, which stay listed.
+TEST(ApplyDocumentsDeskTest, ALoadStoppedByAnUnknownCurrencySaysSoOnce) {
+    ASSERT_TRUE(DeskProgram::Available()) << "qzdesk is not built";
+    ASSERT_TRUE(DeskProgram::SqliteAvailable()) << "no sqlite3";
+    DeskProgram desk(kScreen);
+    ASSERT_EQ(desk.Sql("UPDATE ARCUS SET CODECURN = 'ZZZ' WHERE IDCUST = 'R2000'"), "");
+    ASSERT_EQ(desk.Run("click cmdLoad\ndump lblNumApplyFrom\ndump ag100017\n"), 0) << desk.Out();
+    const std::vector<std::string> boxes = MessageBoxes(desk.Out());
+    ASSERT_EQ(boxes.size(), 1u) << desk.Out();
+    for (const char* text :
+         {"Customer R2000: its currency ZZZ is not found.", "The load stopped after 3 documents."})
+        EXPECT_NE(boxes[0].find(text), std::string::npos) << text << "\n" << boxes[0];
+    for (const char* text :
+         {R"j("Caption":"Documents: 3")j", R"j("Row0":"|1|No|No|NA1000|PPM-6001|)j",
+          R"j("Row1":"|2|No|No|NA1000|RCP-5001|)j", R"j("Row2":"|3|No|No|NA1003|CRN-2002|)j"})
+        EXPECT_TRUE(desk.Printed(text)) << text << "\n" << desk.Out();
+    EXPECT_FALSE(desk.Printed("|R2000|")) << desk.Out();
+}
+
 // Auto Apply applies without asking the container first and tells it nothing afterwards;
 // Load and Process do both.
 TEST(ApplyDocumentsDeskTest, AutoApplyRaisesNoClickEvents) {
@@ -525,6 +568,7 @@ TEST(ApplyDocumentsDeskTest, AnEntryAnotherDeskOvertookFailsAndKeepsItsApplicati
             "click cmdProcess\n"
             "dump ag100017\n"
             "grid-click ag100017 7 0\n"
+            "dump agDocuments\n"
             "grid-set agDocuments 9 0 10\n"
             "grid-set agDocuments 9 0 0\n"
             "dump ag100017\n");
@@ -544,6 +588,8 @@ TEST(ApplyDocumentsDeskTest, AnEntryAnotherDeskOvertookFailsAndKeepsItsApplicati
           // After: the other desk's 80.00 shows as pending, this desk's 80.00 is kept.
           R"j("Row0":"|1|Yes|No|R2000|CRN-2001||11/12/2026|-120.00|-120.00|-120.00|-80.00|)j",
           R"j("Row2":"|3|No|No|R2000|RCP-5002||11/18/2026|-300.00|-300.00|-100.00|0.00|)j",
+          // The lower grid still shows where CRN-2001's 80.00 goes.
+          R"j("Row0":"Yes|No|R2000|INV-1004|1|09/15/2026|200.00|200.00|40.00|80.00|80.00|)j",
           // Nothing more can be applied from it; it can be taken back.
           "At most 0.00 can be applied; document CRN-2001 allows no more.",
           R"j("Row0":"|1|No|No|R2000|CRN-2001||11/12/2026|-120.00|-120.00|-120.00|0.00|)j"})

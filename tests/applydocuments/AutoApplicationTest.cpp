@@ -154,16 +154,30 @@ TEST_F(AutoApplyRowsTest, RowsInGridOrderSkippedAndFullyAppliedRowsLeftOut) {
 TEST_F(AutoApplyRowsTest, ApplyFromRowAnswersWhyNothingWasApplied) {
     cCustomer& account = Customer("NA1", "NA1");
     cCustomer& member = Customer("M1", "NA1");
+    cCustomer& idle = Customer("NA2", "NA2");
+    cCustomer& single = Customer("R3000");
     Members("NA1", {"M1"});
-    Schedule(member, "INV-1", 1, "40");
+    Members("NA2", {"NA2"});
+    cDocument& schedule = Schedule(member, "INV-1", 1, "40");
     cDocument& accountReceipt = From(account, "RCP-1", "-50");
     cDocument& used = From(member, "RCP-2", "-50", "-50");
     cDocument& skipped = From(member, "RCP-3", "-10");
     skipped.skip = true;
+    model.StartSchedules(idle);
+    model.StartSchedules(single);
     AutoApplication engine(model);
-    // The account's own customer has no schedules, even though its members have.
-    EXPECT_EQ(engine.ApplyFromRow(account, accountReceipt, DocumentOrder::DocumentNumber),
+    // Neither a customer nor a national account's members with open schedules.
+    EXPECT_EQ(engine.ApplyFromRow(idle, From(idle, "RCP-4", "-10"), DocumentOrder::DocumentNumber),
               RowApplyOutcome::NoSchedules);
+    EXPECT_EQ(
+        engine.ApplyFromRow(single, From(single, "RCP-5", "-10"), DocumentOrder::DocumentNumber),
+        RowApplyOutcome::NoSchedules);
+    // The account's own customer has no schedules: its members' are applied to.
+    EXPECT_EQ(engine.ApplyFromRow(account, accountReceipt, DocumentOrder::DocumentNumber),
+              RowApplyOutcome::Applied);
+    EXPECT_EQ(schedule.cyTotalApplied, Amt("40"));
+    EXPECT_EQ(accountReceipt.cyTotalApplied, Amt("-40"));
+    engine.UnapplyFromRow(accountReceipt);
     EXPECT_EQ(engine.ApplyFromRow(member, used, DocumentOrder::DocumentNumber),
               RowApplyOutcome::NothingLeft);
     // A row's own Skip keeps it out of Auto Apply only.
