@@ -45,6 +45,17 @@ void DemoStocking::Write() {
         WriteItemLocations(i, item);
         WriteReorderLevels(i, item);
     }
+    WriteColour(kRedItem, "RED");
+}
+
+// An item's value of the item optional field COLOR.
+void DemoStocking::WriteColour(const std::string& item, const char* colour) {
+    tables_.Insert("IC0313", {{"ITEMNO", item},
+                              {"OPTFIELD", "COLOR"},
+                              {"VALUE", colour},
+                              {"TYPE", 1},
+                              {"LENGTH", 10},
+                              {"VALIFTEXT", colour}});
 }
 
 void DemoStocking::WriteVendors() {

@@ -23,9 +23,12 @@ class DemoStocking {
     // The bought unit that is not the stocking unit, with its conversion factor.
     static constexpr const char* kCaseUnit = "Case";
     static constexpr int kCaseConversion = 12;
+    // The one red item, one that falls below its reorder point at WH2.
+    static constexpr const char* kRedItem = "FG-10007";
 
   private:
     void WriteVendors();
+    void WriteColour(const std::string& item, const char* colour);
     void WriteUnits(size_t index, const DemoItem& item);
     void WriteItemVendors(size_t index, const DemoItem& item);
     void WriteItemLocations(size_t index, const DemoItem& item);

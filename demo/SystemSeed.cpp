@@ -19,7 +19,7 @@ constexpr const char* kVersion = "61A";
 
 void SeedApplications(platform::store::Database& db, const std::string& companyId) {
     std::vector<erp::ActiveApplication> applications;
-    for (const char* code : {"CS", "OE", "IC", "AR", "AP", "PO", "GL", "TX", "QZ"})
+    for (const char* code : {"CS", "OE", "IC", "AR", "AP", "PO", "GL", "TX", "OB", "QZ"})
         applications.push_back({code, kVersion, code, true});
     erp::SetActiveApplications(db, companyId, applications);
 }

@@ -1,5 +1,5 @@
-// Item optional-field ranges on Delete Items through qzdesk, in a company that has the
-// optional-field module: the demo's items carry a colour.
+// Item optional-field ranges on Delete Items through qzdesk: the demo company has the
+// optional-field module and its items carry a colour.
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,7 @@ TEST(DeleteItemsOptionalFieldDeskTest, ColourRangeListsOnlyTheItemsOfThatColour)
     ASSERT_TRUE(ScreenDeskRun::Available()) << "qzdesk is missing";
     ASSERT_TRUE(ScreenDeskRun::SqliteAvailable()) << "sqlite3 is missing";
     ScreenDeskRun desk{"QZ6105"};
-    ASSERT_EQ(desk.SystemSql("INSERT INTO SYAPP SELECT COMPANYID, 99, 'OB', PGMVER, 'OB', 1 "
-                             "FROM SYAPP WHERE PGMID = 'CS';"),
-              "");
+    ASSERT_EQ(desk.SystemSql("SELECT ACTIVE FROM SYAPP WHERE PGMID = 'OB';"), "1\n");
     ASSERT_EQ(desk.Sql("SELECT ITEMNO FROM ICITEMO WHERE OPTFIELD = 'COLOR' AND VALUE = 'BLUE';"),
               "XD-10001\n");
     ASSERT_EQ(desk.Run("set cboItem(0) Colour\n"

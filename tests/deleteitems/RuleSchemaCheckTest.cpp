@@ -30,7 +30,7 @@ class ShippedRulesTest : public CompanyFixture {
     }
     static std::vector<platform::erp::ActiveApplication> DemoApplications() {
         std::vector<platform::erp::ActiveApplication> active;
-        for (const char* code : {"CS", "OE", "IC", "AR", "AP", "PO", "GL", "TX", "QZ"}) {
+        for (const char* code : {"CS", "OE", "IC", "AR", "AP", "PO", "GL", "TX", "OB", "QZ"}) {
             active.push_back({code, "61A", code, true});
         }
         return active;

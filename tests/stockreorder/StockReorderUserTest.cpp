@@ -53,6 +53,21 @@ const testsupport::ControlCase kCases[] = {
      {R"j("Rows":"1")j", R"j("Row0":"|1|Yes|||FG-10011|)j",
       R"j("Columns":"|Row|Include|Requisition Number|)j"},
      {"|WH2|", "|FG-10001", "|FG-10017", R"j("type":"error")j"}},
+    // The item optional fields are active: with no Select-By row chosen every reorder row
+    // is listed; a Colour range lists only the items of that colour.
+    {"NoRangeListsEveryRow",
+     "click cmdLoad\n"
+     "dump agItems\n",
+     {R"j("Rows":"9")j", "|FG-10007|", "|FG-10011|"},
+     {R"j("type":"error")j", R"j("type":"msgbox")j"}},
+    {"ColourRange",
+     "set cboItem(0) Colour\n"
+     "set afeItemFrom(0) RED\n"
+     "set afeItemTo(0) RED\n"
+     "click cmdLoad\n"
+     "dump agItems\n",
+     {R"j("Rows":"1")j", R"j("Row0":"|1|Yes|||FG-10007|Cordless Bracket|WH2|)j"},
+     {"|FG-10011|", R"j("type":"error")j", R"j("type":"msgbox")j"}},
     // A vendor range, and the finder of a Select-By row.
     {"VendorRangeAndFinder",
      "set cboItem(0) Vendor Number\n"
