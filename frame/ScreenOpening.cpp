@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame/AccpacConnection.h"
+#include "frame/FinderLinks.h"
 #include "frame/ScreenControl.h"
 #include "frame/ScreenLayout.h"
 #include "frame/ScreenMenus.h"
@@ -10,7 +11,6 @@
 #include "frame/ScreenProperties.h"
 #include "platform/erp/DatabaseLink.h"
 #include "platform/sdk/ACCPACSystemManager.h"
-#include "platform/ui/AccpacFieldEditControl.h"
 
 namespace qz {
 
@@ -33,16 +33,6 @@ const char* const kCustomizeEntries[] = {"mnuFile_Customize", "mnuFile_s2", "pop
 bool IsCustomizeEntry(const std::string& name) {
     return std::any_of(std::begin(kCustomizeEntries), std::end(kCustomizeEntries),
                        [&](const char* entry) { return name == entry; });
-}
-
-// The finders of the screen's field edit controls list records of the company.
-void LinkFinders(const ui::Container& surface, AccpacConnection& connection) {
-    const auto link = connection.CompanyDBLinkRO();
-    if (!link) return;
-    for (ui::Control* child : surface.Controls()) {
-        if (auto* field = dynamic_cast<ui::AccpacFieldEditControl*>(child))
-            field->SetViewOpener(link->ViewOpener());
-    }
 }
 
 platform::PlatformError ObjectMissing(const std::string& source) {

@@ -1,29 +1,52 @@
 #include "desktop/qt/ModalDialog.h"
 
+#include <QMenuBar>
 #include <QVBoxLayout>
 
+#include "desktop/qt/MenuBuilder.h"
 #include "desktop/qt/QtText.h"
 #include "desktop/qt/SurfaceWidget.h"
 #include "platform/ui/CommandButton.h"
+#include "platform/ui/Menu.h"
 
 namespace qz::desktop::qt {
 
 ModalDialog::ModalDialog(platform::ui::Form& form, UserActions& actions, QWidget* parent)
-    : QDialog(parent), form_(form), actions_(actions), surface_(new SurfaceWidget(this)) {
+    : QDialog(parent),
+      form_(form),
+      actions_(actions),
+      menuBar_(new QMenuBar(this)),
+      surface_(new SurfaceWidget(this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(menuBar_);
     layout->addWidget(surface_);
     renderer_ = std::make_unique<Renderer>(form_, *surface_, actions_);
     renderer_->onSelfChanged = [this](const std::string& property) { FormChanged(property); };
+    renderer_->onMenusChanged = [this] { FillMenus(); };
     setWindowTitle(ToQString(form_.Caption()));
-    resize(ToPixels(form_.Width()), ToPixels(form_.Height()));
+    FillMenus();
+    FitToForm();
 }
 
 ModalDialog::~ModalDialog() = default;
 
+void ModalDialog::FillMenus() {
+    FillMenuBar(*menuBar_, form_,
+                [this](platform::ui::Menu& entry) { actions_.Run([&entry] { entry.Click(); }); });
+    menuBar_->setVisible(!menuBar_->actions().isEmpty());
+}
+
+// The form's size is its surface's; the menu bar sits above it.
+void ModalDialog::FitToForm() {
+    const int menuHeight = menuBar_->isVisibleTo(this) ? menuBar_->sizeHint().height() : 0;
+    resize(ToPixels(form_.Width()), ToPixels(form_.Height()) + menuHeight);
+}
+
 void ModalDialog::FormChanged(const std::string& property) {
     if (property == "Caption") setWindowTitle(ToQString(form_.Caption()));
-    if (property == "Geometry") resize(ToPixels(form_.Width()), ToPixels(form_.Height()));
+    if (property == "Geometry") FitToForm();
     if ((property == "Visible" || property == "Loaded") && (!form_.Visible() || !form_.Loaded())) {
         done(QDialog::Rejected);
     }

@@ -7,14 +7,16 @@
 #include "desktop/qt/UserActions.h"
 #include "platform/ui/Form.h"
 
+class QMenuBar;
+
 namespace qz::desktop::qt {
 
 class SurfaceWidget;
 
-// A form run modally: the form rendered in a dialog of its size and caption. The dialog ends
-// when the form is hidden or unloaded. Closing it (the close box, Escape) clicks the form's
-// Cancel button when it has a usable one, else asks the form to unload as from its control
-// menu; the form may refuse.
+// A form run modally: the form rendered in a dialog of its size and caption, below the menu bar
+// of its top menu entries. The dialog ends when the form is hidden or unloaded. Closing it (the
+// close box, Escape) clicks the form's Cancel button when it has a usable one, else asks the
+// form to unload as from its control menu; the form may refuse.
 class ModalDialog : public QDialog {
   public:
     ModalDialog(platform::ui::Form& form, UserActions& actions, QWidget* parent);
@@ -24,11 +26,14 @@ class ModalDialog : public QDialog {
     void reject() override;
 
   private:
+    void FillMenus();
+    void FitToForm();
     void FormChanged(const std::string& property);
     bool ClickCancelButton();
 
     platform::ui::Form& form_;
     UserActions& actions_;
+    QMenuBar* menuBar_;
     SurfaceWidget* surface_;
     std::unique_ptr<Renderer> renderer_;
 };

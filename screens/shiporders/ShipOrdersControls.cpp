@@ -99,6 +99,7 @@ void ShipOrdersScreen::AddRangeControls() {
     cboLocation_ = &Surface().Add<ui::ComboBox>("cboLocation", -1, &frame);
     cboLocation_->SetStyle(ui::ComboBox::kDropdownList);
     afecLocation_ = &Surface().Add<ui::AccpacFieldEditControl>("afecLocation", -1, &frame);
+    afecLocation_->SetViewFinderButton(true);
     Surface().Add<ui::CommandButton>("cmdCriteria", -1, &frame);
     Surface().Add<ui::CommandButton>("cmdFieldSettings", -1, &frame);
     Surface().Add<ui::CommandButton>("cmdLoad", -1, &frame);

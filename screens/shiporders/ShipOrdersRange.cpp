@@ -12,6 +12,7 @@
 #include "platform/ui/Label.h"
 #include "range/RangeScreenCommands.h"
 #include "range/views/AR.h"
+#include "range/views/ICLOC.h"
 #include "range/views/OEORDH.h"
 #include "screens/shiporders/ShipOrdersScreen.h"
 #include "support/GlobalsApps.h"
@@ -198,6 +199,7 @@ void ShipOrdersScreen::CreateDateAndLocationFields() {
     afecLocation_->SetField(
         std::make_shared<ui::FreeFieldBinding>(FieldShapedAfter(orderFields[51].Def())));
     afecLocation_->SetCaption(adsICLOC_->Fields()[1].Description());
+    ICLOC::SetupLocationFinder(*afecLocation_, 0);
 }
 
 void ShipOrdersScreen::SetupGrid() {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "frame/AccpacConnection.h"
+#include "frame/FinderLinks.h"
 #include "frame/FormHelpers.h"
 #include "frame/FormLayout.h"
 #include "frame/ScreenControl.h"
@@ -116,6 +117,7 @@ void frmOEForms::AddControls() {
     for (ui::AccpacFieldEditControl* control :
          {afecOrderNumber_, afecShipmentNumber_, afecInvoiceNumber_}) {
         control->Move(120, top, 4800, 315);
+        control->SetViewFinderButton(true);
         top += 435;
     }
     auto button = [this](const char* name, int row, std::function<void()> click) {
@@ -148,6 +150,7 @@ void frmOEForms::AddMenus() {
 void frmOEForms::SetConAccpac(AccpacConnection* conAccpac) {
     conAccpac_ = conAccpac;
     if (conAccpac_ == nullptr) return;
+    LinkFinders(*this, *conAccpac_);
     if (conAccpac_->ResTmpl()) {
         SetTemplateCaptions();
     } else {

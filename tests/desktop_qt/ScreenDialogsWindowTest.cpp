@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QKeySequence>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <cstdlib>
@@ -48,8 +49,26 @@ struct DialogSeen {
     bool shown = false;
     QSize size;
     std::vector<std::string> faults;  // misplaced controls, cut captions, shared access keys
+    std::vector<std::string> menus;   // the titles of its shown menu bar
     bool pictured = false;
 };
+
+// The titles of the window's shown menu bars, with the entries of each: "&File: &Close".
+std::vector<std::string> MenuTitles(const QWidget& top) {
+    std::vector<std::string> titles;
+    for (const QMenuBar* bar : top.findChildren<QMenuBar*>()) {
+        if (!bar->isVisibleTo(&top) || bar->height() <= 0) continue;
+        for (const QAction* action : bar->actions()) {
+            std::string title = ToStdString(action->text()) + ":";
+            if (const QMenu* menu = action->menu()) {
+                for (const QAction* entry : menu->actions())
+                    title += " " + (entry->isSeparator() ? "-" : ToStdString(entry->text()));
+            }
+            titles.push_back(title);
+        }
+    }
+    return titles;
+}
 
 // A control's widget by its class and text, for messages.
 std::string Described(const QWidget& widget) {
@@ -136,6 +155,7 @@ class ScreenDialogsWindowTest : public testing::DemoWindowTest {
             seen.faults = PlacementFaults(modal);
             for (const auto& fault : CutCaptions(modal)) seen.faults.push_back(fault + " is cut");
             for (const auto& key : SharedAccessKeys(modal)) seen.faults.push_back(key);
+            seen.menus = MenuTitles(modal);
             const std::string path = PictureFolder() + picture + ".png";
             seen.pictured = modal.grab().save(QString::fromStdString(path), "PNG");
             if (auto* dialog = dynamic_cast<QDialog*>(&modal)) dialog->reject();
@@ -199,6 +219,21 @@ TEST_F(ScreenDialogsWindowTest, DialogsAreLaidOutAndPictured) {
         EXPECT_GT(seen.size.width(), 320) << c.picture;
         EXPECT_TRUE(seen.faults.empty()) << c.picture << Joined(seen.faults);
     }
+}
+
+// A modal form's menus show as the window's menu bar, above its controls, as a screen's do.
+TEST_F(ScreenDialogsWindowTest, TheOEFormsDialogShowsItsMenuBar) {
+    Open("QZ6101");
+    Surface().Get("cmdLoad").Click();
+    const DialogSeen seen =
+        Look("frmOEForms-menus", [this] { Surface().Get("cmdOEForms").Click(); });
+    ASSERT_TRUE(seen.shown) << err_.str();
+    EXPECT_TRUE(seen.pictured);
+    EXPECT_EQ(seen.menus, (std::vector<std::string>{
+                              "&File: &Close",
+                              "&Help: &Contents - Home page &About...",
+                          }));
+    EXPECT_TRUE(seen.faults.empty()) << Joined(seen.faults);
 }
 
 TEST_F(ScreenDialogsWindowTest, TheWindowKeepsTheScreensMinimumSize) {

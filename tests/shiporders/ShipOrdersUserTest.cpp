@@ -181,6 +181,40 @@ const testsupport::ControlCase kCases[] = {
      "click cmdOEForms\n",
      {R"j({"type":"event","event":"FormShown","form":"frmOEForms")j",
       R"j({"kind":"CommandButton","name":"cmdPrintInvoice")j"}},
+    // The O/E Forms dialog of a C00001 order: its title, and finders that list only that
+    // customer's orders, shipments and invoices (of 40, 19 and 15).
+    {"OEFormsFindersOfTheRowsCustomer",
+     "set cboItem(0) Order Number\n"
+     "set afeItemFrom(0) ORD000004\n"
+     "set afeItemTo(0) ORD000004\n"
+     "click cmdLoad\n"
+     "form frmOEForms\n"
+     "  pick ORD000005\n"
+     "  finder afecOrderNumber\n"
+     "  pick SH000038\n"
+     "  finder afecShipmentNumber\n"
+     "  pick\n"
+     "  finder afecInvoiceNumber\n"
+     "  dump afecOrderNumber\n"
+     "  dump afecShipmentNumber\n"
+     "end\n"
+     "click cmdOEForms\n",
+     {R"j({"type":"event","event":"FormShown","form":"frmOEForms","caption":"SAMLTD - O/E Forms"})j",
+      R"j({"type":"event","event":"FinderShown","view":"OE0520","rows":4,)j",
+      R"j({"type":"event","event":"FinderShown","view":"OE0692","rows":4,)j",
+      R"j({"type":"event","event":"FinderShown","view":"OE0420","rows":4)j",
+      R"j("Name":"afecOrderNumber","Caption":"Order Number","Text":"ORD000005")j",
+      R"j("Name":"afecShipmentNumber","Caption":"Shipment Number","Text":"SH000038")j"},
+     {R"j("type":"error")j", "Specific Items"}},
+    // The location field's finder lists the locations and puts the chosen one in.
+    {"LocationFinder",
+     "set cboLocation Specific location\n"
+     "pick WH2\n"
+     "finder afecLocation\n"
+     "dump afecLocation\n",
+     {R"j({"type":"event","event":"FinderShown","view":"IC0370","rows":4,)j",
+      R"j("Name":"afecLocation","Caption":"Location","Text":"WH2")j"},
+     {R"j("type":"error")j"}},
     // The About box: its links underline under the mouse and open their pages.
     {"AboutAndHelp",
      "form frmAbout\n"
