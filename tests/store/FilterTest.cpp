@@ -406,8 +406,9 @@ TEST_F(FilterTest, CriteriaStayWithinTheLimitsThatSqliteRuns) {
         }
         ASSERT_EQ(c.refusal, nullptr) << c.name << ": accepted";
         // A screen's filter around them: its rows, and the criteria in parentheses of its own.
-        const std::string filter = "(ORDNUMBER>=\"\") AND (ORDNUMBER<=\"ZZZ\") AND ((TYPE>=0) AND " +
-                                   Nested(3, clause) + ")";
+        const std::string filter =
+            "(ORDNUMBER>=\"\") AND (ORDNUMBER<=\"ZZZ\") AND ((TYPE>=0) AND " + Nested(3, clause) +
+            ")";
         EXPECT_EQ(Browsed(filter), (std::vector<int>{1, 2, 4})) << c.name;
     }
 }
