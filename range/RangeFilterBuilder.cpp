@@ -4,9 +4,11 @@
 
 #include "frame/AccpacConnection.h"
 #include "platform/base/PlatformError.h"
+#include "platform/base/Text.h"
 #include "platform/erp/CriteriaObject.h"
 #include "platform/erp/Session.h"
 #include "platform/os/TextCase.h"
+#include "platform/store/FieldValue.h"
 #include "platform/store/Filter.h"
 #include "platform/ui/AccpacDataSource.h"
 #include "platform/ui/AccpacFieldEditControl.h"
@@ -389,7 +391,9 @@ bool RangeFilterBuilder::IsInvertedRange(int index, const RangeField& rangeField
         high = RangeValues::ListValue(to.Field()->Def(), to.DisplayValue());
     }
     if (low.IsNumeric() && high.IsNumeric()) return low.ToDecimal() > high.ToDecimal();
-    return platform::os::AsciiUpper(low.ToText()) > platform::os::AsciiUpper(high.ToText());
+    // As the company database compares text: without case and trailing blanks.
+    return platform::CompareNoCase(platform::store::TrimRight(low.ToText()),
+                                   platform::store::TrimRight(high.ToText())) > 0;
 }
 
 bool RangeFilterBuilder::RangesValid() {

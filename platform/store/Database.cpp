@@ -142,7 +142,7 @@ void Database::Exec(const std::string& sql) {
         std::string message = error != nullptr ? error : sqlite3_errstr(rc);
         sqlite3_free(error);
         FailIfBusy(rc);
-        Fail(message + " (in \"" + sql + "\")");
+        Fail(message);
     }
 }
 
@@ -154,7 +154,7 @@ Statement Database::Prepare(const std::string& sql) {
     int rc = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()) + 1, &stmt, &tail);
     if (rc != SQLITE_OK) {
         sqlite3_finalize(stmt);
-        Fail(std::string(sqlite3_errmsg(db_)) + " (in \"" + sql + "\")");
+        Fail(sqlite3_errmsg(db_));
     }
     // Kept for reuse only when the statement's own text is the whole text asked for.
     const char* compiled = stmt != nullptr ? sqlite3_sql(stmt) : nullptr;
@@ -162,7 +162,7 @@ Statement Database::Prepare(const std::string& sql) {
     Statement result(db_, stmt, reusable ? statements_ : nullptr);
     for (const char* p = tail; p != nullptr && *p != '\0'; ++p) {
         if (*p != ';' && *p != ' ' && *p != '\t' && *p != '\r' && *p != '\n') {
-            Fail("Only one statement may be run at a time (in \"" + sql + "\").");
+            Fail("Only one statement may be run at a time.");
         }
     }
     if (stmt == nullptr) Fail("The statement is empty.");

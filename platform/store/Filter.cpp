@@ -35,12 +35,9 @@ using Kind = FilterToken::Kind;
 // Recursive descent over the tokens of one filter.
 class Parser {
   public:
-    // Deeper nesting is refused rather than parsed on the stack.
-    static constexpr int kMaxNesting = 100;
-
     Parser(std::vector<FilterToken> tokens, const ViewDef& view,
-           const Filter::DetailLookup& details)
-        : tokens_(std::move(tokens)), view_(&view), details_(details) {}
+           const Filter::DetailLookup& details, FilterLimits limits)
+        : tokens_(std::move(tokens)), view_(&view), details_(details), limits_(limits) {}
 
     std::unique_ptr<Node> Run() {
         if (Peek().kind == Kind::End) return nullptr;
@@ -75,9 +72,9 @@ class Parser {
     std::unique_ptr<Node> Factor() {
         const FilterToken& token = Take();
         if (token.kind == Kind::Open) {
-            if (++depth_ > kMaxNesting)
-                Fail(token,
-                     "parentheses nested deeper than " + std::to_string(kMaxNesting) + " levels.");
+            if (++depth_ > limits_.nesting)
+                Fail(token, "parentheses nested deeper than " + std::to_string(limits_.nesting) +
+                                " levels.");
             auto inner = Expression();
             if (Peek().kind != Kind::Close) Fail(Peek(), "a closing parenthesis is missing.");
             Take();
@@ -100,6 +97,8 @@ class Parser {
             Fail(name, "the key of " + lines->viewId + " does not begin with the key of " +
                            view_->viewId + ".");
         if (Peek().kind != Kind::Open) Fail(Peek(), "an opening parenthesis expected.");
+        // Its joins on the key count as conditions of the statement.
+        Count(name, lines->keys[0].segments.size() + 1);
         auto node = std::make_unique<Node>();
         node->kind = Node::Kind::Exists;
         node->view = view_;
@@ -111,7 +110,15 @@ class Parser {
         return node;
     }
 
+    // More conditions are refused: SQLite nests each AND or OR one level deeper.
+    void Count(const FilterToken& token, size_t conditions) {
+        terms_ += conditions;
+        if (terms_ > static_cast<size_t>(limits_.terms))
+            Fail(token, "more than " + std::to_string(limits_.terms) + " conditions.");
+    }
+
     std::unique_ptr<Node> Condition(const FilterToken& name) {
+        Count(name, 1);
         auto node = std::make_unique<Node>();
         node->position = view_->PositionOf(name.text);
         if (node->position < 0) Fail(name, "the view " + view_->viewId + " has no such field.");
@@ -140,8 +147,10 @@ class Parser {
     std::vector<FilterToken> tokens_;
     const ViewDef* view_;  // the view whose fields the conditions name
     const Filter::DetailLookup& details_;
+    FilterLimits limits_;
     size_t next_ = 0;
-    int depth_ = 0;  // parentheses open around the current factor
+    int depth_ = 0;     // parentheses open around the current factor
+    size_t terms_ = 0;  // conditions so far
 };
 
 void AppendSql(const Node& node, std::string& sql, std::vector<Variant>& params);
@@ -251,10 +260,11 @@ Filter::~Filter() = default;
 Filter::Filter(Filter&&) noexcept = default;
 Filter& Filter::operator=(Filter&&) noexcept = default;
 
-Filter Filter::Parse(const std::string& text, const ViewDef& view, const DetailLookup& details) {
+Filter Filter::Parse(const std::string& text, const ViewDef& view, const DetailLookup& details,
+                     FilterLimits limits) {
     Filter filter;
     filter.view_ = &view;
-    filter.root_ = Parser(TokenizeFilter(text), view, details).Run();
+    filter.root_ = Parser(TokenizeFilter(text), view, details, limits).Run();
     return filter;
 }
 
@@ -279,7 +289,7 @@ bool Filter::KeepsBeyond(int position, const Variant& start, bool ascending) con
 }
 
 std::string CriteriaClause(const std::string& criteria, const ViewDef& view) {
-    if (Filter::Parse(criteria, view).IsEmpty()) return "";
+    if (Filter::Parse(criteria, view, {}, kCriteriaLimits).IsEmpty()) return "";
     return "(" + criteria + ")";
 }
 

@@ -17,20 +17,33 @@ namespace platform::store {
 // AND/OR in any case; literals are numbers ("." as decimal point, optional leading "-") or
 // double-quoted text in which only \" is an escape. Text literals lose their trailing blanks.
 // Field names are checked against the view (stored fields only); text where a number belongs,
-// an unknown field, unbalanced parentheses, parentheses nested more than 100 deep or anything else
-// out of place throws PlatformError(errors::kFilterSyntax) naming the position and the word. An
-// empty or blank filter selects everything.
+// an unknown field, unbalanced parentheses, more nesting or conditions than the limits allow or
+// anything else out of place throws PlatformError(errors::kFilterSyntax) naming the position and
+// the word. An empty or blank filter selects everything.
 // EXISTS VIEW (expr) holds for a record that has at least one line in the detail view VIEW (whose
 // leading key segments are the record's primary key) meeting expr; `details` finds the detail
 // view's definition by view id (nullptr, or no lookup: the filter is refused). It runs in SQL
 // only: Matches refuses it.
+// How deep parentheses nest and how many conditions (an EXISTS counts its key's segments and
+// one) a filter may hold. SQLite nests each AND and OR of a chain one level deeper and refuses
+// an expression deeper than 1000 or more than 999 bound values: every filter within
+// kFilterLimits runs, with room for the statement around it.
+struct FilterLimits {
+    int nesting = 0;
+    int terms = 0;
+};
+inline constexpr FilterLimits kFilterLimits{100, 600};
+// Additional criteria: the filter's limits less what a screen's own filter adds around them
+// (the Select-By rows, its static filter, a few more parentheses).
+inline constexpr FilterLimits kCriteriaLimits{90, 500};
+
 class Filter {
   public:
     struct Node;
     using DetailLookup = std::function<const ViewDef*(const std::string& viewId)>;
 
     static Filter Parse(const std::string& text, const ViewDef& view,
-                        const DetailLookup& details = {});
+                        const DetailLookup& details = {}, FilterLimits limits = kFilterLimits);
 
     Filter();
     ~Filter();
@@ -56,8 +69,9 @@ class Filter {
 };
 
 // Additional criteria typed by a user, checked to be one whole expression on their own (so they
-// cannot close a parenthesis of the filter they are added to), returned as "(" + criteria + ")".
-// Blank criteria give "". Throws PlatformError(errors::kFilterSyntax) like Filter::Parse.
+// cannot close a parenthesis of the filter they are added to) within kCriteriaLimits, returned as
+// "(" + criteria + ")". Blank criteria give "". Throws PlatformError(errors::kFilterSyntax) like
+// Filter::Parse. The criteria dialog checks with it, so what it accepts a Load accepts.
 std::string CriteriaClause(const std::string& criteria, const ViewDef& view);
 
 }  // namespace platform::store

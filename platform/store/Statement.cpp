@@ -100,7 +100,7 @@ sqlite3_stmt* Statement::Require() const {
 void Statement::Check(int rc, const char* what) const {
     if (rc == SQLITE_OK || rc == SQLITE_ROW || rc == SQLITE_DONE) return;
     std::string message = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
-    Fail(std::string(what) + ": " + message + " (in \"" + Sql() + "\")");
+    Fail(std::string(what) + ": " + message);
 }
 
 void Statement::Bind(int index, const Variant& value) {
@@ -109,7 +109,7 @@ void Statement::Bind(int index, const Variant& value) {
 
 void Statement::Bind(const std::string& name, const Variant& value) {
     int index = sqlite3_bind_parameter_index(Require(), name.c_str());
-    if (index == 0) Fail("The statement has no parameter " + name + " (in \"" + Sql() + "\")");
+    if (index == 0) Fail("The statement has no parameter " + name + ".");
     Bind(index, value);
 }
 
@@ -137,7 +137,7 @@ bool Statement::Step() {
     const int primary = rc & 0xFF;
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
         throw PlatformError(errors::kDatabaseBusy, "Database", kBusyMessage);
-    Fail(message + " (in \"" + Sql() + "\")");
+    Fail(message);
 }
 
 void Statement::Run() {

@@ -2,6 +2,7 @@
 #include "frame/FormHelpers.h"
 #include "frame/HelpIDs.h"
 #include "frame/ScreenRequests.h"
+#include "frame/ScreenServices.h"
 #include "platform/erp/DatabaseLink.h"
 #include "platform/ui/AccpacDataSource.h"
 #include "range/ConnectionRunLog.h"
@@ -126,7 +127,12 @@ bool DeleteItemsScreen::InitScreen() {
 void DeleteItemsScreen::ReportRuleProblems() {
     const std::vector<ProbeTable> tables =
         PlanProbeTables(*rules_, IC::ActiveVersion(Connection()), ActiveApplications());
+    // The probes' refusals are the database's words; each problem is told in the screen's.
+    platform::ErrorStack& errors = Connection().Session()->Errors();
+    const std::vector<platform::ErrorStack::Entry> pending = errors.Entries();
     const std::vector<RuleProblem> problems = CheckRulesAgainstSchema(*queryLink_, tables);
+    errors.Clear();
+    for (const auto& entry : pending) errors.Put(entry.text, entry.severity);
     for (const RuleProblem& problem : problems) {
         const std::string line = std::to_string(problem.line);
         Connection().PutWarning(problem.tableMissing

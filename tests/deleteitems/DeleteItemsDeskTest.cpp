@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "testsupport/ScreenDeskRun.h"
 
 namespace deleteitemsdesk {
@@ -98,6 +101,26 @@ TEST(DeleteItemsDeskTest, AnItemShownOtherwiseThanStoredIsSelectedAndDeleted) {
     EXPECT_EQ(SampleItems(desk),
               "XD-10001\nXD-10002\nXD-10003\nXD-10011\nXD-10012\nXD-10013\nXD-10014\n"
               "XD-10015\nXD-10021\n");
+}
+
+// Rules naming a table or column the database lacks are told by file and line in the screen's
+// words; the statements that found them out show nowhere.
+TEST(DeleteItemsDeskTest, BadRuleNamesAreToldWithoutTheStatements) {
+    ASSERT_TRUE(ScreenDeskRun::Available()) << "qzdesk is missing";
+    ScreenDeskRun desk{"QZ6105"};
+    const std::string path = desk.Demo().Root() + "/Programs/QZ61A/DeleteItemsXML/OE61A.XML";
+    std::stringstream read;
+    read << std::ifstream(path).rdbuf();
+    std::string rules = read.str();
+    const std::string table = "<name>OEORDD</name>";
+    ASSERT_NE(rules.find(table), std::string::npos);
+    rules.replace(rules.find(table), table.size(), "<name>OEGONE</name>");
+    std::ofstream(path) << rules;
+    ASSERT_EQ(desk.Run("# the screen opens\n"), 0) << desk.Out();
+    EXPECT_TRUE(desk.Printed("OE61A.XML, line 5: the company database has no table OEGONE"))
+        << desk.Out();
+    EXPECT_FALSE(desk.Printed("SELECT")) << desk.Out();
+    EXPECT_FALSE(desk.Printed("no such table")) << desk.Out();
 }
 
 }  // namespace

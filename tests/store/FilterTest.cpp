@@ -360,5 +360,67 @@ TEST_F(FilterTest, CriteriaStayOneSubExpression) {
     EXPECT_THROW(CriteriaClause("TYPE=1) OR (1", OrderHeader()), PlatformError);
 }
 
+// n conditions joined by OR, each selecting nothing but the last (TYPE=1).
+std::string OrList(int n) {
+    std::string text;
+    for (int i = 1; i < n; ++i) text += "TYPE=" + std::to_string(-i) + " OR ";
+    return text + "TYPE=1";
+}
+
+std::string Nested(int depth, const std::string& inner) {
+    return std::string(static_cast<size_t>(depth), '(') + inner +
+           std::string(static_cast<size_t>(depth), ')');
+}
+
+struct CriteriaCase {
+    std::string name;
+    std::string criteria;
+    const char* refusal;  // nullptr: accepted
+};
+
+// Criteria within their limits are accepted and run inside a filter that adds its own part;
+// beyond them they are refused with the reason, before any statement.
+TEST_F(FilterTest, CriteriaStayWithinTheLimitsThatSqliteRuns) {
+    const int deep = kCriteriaLimits.nesting, many = kCriteriaLimits.terms;
+    const std::vector<CriteriaCase> cases = {
+        {"deepest nesting", Nested(deep, "TYPE=1"), nullptr},
+        {"nesting too deep", Nested(deep + 1, "TYPE=1"), "nested deeper than 90"},
+        {"nested 100 deep", Nested(100, "TYPE=1"), "nested deeper"},
+        {"most conditions", OrList(many), nullptr},
+        {"too many conditions", OrList(many + 1), "more than 500 conditions"},
+        {"20000 conditions", OrList(20000), "more than 500 conditions"},
+        {"most conditions nested deepest", Nested(deep, OrList(many)), nullptr},
+        {"unknown field", "NOSUCHFIELD = 1", "NOSUCHFIELD"},
+    };
+    for (const CriteriaCase& c : cases) {
+        std::string clause;
+        try {
+            clause = CriteriaClause(c.criteria, OrderHeader());
+        } catch (const PlatformError& e) {
+            EXPECT_NE(c.refusal, nullptr) << c.name << ": " << e.Description();
+            if (c.refusal != nullptr) {
+                EXPECT_NE(e.Description().find(c.refusal), std::string::npos)
+                    << c.name << ": " << e.Description();
+            }
+            continue;
+        }
+        ASSERT_EQ(c.refusal, nullptr) << c.name << ": accepted";
+        // A screen's filter around them: its rows, and the criteria in parentheses of its own.
+        const std::string filter =
+            "(ORDNUMBER>=\"\") AND (ORDNUMBER<=\"ZZZ\") AND ((TYPE>=0) AND " + Nested(3, clause) +
+            ")";
+        EXPECT_EQ(Browsed(filter), (std::vector<int>{1, 2, 4})) << c.name;
+    }
+}
+
+// The filter's own limits hold whatever SQLite runs: at the limits the browse runs, beyond them
+// the filter is refused.
+TEST_F(FilterTest, FiltersStayWithinTheLimitsThatSqliteRuns) {
+    const int deep = kFilterLimits.nesting, many = kFilterLimits.terms;
+    EXPECT_EQ(Browsed(Nested(deep, OrList(many))), (std::vector<int>{1, 2, 4}));
+    EXPECT_THROW(Browsed(OrList(many + 1)), PlatformError);
+    EXPECT_THROW(Browsed(Nested(deep + 1, "TYPE=1")), PlatformError);
+}
+
 }  // namespace
 }  // namespace storetest
