@@ -112,4 +112,11 @@ void GridTableModel::CellsChanged() {
     emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
+void GridTableModel::CellChanged(int gridColumn, int row) {
+    const int column = TableColumn(gridColumn);
+    if (column < 0 || row < 0 || row >= rows_) return;
+    const QModelIndex cell = index(row, column);
+    emit dataChanged(cell, cell);
+}
+
 }  // namespace qz::desktop::qt

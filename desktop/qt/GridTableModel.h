@@ -10,7 +10,7 @@ namespace qz::desktop::qt {
 // The grid's cells as a Qt table model. Table columns follow the grid's display order; an
 // edit goes to the grid as the user's edit of that cell. The view is told of changes in bulk:
 // a reset when the columns change, the rows added or taken at the end when the row count
-// changes, one dataChanged over the table when cells change.
+// changes, dataChanged for the one cell whose text changed.
 class GridTableModel : public QAbstractTableModel {
   public:
     GridTableModel(platform::ui::AccpacGrid& grid, UserActions& actions, QObject* parent);
@@ -32,6 +32,8 @@ class GridTableModel : public QAbstractTableModel {
     void RowsChanged();
     // Cell texts or locks changed.
     void CellsChanged();
+    // The text of one cell changed.
+    void CellChanged(int gridColumn, int row);
 
   private:
     platform::ui::AccpacGrid& grid_;

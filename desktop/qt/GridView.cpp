@@ -139,7 +139,8 @@ void GridView::UpdateContent(const std::string& property) {
         model_->RowsChanged();
         ShowActiveCell();
     } else if (property == "Cell") {
-        model_->CellsChanged();
+        const auto [column, row] = grid_.LastChangedCell();
+        model_->CellChanged(column, row);
     } else if (property == "ActiveCell") {
         ShowActiveCell();
     }

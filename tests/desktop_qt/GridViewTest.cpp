@@ -147,12 +147,17 @@ struct ModelNotices {
                          [this](const QModelIndex&, int first, int last) {
                              removed = {first, last};
                          });
-        QObject::connect(&model, &QAbstractItemModel::dataChanged, [this] { ++changes; });
+        QObject::connect(&model, &QAbstractItemModel::dataChanged,
+                         [this](const QModelIndex& from, const QModelIndex& to) {
+                             ++changes;
+                             changed = {from, to};
+                         });
     }
     int resets = 0;
     int changes = 0;
     std::pair<int, int> inserted{-1, -1};
     std::pair<int, int> removed{-1, -1};
+    std::pair<QModelIndex, QModelIndex> changed;
 };
 
 // Rows added or taken and cells changed reach the view as rows inserted, removed or changed,
@@ -165,12 +170,18 @@ TEST_F(GridViewTest, RowAndCellChangesReachTheViewInBulkWithoutAReset) {
     EXPECT_EQ(model->rowCount(), 5);
     grid_->SetCellText(0, 4, "E5");
     EXPECT_EQ(notices.changes, 1);
+    EXPECT_EQ(notices.changed, std::make_pair(model->index(4, 0), model->index(4, 0)));
     EXPECT_EQ(Cell(4, 0), "E5");
+    grid_->UserMoveColumn(2, 0);
+    grid_->SetCellText(2, 4, "held");
+    EXPECT_EQ(notices.changed, std::make_pair(model->index(4, 0), model->index(4, 0)));
+    EXPECT_EQ(Cell(4, 0), "held");
+    notices.resets = 0;
     grid_->DeleteRow(0);
     EXPECT_EQ(model->rowCount(), 4);
     EXPECT_EQ(notices.removed, std::make_pair(4, 4));
-    EXPECT_EQ(Cell(0, 0), "B2");
-    EXPECT_EQ(Cell(3, 0), "E5");
+    EXPECT_EQ(Cell(0, 1), "B2");
+    EXPECT_EQ(Cell(3, 1), "E5");
     grid_->SetRowCount(1);
     EXPECT_EQ(notices.removed, std::make_pair(1, 3));
     EXPECT_EQ(model->rowCount(), 1);
