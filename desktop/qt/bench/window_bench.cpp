@@ -1,8 +1,9 @@
-// Speed of Ship Orders in the Qt window against the same screen headless, on a demo installation
-// at scale (20,000 orders by default): Load, Select All and Process of every loaded order, each
-// timed in the offscreen window (the button clicked as the user does, message boxes answered
-// Yes or OK) and headless (the control clicked, answers queued). Prints seconds and the window's
-// ratio to headless. Run: QT_QPA_PLATFORM=offscreen bench_window [orders] [folder]
+// Speed of Ship Orders in the Qt window against the same screen headless, on two copies of a demo
+// installation (scripts/window-bench.sh writes them at 20,000 orders): Load, Select All and
+// Process of every loaded order, each timed in the offscreen window (the button clicked as the
+// user does, message boxes answered Yes or OK) and headless (the control clicked, answers
+// queued). Prints seconds and the window's ratio to headless.
+// Run: QZ_PASSWORD=... QT_QPA_PLATFORM=offscreen bench_window HEADLESS_ROOT WINDOW_ROOT
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,14 +13,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <sstream>
 #include <string>
 
-#include "demo/DemoInstaller.h"
-#include "demo/SystemSeed.h"
 #include "desktop/ErpSignOn.h"
 #include "desktop/HeadlessServices.h"
 #include "desktop/qt/WindowDesk.h"
@@ -33,13 +31,18 @@
 #include "platform/ui/UserControl.h"
 #include "screens/shiporders/CreditApproverCheck.h"
 
-namespace fs = std::filesystem;
 namespace dq = qz::desktop::qt;
 
 namespace {
 
 constexpr const char* kButtons[] = {"cmdLoad", "cmdSelectAll", "cmdProcess"};
 constexpr int kSteps = 3;
+constexpr const char* kCompany = "SAMLTD";
+
+std::string Password() {
+    const char* password = std::getenv("QZ_PASSWORD");
+    return password != nullptr ? password : "";
+}
 
 double Seconds(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
@@ -51,8 +54,7 @@ double Seconds(const std::function<void()>& work) {
 struct Screens {
     explicit Screens(const std::string& root) {
         platform::business::RegisterBusinessRules(
-            rules, {qz::MakeCreditApproverCheck(platform::erp::Installation(root),
-                                                demo::DemoInstaller::kCompanyId)});
+            rules, {qz::MakeCreditApproverCheck(platform::erp::Installation(root), kCompany)});
         qz::desktop::ScreenControlHost::RegisterScreens(
             controls, [this](const qz::desktop::DeskContext& context) {
                 return qz::MakeErpScreenServices(context.root, context.ui, {}, &rules);
@@ -87,8 +89,8 @@ Timings InWindow(const std::string& root) {
     qz::desktop::ErpSignOn signOn(root, clock);
     std::ostringstream err;
     dq::WindowDesk desk(screens.controls, signOn, err);
-    if (!desk.Open({root, demo::DemoInstaller::kCompanyId, "ADMIN", "QZ6101"},
-                   [] { return std::optional<std::string>(demo::DemoPassword()); })) {
+    if (!desk.Open({root, kCompany, "ADMIN", "QZ6101"},
+                   [] { return std::optional<std::string>(Password()); })) {
         std::fprintf(stderr, "window: %s\n", err.str().c_str());
         std::exit(1);
     }
@@ -103,7 +105,8 @@ Timings InWindow(const std::string& root) {
             button->click();
             QCoreApplication::processEvents();
         });
-        if (step == 0) timings.rows = surface.GetAs<platform::ui::AccpacGrid>("agOrders").RowCount();
+        if (step == 0)
+            timings.rows = surface.GetAs<platform::ui::AccpacGrid>("agOrders").RowCount();
     }
     return timings;
 }
@@ -114,8 +117,7 @@ Timings Headless(const std::string& root) {
     qz::desktop::ErpSignOn signOn(root, clock);
     std::ostringstream out;
     qz::desktop::HeadlessServices services(out);
-    const auto ticket =
-        signOn.SignOn(demo::DemoInstaller::kCompanyId, "ADMIN", demo::DemoPassword());
+    const auto ticket = signOn.SignOn(kCompany, "ADMIN", Password());
     qz::desktop::DeskContext context{root, &services.Ui(), &services.Events(), &services.Shell(),
                                      &services.Criteria()};
     auto control = screens.controls.Create("QZ6101", context);
@@ -135,7 +137,8 @@ Timings Headless(const std::string& root) {
             surface.Get(kButtons[step]).Click();
             services.Loop().RunUntilIdle();
         });
-        if (step == 0) timings.rows = surface.GetAs<platform::ui::AccpacGrid>("agOrders").RowCount();
+        if (step == 0)
+            timings.rows = surface.GetAs<platform::ui::AccpacGrid>("agOrders").RowCount();
     }
     control->CloseUIApp();
     signOn.SignOff(ticket.signonId);
@@ -145,15 +148,12 @@ Timings Headless(const std::string& root) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int orders = argc > 1 ? std::atoi(argv[1]) : 20000;
-    const fs::path folder = argc > 2 ? fs::path(argv[2]) : fs::temp_directory_path() / "qz-window-bench";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    const std::string headlessRoot = (folder / "headless").string();
-    const std::string windowRoot = (folder / "window").string();
-    std::printf("writing a demo of %d orders...\n", orders);
-    demo::DemoInstaller({headlessRoot, orders}).Install();
-    fs::copy(headlessRoot, windowRoot, fs::copy_options::recursive);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: bench_window HEADLESS_ROOT WINDOW_ROOT\n");
+        return 2;
+    }
+    const std::string headlessRoot = argv[1];
+    const std::string windowRoot = argv[2];
     int argcQt = 1;
     QApplication app(argcQt, argv);
     AnswerMessageBoxes();
@@ -167,6 +167,5 @@ int main(int argc, char** argv) {
     }
     std::printf("process: headless %.0f orders/s, window %.0f orders/s\n",
                 headless.rows / headless.step[2], window.rows / window.step[2]);
-    fs::remove_all(folder);
     return 0;
 }
