@@ -23,10 +23,10 @@ Qt::Alignment ColumnAlignment(int alignment) {
 
 GridTableModel::GridTableModel(platform::ui::AccpacGrid& grid, UserActions& actions,
                                QObject* parent)
-    : QAbstractTableModel(parent), grid_(grid), actions_(actions) {}
+    : QAbstractTableModel(parent), grid_(grid), actions_(actions), rows_(grid.RowCount()) {}
 
 int GridTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : grid_.RowCount();
+    return parent.isValid() ? 0 : rows_;
 }
 
 int GridTableModel::columnCount(const QModelIndex& parent) const {
@@ -89,12 +89,34 @@ bool GridTableModel::setData(const QModelIndex& index, const QVariant& value, in
 
 void GridTableModel::Reload() {
     beginResetModel();
+    rows_ = grid_.RowCount();
     endResetModel();
+}
+
+void GridTableModel::RowsChanged() {
+    const int rows = grid_.RowCount();
+    if (rows > rows_) {
+        beginInsertRows(QModelIndex(), rows_, rows - 1);
+        rows_ = rows;
+        endInsertRows();
+    } else if (rows < rows_) {
+        beginRemoveRows(QModelIndex(), rows, rows_ - 1);
+        rows_ = rows;
+        endRemoveRows();
+        CellsChanged();
+    }
 }
 
 void GridTableModel::CellsChanged() {
     if (rowCount() == 0 || columnCount() == 0) return;
     emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+void GridTableModel::CellChanged(int gridColumn, int row) {
+    const int column = TableColumn(gridColumn);
+    if (column < 0 || row < 0 || row >= rows_) return;
+    const QModelIndex cell = index(row, column);
+    emit dataChanged(cell, cell);
 }
 
 }  // namespace qz::desktop::qt

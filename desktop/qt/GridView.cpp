@@ -131,12 +131,16 @@ void GridView::OnColumnMoved(int fromPosition, int toPosition) {
 }
 
 void GridView::UpdateContent(const std::string& property) {
-    if (property.empty() || property == "Reset" || property == "Rows" || property == "Columns") {
+    if (property.empty() || property == "Reset" || property == "Columns") {
         model_->Reload();
         ApplyColumns();
         ShowActiveCell();
+    } else if (property == "Rows") {
+        model_->RowsChanged();
+        ShowActiveCell();
     } else if (property == "Cell") {
-        model_->CellsChanged();
+        const auto [column, row] = grid_.LastChangedCell();
+        model_->CellChanged(column, row);
     } else if (property == "ActiveCell") {
         ShowActiveCell();
     }

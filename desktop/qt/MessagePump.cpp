@@ -30,12 +30,16 @@ void MessagePump::Tick() {
     busy_ = false;
 }
 
-// The screen yields: Qt's events run, but not a nested tick of the pump.
+// The screen yields: Qt's events run, unless they ran less than kYieldMs ago, but not a nested
+// tick of the pump.
 void MessagePump::Yield() {
     if (busy_) return;
     busy_ = true;
     AdvanceClock();
-    QCoreApplication::processEvents();
+    if (!sinceEvents_.isValid() || sinceEvents_.elapsed() >= kYieldMs) {
+        QCoreApplication::processEvents();
+        sinceEvents_.start();
+    }
     busy_ = false;
 }
 

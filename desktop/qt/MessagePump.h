@@ -10,11 +10,13 @@ namespace qz::desktop::qt {
 
 // Drives the widget model's message loop and timer clock from Qt's event loop: a Qt timer
 // runs posted work and moves the clock on by the time that passed; while the screen yields
-// (DoEvents in a long run) Qt's events are processed, so the window stays alive and the user
-// can press Cancel. The loop and the clock must outlive the pump.
+// (DoEvents in a long run) Qt's events are processed, at most once every kYieldMs, so the
+// window stays alive and the user can press Cancel while a run that yields per row does not
+// repaint the window per row. The loop and the clock must outlive the pump.
 class MessagePump {
   public:
     static constexpr int kTickMs = 20;
+    static constexpr int kYieldMs = 30;
 
     MessagePump(platform::ui::MessageLoop& loop, platform::ui::VirtualClock& clock);
     ~MessagePump();
@@ -30,6 +32,8 @@ class MessagePump {
     platform::ui::VirtualClock& clock_;
     QTimer timer_;
     QElapsedTimer elapsed_;
+    // Since Qt's events last ran in a yield; invalid before the first.
+    QElapsedTimer sinceEvents_;
     long long clockShownMs_ = 0;
     bool busy_ = false;
 };

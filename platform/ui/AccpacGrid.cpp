@@ -141,7 +141,9 @@ std::string AccpacGrid::CellText(int column, int row) const {
 
 void AccpacGrid::SetCellText(int column, int row, std::string_view text) {
     static const std::string kCell = "Cell";
-    if (RowOf(column, row).SetText(static_cast<size_t>(column), text)) Notify(kCell);
+    if (!RowOf(column, row).SetText(static_cast<size_t>(column), text)) return;
+    lastChangedCell_ = {column, row};
+    Notify(kCell);
 }
 
 std::string AccpacGrid::RowData(int row) const {

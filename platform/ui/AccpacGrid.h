@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/Control.h"
@@ -64,6 +65,8 @@ class AccpacGrid : public Control {
     void SetRowCount(int count);
     std::string CellText(int column, int row) const;
     void SetCellText(int column, int row, std::string_view text);
+    // The cell of the last "Cell" notice (column, row), for observers that redraw one cell.
+    std::pair<int, int> LastChangedCell() const { return lastChangedCell_; }
     // A value the program keeps with a row, out of the user's reach (no cell shows it); it goes
     // with the row when the row is deleted. Empty until set.
     std::string RowData(int row) const;
@@ -136,6 +139,7 @@ class AccpacGrid : public Control {
     int activeRow_ = -1;
     int activeColumn_ = 0;
     bool editing_ = false;
+    std::pair<int, int> lastChangedCell_{-1, -1};
     std::shared_ptr<GridLayoutStore> layoutStore_;
 };
 

@@ -135,6 +135,74 @@ TEST_F(GridViewTest, TypingOpensAnEditorOnlyWhereTheScreenAllowsTheEdit) {
     EXPECT_NE(table->indexWidget(model->index(1, 1)), nullptr);
 }
 
+// What the view is told of the grid's changes: resets, rows in and out, cells changed.
+struct ModelNotices {
+    explicit ModelNotices(QAbstractItemModel& model) {
+        QObject::connect(&model, &QAbstractItemModel::modelReset, [this] { ++resets; });
+        QObject::connect(&model, &QAbstractItemModel::rowsInserted,
+                         [this](const QModelIndex&, int first, int last) {
+                             inserted = {first, last};
+                         });
+        QObject::connect(&model, &QAbstractItemModel::rowsRemoved,
+                         [this](const QModelIndex&, int first, int last) {
+                             removed = {first, last};
+                         });
+        QObject::connect(&model, &QAbstractItemModel::dataChanged,
+                         [this](const QModelIndex& from, const QModelIndex& to) {
+                             ++changes;
+                             changed = {from, to};
+                         });
+    }
+    int resets = 0;
+    int changes = 0;
+    std::pair<int, int> inserted{-1, -1};
+    std::pair<int, int> removed{-1, -1};
+    std::pair<QModelIndex, QModelIndex> changed;
+};
+
+// Rows added or taken and cells changed reach the view as rows inserted, removed or changed,
+// never as a reset of the whole table; a reset of the grid resets it.
+TEST_F(GridViewTest, RowAndCellChangesReachTheViewInBulkWithoutAReset) {
+    auto* model = view_->Table()->model();
+    ModelNotices notices(*model);
+    grid_->SetRowCount(5);
+    EXPECT_EQ(notices.inserted, std::make_pair(2, 4));
+    EXPECT_EQ(model->rowCount(), 5);
+    grid_->SetCellText(0, 4, "E5");
+    EXPECT_EQ(notices.changes, 1);
+    EXPECT_EQ(notices.changed, std::make_pair(model->index(4, 0), model->index(4, 0)));
+    EXPECT_EQ(Cell(4, 0), "E5");
+    grid_->UserMoveColumn(2, 0);
+    grid_->SetCellText(2, 4, "held");
+    EXPECT_EQ(notices.changed, std::make_pair(model->index(4, 0), model->index(4, 0)));
+    EXPECT_EQ(Cell(4, 0), "held");
+    notices.resets = 0;
+    grid_->DeleteRow(0);
+    EXPECT_EQ(model->rowCount(), 4);
+    EXPECT_EQ(notices.removed, std::make_pair(4, 4));
+    EXPECT_EQ(Cell(0, 1), "B2");
+    EXPECT_EQ(Cell(3, 1), "E5");
+    grid_->SetRowCount(1);
+    EXPECT_EQ(notices.removed, std::make_pair(1, 3));
+    EXPECT_EQ(model->rowCount(), 1);
+    EXPECT_EQ(notices.resets, 0);
+    EXPECT_EQ(view_->Table()->currentIndex().row(), grid_->ActiveRow());
+    grid_->Reset(0);
+    EXPECT_EQ(notices.resets, 1);
+    EXPECT_EQ(model->rowCount(), 0);
+    EXPECT_EQ(model->columnCount(), 0);
+}
+
+// A hidden column stays hidden and the widths stay as the grid has them while rows come and go.
+TEST_F(GridViewTest, ColumnsKeepTheirLayoutWhileRowsChange) {
+    grid_->ShowColumn(2, false);
+    grid_->SetRowCount(40);
+    grid_->DeleteRow(3);
+    EXPECT_TRUE(view_->Table()->isColumnHidden(2));
+    EXPECT_EQ(view_->Table()->columnWidth(0), 100);
+    EXPECT_EQ(view_->Table()->model()->rowCount(), 39);
+}
+
 TEST(GridKeyCodeTest, MapsTheKeysTheGridHears) {
     const std::pair<int, int> cases[] = {
         {Qt::Key_Delete, 46}, {Qt::Key_Insert, 45}, {Qt::Key_Return, 13}, {Qt::Key_Escape, 27},
