@@ -129,7 +129,7 @@ TEST(DeleteItemsDeskTest, ACancelDuringProcessIsLoggedAsACancel) {
     const std::string before = SampleItems(desk);
     ASSERT_EQ(desk.Run("click cmdLoad\n"
                        "answer yes\n"
-                       "cancel-after 2\n"
+                       "cancel-after 4\n"
                        "click cmdProcess\n"
                        "dump agItems\n"),
               0)

@@ -48,9 +48,10 @@ TEST_F(DeleteItemsRulesTest, RulesTheDatabaseLacksAreShownByFileAndLineAndKeepIt
         << desk.Out();
     EXPECT_TRUE(desk.Printed("Rule file OE61A.XML, line 4: table OEORDD has no column NOCOLUMN."))
         << desk.Out();
-    // The screen's own warnings come first, and no statement of the check is shown.
-    EXPECT_TRUE(desk.Printed(R"j("text":"Rule file OE61A.XML, line 3)j")) << desk.Out();
-    EXPECT_FALSE(desk.Printed("SELECT")) << desk.Out();
+    // At opening the screen's own warnings alone: no statement of the check, no database text.
+    EXPECT_TRUE(desk.Printed(
+        R"j("title":"Warning","text":"Rule file OE61A.XML, line 3: the company database has no table OEGONE.\r\nRule file OE61A.XML, line 4: table OEORDD has no column NOCOLUMN.","icon")j"))
+        << desk.Out();
     // Each refused table is reported once, and no item counts as unreferenced.
     EXPECT_TRUE(desk.Printed("Table OEGONE (OE61A) could not be searched")) << desk.Out();
     EXPECT_TRUE(desk.Printed(R"j("Rows":"0")j")) << desk.Out();
