@@ -16,4 +16,8 @@ void ErrorStack::Put(std::string text, Severity severity) {
     entries_.push_back({std::move(text), severity});
 }
 
+void ErrorStack::DropFrom(int count) {
+    if (count >= 0 && count < Count()) entries_.resize(static_cast<size_t>(count));
+}
+
 }  // namespace platform

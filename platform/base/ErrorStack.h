@@ -23,6 +23,8 @@ class ErrorStack {
     const std::vector<Entry>& Entries() const { return entries_; }
     void Put(std::string text, Severity severity = Severity::Error);
     void Clear() { entries_.clear(); }
+    // Drops the entries from index `count` on (those queued after Count() was `count`).
+    void DropFrom(int count);
 
   private:
     std::vector<Entry> entries_;

@@ -39,18 +39,27 @@ DeleteRecordTables ReadVersionFile(const std::string& path, std::size_t maxBytes
     return tables;
 }
 
-// The folder's file names, sorted, so that versions are met in the same order everywhere.
+// The names the folder lists, of any kind, sorted, so that versions are met in the same order
+// everywhere. A rule file that is no regular file is refused when it is read.
 std::vector<std::string> FileNames(const std::string& folder) {
     std::vector<std::string> names;
     std::error_code error;
     std::filesystem::directory_iterator it(folder, error), end;
-    for (; !error && it != end; it.increment(error)) {
-        std::error_code kindError;
-        if (it->is_regular_file(kindError)) names.push_back(it->path().filename().string());
-    }
+    for (; !error && it != end; it.increment(error))
+        names.push_back(it->path().filename().string());
     if (error) throw LoadFailed{"the rules folder cannot be listed: " + error.message()};
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// The listed name that is the applications file, letters in any case as the platform's file
+// system matches them (the exact spelling first); empty when there is none.
+std::string ApplicationsFileName(const std::vector<std::string>& names, const std::string& file) {
+    if (std::find(names.begin(), names.end(), file) != names.end()) return file;
+    for (const std::string& name : names) {
+        if (platform::EqualsNoCase(name, file)) return name;
+    }
+    return {};
 }
 
 DeleteRecordApplication& EntryFor(std::vector<DeleteRecordApplication>& applications,
@@ -65,7 +74,7 @@ DeleteRecordApplication& EntryFor(std::vector<DeleteRecordApplication>& applicat
 
 const DeleteRecordTables* DeleteRecordApplication::Version(const std::string& key) const {
     for (const auto& [versionKey, tables] : versions_) {
-        if (versionKey == key) return &tables;
+        if (platform::EqualsNoCase(versionKey, key)) return &tables;
     }
     return nullptr;
 }
@@ -77,16 +86,17 @@ bool DeleteRecordApplication::AddVersion(const std::string& key, DeleteRecordTab
 }
 
 void DeleteApplication::LoadXML(const std::string& sDirectory) {
-    std::string path = Globals::JoinPath(sDirectory, kApplicationsFile);
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return;
+    if (!std::filesystem::exists(sDirectory, error)) return;
     try {
-        RuleFile file(path, kMaxFileBytes);
+        std::vector<std::string> names = FileNames(sDirectory);
+        const std::string applicationsName = ApplicationsFileName(names, kApplicationsFile);
+        if (applicationsName.empty()) return;
+        RuleFile file(Globals::JoinPath(sDirectory, applicationsName), kMaxFileBytes);
         if (!file.Parsed()) throw LoadFailed{file.Failure()};
         std::vector<DeleteRecordApplication> applications =
             applications_.value_or(std::vector<DeleteRecordApplication>());
         ReadApplications(file, applications);
-        std::vector<std::string> names = FileNames(sDirectory);
         for (DeleteRecordApplication& application : applications) {
             if (application.bCheck) ReadVersions(sDirectory, names, application);
         }

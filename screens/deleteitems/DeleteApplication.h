@@ -36,9 +36,10 @@ class DeleteRecordApplication {
     const std::vector<std::pair<std::string, DeleteRecordTables>>& dVersion() const {
         return versions_;
     }
-    // The tables of the version with exactly this key; nullptr when there is none.
+    // The tables of the version with this key, letters in any case (file names are matched as
+    // the platform's file system matches them); nullptr when there is none.
     const DeleteRecordTables* Version(const std::string& key) const;
-    // False (nothing added) when the key is already there.
+    // False (nothing added) when the key is already there (any case).
     bool AddVersion(const std::string& key, DeleteRecordTables tables);
 
   private:
@@ -58,10 +59,11 @@ class DeleteApplication {
     const std::optional<std::vector<DeleteRecordApplication>>& dApplications() const {
         return applications_;
     }
-    // Loads the catalogue from the folder. A missing "Applications.XML" leaves the catalogue
-    // as it is. A file that is not well-formed, too large or unreadable, or two version files
-    // with the same key, fail the load: dApplications() is none and LoadFailure() says which
-    // file (and line) failed.
+    // Loads the catalogue from the folder; file names are matched in any letter case. A missing
+    // folder or "Applications.XML" leaves the catalogue as it is. A rule file that is not
+    // well-formed, too large, unreadable or no regular file (a folder, FIFO or device), or two
+    // version files with the same key, fail the load: dApplications() is none and
+    // LoadFailure() says which file (and line) failed.
     void LoadXML(const std::string& sDirectory);
     const std::string& LoadFailure() const { return failure_; }
 
@@ -69,8 +71,8 @@ class DeleteApplication {
     // failed load).
     const DeleteRecordApplication* Find(const std::string& applicationId) const;
     // The tables probed for an application at a version: nullptr when the application is not
-    // catalogued, its check is off, or no version key equals the upper-cased id followed by
-    // the upper-cased version.
+    // catalogued, its check is off, or no version key equals the id followed by the version
+    // (letters in any case).
     const DeleteRecordTables* CoveredTables(const std::string& applicationId,
                                             const std::string& version) const;
 

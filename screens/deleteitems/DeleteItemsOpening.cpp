@@ -2,7 +2,6 @@
 #include "frame/FormHelpers.h"
 #include "frame/HelpIDs.h"
 #include "frame/ScreenRequests.h"
-#include "frame/ScreenServices.h"
 #include "platform/erp/DatabaseLink.h"
 #include "platform/ui/AccpacDataSource.h"
 #include "range/ConnectionRunLog.h"
@@ -25,6 +24,7 @@ constexpr const char* kRulesNotLoaded = "System Error. LoadApplicationsXML faile
 // Screen texts of the rule check at opening.
 constexpr long kRuleTableMissing = 1020;
 constexpr long kRuleColumnMissing = 1021;
+constexpr long kNoRules = 1025;
 
 // The failure that stops the opening, carrying the last message queued on the session.
 [[noreturn]] void FailWithLastMessage(AccpacConnection& connection, const std::string& source) {
@@ -105,8 +105,10 @@ bool DeleteItemsScreen::InitScreen() {
             return false;
         }
         HelpIDs::SetHelpContextIDs(Surface(), kHelpContext);
-        // Import comes with the grid actions; until then its entries stay hidden.
-        for (const char* entry : {"mnuFile_Import", "popmnuFile_Import"})
+        // Import comes with the grid actions; until then its entries stay hidden. The screen
+        // prints nothing: no Print Setup.
+        for (const char* entry : {"mnuFile_Import", "popmnuFile_Import", "mnuFile_PrintSetup",
+                                  "mnuFile_s1", "popmnuFile_PrintSetup", "popmnuFile_s1"})
             ScreenRequests::SetVisibleFlag(*this, entry, false);
         runLog_ = std::make_unique<ConnectionRunLog>(Connection());
         settings_ = std::make_unique<SessionRangeSettings>(Connection());
@@ -123,16 +125,18 @@ bool DeleteItemsScreen::InitScreen() {
     return ready;
 }
 
-// Rules that name a table or column the company database does not have, by file and line.
+// An empty catalogue, and rules that name a table or column the company database does not
+// have (by file and line), as the screen's own warnings; the statements the check ran and the
+// database's answers to them are not shown.
 void DeleteItemsScreen::ReportRuleProblems() {
+    if (rules_->dApplications() && rules_->dApplications()->empty()) {
+        Connection().PutWarning(Globals::FormatStringEscaped(UI(kNoRules), GetRulesDirectory()));
+        Connection().ShowErrors();
+        return;
+    }
     const std::vector<ProbeTable> tables =
         PlanProbeTables(*rules_, IC::ActiveVersion(Connection()), ActiveApplications());
-    // The probes' refusals are the database's words; each problem is told in the screen's.
-    platform::ErrorStack& errors = Connection().Session()->Errors();
-    const std::vector<platform::ErrorStack::Entry> pending = errors.Entries();
-    const std::vector<RuleProblem> problems = CheckRulesAgainstSchema(*queryLink_, tables);
-    errors.Clear();
-    for (const auto& entry : pending) errors.Put(entry.text, entry.severity);
+    const std::vector<RuleProblem> problems = CheckRulesWithoutTheirMessages(tables);
     for (const RuleProblem& problem : problems) {
         const std::string line = std::to_string(problem.line);
         Connection().PutWarning(problem.tableMissing
@@ -143,6 +147,16 @@ void DeleteItemsScreen::ReportRuleProblems() {
                                                                    problem.table, problem.column));
     }
     if (!problems.empty()) Connection().ShowErrors();
+}
+
+// The rule check; the messages its refused statements queued leave the session again.
+std::vector<RuleProblem> DeleteItemsScreen::CheckRulesWithoutTheirMessages(
+    const std::vector<ProbeTable>& tables) {
+    auto session = Connection().Session();
+    const int queued = session ? session->Errors().Count() : 0;
+    std::vector<RuleProblem> problems = CheckRulesAgainstSchema(*queryLink_, tables);
+    if (session) session->Errors().DropFrom(queued);
+    return problems;
 }
 
 std::vector<platform::erp::ActiveApplication> DeleteItemsScreen::ActiveApplications() {

@@ -5,6 +5,7 @@
 #include "platform/ui/AccpacGrid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiServices.h"
+#include "range/RangeTexts.h"
 #include "screens/deleteitems/DeleteItemsScreen.h"
 #include "support/GlobalsFormat.h"
 #include "support/GlobalsText.h"
@@ -175,8 +176,11 @@ bool DeleteItemsScreen::DeleteAndLog(std::int16_t level, const ProbeItem& row,
     return false;
 }
 
-// Why the probe kept an item that was listed as unreferenced.
+// Why the probe kept an item that was listed as unreferenced; a cancel says so, as the run
+// leaves then.
 std::string DeleteItemsScreen::InUseText(const ProbeResult& probe, const std::string& item) {
+    if (probe.outcome == ProbeOutcome::kCancelled)
+        return Globals::FormatStringEscaped(App(RangeTexts::kRunCancelled), UI(101));
     const bool referenced = probe.outcome == ProbeOutcome::kReferenced && probe.table != nullptr &&
                             probe.table->rule != nullptr;
     if (referenced)

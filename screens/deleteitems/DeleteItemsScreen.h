@@ -30,6 +30,8 @@ class Label;
 
 namespace qz {
 
+struct RuleProblem;
+
 // The Delete Items screen: lists the items of the selection that no catalogued table of an
 // active application refers to, and deletes the ticked ones with a run log. The deliverable's
 // control class derives from it; everything runs on the user-interface thread.
@@ -84,6 +86,7 @@ class DeleteItemsScreen : public RangeScreenControl {
     void OpenQueryLink();
     void BindItemSources();
     void ReportRuleProblems();
+    std::vector<RuleProblem> CheckRulesWithoutTheirMessages(const std::vector<ProbeTable>& tables);
 
     // Selection and grid.
     void InitRangeModule();

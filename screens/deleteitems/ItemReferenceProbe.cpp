@@ -31,11 +31,18 @@ std::string Placeholders(std::size_t count) {
     return list;
 }
 
-void AddTables(std::vector<ProbeTable>& plan, const DeleteApplication& rules,
-               const std::string& applicationId, const std::string& version) {
+// Adds the version's rules; a table already asked for the same column (names compared without
+// regard to case, as the database compares them) is asked once.
+void AddTables(std::vector<ProbeTable>& plan, std::unordered_set<std::string>& planned,
+               const DeleteApplication& rules, const std::string& applicationId,
+               const std::string& version) {
     const DeleteRecordTables* tables = rules.CoveredTables(applicationId, version);
     if (tables == nullptr) return;
-    for (const DeleteRecordTable& rule : *tables) plan.push_back({applicationId, version, &rule});
+    for (const DeleteRecordTable& rule : *tables) {
+        const std::string key =
+            platform::AsciiUpper(rule.sName) + '\n' + platform::AsciiUpper(rule.sField);
+        if (planned.insert(key).second) plan.push_back({applicationId, version, &rule});
+    }
 }
 
 }  // namespace
@@ -44,14 +51,15 @@ std::vector<ProbeTable> PlanProbeTables(
     const DeleteApplication& rules, const std::string& icVersion,
     const std::vector<platform::erp::ActiveApplication>& applications) {
     std::vector<ProbeTable> plan;
-    if (!icVersion.empty()) AddTables(plan, rules, "IC", icVersion);
+    std::unordered_set<std::string> planned;
+    if (!icVersion.empty()) AddTables(plan, planned, rules, "IC", icVersion);
     for (const platform::erp::ActiveApplication& application : applications) {
         if (!application.active ||
             !platform::EqualsNoCase(application.secondCode, application.code) ||
             platform::EqualsNoCase(application.code, "IC")) {
             continue;
         }
-        AddTables(plan, rules, application.code, application.version);
+        AddTables(plan, planned, rules, application.code, application.version);
     }
     return plan;
 }

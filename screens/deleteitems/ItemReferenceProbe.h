@@ -25,7 +25,8 @@ struct ProbeTable {
 
 // The tables to probe, in order: those of Inventory Control at icVersion (none when empty),
 // then those of every other application of the list whose active flag is set and whose
-// selector equals its id (any case), each at its version as the catalogue covers it.
+// selector equals its id (any case), each at its version as the catalogue covers it. A rule
+// naming a table and column already planned (any case) is left out: each is asked once.
 std::vector<ProbeTable> PlanProbeTables(
     const DeleteApplication& rules, const std::string& icVersion,
     const std::vector<platform::erp::ActiveApplication>& applications);

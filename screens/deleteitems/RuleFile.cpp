@@ -11,7 +11,12 @@ namespace qz {
 
 RuleFile::RuleFile(const std::string& path, std::size_t maxBytes)
     : name_(std::filesystem::path(path).filename().string()) {
+    // Only a regular file is opened: a FIFO or a device could keep the read waiting.
     std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        failure_ = name_ + ": the file cannot be read.";
+        return;
+    }
     std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error) {
         failure_ = name_ + ": the file cannot be read.";

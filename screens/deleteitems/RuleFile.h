@@ -5,8 +5,9 @@
 
 namespace qz {
 
-// One rule file read whole and parsed. A file larger than the cap, unreadable or not
-// well-formed is not parsed and Failure() says why, with the line where parsing stopped.
+// One rule file read whole and parsed. A file larger than the cap, unreadable, not a regular
+// file (never opened then) or not well-formed is not parsed and Failure() says why, with the
+// line where parsing stopped.
 // No DTD is processed and no entity but the predefined ones is expanded.
 class RuleFile {
   public:

@@ -23,7 +23,12 @@ const testsupport::ControlCase kCases[] = {
       R"j({"kind":"CommandButton","name":"cmdCancel","caption":"&Cancel","visible":false)j",
       R"j({"kind":"Menu","name":"mnuFile_ResetDefaults","caption":"&Reset Defaults","visible":true)j",
       R"j({"kind":"Menu","name":"mnuFile_LogFiles","caption":"&Log Files...","visible":true)j",
-      R"j({"kind":"Menu","name":"mnuFile_Import","caption":"&Import...","visible":false)j"},
+      R"j({"kind":"Menu","name":"mnuFile_Import","caption":"&Import...","visible":false)j",
+      // The screen prints nothing: the File menu and its popup twin have no Print Setup.
+      R"j({"kind":"Menu","name":"mnuFile_PrintSetup","caption":"&Print Setup...","visible":false)j",
+      R"j({"kind":"Menu","name":"mnuFile_s1","caption":"-","visible":false)j",
+      R"j({"kind":"Menu","name":"popmnuFile_PrintSetup","caption":"&Print Setup...","visible":false)j",
+      R"j({"kind":"Menu","name":"popmnuFile_s1","caption":"-","visible":false)j"},
      {R"j("type":"msgbox")j", R"j("type":"error")j"}},
     // Choosing a Select-By field shows the row's From and To; (None) hides them again.
     {"SelectByRows",

@@ -108,6 +108,30 @@ TEST_F(ItemReferenceProbeTest, StopsAtTheFirstTableThatHoldsTheItem) {
     EXPECT_EQ(asked, (std::vector<std::string>{"ICREOR", "OEORDD", "OESHID", "POPORL"}));
 }
 
+// The same table and column named again (any case, in the same or another application's file)
+// is asked once per item, in one place of the plan.
+TEST_F(ItemReferenceProbeTest, AsksEachTableAndColumnOnceHoweverOftenTheRulesNameIt) {
+    WriteRuleFile(dir.Path(), "OE61A.XML",
+                  VersionFile({{"OEORDD", "ITEM"},
+                               {"OEORDD", "ITEM"},
+                               {"oeordd", "item"},
+                               {"ICREOR", "ITEMNO"},
+                               {"OESHID", "ITEM"},
+                               {"OEORDD", "ITEM"}}));
+    DeleteApplication repeated;
+    repeated.LoadXML(dir.Path().string());
+    ASSERT_TRUE(repeated.dApplications().has_value()) << repeated.LoadFailure();
+    int probes = 0;
+    ProbeHooks hooks{{}, [&](const ProbeTable&) { ++probes; }};
+    ItemReferenceProbe single(dbLink, PlanProbeTables(repeated, "61A", Active()));
+    EXPECT_FALSE(single.Probe({"FREE", "FREE"}, hooks).InUse());
+    EXPECT_EQ(probes, 4);  // ICREOR, OEORDD, OESHID, POPORL
+    probes = 0;
+    ItemReferenceProbe batch(dbLink, PlanProbeTables(repeated, "61A", Active()));
+    EXPECT_EQ(batch.ProbeBatch({{"F1", "F1"}, {"F2", "F2"}}, hooks).size(), 2u);
+    EXPECT_EQ(probes, 4);
+}
+
 TEST_F(ItemReferenceProbeTest, ARefusedStatementMeansInUseAndIsReportedOncePerTable) {
     WriteRuleFile(dir.Path(), "OE61A.XML",
                   VersionFile({{"NOTABLE", "ITEM"}, {"OEORDD", "NOCOLUMN"}, {"OESHID", "ITEM"}}));

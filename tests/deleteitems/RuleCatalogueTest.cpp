@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -100,8 +103,10 @@ TEST_F(RuleCatalogueTest, VersionFilesGiveTablesInFileOrderTwoLevelsDown) {
     EXPECT_EQ(tables[2].sName, "");
     EXPECT_EQ(DeleteApplication::TableKey(2), "00002");
     EXPECT_EQ(DeleteApplication::TableKey(123456), "23456");
-    // A version file named in lower case is loaded but never covers a version.
-    EXPECT_EQ(rules.CoveredTables("OE", "62b"), nullptr);
+    // File names are matched in any letter case: a version file named in lower case covers
+    // its version.
+    EXPECT_EQ(rules.CoveredTables("OE", "62B"), oe->Version("oe62b"));
+    EXPECT_NE(rules.CoveredTables("OE", "62B"), nullptr);
     EXPECT_EQ(rules.CoveredTables("OE", "61a"), &tables);
     EXPECT_TRUE(rules.Find("PM")->dVersion().empty());
 }
@@ -145,6 +150,44 @@ TEST_F(RuleCatalogueTest, ABadFileFailsTheLoadNamingFileAndLine) {
         EXPECT_NE(rules.LoadFailure().find(c.failure), std::string::npos)
             << c.what << ": " << rules.LoadFailure();
         EXPECT_EQ(rules.CoveredTables("OE", "61A"), nullptr) << c.what;
+    }
+}
+
+TEST_F(RuleCatalogueTest, AnApplicationsFileNamedInAnyCaseIsRead) {
+    WriteRuleFile(dir.Path(), "applications.xml", ApplicationsFile({"OE"}));
+    WriteRuleFile(dir.Path(), "oe61a.xml", VersionFile({{"OEORDD", "ITEM"}}));
+    DeleteApplication rules = Load();
+    ASSERT_TRUE(rules.dApplications().has_value()) << rules.LoadFailure();
+    ASSERT_NE(rules.CoveredTables("OE", "61A"), nullptr);
+    EXPECT_EQ(rules.CoveredTables("OE", "61A")->front().sName, "OEORDD");
+}
+
+// A folder, a FIFO or a device named as a rule file is refused as unreadable, never opened
+// (a FIFO without a writer would keep the read waiting for ever).
+TEST_F(RuleCatalogueTest, ARuleFileThatIsNoRegularFileFailsTheLoad) {
+    struct Case {
+        const char* name;
+        const char* kind;
+    };
+    for (const Case& c : std::vector<Case>{{"Applications.XML", "fifo"},
+                                           {"Applications.XML", "folder"},
+                                           {"OE61A.XML", "fifo"},
+                                           {"OE61A.XML", "folder"},
+                                           {"OE61A.XML", "device"}}) {
+        testsupport::ScratchFolder folder;
+        const std::filesystem::path path = folder.Path() / c.name;
+        if (std::string(c.name) != "Applications.XML")
+            WriteRuleFile(folder.Path(), "Applications.XML", ApplicationsFile({"OE"}));
+        if (std::string(c.kind) == "fifo") {
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        }
+        if (std::string(c.kind) == "folder") std::filesystem::create_directory(path);
+        if (std::string(c.kind) == "device") std::filesystem::create_symlink("/dev/zero", path);
+        DeleteApplication rules;
+        rules.LoadXML(folder.Path().string());
+        EXPECT_FALSE(rules.dApplications().has_value()) << c.name << " " << c.kind;
+        EXPECT_EQ(rules.LoadFailure(), std::string(c.name) + ": the file cannot be read.")
+            << c.kind;
     }
 }
 
