@@ -127,8 +127,10 @@ TEST_F(CreditNotesProcessDeskTest, InvoiceDateAndPriceAdjustment) {
 
 // The return type offers only its first three entries: another is refused and the value stays.
 TEST_F(CreditNotesProcessDeskTest, ReturnTypeOffersOnlyItsFirstThreeEntries) {
-    EXPECT_EQ(desk.Run("set afecReturnType Replace Item\ndump afecReturnType\n"), 3) << desk.Out();
-    EXPECT_TRUE(desk.Printed(R"j({"type":"error","line":1,"command":"set")j")) << desk.Out();
+    EXPECT_EQ(desk.Run("set afecReturnType Replace Item\ndump afecReturnType\n"), 0) << desk.Out();
+    EXPECT_TRUE(desk.Printed(R"j({"type":"msgbox","title":"Error","text":"Return Type: )j"))
+        << desk.Out();
+    EXPECT_FALSE(desk.Printed(R"j("type":"error")j")) << desk.Out();
     EXPECT_TRUE(desk.Printed(
         R"j("Name":"afecReturnType","Caption":"Return Type","Text":"Return To Stock","Value":"1")j"))
         << desk.Out();
