@@ -12,9 +12,12 @@ namespace platform::store {
 
 namespace {
 
+std::string RefusalPrefix(const FieldDef& field) {
+    return "Field " + field.name + " (" + field.description + "): ";
+}
+
 [[noreturn]] void Refuse(const FieldDef& field, const std::string& problem) {
-    throw PlatformError(errors::kTypeMismatch, "View",
-                        "Field " + field.name + " (" + field.description + "): " + problem);
+    throw PlatformError(errors::kTypeMismatch, "View", RefusalPrefix(field) + problem);
 }
 
 bool IsNumberType(FieldType type) { return type != FieldType::Text; }
@@ -67,6 +70,10 @@ Variant CoerceDecimal(const FieldDef& field, const Variant& value) {
 }
 
 Variant CoerceDate(const FieldDef& field, const Variant& value) {
+    const std::string* text = value.HeldText();
+    if (text != nullptr && !Decimal::Parse(*text) &&
+        text->find_first_not_of(' ') != std::string::npos)
+        Refuse(field, "\"" + *text + "\" is not a date.");
     std::int64_t date = value.Type() == VariantType::kDate ? value.ToDate()
                                                            : WholeNumber(field, value, 0, 99991231);
     if (date != kBlankDate && !IsValidDate(static_cast<Date>(date))) {
@@ -164,6 +171,11 @@ void RequireListed(const FieldDef& field, const Variant& coerced) {
         entries += (entries.empty() ? "" : ", ") + std::to_string(entry.value) + " " + entry.text;
     }
     Refuse(field, std::to_string(value) + " is not one of its values (" + entries + ").");
+}
+
+std::string RefusalReason(const FieldDef& field, const std::string& message) {
+    const std::string prefix = RefusalPrefix(field);
+    return message.starts_with(prefix) ? message.substr(prefix.size()) : message;
 }
 
 Variant ToColumnValue(const FieldDef& field, const Variant& value) {

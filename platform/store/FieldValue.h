@@ -33,6 +33,10 @@ const ListEntry* ListEntryNamed(const FieldDef& field, const std::string& text);
 // Refuses, as CoerceFieldValue does, a coerced value of a list field that no entry holds.
 void RequireListed(const FieldDef& field, const Variant& coerced);
 
+// Why `field` refused a value: a refusal's message without the field's name, or the message as
+// it stands when it is another's (a view's verification).
+std::string RefusalReason(const FieldDef& field, const std::string& message);
+
 // The record value as bound to its column, and a column value read back as the record value.
 Variant ToColumnValue(const FieldDef& field, const Variant& value);
 Variant FromColumnValue(const FieldDef& field, const Variant& column);

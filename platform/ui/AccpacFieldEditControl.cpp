@@ -8,6 +8,7 @@
 #include "platform/store/FieldValue.h"
 #include "platform/ui/Container.h"
 #include "platform/ui/FinderService.h"
+#include "platform/ui/MessageBoxService.h"
 #include "platform/ui/TextValue.h"
 #include "platform/ui/UiServices.h"
 
@@ -99,13 +100,44 @@ void AccpacFieldEditControl::SetNewButton(bool value) {
 
 void AccpacFieldEditControl::UserEnter(const std::string& value) {
     if (readOnly_) Refuse("is read-only");
-    if (value.empty() && blankMeansEmpty_)
-        Clear();
-    else if (const auto date = DateOf(value))
-        SetValue(Variant::FromDate(*date));
-    else
-        SetValue(Variant(value));
-    RaiseValidate();
+    if (PutEntry(value)) RaiseValidate();
+}
+
+// A value the field refuses is told in a message box naming this control; the field keeps its
+// value. False when it was refused.
+bool AccpacFieldEditControl::PutEntry(const std::string& value) {
+    try {
+        if (value.empty() && blankMeansEmpty_)
+            Clear();
+        else if (const auto date = DateOf(value))
+            SetValue(Variant::FromDate(*date));
+        else
+            SetValue(Variant(value));
+        return true;
+    } catch (const PlatformError& refusal) {
+        const bool refused =
+            refusal.Number() == errors::kTypeMismatch || refusal.Number() == errors::kViewError;
+        if (!field_ || !refused) throw;
+        ShowRefusal(refusal);
+        return false;
+    }
+}
+
+void AccpacFieldEditControl::ShowRefusal(const PlatformError& refusal) const {
+    MessageBoxRequest box;
+    box.text = FieldCaption() + ": " + store::RefusalReason(field_->Def(), refusal.Description());
+    box.title = "Error";
+    box.icon = MsgIcon::Critical;
+    UiServices* services = Owner() != nullptr ? Owner()->Services() : nullptr;
+    if (services == nullptr || services->messageBoxes == nullptr)
+        throw PlatformError(refusal.Number(), Key(), box.text);
+    services->messageBoxes->Show(box);
+}
+
+std::string AccpacFieldEditControl::FieldCaption() const {
+    if (!Caption().empty()) return Caption();
+    const store::FieldDef& def = field_->Def();
+    return def.description.empty() ? def.name : def.description;
 }
 
 // The date a date field's user typed as the locale shows dates; none otherwise (the value is

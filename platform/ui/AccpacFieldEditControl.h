@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/PlatformError.h"
 #include "platform/ui/AccpacField.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/ViewFinder.h"
@@ -89,9 +90,15 @@ class AccpacFieldEditControl : public Control {
 
   protected:
     // A list field takes an entry's value or the value of the entry whose text was entered.
+    // A value the field refuses shows a message box naming this control (its caption, else the
+    // field's description) and why; the field keeps its value and Validate is not raised.
     void UserEnter(const std::string& value) override;
 
   private:
+    bool PutEntry(const std::string& value);
+    void ShowRefusal(const PlatformError& refusal) const;
+    // What the user knows the field by: the caption, else the field's description or name.
+    std::string FieldCaption() const;
     const store::ListEntry* ListEntryOf(const std::string& text) const;
     std::optional<Date> DateOf(const std::string& text) const;
 

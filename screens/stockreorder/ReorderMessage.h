@@ -51,6 +51,7 @@ inline constexpr int kPurchaseOrders = 1022;  // (count)
 inline constexpr int kRequisitions = 1023;    // (count)
 inline constexpr int kZeroConversion = 1030;  // (item, vendor, location)
 inline constexpr int kLoadFailed = 1031;      // (item, vendor)
+inline constexpr int kRunDateBlank = 1032;
 }  // namespace reordertext
 
 }  // namespace qz

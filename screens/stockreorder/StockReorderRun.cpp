@@ -30,13 +30,20 @@ void StockReorderScreen::cmdLoad_Click() {
     bool goOn = false;
     platform::GuardedStep(Constants().className, [&] { goOn = ConfirmSaveChanges(); });
     if (!goOn) return;
-    if (range_->RangesValid()) {
+    if (range_->RangesValid() && RunDateGiven()) {
         DisableForProcessing();
         platform::GuardedStep(Constants().className, [&] { LoadReorderRows(); });
         EnableAfterProcessing();
     }
     Connection().ClearErrors();
     FireAfterCtlClick(Constants().className, "cmdLoad_Click");
+}
+
+// A blank run date falls in no season, so Load would list nothing.
+bool StockReorderScreen::RunDateGiven() {
+    if (afecRunDate_->Value().ToDate() != platform::kBlankDate) return true;
+    PutErrorAndShow(UI(reordertext::kRunDateBlank));
+    return false;
 }
 
 void StockReorderScreen::cmdProcess_Click() {

@@ -98,6 +98,8 @@ class StockReorderScreen : public RangeScreenControl {
     void WarnExcelMissing();
     // True to go on: nothing unsaved, or the user chose No, or Yes saved the worksheet.
     bool ConfirmSaveChanges();
+    // False, with a message, when the run date is blank.
+    bool RunDateGiven();
     void DisableForProcessing();
     void EnableAfterProcessing();
     void SetAllIncluded(bool include);

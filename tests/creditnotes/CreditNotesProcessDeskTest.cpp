@@ -127,8 +127,10 @@ TEST_F(CreditNotesProcessDeskTest, InvoiceDateAndPriceAdjustment) {
 
 // The return type offers only its first three entries: another is refused and the value stays.
 TEST_F(CreditNotesProcessDeskTest, ReturnTypeOffersOnlyItsFirstThreeEntries) {
-    EXPECT_EQ(desk.Run("set afecReturnType Replace Item\ndump afecReturnType\n"), 3) << desk.Out();
-    EXPECT_TRUE(desk.Printed(R"j({"type":"error","line":1,"command":"set")j")) << desk.Out();
+    EXPECT_EQ(desk.Run("set afecReturnType Replace Item\ndump afecReturnType\n"), 0) << desk.Out();
+    EXPECT_TRUE(desk.Printed(R"j({"type":"msgbox","title":"Error","text":"Return Type: )j"))
+        << desk.Out();
+    EXPECT_FALSE(desk.Printed(R"j("type":"error")j")) << desk.Out();
     EXPECT_TRUE(desk.Printed(
         R"j("Name":"afecReturnType","Caption":"Return Type","Text":"Return To Stock","Value":"1")j"))
         << desk.Out();
@@ -246,16 +248,15 @@ class CreditNotesStrictDeskTest : public ::testing::Test {
 };
 
 // The return type takes only the values of its list (1 to 3), or an entry's text; any other
-// value is refused with the field's message and the return type stays as it was.
+// value is refused with a message box naming it and the return type stays as it was.
 TEST_F(CreditNotesStrictDeskTest, ReturnTypeTakesOnlyTheValuesOfItsList) {
     for (const char* value : {"4", "0", "7"}) {
         SCOPED_TRACE(value);
         EXPECT_EQ(desk.Run(std::string("set afecReturnType ") + value + "\ndump afecReturnType\n"),
-                  3)
+                  0)
             << desk.Out();
-        EXPECT_TRUE(
-            desk.Printed(R"j("command":"set","message":"Field RETURNTYPE (Return Type): )j" +
-                         std::string(value) + " is not one of its values"))
+        EXPECT_TRUE(desk.Printed(R"j("type":"msgbox","title":"Error","text":"Return Type: )j" +
+                                 std::string(value) + " is not one of its values"))
             << desk.Out();
         EXPECT_EQ(desk.Dumped("afecReturnType", "Value"), "1") << desk.Out();
     }

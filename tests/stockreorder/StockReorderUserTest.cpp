@@ -127,6 +127,14 @@ const testsupport::ControlCase kCases[] = {
      {R"j("Name":"afecRunDate","Caption":"Run Date","Text":"03/15/2026")j",
       R"j("Name":"afecRunDate","Caption":"Run Date","Text":"03/16/2026")j"},
      {R"j("Text":"20260315")j", R"j("type":"error")j"}},
+    // Load with a blank Run Date is refused with a message and keeps the rows listed before.
+    {"LoadWithBlankRunDate",
+     "click cmdLoad\n"
+     "set afecRunDate \"\"\n"
+     "click cmdLoad\n"
+     "dump agItems\n",
+     {R"j({"type":"msgbox","title":"Error","text":"Enter a run date: )j", R"j("Rows":"9")j"},
+     {R"j("Rows":"0")j", R"j("type":"error")j"}},
     // Ticks: a click on the Include cell, Select None and Select All.
     {"GridTicks",
      "click cmdLoad\n"
@@ -344,25 +352,27 @@ TEST_F(StockReorderCreateTest, SwitchingTheSpreadsheetOnWithoutOneWarnsAtOnce) {
     EXPECT_TRUE(desk.Printed("Q/Z Stock Reorder needs a spreadsheet engine")) << desk.Out();
 }
 
-// The option fields take only the values of their lists: any other is refused with the
-// field's message and the option keeps its value.
+// The option fields take only the values of their lists: any other is refused with a message
+// box naming the option and the option keeps its value.
 TEST(StockReorderOptionsDeskTest, OptionsTakeOnlyTheValuesOfTheirLists) {
     ASSERT_TRUE(testsupport::ScreenDeskRun::Available()) << "qzdesk is missing";
     testsupport::ScreenDeskRun desk(kScreen);
     const struct {
         const char* control;
+        const char* caption;
         const char* value;
         const char* kept;
-    } cases[] = {{"afecDocumentType", "5", "0"},
-                 {"afecIncludeItems", "9", "0"},
-                 {"afecVendorType", "99", "1"}};
+    } cases[] = {{"afecDocumentType", "Document Type", "5", "0"},
+                 {"afecIncludeItems", "Include Items", "9", "0"},
+                 {"afecVendorType", "Vendor Type", "99", "1"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.control);
         EXPECT_EQ(desk.Run(std::string("set ") + c.control + " " + c.value + "\ndump " + c.control +
                            "\n"),
-                  3)
+                  0)
             << desk.Out();
-        EXPECT_TRUE(desk.Printed(std::string(": ") + c.value + " is not one of its values ("))
+        EXPECT_TRUE(
+            desk.Printed(std::string(c.caption) + ": " + c.value + " is not one of its values ("))
             << desk.Out();
         EXPECT_EQ(desk.Dumped(c.control, "Value"), c.kept) << desk.Out();
     }

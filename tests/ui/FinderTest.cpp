@@ -203,12 +203,68 @@ TEST_F(FinderTest, ListFieldTakesTheEntryWhoseTextTheUserEnters) {
     EXPECT_EQ(edit.Text(), "Purchase Order");
     edit.Enter("0");  // the stored value itself still goes in
     EXPECT_EQ(edit.Text(), "Requisition");
-    EXPECT_THROW(edit.Enter("Quote"), PlatformError);  // no such entry: not a number either
+    edit.Enter("Quote");  // no such entry: not a number either
     EXPECT_EQ(edit.Text(), "Requisition");
+    ASSERT_EQ(desktop_.messageBoxes.Boxes().size(), 1u);
+}
+
+// A value the field refuses, typed by the user, shows a message box naming the control the
+// user typed into (its caption, else the field's description) and why; the field keeps its
+// value and no Validate follows. The field's own name is never shown.
+TEST_F(FinderTest, TypedValueTheFieldRefusesShowsABoxNamingTheControl) {
+    auto& date = form_.Add<AccpacFieldEditControl>("afecShipmentDate");
+    auto dateField = std::make_shared<erp::FreeField>();
+    dateField->Create(FieldType::Date, 6);
+    dateField->SetName("ORDDATE");
+    dateField->SetDescription("Order Date");
+    dateField->SetValue(Variant::FromDate(20261217));
+    date.SetField(std::make_shared<FreeFieldBinding>(dateField));
+    date.SetCaption("Shipment Date");
+    auto& list = form_.Add<AccpacFieldEditControl>("afecReturnType");
+    auto listField = std::make_shared<erp::FreeField>();
+    listField->Create(FieldType::Int16, 6);
+    listField->SetName("RETURNTYPE");
+    listField->SetDescription("Return Type");
+    listField->SetPresentation(store::kPresentList);
+    listField->AppendListEntry(1, "Return to Stock");
+    listField->AppendListEntry(2, "Damaged");
+    listField->SetValue(Variant(std::int16_t{1}));
+    list.SetField(std::make_shared<FreeFieldBinding>(listField));
+    int validates = 0;
+    list.OnValidate = [&](bool&) { ++validates; };
+    const struct {
+        AccpacFieldEditControl* control;
+        const char* typed;
+        const char* box;
+        const char* kept;
+    } cases[] = {
+        {&date, "13/45/2026", R"(Shipment Date: "13/45/2026" is not a date.)", "20261217"},
+        {&date, "abc", R"(Shipment Date: "abc" is not a date.)", "20261217"},
+        {&date, "20261345", "Shipment Date: 20261345 is not a date.", "20261217"},
+        {&list, "4", "Return Type: 4 is not one of its values (1 Return to Stock, 2 Damaged).",
+         "1"},
+        {&list, "Quote", R"(Return Type: "Quote" is not a number.)", "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        desktop_.messageBoxes.Clear();
+        EXPECT_TRUE(c.control->Enter(c.typed));
+        ASSERT_EQ(desktop_.messageBoxes.Boxes().size(), 1u);
+        const MessageBoxRequest& box = desktop_.messageBoxes.Boxes()[0].request;
+        EXPECT_EQ(box.text, c.box);
+        EXPECT_EQ(box.icon, MsgIcon::Critical);
+        EXPECT_EQ(c.control->Value().ToText(), c.kept);
+    }
+    EXPECT_EQ(validates, 0);
+    list.Enter("2");  // an accepted entry is validated as before
+    EXPECT_EQ(validates, 1);
+    date.Enter("03/16/2026");
+    EXPECT_EQ(dateField->Value().ToDate(), 20260316);
 }
 
 // A list field holds only its entries' values, whoever puts them: the user's entry, the program
-// and the free-standing field itself refuse any other value and keep the one they had.
+// and the free-standing field itself refuse any other value and keep the one they had (the
+// user is told in a message box, the program by a failure).
 TEST_F(FinderTest, ListFieldRefusesValuesOutsideItsList) {
     auto& edit = form_.Add<AccpacFieldEditControl>("afecReturnType");
     auto field = std::make_shared<erp::FreeField>();
@@ -219,13 +275,19 @@ TEST_F(FinderTest, ListFieldRefusesValuesOutsideItsList) {
         field->AppendListEntry(value, "Type " + std::to_string(value));
     field->SetValue(Variant(std::int16_t{2}));
     edit.SetField(std::make_shared<FreeFieldBinding>(field));
+    for (const char* typed : {"4", "0", "7"}) {  // the user's entry: a box, no failure
+        SCOPED_TRACE(typed);
+        desktop_.messageBoxes.Clear();
+        edit.Enter(typed);
+        ASSERT_EQ(desktop_.messageBoxes.Boxes().size(), 1u);
+        EXPECT_NE(desktop_.messageBoxes.Boxes()[0].request.text.find("is not one of its values"),
+                  std::string::npos);
+        EXPECT_EQ(field->Value().ToInt32(), 2);
+    }
     const struct {
         const char* what;
         std::function<void()> put;
     } cases[] = {
-        {"entered 4", [&] { edit.Enter("4"); }},
-        {"entered 0", [&] { edit.Enter("0"); }},
-        {"entered 7", [&] { edit.Enter("7"); }},
         {"program's 7", [&] { edit.SetValue(Variant(std::int16_t{7})); }},
         {"program's text 4", [&] { edit.SetText("4"); }},
         {"field's own 0", [&] { field->SetValue(Variant(std::int16_t{0})); }},
