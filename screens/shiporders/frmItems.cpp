@@ -32,8 +32,9 @@ constexpr int kFieldItem = 1;
 constexpr int kFieldDescription = 3;
 constexpr int kFieldInactive = 5;
 constexpr int kFieldFormattedItem = 7;
-constexpr double kItemWidth = 2400;
-constexpr double kDescriptionWidth = 4800;
+// Column widths in the grid's pixels: both columns fit the dialog.
+constexpr double kItemWidth = 160;
+constexpr double kDescriptionWidth = 320;
 
 }  // namespace
 

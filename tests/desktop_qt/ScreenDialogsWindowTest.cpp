@@ -9,10 +9,12 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTableView>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -114,6 +116,23 @@ std::vector<std::string> CutCaptions(const QWidget& top) {
     return cut;
 }
 
+// Grid columns wider than their grid: a title centred in such a column is out of sight.
+std::vector<std::string> OversizedGridColumns(const QWidget& top) {
+    std::vector<std::string> oversized;
+    for (const QTableView* table : top.findChildren<QTableView*>()) {
+        if (!table->isVisibleTo(&top)) continue;
+        const QHeaderView* header = table->horizontalHeader();
+        for (int section = 0; section < header->count(); ++section) {
+            if (header->isSectionHidden(section)) continue;
+            if (header->sectionSize(section) > table->viewport()->width()) {
+                oversized.push_back(ToStdString(table->objectName()) + " column " +
+                                    std::to_string(section) + " is wider than its grid");
+            }
+        }
+    }
+    return oversized;
+}
+
 // Access keys held by more than one visible button or menu title of the window.
 std::vector<std::string> SharedAccessKeys(const QWidget& top) {
     std::map<int, std::vector<std::string>> holders;
@@ -154,6 +173,7 @@ class ScreenDialogsWindowTest : public testing::DemoWindowTest {
             seen.size = modal.size();
             seen.faults = PlacementFaults(modal);
             for (const auto& fault : CutCaptions(modal)) seen.faults.push_back(fault + " is cut");
+            for (const auto& fault : OversizedGridColumns(modal)) seen.faults.push_back(fault);
             for (const auto& key : SharedAccessKeys(modal)) seen.faults.push_back(key);
             seen.menus = MenuTitles(modal);
             const std::string path = PictureFolder() + picture + ".png";
