@@ -19,6 +19,15 @@ constexpr const char* kNotesOfFirstTwo =
     "SELECT INVNUMBER || ' ' || CRDNUMBER || ' ' || CRDDATE FROM OECRDH "
     "WHERE INVNUMBER IN ('IN900001', 'IN900002') ORDER BY INVNUMBER;";
 
+// The options given, then Load, the first invoice ticked with Y and Process answered Yes.
+std::string CreditFirstInvoice(const std::string& options) {
+    return options +
+           "click cmdLoad\n"
+           "grid-key ag100017 2 0 89\n"
+           "answer yes\n"
+           "click cmdProcess\n";
+}
+
 class CreditNotesProcessDeskTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -107,14 +116,10 @@ TEST_F(CreditNotesProcessDeskTest, CancelStopsBeforeTheNextInvoice) {
 // With the set-date box ticked the note takes the invoice's own date, carried as a date value;
 // a price adjustment adds the percentage to the lines' discounts.
 TEST_F(CreditNotesProcessDeskTest, InvoiceDateAndPriceAdjustment) {
-    ASSERT_EQ(desk.Run("set afecCreditNoteDate 20261201\n"
-                       "click chkSetCreditNoteDate\n"
-                       "set afecReturnType Price Adjustment\n"
-                       "set afecDiscountPercentage 10\n"
-                       "click cmdLoad\n"
-                       "grid-key ag100017 2 0 89\n"
-                       "answer yes\n"
-                       "click cmdProcess\n"),
+    ASSERT_EQ(desk.Run(CreditFirstInvoice("set afecCreditNoteDate 20261201\n"
+                                          "click chkSetCreditNoteDate\n"
+                                          "set afecReturnType Price Adjustment\n"
+                                          "set afecDiscountPercentage 10\n")),
               0)
         << desk.Out();
     EXPECT_TRUE(desk.Printed("A credit note was created for every ticked invoice.")) << desk.Out();
@@ -267,12 +272,8 @@ TEST_F(CreditNotesStrictDeskTest, ReturnTypeTakesOnlyTheValuesOfItsList) {
 // A price adjustment of 7.5 % credits amounts of three decimals; the note's total is rounded
 // to the two decimals of its currency (USD).
 TEST_F(CreditNotesStrictDeskTest, CreditNoteTotalHasTheDecimalsOfItsCurrency) {
-    ASSERT_EQ(desk.Run("set afecReturnType Price Adjustment\n"
-                       "set afecDiscountPercentage 7.5\n"
-                       "click cmdLoad\n"
-                       "grid-key ag100017 2 0 89\n"
-                       "answer yes\n"
-                       "click cmdProcess\n"),
+    ASSERT_EQ(desk.Run(CreditFirstInvoice("set afecReturnType Price Adjustment\n"
+                                          "set afecDiscountPercentage 7.5\n")),
               0)
         << desk.Out();
     EXPECT_TRUE(desk.Printed("A credit note was created for every ticked invoice.")) << desk.Out();
