@@ -53,6 +53,7 @@ void RangeScreen::InitializeControlsHook() {
 void RangeScreen::AddRangeControls() {
     auto& frame = Surface().Add<ui::Frame>("frmRange");
     selectBy_.Add(Surface(), frame, declaration_.selectByRows);
+    AddSelectionControls(frame);
     Surface().Add<ui::CommandButton>("cmdCriteria", -1, &frame);
     auto& load = Surface().Add<ui::CommandButton>("cmdLoad", -1, &frame);
     if (declaration_.loadStartsDisabled) load.SetEnabled(false);
@@ -275,8 +276,11 @@ void RangeScreen::LoadStep() {
 
 void RangeScreen::cmdCriteria_Click() {
     if (!BeforeClick("cmdCriteria_Click")) return;
-    if (RangeActive())
-        platform::GuardedStep(Constants().className, [&] { range_->CriteriaClick(); });
+    if (RangeActive()) {
+        bool changed = false;
+        platform::GuardedStep(Constants().className, [&] { changed = range_->CriteriaClick(); });
+        platform::GuardedStep(Constants().className, [&] { AfterCriteria(changed); });
+    }
     AfterClick("cmdCriteria_Click");
 }
 
@@ -314,6 +318,7 @@ void RangeScreen::IncludeKey(int keyCode, int row, int column, bool shift, bool 
     if (!RangeActive() || row < 0 || column != RangeModule::ColumnInclude() || shift || ctrl || alt)
         return;
     platform::GuardedStep(Constants().className, [&] {
+        if (!RowTickable(row)) return;
         if (keyCode == kKeySpace) range_->ToggleYN(column, row);
         if (keyCode == kKeyYes || keyCode == kKeyNo)
             range_->SetIncluded(column, row, keyCode == kKeyYes);
@@ -323,7 +328,9 @@ void RangeScreen::IncludeKey(int keyCode, int row, int column, bool shift, bool 
 void RangeScreen::CellClick(int column, int row) {
     if (!RangeActive() || row < 0) return;
     if (column == RangeModule::ColumnInclude()) {
-        platform::GuardedStep(Constants().className, [&] { range_->ToggleYN(column, row); });
+        platform::GuardedStep(Constants().className, [&] {
+            if (RowTickable(row)) range_->ToggleYN(column, row);
+        });
         return;
     }
     ShowLink(column, row);

@@ -14,6 +14,7 @@
 namespace platform::ui {
 class AccpacDataSource;
 class AccpacGrid;
+class Control;
 class Label;
 }  // namespace platform::ui
 
@@ -35,13 +36,13 @@ class RangeScreen : public CommandScreen {
                 RangeScreenDeclaration declaration);
     ~RangeScreen() override;
 
-    // The standard commands.
-    void cmdLoad_Click();
+    // The standard commands; a screen whose Load or Reset Defaults asks more overrides them.
+    virtual void cmdLoad_Click();
     void cmdCriteria_Click();
     void cmdOpenLog_Click();
     void cmdSelectAll_Click();
     void cmdSelectNone_Click();
-    void mnuFile_ResetDefaults_Click();
+    virtual void mnuFile_ResetDefaults_Click();
     // The screen's run, wired to cmdProcess.
     virtual void cmdProcess_Click() = 0;
 
@@ -50,6 +51,8 @@ class RangeScreen : public CommandScreen {
 
   protected:
     // ---- What a screen supplies ----
+    // Its own controls in frmRange, between the Select-By rows and the Criteria button.
+    virtual void AddSelectionControls(platform::ui::Control& /*frame*/) {}
     // Its own controls, added after the Select-By frame and before the results.
     virtual void AddScreenControls() {}
     // Its own controls after the results grid and its buttons.
@@ -88,6 +91,10 @@ class RangeScreen : public CommandScreen {
     virtual void ReleaseScreen() {}
     // The per-row Load: runs inside the busy state; a failure is shown once.
     virtual void LoadRows() = 0;
+    // Whether a click or key may tick or untick the row.
+    virtual bool RowTickable(int /*row*/) { return true; }
+    // After Additional Criteria, with whether the user changed them.
+    virtual void AfterCriteria(bool /*changed*/) {}
     // A cell's drill-down (a custom button, or a click outside the Include column).
     virtual void GridLink(int /*column*/, int /*row*/) {}
     // A cell of the grid is being shown.
@@ -99,6 +106,9 @@ class RangeScreen : public CommandScreen {
     platform::ui::AccpacDataSource& RangeSource() const;
     const std::vector<platform::ui::AccpacDataSource*>& Sources() const { return sources_; }
     platform::ui::AccpacGrid* Grid() const { return grid_; }
+    platform::ui::Label* RecordsLabel() const { return recordsLabel_; }
+    SessionRangeSettings* Settings() const { return settings_.get(); }
+    const RangeSelectByControls& SelectBy() const { return selectBy_; }
     // The grid column made for the declared column of that index; 0 before it is made.
     int Column(size_t declared) const {
         return declared < columns_.size() ? columns_[declared] : 0;
