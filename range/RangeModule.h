@@ -114,6 +114,7 @@ class RangeModule {
     // Takes the whole set-up at once (Selections included).
     void Configure(const RangeModuleSetup& setup);
     const RangeModuleSetup& Setup() const { return context_.setup; }
+    void SetStaticFilter(const std::string& filter) { context_.setup.StaticFilter = filter; }
     AccpacConnection* conAccpac() const { return context_.connection; }
     const std::string& LogFile() const { return context_.logFile; }
     const RangeServices& Services() const { return context_.services; }

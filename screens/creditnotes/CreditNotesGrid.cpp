@@ -1,60 +1,51 @@
-#include "platform/ui/AccpacGrid.h"
+#include "frame/AccpacConnection.h"
+#include "platform/erp/DatabaseLink.h"
+#include "platform/ui/AccpacDataSource.h"
 #include "screens/creditnotes/CreditNotesScreen.h"
+#include "support/GlobalsFields.h"
 
 namespace qz {
 
 namespace {
 
-constexpr int kKeySpace = 32;
-constexpr int kKeyYes = 89;
-constexpr int kKeyNo = 78;
+constexpr int kFieldCurrency = 76;
+constexpr std::int32_t kDrillDownButton = 3;
+constexpr long kIncludeColumnTitle = 1009;  // screen text
 
 }  // namespace
 
-void CreditNotesScreen::WireGrid() {
-    ag100017_->OnKey = [this](int keyCode, int row, int column, const std::string&, bool shift,
-                              bool ctrl,
-                              bool alt) { GridKeyPress(keyCode, row, column, shift, ctrl, alt); };
-    ag100017_->OnCellClick = [this](int column, int row) { GridCellClick(column, row); };
-    ag100017_->OnCustomButtonClick = [this](int column, int row) { GridButtonClick(column, row); };
+void CreditNotesScreen::SetupScreenGrid() {
+    const auto step = [this](auto&& work) { platform::GuardedStep(Constants().className, work); };
+    // The shared title of the tick column names shipping; here it picks invoices to credit.
+    step([&] { Range()->SetColumnTitle(RangeModule::ColumnInclude(), UI(kIncludeColumnTitle)); });
+    for (size_t column : {kCustomerColumn, kInvoiceColumn, kShipmentColumn, kOrderColumn})
+        step([&] { Range()->SetCustomButton(Column(column), kDrillDownButton, nullptr); });
 }
 
-void CreditNotesScreen::GridKeyPress(int keyCode, int row, int column, bool shift, bool ctrl,
-                                     bool alt) {
-    if (!RangeActive() || row < 0 || column != RangeModule::ColumnInclude() || shift || ctrl || alt)
-        return;
+// The amount with the decimals of the invoice's own currency.
+void CreditNotesScreen::FormatCell(int column, int row) {
+    if (column != Column(kAmountColumn) || column == 0) return;
     platform::GuardedStep(Constants().className, [&] {
-        if (keyCode == kKeySpace) range_->ToggleYN(column, row);
-        if (keyCode == kKeyYes || keyCode == kKeyNo)
-            range_->SetIncluded(column, row, keyCode == kKeyYes);
+        auto link = Connection().CompanyDBLinkRO();
+        if (!link || link->Platform() == nullptr) return;
+        auto& fields = RangeSource().Fields();
+        const std::string currency = fields.ByNumber(kFieldCurrency).Value().ToText();
+        const auto field = Range()->DisplayField(column);
+        const std::string text =
+            Globals::FormatAmount(fields[field->dsField.Index()], *link->Platform(), currency);
+        Range()->SetCellData(column, row, text);
     });
 }
 
-void CreditNotesScreen::GridCellClick(int column, int row) {
-    if (!RangeActive() || row < 0) return;
-    if (column == RangeModule::ColumnInclude()) {
-        platform::GuardedStep(Constants().className, [&] { range_->ToggleYN(column, row); });
-        return;
-    }
-    GridButtonClick(column, row);
-}
-
-// A drill-down that fails (a target that cannot start, a failing lookup) is shown; the screen
-// stays as it was.
-void CreditNotesScreen::GridButtonClick(int column, int row) {
-    if (!RangeActive() || !links_ || row < 0) return;
+void CreditNotesScreen::GridLink(int column, int row) {
+    if (!links_) return;
     using DrillDown = void (CreditNoteGridLinks::*)(const std::string&);
     DrillDown drillDown = nullptr;
-    if (column == columns_.customer) drillDown = &CreditNoteGridLinks::DrillDownCustomer;
-    if (column == columns_.invoiceNumber) drillDown = &CreditNoteGridLinks::DrillDownInvoice;
-    if (column == columns_.shipmentNumber) drillDown = &CreditNoteGridLinks::DrillDownShipment;
-    if (column == columns_.orderNumber) drillDown = &CreditNoteGridLinks::DrillDownOrder;
-    if (drillDown == nullptr) return;
-    platform::PlatformError failure;
-    if (!platform::GuardedStep(
-            Constants().className,
-            [&] { ((*links_).*drillDown)(range_->GetCellData(column, row)); }, &failure))
-        PutErrorAndShow(failure.Description());
+    if (column == Column(kCustomerColumn)) drillDown = &CreditNoteGridLinks::DrillDownCustomer;
+    if (column == Column(kInvoiceColumn)) drillDown = &CreditNoteGridLinks::DrillDownInvoice;
+    if (column == Column(kShipmentColumn)) drillDown = &CreditNoteGridLinks::DrillDownShipment;
+    if (column == Column(kOrderColumn)) drillDown = &CreditNoteGridLinks::DrillDownOrder;
+    if (drillDown != nullptr) ((*links_).*drillDown)(Range()->GetCellData(column, row));
 }
 
 }  // namespace qz

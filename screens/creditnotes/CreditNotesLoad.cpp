@@ -1,8 +1,6 @@
 #include "frame/AccpacConnection.h"
-#include "frame/ScreenRequests.h"
 #include "platform/store/View.h"
 #include "platform/ui/AccpacDataSource.h"
-#include "range/SelectionLoad.h"
 #include "screens/creditnotes/CreditNotesScreen.h"
 #include "support/GlobalsFormat.h"
 
@@ -24,57 +22,44 @@ constexpr long kInvoicesNotChecked = 1008;  // screen text
 
 }  // namespace
 
-void CreditNotesScreen::cmdLoad_Click() {
-    SelectionLoad::LoadClick(BindSelectionLoadScreen(
-                                 *this, [this] { return range_.get(); }, [this] { EnterBusy(); },
-                                 [this] { LeaveBusy(); }),
-                             [this] { LoadStep(); });
-}
-
-// The rows loaded before a failure stay; the user learns why the load stopped.
-void CreditNotesScreen::LoadStep() {
-    platform::PlatformError failure;
-    if (!platform::GuardedStep(
-            Constants().className, [&] { LoadGrid(); }, &failure))
-        ScreenRequests::ShowFailureOnce(*this, failure);
-}
-
 // Lists the posted invoices in the user's ranges that have no credit note. An invoice whose
 // credit notes cannot be looked up is left out, and the user is told once.
-void CreditNotesScreen::LoadGrid() {
+void CreditNotesScreen::LoadRows() {
+    RangeModule& range = *Range();
+    platform::ui::AccpacDataSource& invoices = RangeSource();
     SaveOptions();
-    range_->ClearGrid();
+    range.ClearGrid();
     invoiceDates_.clear();
-    range_->SetRecordsIncluded(
-        Globals::FormatStringEscaped(App(26127), range_->Description(), std::string()));
-    adsOEINVH_->RecordClear();
-    adsOEINVH_->SetOrder(kBrowseOrder);
-    adsOEINVH_->Browse(range_->BrowseFilter(), true);
-    auto& fields = adsOEINVH_->Fields();
+    range.SetRecordsIncluded(
+        Globals::FormatStringEscaped(App(26127), range.Description(), std::string()));
+    invoices.RecordClear();
+    invoices.SetOrder(kBrowseOrder);
+    invoices.Browse(range.BrowseFilter(), true);
+    auto& fields = invoices.Fields();
     const std::string description = fields.ByNumber(kFieldInvoiceNumber).Description();
     int notChecked = 0;
     bool full = false;
-    while (adsOEINVH_->Fetch()) {
-        range_->SetRecordsIncluded(Globals::FormatStringEscaped(
+    while (invoices.Fetch()) {
+        range.SetRecordsIncluded(Globals::FormatStringEscaped(
             App(26127), description, fields.ByNumber(kFieldInvoiceNumber).Value().ToText()));
         if (CheckCancel()) break;
-        if (!range_->FilterByOptionalField({})) continue;
+        if (!range.FilterByOptionalField({})) continue;
         const CreditNoteState state = CreditNoteExists();
         if (state == CreditNoteState::Unknown) ++notChecked;
         if (state != CreditNoteState::None) continue;
-        const int row = range_->InsertRow();
-        invoiceDates_.resize(static_cast<size_t>(std::max(row + 1, range_->RowsCount())));
+        const int row = range.InsertRow();
+        invoiceDates_.resize(static_cast<size_t>(std::max(row + 1, range.RowsCount())));
         invoiceDates_[static_cast<size_t>(row)] = fields.ByNumber(kFieldInvoiceDate).Value();
-        if (range_->RowsCount() >= RangeModule::kMaxRows) {
-            range_->SetActiveRow(RangeModule::FirstRow());
-            Connection().PutMessage(Globals::FormatStringEscaped(App(26138), range_->RowsCount(),
-                                                                 range_->Description()));
+        if (range.RowsCount() >= RangeModule::kMaxRows) {
+            range.SetActiveRow(RangeModule::FirstRow());
+            Connection().PutMessage(
+                Globals::FormatStringEscaped(App(26138), range.RowsCount(), range.Description()));
             Connection().ShowErrors();
             full = true;
             break;
         }
     }
-    if (!full && range_->RowsCount() > 0) range_->SetActiveRow(RangeModule::FirstRow());
+    if (!full && range.RowsCount() > 0) range.SetActiveRow(RangeModule::FirstRow());
     if (notChecked > 0) {
         Connection().PutWarning(Globals::FormatStringEscaped(UI(kInvoicesNotChecked), notChecked));
         Connection().ShowErrors();
@@ -89,7 +74,7 @@ std::string CreditNotesScreen::CreditNoteExistsStatement(platform::store::Fields
 
 // The customer and the invoice number are bound to the statement, never pasted into it.
 CreditNoteState CreditNotesScreen::CreditNoteExists() {
-    auto& invoice = adsOEINVH_->Fields();
+    auto& invoice = RangeSource().Fields();
     const std::string query = CreditNoteExistsStatement(CreditNoteHeader()->GetFields());
     const std::vector<std::string> values = {
         invoice.ByNumber(kFieldCustomer).Value().ToText(),

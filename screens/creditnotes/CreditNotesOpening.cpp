@@ -1,7 +1,7 @@
-#include "frame/HelpIDs.h"
 #include "platform/erp/DatabaseLink.h"
 #include "platform/store/View.h"
 #include "platform/ui/AccpacDataSource.h"
+#include "range/views/OEINVH.h"
 #include "screens/creditnotes/CreditNotesScreen.h"
 #include "support/GlobalsApps.h"
 #include "support/GlobalsFormat.h"
@@ -10,32 +10,17 @@ namespace qz {
 
 namespace ui = platform::ui;
 
-namespace {
-
-constexpr long kHelpContext = 6106;
-
-}  // namespace
-
-void CreditNotesScreen::OpenDataSources() {
-    try {
-        BindDataSource(*adsOEINVH_, true);
-        BindDataSource(*adsOEINVHO_, true);
-        BindDataSource(*adsCSOPTFD_, false);
-        BindDataSource(*adsOEOFD_, false);
-        adsOEINVH_->Compose({&adsOEINVHO_->View()});
-        adsOEINVHO_->Compose({&adsOEINVH_->View()});
-        mCreditNote_ = std::make_unique<OECreditNote>();
-        mCreditNote_->OPEN_(Connection());
-        mQueryLink_ = std::make_unique<DBLink>();
-        if (!mQueryLink_->OPEN_(Connection()))
-            throw platform::PlatformError(platform::errors::kObjectMissing, Constants().className,
-                                          App(26021));
-    } catch (...) {
-        const platform::PlatformError failure = platform::CurrentError(Constants().className);
-        platform::GuardedStep(Constants().className, [&] { ClearScreenHook(); });
-        platform::GuardedStep(Constants().className, [&] { CloseDataSources(); });
-        throw failure;
-    }
+void CreditNotesScreen::OpenScreenViews() {
+    ui::AccpacDataSource& invoices = RangeSource();
+    ui::AccpacDataSource& optional = *Source("adsOEINVHO");
+    invoices.Compose({&optional.View()});
+    optional.Compose({&invoices.View()});
+    mCreditNote_ = std::make_unique<OECreditNote>();
+    mCreditNote_->OPEN_(Connection());
+    mQueryLink_ = std::make_unique<DBLink>();
+    if (!mQueryLink_->OPEN_(Connection()))
+        throw platform::PlatformError(platform::errors::kObjectMissing, Constants().className,
+                                      App(26021));
 }
 
 bool CreditNotesScreen::OrderEntryActive() {
@@ -43,48 +28,38 @@ bool CreditNotesScreen::OrderEntryActive() {
     return link && link->Platform() != nullptr && Globals::IsAppActive(*link->Platform(), "OE");
 }
 
-bool CreditNotesScreen::InitScreen() {
-    bool ready = false;
-    try {
-        SetVisibleFlag("cmdCancel", false);
-        for (const char* hidden : {"dsFrame", "cmdSelectAll", "cmdSelectNone"})
-            SetVisibleFlag(hidden, false);
-        if (!Connection().INICreate()) {
-            PutErrorAndShow(Globals::FormatStringEscaped(App(26022), Connection().ProductName()));
-            return false;
-        }
-        if (!OrderEntryActive()) {
-            PutErrorAndShow(App(26200));
-            return false;
-        }
-        if (!Globals::CanChangeView(*adsOEINVH_)) {
-            PutErrorAndShow(Globals::FormatStringEscaped(App(26238), UI(101)));
-            return false;
-        }
-        HelpIDs::SetHelpContextIDs(Surface(), kHelpContext);
-        settings_ = std::make_unique<SessionRangeSettings>(Connection());
-        links_ =
-            std::make_unique<CreditNoteGridLinks>(CreditNoteGridLinks::Setup{*this, *adsOEINVH_});
-        InitRangeModule();
-        RefreshScreen();
-        LoadOptions();
-        const ui::Control& process = Surface().Get("cmdProcess");
-        Surface()
-            .Get("cmdCancel")
-            .Move(process.Left(), process.Top(), process.Width(), process.Height());
-        ready = true;
-    } catch (...) {
-        Connection().PutError(platform::CurrentError(Constants().className).Description());
-        Connection().ShowErrors();
+bool CreditNotesScreen::CanOpen() {
+    for (const char* hidden : {"cmdCancel", "dsFrame", "cmdSelectAll", "cmdSelectNone"})
+        SetVisibleFlag(hidden, false);
+    if (!OrderEntryActive()) {
+        PutErrorAndShow(App(26200));
+        return false;
     }
-    return ready;
+    if (!Globals::CanChangeView(RangeSource())) {
+        PutErrorAndShow(Globals::FormatStringEscaped(App(26238), UI(101)));
+        return false;
+    }
+    return true;
 }
 
-void CreditNotesScreen::CloseDataSources() {
-    for (ui::AccpacDataSource* source : {adsOEINVH_, adsOEINVHO_, adsCSOPTFD_, adsOEOFD_}) {
-        if (source != nullptr)
-            platform::GuardedStep(Constants().className, [&] { source->SetActive(false); });
-    }
+void CreditNotesScreen::PrepareOpening() {
+    links_ =
+        std::make_unique<CreditNoteGridLinks>(CreditNoteGridLinks::Setup{*this, RangeSource()});
+}
+
+void CreditNotesScreen::CreateRangeFields() {
+    Range()->CreateRangeFields(*OEINVH::InvoiceRangeFields());
+}
+
+// cmdCancel stands where cmdProcess is.
+void CreditNotesScreen::AfterOpening() {
+    const ui::Control& process = Surface().Get("cmdProcess");
+    Surface()
+        .Get("cmdCancel")
+        .Move(process.Left(), process.Top(), process.Width(), process.Height());
+}
+
+void CreditNotesScreen::CloseScreenViews() {
     platform::GuardedStep(Constants().className, [&] {
         if (mCreditNote_) mCreditNote_->CLOSE_();
         mCreditNote_.reset();
@@ -95,11 +70,8 @@ void CreditNotesScreen::CloseDataSources() {
     });
 }
 
-void CreditNotesScreen::ReleaseScreenObjects() {
-    platform::GuardedStep(Constants().className, [&] { links_.reset(); });
-    platform::GuardedStep(Constants().className, [&] { range_.reset(); });
-    platform::GuardedStep(Constants().className, [&] { settings_.reset(); });
-    platform::GuardedStep(Constants().className, [&] { runLog_.reset(); });
+void CreditNotesScreen::ReleaseScreen() {
+    links_.reset();
     invoiceDates_.clear();
 }
 

@@ -6,8 +6,6 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/FreeFieldBinding.h"
 #include "range/CheckBoxOptions.h"
-#include "range/RangeScreenCommands.h"
-#include "range/SelectionLoad.h"
 #include "screens/creditnotes/CreditNotesScreen.h"
 #include "support/GlobalsFormat.h"
 
@@ -49,7 +47,7 @@ std::shared_ptr<FreeField> CreditNotesScreen::CloneField(const platform::store::
     return clone;
 }
 
-void CreditNotesScreen::CreateOptionFields() {
+void CreditNotesScreen::CreateScreenFields() {
     optionFields_.clear();
     auto date = CloneField(CreditNoteHeader()->GetFields().ByNumber(kFieldCreditNoteDate));
     Bind(*afecCreditNoteDate_, date, App(22790));
@@ -99,8 +97,8 @@ void CreditNotesScreen::LoadCheckBoxOption(ui::CheckBox& box, const std::string&
 }
 
 void CreditNotesScreen::LoadOptions() {
+    RangeScreen::LoadOptions();
     const auto step = [this](auto&& work) { platform::GuardedStep(Constants().className, work); };
-    step([&] { range_->GetDefaults(); });
     step([&] { LoadCheckBoxOption(*chkSetCreditNoteDate_, kSetDate); });
     step([&] {
         const std::string saved = Connection().GetProperty(kReturnType, "");
@@ -117,7 +115,7 @@ void CreditNotesScreen::LoadOptions() {
 
 void CreditNotesScreen::SaveOptions() {
     try {
-        range_->SaveDefaults();
+        Range()->SaveDefaults();
         SaveCheckBoxOption(Connection(), *chkSetCreditNoteDate_, kSetDate);
         Connection().SetProperty(kReturnType, afecReturnType_->Value().ToText());
         SaveCheckBoxOption(Connection(), *chkDiscountMiscellaneousCharges_, kDiscountMisc);
@@ -127,8 +125,9 @@ void CreditNotesScreen::SaveOptions() {
     }
 }
 
-// The chosen credit-note date keeps its value.
-void CreditNotesScreen::ResetOptions() {
+// The chosen credit-note date keeps its value; the rows' invoice dates go.
+void CreditNotesScreen::ResetScreenOptions() {
+    invoiceDates_.clear();
     const auto step = [this](auto&& work) { platform::GuardedStep(Constants().className, work); };
     step([&] { Connection().ClearProperty(kSetDate); });
     step([&] { chkSetCreditNoteDate_->SetState(0); });
@@ -139,39 +138,6 @@ void CreditNotesScreen::ResetOptions() {
     step([&] { afecDiscountPercentage_->SetValue(Variant(platform::Decimal())); });
     SetDateOptionClicked();
     ReturnTypeChanged();
-}
-
-// The shared Reset Defaults with this screen's options reset before the grid is set up again.
-void CreditNotesScreen::mnuFile_ResetDefaults_Click() {
-    RangeScreenCommands::Screen screen;
-    screen.control = this;
-    screen.range = [this] { return range_.get(); };
-    screen.setupGrid = [this] {
-        invoiceDates_.clear();
-        ResetOptions();
-        SetupGrid();
-    };
-    screen.enableAfterProcessing = [this] { LeaveBusy(); };
-    RangeScreenCommands(std::move(screen)).ResetDefaultsClick();
-}
-
-void CreditNotesScreen::SetAllIncluded(bool include) {
-    SelectionLoad::SetAllIncluded(BindSelectionLoadScreen(
-                                      *this, [this] { return range_.get(); },
-                                      [this] { EnterBusy(); }, [this] { LeaveBusy(); }),
-                                  *range_, include);
-}
-
-void CreditNotesScreen::cmdSelectAll_Click() {
-    if (!BeforeClick("cmdSelectAll_Click")) return;
-    if (range_) SetAllIncluded(true);
-    FireAfterCtlClick(Constants().className, "cmdSelectAll_Click");
-}
-
-void CreditNotesScreen::cmdSelectNone_Click() {
-    if (!BeforeClick("cmdSelectNone_Click")) return;
-    if (range_) SetAllIncluded(false);
-    FireAfterCtlClick(Constants().className, "cmdSelectNone_Click");
 }
 
 }  // namespace qz

@@ -27,7 +27,7 @@ void CreditNotesScreen::cmdProcess_Click() {
     const std::string& cls = Constants().className;
     platform::GuardedStep(cls, [&] { EnterBusy(); });
     bool confirmed = false;
-    platform::GuardedStep(cls, [&] { confirmed = range_ && ConfirmProcess(); });
+    platform::GuardedStep(cls, [&] { confirmed = Range() != nullptr && ConfirmProcess(); });
     if (!confirmed) {
         platform::GuardedStep(cls, [&] { LeaveBusy(); });
         return;
@@ -39,7 +39,7 @@ void CreditNotesScreen::cmdProcess_Click() {
 }
 
 bool CreditNotesScreen::ConfirmProcess() {
-    if (range_->RecordsIncluded() == 0) {
+    if (Range()->RecordsIncluded() == 0) {
         PutErrorAndShow(App(26332));
         return false;
     }
@@ -69,11 +69,11 @@ void CreditNotesScreen::CreateCreditNotes() {
     SaveOptions();
     const std::vector<CreditNoteInvoice> invoices = TickedInvoices();
     CreditNoteRun run(RunSetup());
-    range_->SetLogJournal(&CreditNoteHeader()->Company().Db());
+    Range()->SetLogJournal(&CreditNoteHeader()->Company().Db());
     const CreditNoteRunResult result = run.Run(invoices);
-    range_->TidyLog();
+    Range()->TidyLog();
     if (result.end == CreditNoteRunResult::End::Cancelled) return;
-    range_->SetRecordsIncluded({});
+    Range()->SetRecordsIncluded({});
     ShowRunSummary(result.end);
     cmdLoad_Click();
 }
@@ -88,13 +88,13 @@ void CreditNotesScreen::ShowRunSummary(CreditNoteRunResult::End end) {
 // The rows the user ticked, in row order, with the invoice date as the Load read it.
 std::vector<CreditNoteInvoice> CreditNotesScreen::TickedInvoices() {
     std::vector<CreditNoteInvoice> invoices;
-    const DictionaryPtr& rows = range_->RowsSelected();
+    const DictionaryPtr& rows = Range()->RowsSelected();
     for (int i = 0; rows && i < rows->Count(); ++i) {
         const int row = rows->KeyAt(i).ToInt32();
         CreditNoteInvoice invoice;
         invoice.row = row;
-        invoice.customer = CellText(columns_.customer, row);
-        invoice.invoiceNumber = CellText(columns_.invoiceNumber, row);
+        invoice.customer = CellText(Column(kCustomerColumn), row);
+        invoice.invoiceNumber = CellText(Column(kInvoiceColumn), row);
         if (static_cast<size_t>(row) < invoiceDates_.size())
             invoice.invoiceDate = invoiceDates_[static_cast<size_t>(row)];
         invoices.push_back(std::move(invoice));
@@ -104,26 +104,26 @@ std::vector<CreditNoteInvoice> CreditNotesScreen::TickedInvoices() {
 
 // A cell's text without the blanks its field's mask pads it with.
 std::string CreditNotesScreen::CellText(int column, int row) const {
-    return std::string(platform::TrimRight(range_->GetCellData(column, row), platform::kSpaces));
+    return std::string(platform::TrimRight(Range()->GetCellData(column, row), platform::kSpaces));
 }
 
 CreditNoteRun::Setup CreditNotesScreen::RunSetup() {
     CreditNoteRunHooks hooks;
     hooks.log = [this](std::int16_t level, const std::string& text) {
-        range_->LogAppend(level, text);
+        Range()->LogAppend(level, text);
     };
-    hooks.logSessionMessages = [this](std::int16_t level) { range_->LogErrors(level); };
-    hooks.logHeader = [this](std::int16_t level) { range_->LogHeader(level); };
+    hooks.logSessionMessages = [this](std::int16_t level) { Range()->LogErrors(level); };
+    hooks.logHeader = [this](std::int16_t level) { Range()->LogHeader(level); };
     hooks.cancelRequested = [this] { return CheckCancel(); };
     hooks.stillTicked = [this](int row) {
-        range_->SetActiveCell(RangeModule::ColumnInclude(), row, false);
+        Range()->SetActiveCell(RangeModule::ColumnInclude(), row, false);
         YieldToMessageLoop();
-        return range_->Included(row);
+        return Range()->Included(row);
     };
     hooks.invoiceDone = [this](const CreditNoteOutcome& outcome) {
-        if (outcome.Done()) range_->SetIncluded(RangeModule::ColumnInclude(), outcome.row, false);
+        if (outcome.Done()) Range()->SetIncluded(RangeModule::ColumnInclude(), outcome.row, false);
     };
-    hooks.document = [this](const std::function<void()>& insert) { range_->LogDocument(insert); };
+    hooks.document = [this](const std::function<void()>& insert) { Range()->LogDocument(insert); };
     return CreditNoteRun::Setup{*CreditNoteHeader(), *CreditNoteDetail(), RunOptions(), RunTexts(),
                                 std::move(hooks)};
 }

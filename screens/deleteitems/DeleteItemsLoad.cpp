@@ -18,16 +18,9 @@ constexpr long kTableRefused = 1024;
 
 }  // namespace
 
-void DeleteItemsScreen::cmdLoad_Click() {
-    if (!BeforeClick("cmdLoad_Click")) return;
-    platform::GuardedStep(Constants().className, [&] {
-        if (!range_ || !range_->RangesValid()) return;
-        DisableForProcessing();
-        platform::GuardedStep(Constants().className, [&] { LoadItems(); });
-        EnableAfterProcessing();
-    });
-    Connection().ClearErrors();
-    FireAfterCtlClick(Constants().className, "cmdLoad_Click");
+// A failing Load step is dropped with what it queued; the rows loaded so far stay.
+void DeleteItemsScreen::LoadRows() {
+    platform::GuardedStep(Constants().className, [&] { LoadItems(); });
 }
 
 // Lists the items of the selection that nothing refers to, ticked. Fetched items go into the
@@ -35,9 +28,9 @@ void DeleteItemsScreen::cmdLoad_Click() {
 // of items in use are then taken out again.
 void DeleteItemsScreen::LoadItems() {
     SaveSettings();
-    range_->ClearGrid();
-    range_->SetRecordsIncluded(
-        Globals::FormatStringEscaped(App(26127), range_->Description(), std::string()));
+    Range()->ClearGrid();
+    Range()->SetRecordsIncluded(
+        Globals::FormatStringEscaped(App(26127), Range()->Description(), std::string()));
     probe_.reset();
     platform::ui::AccpacDataSource& items = *Source("adsICITEMro");
     std::vector<PendingItemRow> pending;
@@ -47,31 +40,31 @@ void DeleteItemsScreen::LoadItems() {
     };
     try {
         items.RecordClear();
-        range_->PutMinKey();
-        items.Browse(range_->BrowseFilter(), true);
+        Range()->PutMinKey();
+        items.Browse(Range()->BrowseFilter(), true);
         const std::string title = ItemColumnTitle();
         while (!CheckCancel() && items.Fetch()) {
             const ProbeItem item = CurrentItem();
-            range_->SetRecordsIncluded(
+            Range()->SetRecordsIncluded(
                 Globals::FormatStringEscaped(App(26127), title, item.formatted));
-            if (!range_->FilterByOptionalField({})) continue;
-            const int row = range_->InsertRow();
-            agItems_->SetRowData(row, item.item);
-            range_->SetIncluded(RangeModule::ColumnInclude(), row, true);
+            if (!Range()->FilterByOptionalField({})) continue;
+            const int row = Range()->InsertRow();
+            Grid()->SetRowData(row, item.item);
+            Range()->SetIncluded(RangeModule::ColumnInclude(), row, true);
             pending.push_back({row, item});
             if (pending.size() >= ItemReferenceProbe::kBatchSize ||
-                range_->RowsCount() >= RangeModule::kMaxRows)
+                Range()->RowsCount() >= RangeModule::kMaxRows)
                 settle();
-            if (range_->RowsCount() >= RangeModule::kMaxRows) StopAtRowLimit();
+            if (Range()->RowsCount() >= RangeModule::kMaxRows) StopAtRowLimit();
         }
         settle();
     } catch (...) {
         platform::GuardedStep(Constants().className, settle);
-        if (range_->RowsCount() > 0) range_->SetActiveRow(0);
+        if (Range()->RowsCount() > 0) Range()->SetActiveRow(0);
         ReportProbeRefusals();
         throw;
     }
-    if (range_->RowsCount() > 0) range_->SetActiveRow(0);
+    if (Range()->RowsCount() > 0) Range()->SetActiveRow(0);
     ReportProbeRefusals();
 }
 
@@ -80,16 +73,16 @@ void DeleteItemsScreen::SettleProbedRows(const std::vector<PendingItemRow>& pend
     if (pending.empty()) return;
     std::vector<ProbeItem> batch;
     for (const PendingItemRow& entry : pending) batch.push_back(entry.item);
-    const std::string kept = lblRecordsSelected_->Caption();
+    const std::string kept = RecordsLabel()->Caption();
     const std::vector<ProbeResult> results =
         Probe().ProbeBatch(batch, ProbeProgress(batch.front()));
-    range_->SetRecordsIncluded(kept);
+    Range()->SetRecordsIncluded(kept);
     for (size_t i = pending.size(); i-- > 0;)
-        if (i >= results.size() || results[i].InUse()) range_->DeleteRow(pending[i].row);
+        if (i >= results.size() || results[i].InUse()) Range()->DeleteRow(pending[i].row);
     // The rows that stay are numbered on from the rows before the batch.
-    for (int row = pending.front().row; row < range_->RowsCount(); ++row)
-        range_->FormatCellData(RangeModule::ColumnRow(), row,
-                               Variant(static_cast<std::int16_t>(row + 1)));
+    for (int row = pending.front().row; row < Range()->RowsCount(); ++row)
+        Range()->FormatCellData(RangeModule::ColumnRow(), row,
+                                Variant(static_cast<std::int16_t>(row + 1)));
 }
 
 // The progress line before each statement: the table and the item.
@@ -97,7 +90,7 @@ ProbeHooks DeleteItemsScreen::ProbeProgress(const ProbeItem& item) {
     ProbeHooks hooks;
     hooks.cancelRequested = [this] { return CheckCancel(); };
     hooks.beforeTable = [this, item](const ProbeTable& table) {
-        range_->SetRecordsIncluded(Globals::FormatStringEscaped(
+        Range()->SetRecordsIncluded(Globals::FormatStringEscaped(
             App(26035), table.rule != nullptr ? table.rule->sName : std::string(),
             ItemColumnTitle(), item.formatted.empty() ? item.item : item.formatted));
     };
@@ -106,10 +99,10 @@ ProbeHooks DeleteItemsScreen::ProbeProgress(const ProbeItem& item) {
 
 // The list is full: say so and end the loop at its next test.
 void DeleteItemsScreen::StopAtRowLimit() {
-    range_->DisplayRecordsIncluded();
-    range_->SetActiveRow(0);
+    Range()->DisplayRecordsIncluded();
+    Range()->SetActiveRow(0);
     Connection().PutMessage(Globals::FormatStringEscaped(
-        App(26138), std::to_string(range_->RowsCount()), range_->Description()));
+        App(26138), std::to_string(Range()->RowsCount()), Range()->Description()));
     Connection().ShowErrors();
     RequestCancel();
 }
@@ -141,7 +134,7 @@ void DeleteItemsScreen::ReportProbeRefusals() {
 }
 
 std::string DeleteItemsScreen::ItemColumnTitle() const {
-    return range_ && colItem_ > 0 ? range_->DisplayField(colItem_)->Description : std::string();
+    return Range() && colItem_ > 0 ? Range()->DisplayField(colItem_)->Description : std::string();
 }
 
 }  // namespace qz

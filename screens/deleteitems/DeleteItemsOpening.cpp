@@ -1,10 +1,8 @@
 #include "frame/DBLink.h"
 #include "frame/FormHelpers.h"
-#include "frame/HelpIDs.h"
 #include "frame/ScreenRequests.h"
 #include "platform/erp/DatabaseLink.h"
 #include "platform/ui/AccpacDataSource.h"
-#include "range/ConnectionRunLog.h"
 #include "range/views/IC.h"
 #include "screens/deleteitems/DeleteItemsScreen.h"
 #include "screens/deleteitems/RuleSchemaCheck.h"
@@ -18,7 +16,6 @@ namespace ui = platform::ui;
 
 namespace {
 
-constexpr long kHelpContext = 6105;
 constexpr const char* kRulesFolder = "DeleteItemsXML";
 constexpr const char* kRulesNotLoaded = "System Error. LoadApplicationsXML failed.";
 // Screen texts of the rule check at opening.
@@ -36,23 +33,16 @@ constexpr long kNoRules = 1025;
 
 }  // namespace
 
-void DeleteItemsScreen::OpenDataSources() {
-    try {
-        LoadRules();
-        OpenQueryLink();
-        BindDataSource(*Source("adsCSOPTFD"), false);
-        BindItemSources();
-        if (!Globals::CanChangeView(*Source("adsICITEMro")))
-            FailWithLastMessage(Connection(), Constants().className);
-        BindDataSource(*Source("adsICOFD"), false);
-        itemSet_ = std::make_unique<ICInventoryItem>();
-        itemSet_->OPEN_(Connection());
-    } catch (...) {
-        const platform::PlatformError failure = platform::CurrentError(Constants().className);
-        platform::GuardedStep(Constants().className, [&] { ClearScreenHook(); });
-        platform::GuardedStep(Constants().className, [&] { CloseDataSources(); });
-        throw failure;
-    }
+void DeleteItemsScreen::BindSources() {
+    LoadRules();
+    OpenQueryLink();
+    BindDataSource(*Source("adsCSOPTFD"), false);
+    BindItemSources();
+    if (!Globals::CanChangeView(RangeSource()))
+        FailWithLastMessage(Connection(), Constants().className);
+    BindDataSource(*Source("adsICOFD"), false);
+    itemSet_ = std::make_unique<ICInventoryItem>();
+    itemSet_->OPEN_(Connection());
 }
 
 // A catalogue that did not load names the file that failed; the screen does not open.
@@ -91,38 +81,22 @@ std::string DeleteItemsScreen::GetRulesDirectory() {
     return Globals::JoinPath(folder, kRulesFolder);
 }
 
-bool DeleteItemsScreen::InitScreen() {
-    bool ready = false;
-    try {
-        if (!Connection().INICreate()) {
-            PutErrorAndShow(Globals::FormatStringEscaped(App(26022), Connection().ProductName()));
-            return false;
-        }
-        auto link = Connection().CompanyDBLinkRW();
-        if (link->Platform() == nullptr ||
-            !Globals::IsAppActive(*link->Platform(), "IC", std::string("56A"))) {
-            PutErrorAndShow(App(26134));
-            return false;
-        }
-        HelpIDs::SetHelpContextIDs(Surface(), kHelpContext);
-        // Import comes with the grid actions; until then its entries stay hidden. The screen
-        // prints nothing: no Print Setup.
-        for (const char* entry : {"mnuFile_Import", "popmnuFile_Import", "mnuFile_PrintSetup",
-                                  "mnuFile_s1", "popmnuFile_PrintSetup", "popmnuFile_s1"})
-            ScreenRequests::SetVisibleFlag(*this, entry, false);
-        runLog_ = std::make_unique<ConnectionRunLog>(Connection());
-        settings_ = std::make_unique<SessionRangeSettings>(Connection());
-        InitRangeModule();
-        RefreshScreen();
-        LoadDefaults();
-        ReportRuleProblems();
-        ready = true;
-    } catch (...) {
-        Connection().ClearErrors();
-        Connection().PutError(platform::CurrentError(Constants().className).Description());
-        Connection().ShowErrors();
+bool DeleteItemsScreen::CanOpen() {
+    auto link = Connection().CompanyDBLinkRW();
+    if (link->Platform() == nullptr ||
+        !Globals::IsAppActive(*link->Platform(), "IC", std::string("56A"))) {
+        PutErrorAndShow(App(26134));
+        return false;
     }
-    return ready;
+    return true;
+}
+
+// Import comes with the grid actions; until then its entries stay hidden. The screen prints
+// nothing: no Print Setup.
+void DeleteItemsScreen::PrepareOpening() {
+    for (const char* entry : {"mnuFile_Import", "popmnuFile_Import", "mnuFile_PrintSetup",
+                              "mnuFile_s1", "popmnuFile_PrintSetup", "popmnuFile_s1"})
+        SetVisibleFlag(entry, false);
 }
 
 // An empty catalogue, and rules that name a table or column the company database does not
@@ -165,12 +139,7 @@ std::vector<platform::erp::ActiveApplication> DeleteItemsScreen::ActiveApplicati
     return link->Platform()->ActiveApplications();
 }
 
-void DeleteItemsScreen::CloseDataSources() {
-    for (const char* name : {"adsCSOPTFD", "adsICITEMro", "adsICITEMOro"}) {
-        ui::AccpacDataSource* source = Source(name);
-        if (source != nullptr)
-            platform::GuardedStep(Constants().className, [&] { source->SetActive(false); });
-    }
+void DeleteItemsScreen::CloseScreenViews() {
     platform::GuardedStep(Constants().className, [&] { itemSet_.reset(); });
     platform::GuardedStep(Constants().className, [&] { rules_.reset(); });
     platform::GuardedStep(Constants().className, [&] {
@@ -178,12 +147,6 @@ void DeleteItemsScreen::CloseDataSources() {
         if (queryLink_) queryLink_->CLOSE_();
         queryLink_.reset();
     });
-}
-
-void DeleteItemsScreen::ReleaseScreenObjects() {
-    platform::GuardedStep(Constants().className, [&] { range_.reset(); });
-    platform::GuardedStep(Constants().className, [&] { runLog_.reset(); });
-    platform::GuardedStep(Constants().className, [&] { settings_.reset(); });
 }
 
 }  // namespace qz

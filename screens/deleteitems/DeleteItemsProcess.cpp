@@ -27,16 +27,16 @@ constexpr long kTableRefused = 1024;
 
 void DeleteItemsScreen::cmdProcess_Click() {
     if (!BeforeClick("cmdProcess_Click")) return;
-    if (!range_ || !itemSet_) return;
-    if (range_->RecordsIncluded() <= 0) {
+    if (!Range() || !itemSet_) return;
+    if (Range()->RecordsIncluded() <= 0) {
         PutErrorAndShow(App(26152));
         return;
     }
     if (!ConfirmApplicationVersions()) return;
     const auto step = [this](auto&& work) { platform::GuardedStep(Constants().className, work); };
-    step([&] { DisableForProcessing(); });
+    step([&] { EnterBusy(); });
     step([&] { DeleteSelectedItems(); });
-    step([&] { EnableAfterProcessing(); });
+    step([&] { LeaveBusy(); });
     Connection().ClearErrors();
     FireAfterCtlClick(Constants().className, "cmdProcess_Click");
 }
@@ -101,39 +101,39 @@ void DeleteItemsScreen::DeleteSelectedItems() {
     std::string kept;
     try {
         SaveSettings();
-        range_->SetLogJournal(&ItemView().Company().Db());
+        Range()->SetLogJournal(&ItemView().Company().Db());
         WriteLogHeader(0);
-        kept = lblRecordsSelected_->Caption();
+        kept = RecordsLabel()->Caption();
         probe_.reset();
         ItemDeletion deletion(ItemView(), [this](const ProbeItem& item) {
-            const std::string label = lblRecordsSelected_->Caption();
+            const std::string label = RecordsLabel()->Caption();
             const ProbeResult result = Probe().Probe(item, ProbeProgress(item));
-            range_->SetRecordsIncluded(label);
+            Range()->SetRecordsIncluded(label);
             return result;
         });
-        const DictionaryPtr selected = range_->RowsSelected();
+        const DictionaryPtr selected = Range()->RowsSelected();
         std::vector<int> rows;
         for (int i = 0; i < selected->Count(); ++i) rows.push_back(selected->KeyAt(i).ToInt32());
         for (int row : rows) {
             if (CheckCancel()) {
-                range_->TidyLog();
+                Range()->TidyLog();
                 return;
             }
-            range_->SetActiveCell(RangeModule::ColumnInclude(), row, false);
+            Range()->SetActiveCell(RangeModule::ColumnInclude(), row, false);
             YieldToMessageLoop();
-            if (!range_->Included(row)) continue;
+            if (!Range()->Included(row)) continue;
             if (DeleteItem(0, RowItem(row), deletion))
-                range_->SetIncluded(RangeModule::ColumnInclude(), row, false);
+                Range()->SetIncluded(RangeModule::ColumnInclude(), row, false);
         }
-        range_->SetRecordsIncluded(kept);
-        range_->TidyLog();
+        Range()->SetRecordsIncluded(kept);
+        Range()->TidyLog();
         ShowLogFooter(0);
         RemoveGoneRows();
     } catch (...) {
         const platform::PlatformError failure = platform::CurrentError(Constants().className);
-        range_->SetRecordsIncluded(kept);
-        range_->LogAppend(0, Globals::FormatStringEscaped(UI(kRunFailed), failure.Description()));
-        range_->TidyLog();
+        Range()->SetRecordsIncluded(kept);
+        Range()->LogAppend(0, Globals::FormatStringEscaped(UI(kRunFailed), failure.Description()));
+        Range()->TidyLog();
         ShowLogFooter(0);
     }
 }
@@ -143,11 +143,11 @@ bool DeleteItemsScreen::DeleteItem(std::int16_t level, const ProbeItem& row,
                                    ItemDeletion& deletion) {
     const std::string title = ItemColumnTitle();
     const std::string& item = row.formatted;
-    range_->SetRecordsIncluded(Globals::FormatStringEscaped(App(26061), title, item));
-    range_->LogAppend(level, lblRecordsSelected_->Caption());
+    Range()->SetRecordsIncluded(Globals::FormatStringEscaped(App(26061), title, item));
+    Range()->LogAppend(level, RecordsLabel()->Caption());
     bool deleted = false;
     // The deletion's lines are kept with its commit.
-    range_->LogDocument([&] { deleted = DeleteAndLog(level, row, deletion); });
+    Range()->LogDocument([&] { deleted = DeleteAndLog(level, row, deletion); });
     return deleted;
 }
 
@@ -160,17 +160,17 @@ bool DeleteItemsScreen::DeleteAndLog(std::int16_t level, const ProbeItem& row,
     LogProbeRefusals(detail);
     switch (outcome.kind) {
         case ItemDeletionOutcome::Kind::Deleted:
-            range_->LogAppend(detail, Globals::FormatStringEscaped(App(26060), title, item));
-            range_->LogErrors(detail);
+            Range()->LogAppend(detail, Globals::FormatStringEscaped(App(26060), title, item));
+            Range()->LogErrors(detail);
             return true;
         case ItemDeletionOutcome::Kind::NotFound:
-            range_->LogAppend(detail, Globals::FormatStringEscaped(App(26101), title, item));
+            Range()->LogAppend(detail, Globals::FormatStringEscaped(App(26101), title, item));
             return false;
         case ItemDeletionOutcome::Kind::InUse:
-            range_->LogAppend(detail, InUseText(outcome.probe, item));
+            Range()->LogAppend(detail, InUseText(outcome.probe, item));
             return false;
         case ItemDeletionOutcome::Kind::Refused:
-            range_->LogErrors(detail);
+            Range()->LogErrors(detail);
             return false;
     }
     return false;
@@ -192,7 +192,7 @@ std::string DeleteItemsScreen::InUseText(const ProbeResult& probe, const std::st
 void DeleteItemsScreen::LogProbeRefusals(std::int16_t level) {
     if (!probe_) return;
     for (const ProbeTable& table : probe_->TakeNewRefusals()) {
-        range_->LogAppend(
+        Range()->LogAppend(
             level, Globals::FormatStringEscaped(
                        UI(kTableRefused), table.rule != nullptr ? table.rule->sName : std::string(),
                        table.applicationId + table.version));
@@ -203,9 +203,9 @@ void DeleteItemsScreen::LogProbeRefusals(std::int16_t level) {
 void DeleteItemsScreen::RemoveGoneRows() {
     platform::store::View& items = ItemView();
     auto& itemNumber = items.GetFields().ByNumber(kFieldItemNumber);
-    for (int row = range_->LastRow(); row >= 0; --row) {
+    for (int row = Range()->LastRow(); row >= 0; --row) {
         itemNumber.PutWithoutVerification(Variant(RowItem(row).item));
-        if (!items.Read()) range_->DeleteRow(row);
+        if (!items.Read()) Range()->DeleteRow(row);
     }
 }
 
@@ -220,17 +220,17 @@ platform::store::View& DeleteItemsScreen::ItemView() {
 // The item a row was loaded with (kept with the row, out of the user's reach), and its number
 // as the row shows it, without the blanks that fill the field.
 ProbeItem DeleteItemsScreen::RowItem(int row) const {
-    return {agItems_->RowData(row),
-            std::string(platform::os::TrimBlanks(range_->GetCellData(colItem_, row)))};
+    return {Grid()->RowData(row),
+            std::string(platform::os::TrimBlanks(Range()->GetCellData(colItem_, row)))};
 }
 
 void DeleteItemsScreen::WriteLogHeader(std::int16_t level) {
-    range_->LogHeader(level);
-    range_->LogRanges(level, Globals::CaptionText(Surface().Get("frmRange").Caption()));
+    Range()->LogHeader(level);
+    Range()->LogRanges(level, Globals::CaptionText(Surface().Get("frmRange").Caption()));
 }
 
 void DeleteItemsScreen::ShowLogFooter(std::int16_t level) {
-    Connection().PutMessage(range_->LogFooter(level, false));
+    Connection().PutMessage(Range()->LogFooter(level, false));
     Connection().ShowErrors();
 }
 

@@ -1,7 +1,6 @@
 #include "platform/store/View.h"
 #include "platform/ui/AccpacDataSource.h"
 #include "platform/ui/AccpacFieldEditControl.h"
-#include "range/ConnectionRunLog.h"
 #include "range/ItemNumberSelection.h"
 #include "range/views/ICITEM.h"
 #include "screens/deleteitems/DeleteItemsScreen.h"
@@ -25,34 +24,25 @@ constexpr long kIncludeColumnTitle = 1007;  // screen text
 
 }  // namespace
 
-void DeleteItemsScreen::InitRangeModule() {
-    range_ =
-        std::make_unique<RangeModule>(RangeServices{settings_.get(), runLog_.get(), Services().ui});
-    range_->Initialize(&Connection(), UIAppControls().get(), "DeleteItems", "");
-    range_->ag = agItems_;
-    range_->AppID = "IC";
-    range_->AppName = App(22230);
-    range_->ds = Source("adsICITEMro");
-    range_->dsOpt = Source("adsICITEMOro");
-    range_->dsApplOpt = Source("adsICOFD");
-    range_->dsCSOPTFD = Source("adsCSOPTFD");
-    range_->lblRecordsIncluded = lblRecordsSelected_;
-    range_->cmdCriteria = Child("cmdCriteria");
-    range_->OptionalFieldLocation = 0;
-    range_->OnFieldFilter = [this](RangeModule& engine, std::int16_t& index, std::string& clause,
-                                   bool& handled) {
-        Range_FieldFilter(engine, index, clause, handled);
+void DeleteItemsScreen::ConnectEngine(RangeModule& engine) {
+    engine.OnFieldFilter = [this](RangeModule& range, std::int16_t& index, std::string& clause,
+                                  bool& handled) {
+        Range_FieldFilter(range, index, clause, handled);
     };
-    CreateRangeAndColumns();
 }
 
-void DeleteItemsScreen::CreateRangeAndColumns() {
+bool DeleteItemsScreen::RangeFieldsAvailable() {
     auto link = Connection().CompanyDBLinkRW();
-    if (link->Platform() == nullptr || !Globals::IsAppActive(*link->Platform(), "IC")) return;
-    selectBy_.LendTo(*range_);
-    range_->CreateRangeFields(*ICITEM::ItemRangeFields());
+    return link->Platform() != nullptr && Globals::IsAppActive(*link->Platform(), "IC");
+}
+
+void DeleteItemsScreen::CreateRangeFields() {
+    Range()->CreateRangeFields(*ICITEM::ItemRangeFields());
+}
+
+void DeleteItemsScreen::CreateScreenFields() {
     colItem_ = AddItemColumn(kFieldFormattedItem, 127);
-    range_->DisplayField(colItem_)->Unpadded = true;
+    Range()->DisplayField(colItem_)->Unpadded = true;
     colDescription_ = AddItemColumn(kFieldDescription, 255);
     colCategory_ = AddItemColumn(kFieldCategory, 68);
     colAccountSet_ = AddItemColumn(kFieldAccountSet, 117);
@@ -62,65 +52,30 @@ void DeleteItemsScreen::CreateRangeAndColumns() {
 int DeleteItemsScreen::AddItemColumn(int field, int width) {
     ui::AccpacDataSource& items = *Source("adsICITEMro");
     const FieldRef ref = FieldRef::OfDataSource(items, items.Fields().ByNumber(field).Index());
-    return range_->CreateDisplayField(ref, {}, width, 0, field == kFieldFormattedItem, {},
-                                      kFieldDecimals, true);
+    return Range()->CreateDisplayField(ref, {}, width, 0, field == kFieldFormattedItem, {},
+                                       kFieldDecimals, true);
 }
 
-void DeleteItemsScreen::SetupGrid() {
-    const auto step = [this](auto&& work) { platform::GuardedStep(Constants().className, work); };
-    step([&] { range_->SetupGrid(); });
-    // The shared title of the tick column names shipping; here it picks items to delete.
-    step([&] { range_->SetColumnTitle(RangeModule::ColumnInclude(), UI(kIncludeColumnTitle)); });
-}
-
-void DeleteItemsScreen::RefreshScreen() {
-    const auto step = [this](auto&& work) { platform::GuardedStep(Constants().className, work); };
-    step([&] { range_->ResetLists(); });
-    step([&] { range_->SetComboBoxes(); });
-    SetupGrid();
-    EnableAfterProcessing();
-}
-
-void DeleteItemsScreen::LoadDefaults() {
-    platform::GuardedStep(Constants().className, [&] { range_->GetDefaults(); });
+// The shared title of the tick column names shipping; here it picks items to delete.
+void DeleteItemsScreen::SetupScreenGrid() {
+    platform::GuardedStep(Constants().className, [&] {
+        Range()->SetColumnTitle(RangeModule::ColumnInclude(), UI(kIncludeColumnTitle));
+    });
 }
 
 void DeleteItemsScreen::SaveSettings() {
     try {
-        range_->SaveDefaults();
+        Range()->SaveDefaults();
     } catch (...) {
         const platform::PlatformError failure = platform::CurrentError(Constants().className);
         PutErrorAndShow(Globals::FormatStringEscaped(App(26030), UI(101), failure.Description()));
     }
 }
 
-RangeScreenCommands DeleteItemsScreen::Commands() {
-    return RangeScreenCommands({this, [this] { return range_.get(); }, [this] { SetupGrid(); },
-                                [this] { DisableForProcessing(); },
-                                [this] { EnableAfterProcessing(); }});
-}
-
-void DeleteItemsScreen::mnuFile_ResetDefaults_Click() { Commands().ResetDefaultsClick(); }
-
-void DeleteItemsScreen::cmdSelectAll_Click() {
-    Commands().SelectAllClick(true, "cmdSelectAll_Click");
-}
-
-void DeleteItemsScreen::cmdSelectNone_Click() {
-    Commands().SelectAllClick(false, "cmdSelectNone_Click");
-}
-
-void DeleteItemsScreen::cmdOpenLog_Click() { Commands().OpenLogClick(); }
-
-void DeleteItemsScreen::cmdCriteria_Click() {
-    if (!BeforeClick("cmdCriteria_Click")) return;
-    if (RangeActive()) {
-        platform::GuardedStep(Constants().className, [&] {
-            if (range_->CriteriaClick()) range_->ClearGrid();
-        });
-        EnableAfterProcessing();
-    }
-    FireAfterCtlClick(Constants().className, "cmdCriteria_Click");
+// Changed criteria clear the rows; the screen leaves its busy state either way.
+void DeleteItemsScreen::AfterCriteria(bool changed) {
+    if (changed) platform::GuardedStep(Constants().className, [&] { Range()->ClearGrid(); });
+    LeaveBusy();
 }
 
 // The item number range selects on the stored item number, while the user sees and types the
@@ -137,7 +92,7 @@ void DeleteItemsScreen::Range_FieldFilter(RangeModule& engine, std::int16_t inde
 void DeleteItemsScreen::ItemRange_Validate(ui::AccpacFieldEditControl& control, int row) {
     if (!RangeActive()) return;
     platform::GuardedStep(Constants().className, [&] {
-        if (ItemNumberSelection::IsItemNumberRow(*range_, row))
+        if (ItemNumberSelection::IsItemNumberRow(*Range(), row))
             control.SetValue(Variant(FormatItemNumber(control.Text())));
     });
 }

@@ -6,12 +6,7 @@
 #include <vector>
 
 #include "frame/DBLink.h"
-#include "range/ConnectionRunLog.h"
-#include "range/RangeModule.h"
-#include "range/RangeScreenCommands.h"
-#include "range/RangeScreenControl.h"
-#include "range/RangeSelectByControls.h"
-#include "range/SessionRangeSettings.h"
+#include "range/RangeScreen.h"
 #include "screens/deleteitems/ApplicationVersionCheck.h"
 #include "screens/deleteitems/DeleteApplication.h"
 #include "screens/deleteitems/ICInventoryItem.h"
@@ -35,19 +30,12 @@ struct RuleProblem;
 // The Delete Items screen: lists the items of the selection that no catalogued table of an
 // active application refers to, and deletes the ticked ones with a run log. The deliverable's
 // control class derives from it; everything runs on the user-interface thread.
-class DeleteItemsScreen : public RangeScreenControl {
+class DeleteItemsScreen : public RangeScreen {
   public:
     DeleteItemsScreen(ScreenConstants constants, ScreenServices services);
     ~DeleteItemsScreen() override;
 
-    // Handlers of the screen's buttons and menu entries.
-    void cmdLoad_Click();
-    void cmdProcess_Click();
-    void cmdSelectAll_Click();
-    void cmdSelectNone_Click();
-    void cmdCriteria_Click();
-    void cmdOpenLog_Click();
-    void mnuFile_ResetDefaults_Click();
+    void cmdProcess_Click() override;
 
     // The formatted form of a stored item number; the text unchanged when there is no item.
     std::string FormatItemNumber(const std::string& text);
@@ -56,31 +44,27 @@ class DeleteItemsScreen : public RangeScreenControl {
     // The rules folder: the application folder of the session joined with "DeleteItemsXML".
     std::string GetRulesDirectory();
 
-    RangeModule* Range() const { return range_.get(); }
     int ItemColumn() const { return colItem_; }
 
   protected:
-    void InitializeControlsHook() override;
-    void OpenDataSources() override;
-    bool InitScreen() override;
-    void CloseDataSources() override;
-    void SetCaptions() override;
-    void ReleaseScreenObjects() override;
+    void AddResultControls() override;
+    void WireScreen() override;
+    void BindSources() override;
+    void CloseScreenViews() override;
+    bool CanOpen() override;
+    void PrepareOpening() override;
+    bool RangeFieldsAvailable() override;
+    void CreateRangeFields() override;
+    void CreateScreenFields() override;
+    void ConnectEngine(RangeModule& engine) override;
+    void SetupScreenGrid() override;
+    void AfterOpening() override { ReportRuleProblems(); }
+    void SetScreenCaptions() override;
     void SetScreenMenuHelpIDs() override;
-    void ResetDefaultsHook() override { mnuFile_ResetDefaults_Click(); }
-    bool HasResetDefaults() const override { return true; }
+    void AfterCriteria(bool changed) override;
+    void LoadRows() override;
 
   private:
-    // Controls.
-    void AddRangeControls();
-    void AddRunControls();
-    void AddDataSources();
-    void WireHandlers();
-    void PlaceControls();
-    platform::ui::AccpacDataSource* Source(const std::string& name) const;
-    bool RangeActive() const;
-    RangeScreenCommands Commands();
-
     // Opening and closing.
     void LoadRules();
     void OpenQueryLink();
@@ -89,15 +73,8 @@ class DeleteItemsScreen : public RangeScreenControl {
     std::vector<RuleProblem> CheckRulesWithoutTheirMessages(const std::vector<ProbeTable>& tables);
 
     // Selection and grid.
-    void InitRangeModule();
-    void CreateRangeAndColumns();
     int AddItemColumn(int field, int width);
-    void SetupGrid();
-    void RefreshScreen();
-    void LoadDefaults();
     void SaveSettings();
-    void DisableForProcessing();
-    void EnableAfterProcessing();
     void Range_FieldFilter(RangeModule& engine, std::int16_t index, std::string& clause,
                            bool& handled);
     void ItemRange_Validate(platform::ui::AccpacFieldEditControl& control, int row);
@@ -136,13 +113,6 @@ class DeleteItemsScreen : public RangeScreenControl {
     void ShowLogFooter(std::int16_t level);
     std::string ItemColumnTitle() const;
 
-    // Controls (owned by the surface).
-    RangeSelectByControls selectBy_;
-    platform::ui::AccpacGrid* agItems_ = nullptr;
-    platform::ui::Label* lblRecordsSelected_ = nullptr;
-    // The four data sources in binding order.
-    std::vector<platform::ui::AccpacDataSource*> sources_;
-
     // Held from OpenDataSources to CloseDataSources.
     std::unique_ptr<DeleteApplication> rules_;
     std::unique_ptr<DBLink> queryLink_;
@@ -150,9 +120,6 @@ class DeleteItemsScreen : public RangeScreenControl {
     // One per Load or Process: a refused table is reported once and then counts as in use.
     std::unique_ptr<ItemReferenceProbe> probe_;
 
-    std::unique_ptr<SessionRangeSettings> settings_;
-    std::unique_ptr<ConnectionRunLog> runLog_;
-    std::unique_ptr<RangeModule> range_;
     int colItem_ = 0;
     int colDescription_ = 0;
     int colCategory_ = 0;

@@ -1,4 +1,3 @@
-#include "frame/HelpIDs.h"
 #include "frame/ScreenRequests.h"
 #include "platform/erp/DatabaseLink.h"
 #include "platform/store/View.h"
@@ -13,8 +12,6 @@ namespace ui = platform::ui;
 using platform::store::View;
 
 namespace {
-
-constexpr long kHelpContext = 6102;
 
 // The data sources that only read and may use the read-only company link.
 const char* const kReadingSources[] = {"adsICITEMro", "adsICITEMOro", "adsICITMVro", "adsICUNITro"};
@@ -45,14 +42,6 @@ const Composition kCompositions[] = {
     {"adsPOPORLO", 2, {"adsPOPORL"}},
 };
 
-// The order in which closing deactivates the data sources.
-const char* const kClosingOrder[] = {
-    "adsCSOPTFD", "adsICITEMro", "adsICITEMOro", "adsICITMVro", "adsICUNITro", "adsICITEM",
-    "adsICITEMO", "adsICITMV",   "adsICREOR",    "adsICREORD",  "adsICREORO",  "adsICLOC",
-    "adsICILOC",  "adsICLOCQT",  "adsAPVEN",     "adsPORQNH",   "adsPORQNL",   "adsPORQNC",
-    "adsPORQNG",  "adsPORQNHO",  "adsPORQNLO",   "adsPORQNLV",  "adsPOPORH",   "adsPOPORL",
-    "adsPOPORC",  "adsPOPORR",   "adsPOPORG",    "adsPOPORHO",  "adsPOPORLO"};
-
 bool IsReadingSource(const std::string& name) {
     for (const char* reading : kReadingSources)
         if (name == reading) return true;
@@ -61,26 +50,22 @@ bool IsReadingSource(const std::string& name) {
 
 }  // namespace
 
-void StockReorderScreen::OpenDataSources() {
-    try {
-        excelAvailable_ = ExcelAvailable();
-        BindDataSource(*Source("adsCSOPTFD"), false);
-        BindItemSources();
-        for (ui::AccpacDataSource* source : sources_) {
-            if (source->Name() == "adsCSOPTFD" || IsReadingSource(source->Name())) continue;
-            BindDataSource(*source, false);
-        }
-        ComposeWithChildren();
-        ComposeDocumentSets();
-        const ui::ViewOpener readOnly = Connection().CompanyDBLinkRO()->ViewOpener();
-        itemView_ = readOnly("IC0310");
-        itemLocationView_ = readOnly("IC0290");
-    } catch (...) {
-        const platform::PlatformError failure = platform::CurrentError(Constants().className);
-        platform::GuardedStep(Constants().className, [&] { ClearScreenHook(); });
-        platform::GuardedStep(Constants().className, [&] { CloseDataSources(); });
-        throw failure;
+void StockReorderScreen::BindSources() {
+    excelAvailable_ = ExcelAvailable();
+    BindDataSource(*Source("adsCSOPTFD"), false);
+    BindItemSources();
+    for (ui::AccpacDataSource* source : Sources()) {
+        if (source->Name() == "adsCSOPTFD" || IsReadingSource(source->Name())) continue;
+        BindDataSource(*source, false);
     }
+}
+
+void StockReorderScreen::OpenScreenViews() {
+    ComposeWithChildren();
+    ComposeDocumentSets();
+    const ui::ViewOpener readOnly = Connection().CompanyDBLinkRO()->ViewOpener();
+    itemView_ = readOnly("IC0310");
+    itemLocationView_ = readOnly("IC0290");
 }
 
 void StockReorderScreen::BindItemSources() {
@@ -92,9 +77,9 @@ void StockReorderScreen::BindItemSources() {
 
 // A parent data source is composed with the children that name it, and each child with it.
 void StockReorderScreen::ComposeWithChildren() {
-    for (ui::AccpacDataSource* parent : sources_) {
+    for (ui::AccpacDataSource* parent : Sources()) {
         std::vector<View*> children;
-        for (ui::AccpacDataSource* child : sources_) {
+        for (ui::AccpacDataSource* child : Sources()) {
             if (child->ParentDataSource() != parent) continue;
             children.push_back(&child->View());
             child->Compose({&parent->View()});
@@ -114,39 +99,24 @@ void StockReorderScreen::ComposeDocumentSets() {
     }
 }
 
-bool StockReorderScreen::InitScreen() {
-    bool ready = false;
-    try {
-        if (!Connection().INICreate()) {
-            PutErrorAndShow(Globals::FormatStringEscaped(App(26022), Connection().ProductName()));
-            return false;
-        }
-        auto link = Connection().CompanyDBLinkRW();
-        if (link->Platform() == nullptr ||
-            !Globals::IsAppActive(*link->Platform(), "PO", std::string("56A"))) {
-            PutErrorAndShow(App(26136));
-            return false;
-        }
-        HelpIDs::SetHelpContextIDs(Surface(), kHelpContext);
-        if (!Globals::CanChangeView(*Source("adsPORQNL")) ||
-            !Globals::CanChangeView(*Source("adsPOPORH"))) {
-            PutErrorAndShow(App(26172));
-            return false;
-        }
-        settings_ = std::make_unique<SessionRangeSettings>(Connection());
-        HideUnusedMenus();
-        InitRangeModule();
-        RefreshScreen();
-        LoadOptions();
-        // The opening's spreadsheet warning comes with the worksheet commands (File > Open and
-        // Save), which this screen does not have yet; Settings still warns.
-        ready = true;
-    } catch (...) {
-        Connection().PutError(platform::CurrentError(Constants().className).Description());
-        Connection().ShowErrors();
+bool StockReorderScreen::CanOpen() {
+    auto link = Connection().CompanyDBLinkRW();
+    if (link->Platform() == nullptr ||
+        !Globals::IsAppActive(*link->Platform(), "PO", std::string("56A"))) {
+        PutErrorAndShow(App(26136));
+        return false;
     }
-    return ready;
+    if (!Globals::CanChangeView(*Source("adsPORQNL")) ||
+        !Globals::CanChangeView(*Source("adsPOPORH"))) {
+        PutErrorAndShow(App(26172));
+        return false;
+    }
+    return true;
 }
+
+// The opening's spreadsheet warning comes with the worksheet commands (File > Open and Save),
+// which this screen does not have yet; Settings still warns.
+void StockReorderScreen::PrepareOpening() { HideUnusedMenus(); }
 
 // The screen prints nothing and writes no run log.
 void StockReorderScreen::HideUnusedMenus() {
@@ -156,26 +126,12 @@ void StockReorderScreen::HideUnusedMenus() {
     }
 }
 
-void StockReorderScreen::CloseDataSources() {
-    for (const char* name : kClosingOrder) {
-        ui::AccpacDataSource* source = Source(name);
-        if (source != nullptr)
-            platform::GuardedStep(Constants().className, [&] { source->SetActive(false); });
-    }
-    ReleaseViews();
-}
-
-void StockReorderScreen::ReleaseViews() {
+void StockReorderScreen::CloseScreenViews() {
     platform::GuardedStep(Constants().className, [&] { itemView_.reset(); });
     platform::GuardedStep(Constants().className, [&] { itemVendorView_.reset(); });
     platform::GuardedStep(Constants().className, [&] { itemLocationView_.reset(); });
     icVersion62A_.reset();
     allLocations_.reset();
-}
-
-void StockReorderScreen::ReleaseScreenObjects() {
-    platform::GuardedStep(Constants().className, [&] { range_.reset(); });
-    platform::GuardedStep(Constants().className, [&] { settings_.reset(); });
 }
 
 }  // namespace qz

@@ -8,7 +8,6 @@
 #include "platform/ui/FreeFieldBinding.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/UiServices.h"
-#include "range/RangeScreenCommands.h"
 #include "screens/stockreorder/StockReorderScreen.h"
 #include "screens/stockreorder/frmReorderSettings.h"
 #include "support/GlobalsFormat.h"
@@ -98,9 +97,9 @@ void StockReorderScreen::DocumentTypeChanged() {
     const int type = DocumentTypeOption();
     const bool both = DisplayBothNumbers();
     platform::GuardedStep(Constants().className, [&] {
-        if (!range_) return;
-        range_->ShowColumn(columns_.requisition, both || type == 0);
-        range_->ShowColumn(columns_.purchaseOrder, both || type == 1);
+        if (!Range()) return;
+        Range()->ShowColumn(columns_.requisition, both || type == 0);
+        Range()->ShowColumn(columns_.purchaseOrder, both || type == 1);
     });
     SetVisibleFlag("chkCreateSepRqns", type == 0);
     platform::GuardedStep(Constants().className, [&] {
@@ -111,12 +110,12 @@ void StockReorderScreen::DocumentTypeChanged() {
 }
 
 std::string StockReorderScreen::OptionKey(const std::string& name) const {
-    return range_->PropertyKeyWord(name, 0);
+    return Range()->PropertyKeyWord(name, 0);
 }
 
 void StockReorderScreen::LoadOptions() {
     const auto step = [this](auto&& work) { platform::GuardedStep(Constants().className, work); };
-    step([&] { range_->GetDefaults(); });
+    step([&] { Range()->GetDefaults(); });
     const std::pair<ui::AccpacFieldEditControl*, const char*> saved[] = {
         {afecIncludeItems_, kIncludeItems},
         {afecVendorType_, kVendorType},
@@ -125,12 +124,12 @@ void StockReorderScreen::LoadOptions() {
     // Nothing saved keeps the initial value: a blank run date would match no season.
     for (const auto& [control, name] : saved) {
         step([&] {
-            if (!settings_->GetProperty(OptionKey(name), "").empty())
-                range_->SetFieldValue(*control, OptionKey(name));
+            if (!Settings()->GetProperty(OptionKey(name), "").empty())
+                Range()->SetFieldValue(*control, OptionKey(name));
         });
     }
     step([&] {
-        const std::string separate = settings_->GetProperty(OptionKey(kSeparateRequisitions), "");
+        const std::string separate = Settings()->GetProperty(OptionKey(kSeparateRequisitions), "");
         if (!separate.empty()) chkCreateSepRqns_->SetState(std::stoi(separate));
     });
     step([&] { DocumentTypeChanged(); });
@@ -138,13 +137,13 @@ void StockReorderScreen::LoadOptions() {
 
 void StockReorderScreen::SaveOptions() {
     try {
-        range_->SaveDefaults();
-        range_->GetFieldValue(*afecIncludeItems_, OptionKey(kIncludeItems));
-        range_->GetFieldValue(*afecVendorType_, OptionKey(kVendorType));
-        range_->GetFieldValue(*afecRunDate_, OptionKey(kRunDate));
-        range_->GetFieldValue(*afecDocumentType_, OptionKey(kDocumentType));
-        settings_->SetProperty(OptionKey(kSeparateRequisitions),
-                               std::to_string(chkCreateSepRqns_->State()));
+        Range()->SaveDefaults();
+        Range()->GetFieldValue(*afecIncludeItems_, OptionKey(kIncludeItems));
+        Range()->GetFieldValue(*afecVendorType_, OptionKey(kVendorType));
+        Range()->GetFieldValue(*afecRunDate_, OptionKey(kRunDate));
+        Range()->GetFieldValue(*afecDocumentType_, OptionKey(kDocumentType));
+        Settings()->SetProperty(OptionKey(kSeparateRequisitions),
+                                std::to_string(chkCreateSepRqns_->State()));
     } catch (...) {
         const platform::PlatformError failure = platform::CurrentError(Constants().className);
         PutErrorAndShow(Globals::FormatStringEscaped(App(26030), UI(101), failure.Description()));
@@ -159,29 +158,29 @@ void StockReorderScreen::ResetOptions() {
     step([&] { chkCreateSepRqns_->SetState(0); });
     for (const char* name :
          {kIncludeItems, kVendorType, kRunDate, kDocumentType, kSeparateRequisitions})
-        step([&] { settings_->ClearProperty(OptionKey(name)); });
+        step([&] { Settings()->ClearProperty(OptionKey(name)); });
 }
 
 void StockReorderScreen::ResetDefaults() {
     const auto step = [this](auto&& work) { platform::GuardedStep(Constants().className, work); };
-    step([&] { range_->ResetDefaults(); });
+    step([&] { Range()->ResetDefaults(); });
     ResetOptions();
     SetupGrid();
     DocumentTypeChanged();
-    EnableAfterProcessing();
+    LeaveBusy();
     worksheetChanged_ = false;
 }
 
 void StockReorderScreen::mnuFile_ResetDefaults_Click() {
     if (!BeforeClick("mnuFile_ResetDefaults_Click")) return;
-    if (!range_ || !ConfirmSaveChanges()) return;
+    if (!Range() || !ConfirmSaveChanges()) return;
     ResetDefaults();
     FireAfterCtlClick(Constants().className, "mnuFile_ResetDefaults_Click");
 }
 
 bool StockReorderScreen::SettingFlag(const std::string& name, bool missing) {
-    if (!range_ || !settings_) return missing;
-    const std::string text = settings_->GetProperty(range_->SettingKeyWord(name), "");
+    if (!Range() || !Settings()) return missing;
+    const std::string text = Settings()->GetProperty(Range()->SettingKeyWord(name), "");
     try {
         size_t used = 0;
         const long value = std::stol(text, &used);
@@ -192,8 +191,8 @@ bool StockReorderScreen::SettingFlag(const std::string& name, bool missing) {
 }
 
 void StockReorderScreen::SetSettingFlag(const std::string& name, bool value) {
-    if (range_ && settings_)
-        settings_->SetProperty(range_->SettingKeyWord(name), value ? "1" : "0");
+    if (Range() && Settings())
+        Settings()->SetProperty(Range()->SettingKeyWord(name), value ? "1" : "0");
 }
 
 bool StockReorderScreen::IntegrateWithExcel() { return SettingFlag(kExcelIntegration, true); }
@@ -217,7 +216,7 @@ void StockReorderScreen::WarnExcelMissing() {
 
 void StockReorderScreen::mnuFile_Settings_Click() {
     if (!BeforeClick("mnuFile_Settings_Click")) return;
-    DisableForProcessing();
+    EnterBusy();
     platform::GuardedStep(Constants().className, [&] {
         frmReorderSettings dialog;
         dialog.SetServices(Services().ui);
@@ -236,7 +235,7 @@ void StockReorderScreen::mnuFile_Settings_Click() {
         }
         dialog.Unload();
     });
-    EnableAfterProcessing();
+    LeaveBusy();
     DocumentTypeChanged();
     FireAfterCtlClick(Constants().className, "mnuFile_Settings_Click");
 }
@@ -256,22 +255,6 @@ bool StockReorderScreen::ConfirmSaveChanges() {
     if (answer == ui::MsgResult::No) return true;
     // Yes saves the worksheet; without a spreadsheet application nothing is saved.
     return answer == ui::MsgResult::Yes && !worksheetChanged_;
-}
-
-RangeScreenCommands StockReorderScreen::Commands() {
-    return RangeScreenCommands({this, [this] { return range_.get(); }, [this] { SetupGrid(); },
-                                [this] { DisableForProcessing(); },
-                                [this] { EnableAfterProcessing(); }});
-}
-
-void StockReorderScreen::SetAllIncluded(bool include) { Commands().SetAllIncluded(include); }
-
-void StockReorderScreen::cmdSelectAll_Click() {
-    Commands().SelectAllClick(true, "cmdSelectAll_Click");
-}
-
-void StockReorderScreen::cmdSelectNone_Click() {
-    Commands().SelectAllClick(false, "cmdSelectNone_Click");
 }
 
 }  // namespace qz

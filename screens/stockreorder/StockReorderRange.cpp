@@ -40,44 +40,33 @@ const platform::store::FieldDef& DefOf(ui::AccpacDataSource& source, int number)
 
 }  // namespace
 
-void StockReorderScreen::InitRangeModule() {
-    range_ = std::make_unique<RangeModule>(RangeServices{settings_.get(), nullptr, Services().ui});
-    range_->Initialize(&Connection(), UIAppControls().get(), "StockReorder", "");
-    range_->ag = agItems_;
-    range_->AppID = "IC";
-    range_->AppName = App(22230);
-    range_->ds = Source("adsICITEMro");
-    range_->dsOpt = Source("adsICITEMOro");
-    range_->dsApplOpt = Source("adsICOFD");
-    range_->dsCSOPTFD = Source("adsCSOPTFD");
-    range_->lblRecordsIncluded = lblRecordsSelected_;
-    range_->cmdCriteria = Child("cmdCriteria");
-    range_->OnFieldFilter = [this](RangeModule& engine, std::int16_t& index, std::string& clause,
-                                   bool& handled) {
-        Range_FieldFilter(engine, index, clause, handled);
+void StockReorderScreen::ConnectEngine(RangeModule& engine) {
+    engine.OnFieldFilter = [this](RangeModule& range, std::int16_t& index, std::string& clause,
+                                  bool& handled) {
+        Range_FieldFilter(range, index, clause, handled);
     };
-    range_->OnFieldFinder = [](RangeModule& engine, std::int16_t&, ui::AccpacFieldEditControl&,
-                               bool&) { engine.StaticFilter.clear(); };
-    CreateFields();
+    engine.OnFieldFinder = [](RangeModule& range, std::int16_t&, ui::AccpacFieldEditControl&,
+                              bool&) { range.SetStaticFilter({}); };
 }
 
-void StockReorderScreen::CreateFields() {
+bool StockReorderScreen::RangeFieldsAvailable() {
     auto link = Connection().CompanyDBLinkRW();
-    if (link->Platform() == nullptr || !Globals::IsAppActive(*link->Platform(), "IC")) return;
-    selectBy_.LendTo(*range_);
-    CreateRangeFields();
-    range_->ReadOptionalFields("(LOCATION=0)");
+    return link->Platform() != nullptr && Globals::IsAppActive(*link->Platform(), "IC");
+}
+
+void StockReorderScreen::CreateScreenFields() {
     CreateGridColumns();
     CreateOptionFields();
 }
 
 void StockReorderScreen::CreateRangeFields() {
     ui::AccpacDataSource& items = *Source("adsICITEMro");
-    range_->CreateRangeField(FieldOf(items, kFieldFormattedItem), {}, 0, {});
-    range_->CreateRangeField(FieldOf(items, 8), "IC0210", 0, {});
-    range_->CreateRangeField(FieldOf(items, 9), "IC0100", 0, {});
-    range_->CreateRangeField(FieldOf(*Source("adsICLOC"), 1), "IC0370", 0, {});
-    range_->CreateRangeField(FieldOf(*Source("adsICITMV"), 3), "AP0015", 0, {});
+    Range()->CreateRangeField(FieldOf(items, kFieldFormattedItem), {}, 0, {});
+    Range()->CreateRangeField(FieldOf(items, 8), "IC0210", 0, {});
+    Range()->CreateRangeField(FieldOf(items, 9), "IC0100", 0, {});
+    Range()->CreateRangeField(FieldOf(*Source("adsICLOC"), 1), "IC0370", 0, {});
+    Range()->CreateRangeField(FieldOf(*Source("adsICITMV"), 3), "AP0015", 0, {});
+    Range()->ReadOptionalFields("(LOCATION=0)");
 }
 
 // A grid column over a free-standing copy of a view field's definition.
@@ -89,15 +78,15 @@ int StockReorderScreen::FreeColumn(const platform::store::FieldDef& shape, const
     if (!name.empty()) field->SetName(name);
     if (!description.empty()) field->SetDescription(description);
     field->SetValue(value);
-    return range_->CreateDisplayField(FieldRef::Free(field), {}, width, alignment, editable, {},
-                                      decimals, true);
+    return Range()->CreateDisplayField(FieldRef::Free(field), {}, width, alignment, editable, {},
+                                       decimals, true);
 }
 
 int StockReorderScreen::BoundColumn(ui::AccpacDataSource& source, int field,
                                     const std::string& description, int width, int alignment,
                                     bool editable, int decimals) {
-    return range_->CreateDisplayField(FieldOf(source, field), description, width, alignment,
-                                      editable, {}, decimals, true);
+    return Range()->CreateDisplayField(FieldOf(source, field), description, width, alignment,
+                                       editable, {}, decimals, true);
 }
 
 void StockReorderScreen::CreateGridColumns() {
@@ -114,7 +103,7 @@ void StockReorderScreen::CreateGridColumns() {
     c.purchaseOrder = FreeColumn(DefOf(*Source("adsPOPORH"), 16), {}, App(22341), blank, 100, 0,
                                  false, kFieldDecimals);
     c.item = BoundColumn(items, kFieldFormattedItem, {}, 100, 0, true, kFieldDecimals);
-    range_->DisplayField(c.item)->Unpadded = true;
+    Range()->DisplayField(c.item)->Unpadded = true;
     c.description = BoundColumn(items, 3, {}, 230, 0, false, kFieldDecimals);
     c.location = AllowItemsAtAllLocations()
                      ? BoundColumn(*Source("adsICLOC"), 1, {}, 62, 0, true, kFieldDecimals)
@@ -145,26 +134,17 @@ void StockReorderScreen::CreateGridColumns() {
         FreeColumn(DefOf(*Source("adsICILOC"), 3), {}, {}, blank, 109, 0, false, kFieldDecimals);
 }
 
-void StockReorderScreen::SetupGrid() {
+void StockReorderScreen::SetupScreenGrid() {
     const auto step = [this](auto&& work) { platform::GuardedStep(Constants().className, work); };
-    step([&] { range_->SetupGrid(); });
-    step([&] { range_->ShowColumn(RangeModule::ColumnRow(), true); });
+    step([&] { Range()->ShowColumn(RangeModule::ColumnRow(), true); });
     // The shared title of the tick column names shipping; here it picks rows to order.
-    step([&] { range_->SetColumnTitle(RangeModule::ColumnInclude(), UI(kIncludeColumnTitle)); });
-    step([&] { range_->ShowColumn(columns_.currency, AP::IsMulticurrency(Connection())); });
-    step([&] { range_->ShowColumn(columns_.conversion, false); });
-}
-
-void StockReorderScreen::RefreshScreen() {
-    const auto step = [this](auto&& work) { platform::GuardedStep(Constants().className, work); };
-    step([&] { range_->ResetLists(); });
-    step([&] { range_->SetComboBoxes(); });
-    SetupGrid();
-    EnableAfterProcessing();
+    step([&] { Range()->SetColumnTitle(RangeModule::ColumnInclude(), UI(kIncludeColumnTitle)); });
+    step([&] { Range()->ShowColumn(columns_.currency, AP::IsMulticurrency(Connection())); });
+    step([&] { Range()->ShowColumn(columns_.conversion, false); });
 }
 
 void StockReorderScreen::ClearGrid(bool enable) {
-    range_->ClearGrid();
+    Range()->ClearGrid();
     SetEnabledFlag("agItems", enable);
 }
 
@@ -182,19 +162,9 @@ void StockReorderScreen::Range_FieldFilter(RangeModule& engine, std::int16_t ind
 void StockReorderScreen::ItemRange_Validate(ui::AccpacFieldEditControl& control, int row) {
     if (!RangeActive()) return;
     platform::GuardedStep(Constants().className, [&] {
-        if (ItemNumberSelection::IsItemNumberRow(*range_, row))
+        if (ItemNumberSelection::IsItemNumberRow(*Range(), row))
             control.SetValue(Variant(FormatItemNumber(control.Text())));
     });
-}
-
-void StockReorderScreen::cmdCriteria_Click() {
-    if (!BeforeClick("cmdCriteria_Click")) return;
-    if (RangeActive()) {
-        platform::GuardedStep(Constants().className, [&] {
-            if (range_->CriteriaClick()) ClearGrid(true);
-        });
-    }
-    FireAfterCtlClick(Constants().className, "cmdCriteria_Click");
 }
 
 Variant StockReorderScreen::ItemFormatStrip(std::string& sItem) {

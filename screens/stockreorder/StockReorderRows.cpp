@@ -49,15 +49,15 @@ void StockReorderScreen::ShowRow(int gridRow, const ReorderRow& row) {
         {c.itemLocationField3, Variant(row.itemLocationField3)},
     };
     for (const RowCell& cell : cells) {
-        if (cell.column > 0) range_->FormatCellData(cell.column, gridRow, cell.value);
+        if (cell.column > 0) Range()->FormatCellData(cell.column, gridRow, cell.value);
     }
 }
 
 void StockReorderScreen::AppendRow(const ReorderRow& row) {
-    const int gridRow = range_->InsertRow();
+    const int gridRow = Range()->InsertRow();
     rows_.push_back(row);
     ShowRow(gridRow, row);
-    range_->SetIncluded(RangeModule::ColumnInclude(), gridRow, true);
+    Range()->SetIncluded(RangeModule::ColumnInclude(), gridRow, true);
 }
 
 // The row went into a document: its number shows and its tick is cleared.
@@ -65,10 +65,10 @@ void StockReorderScreen::MarkRowDone(int gridRow, const ReorderRow& done) {
     if (gridRow < 0 || gridRow >= static_cast<int>(rows_.size())) return;
     rows_[static_cast<size_t>(gridRow)] = done;
     if (!done.requisition.empty())
-        range_->FormatCellData(columns_.requisition, gridRow, Variant(done.requisition));
+        Range()->FormatCellData(columns_.requisition, gridRow, Variant(done.requisition));
     if (!done.purchaseOrder.empty())
-        range_->SetCellData(columns_.purchaseOrder, gridRow, done.purchaseOrder);
-    range_->SetIncluded(RangeModule::ColumnInclude(), gridRow, false);
+        Range()->SetCellData(columns_.purchaseOrder, gridRow, done.purchaseOrder);
+    Range()->SetIncluded(RangeModule::ColumnInclude(), gridRow, false);
 }
 
 bool StockReorderScreen::RowProcessed(int gridRow) const {
@@ -115,7 +115,7 @@ CreationOptions StockReorderScreen::CreationOptionsNow(qz::DocumentType type) {
     options.separateRequisitions = chkCreateSepRqns_->State() == 1;
     options.runDate = afecRunDate_->Value().ToDate();
     options.optionalFieldsLicensed = Connection().OptionalFieldsLicensed();
-    options.vendorDescription = range_->DisplayField(columns_.vendor)->Description;
+    options.vendorDescription = Range()->DisplayField(columns_.vendor)->Description;
     return options;
 }
 

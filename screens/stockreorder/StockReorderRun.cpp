@@ -26,14 +26,14 @@ constexpr int kFieldVendor = 3;
 
 void StockReorderScreen::cmdLoad_Click() {
     if (!BeforeClick("cmdLoad_Click")) return;
-    if (!range_) return;
+    if (!Range()) return;
     bool goOn = false;
     platform::GuardedStep(Constants().className, [&] { goOn = ConfirmSaveChanges(); });
     if (!goOn) return;
-    if (range_->RangesValid() && RunDateGiven()) {
-        DisableForProcessing();
+    if (Range()->RangesValid() && RunDateGiven()) {
+        EnterBusy();
         platform::GuardedStep(Constants().className, [&] { LoadReorderRows(); });
-        EnableAfterProcessing();
+        LeaveBusy();
     }
     Connection().ClearErrors();
     FireAfterCtlClick(Constants().className, "cmdLoad_Click");
@@ -48,15 +48,15 @@ bool StockReorderScreen::RunDateGiven() {
 
 void StockReorderScreen::cmdProcess_Click() {
     if (!BeforeClick("cmdProcess_Click")) return;
-    if (!range_) return;
-    if (range_->RecordsIncluded() == 0) {
+    if (!Range()) return;
+    if (Range()->RecordsIncluded() == 0) {
         PutErrorAndShow(App(26260));
         return;
     }
     if (!ConfirmSaveChanges()) return;
-    DisableForProcessing();
+    EnterBusy();
     platform::GuardedStep(Constants().className, [&] { CreateDocuments(); });
-    EnableAfterProcessing();
+    LeaveBusy();
     Connection().ClearErrors();
     FireAfterCtlClick(Constants().className, "cmdProcess_Click");
 }
@@ -69,13 +69,13 @@ std::string StockReorderScreen::ItemVendorRangeClause() {
     const std::string vendorDescription =
         Source("adsICITMV")->Fields().ByNumber(kFieldVendor).Description();
     std::string filter;
-    for (size_t row = 0; row < selectBy_.cbo.size(); ++row) {
-        const auto field = range_->FieldByDescription(selectBy_.cbo[row]->Text());
+    for (size_t row = 0; row < SelectBy().cbo.size(); ++row) {
+        const auto field = Range()->FieldByDescription(SelectBy().cbo[row]->Text());
         if (!field || !field->dsField.DataSource()) continue;
         const std::string viewId = field->dsField.DataSource()->ViewID();
         std::string clause;
-        std::string from = selectBy_.afeFrom[row]->Value().ToText();
-        std::string to = selectBy_.afeTo[row]->Value().ToText();
+        std::string from = SelectBy().afeFrom[row]->Value().ToText();
+        std::string to = SelectBy().afeTo[row]->Value().ToText();
         if (viewId == "IC0310" && field->Description == itemDescription) {
             clause = ItemNumberSelection::RangeClause(
                 vendorFields.ByNumber(kFieldItemNumber).Name(), ItemFormatStrip(from).ToText(),
@@ -93,11 +93,11 @@ std::string StockReorderScreen::ItemVendorRangeClause() {
 // The clause of the last Select-By row over the locations.
 std::string StockReorderScreen::LocationRangeClause() {
     std::string clause;
-    for (size_t row = 0; row < selectBy_.cbo.size(); ++row) {
-        const auto field = range_->FieldByDescription(selectBy_.cbo[row]->Text());
+    for (size_t row = 0; row < SelectBy().cbo.size(); ++row) {
+        const auto field = Range()->FieldByDescription(SelectBy().cbo[row]->Text());
         if (field && field->dsField.DataSource() &&
             field->dsField.DataSource()->ViewID() == "IC0370")
-            clause = range_->FilterClause(static_cast<int>(row));
+            clause = Range()->FilterClause(static_cast<int>(row));
     }
     return clause;
 }
@@ -126,8 +126,8 @@ void StockReorderScreen::QueueMessage(const ReorderMessage& message) {
 }
 
 void StockReorderScreen::ShowProgress(const std::string& value) {
-    range_->SetRecordsIncluded(Globals::FormatStringEscaped(
-        App(26213), range_->DisplayField(columns_.item)->Description, value));
+    Range()->SetRecordsIncluded(Globals::FormatStringEscaped(
+        App(26213), Range()->DisplayField(columns_.item)->Description, value));
 }
 
 void StockReorderScreen::LoadReorderRows() {
@@ -135,27 +135,28 @@ void StockReorderScreen::LoadReorderRows() {
     SaveOptions();
     ClearGrid(false);
     rows_.clear();
-    range_->SetRecordsIncluded(Globals::FormatStringEscaped(App(26213), range_->Description(), ""));
+    Range()->SetRecordsIncluded(
+        Globals::FormatStringEscaped(App(26213), Range()->Description(), ""));
     ReorderCalculation calculation(CalculationViews(), CalculationOptions());
     ReorderSelection selection;
     selection.itemVendorClause = ItemVendorRangeClause();
     selection.locationClause = LocationRangeClause();
     selection.itemFilter = [this](const std::string& itemClause) {
-        range_->StaticFilter = "(INACTIVE=0)" + (itemClause.empty() ? "" : " AND " + itemClause);
-        return range_->BrowseFilter();
+        Range()->SetStaticFilter("(INACTIVE=0)" + (itemClause.empty() ? "" : " AND " + itemClause));
+        return Range()->BrowseFilter();
     };
-    selection.acceptItem = [this] { return range_->FilterByOptionalField(""); };
-    selection.description = range_->Description();
-    selection.description = range_->Description();
+    selection.acceptItem = [this] { return Range()->FilterByOptionalField(""); };
+    selection.description = Range()->Description();
+    selection.description = Range()->Description();
     ReorderCallbacks callbacks;
     callbacks.cancelled = [this] { return CheckCancel(); };
     callbacks.progress = [this](const std::string& item) { ShowProgress(item); };
     callbacks.row = [this](const ReorderRow& row) { AppendRow(row); };
     callbacks.message = [this](const ReorderMessage& message) { QueueMessage(message); };
     const ReorderLoadResult result = calculation.LoadReorderRows(selection, callbacks);
-    range_->DisplayRecordsIncluded();
-    if (result.ending != ReorderEnding::Cancelled) worksheetChanged_ = range_->RowsCount() > 0;
-    if (range_->RowsCount() > 0) range_->SetActiveRow(0);
+    Range()->DisplayRecordsIncluded();
+    if (result.ending != ReorderEnding::Cancelled) worksheetChanged_ = Range()->RowsCount() > 0;
+    if (Range()->RowsCount() > 0) Range()->SetActiveRow(0);
     Connection().ShowErrors();
 }
 
@@ -171,16 +172,18 @@ void StockReorderScreen::CreateDocuments() {
     SaveOptions();
     std::vector<ReorderRow> rows = rows_;
     for (size_t row = 0; row < rows.size(); ++row)
-        rows[row].included = range_->Included(static_cast<int>(row));
+        rows[row].included = Range()->Included(static_cast<int>(row));
     ReorderDocuments documents(DocumentSetViews(), CreationOptionsNow(type));
     CreationCallbacks callbacks;
     callbacks.cancelled = [this] { return CheckCancel(); };
-    callbacks.progress = [this](int row) { ShowProgress(range_->GetCellData(columns_.item, row)); };
+    callbacks.progress = [this](int row) {
+        ShowProgress(Range()->GetCellData(columns_.item, row));
+    };
     callbacks.rowDone = [this](int row, const ReorderRow& done) { MarkRowDone(row, done); };
     callbacks.message = [this](const ReorderMessage& message) { QueueMessage(message); };
     const CreationResult result = documents.CreateDocuments(rows, callbacks);
     if (result.cancelled) return;
-    range_->DisplayRecordsIncluded();
+    Range()->DisplayRecordsIncluded();
     Connection().ShowErrors();
     Connection().ClearErrors();
 }

@@ -7,11 +7,7 @@
 #include <vector>
 
 #include "platform/base/DateTime.h"
-#include "range/RangeModule.h"
-#include "range/RangeScreenCommands.h"
-#include "range/RangeScreenControl.h"
-#include "range/RangeSelectByControls.h"
-#include "range/SessionRangeSettings.h"
+#include "range/RangeScreen.h"
 #include "screens/stockreorder/ReorderCalculation.h"
 #include "screens/stockreorder/ReorderDocuments.h"
 
@@ -65,19 +61,16 @@ struct ReorderColumns {
 // The Stock Reorder screen: lists the item vendors and locations whose stock has fallen below
 // the reorder point and turns the ticked rows into requisitions or purchase orders. The
 // deliverable's control class derives from it; everything runs on the user-interface thread.
-class StockReorderScreen : public RangeScreenControl {
+class StockReorderScreen : public RangeScreen {
   public:
     StockReorderScreen(ScreenConstants constants, ScreenServices services);
     ~StockReorderScreen() override;
 
-    // Handlers of the screen's buttons and menu entries.
-    void cmdLoad_Click();
-    void cmdProcess_Click();
-    void cmdSelectAll_Click();
-    void cmdSelectNone_Click();
-    void cmdCriteria_Click();
+    // Handlers of the screen's buttons and menu entries besides the standard ones.
+    void cmdLoad_Click() override;
+    void cmdProcess_Click() override;
     void mnuFile_Settings_Click();
-    void mnuFile_ResetDefaults_Click();
+    void mnuFile_ResetDefaults_Click() override;
 
     // The stored (unformatted) form of an item number as typed or shown.
     platform::Variant ItemFormatStrip(std::string& sItem);
@@ -87,7 +80,6 @@ class StockReorderScreen : public RangeScreenControl {
 
     // Options and settings.
     void DocumentTypeChanged();
-    void LoadOptions();
     void SaveOptions();
     void ResetOptions();
     void ResetDefaults();
@@ -100,9 +92,6 @@ class StockReorderScreen : public RangeScreenControl {
     bool ConfirmSaveChanges();
     // False, with a message, when the run date is blank.
     bool RunDateGiven();
-    void DisableForProcessing();
-    void EnableAfterProcessing();
-    void SetAllIncluded(bool include);
     // Document type 0 (requisitions) or 1 (purchase orders); -1 when unreadable.
     int DocumentTypeOption() const;
 
@@ -110,9 +99,7 @@ class StockReorderScreen : public RangeScreenControl {
     bool IsICVersion62A();
     bool AllowItemsAtAllLocations();
 
-    RangeModule* Range() const { return range_.get(); }
     const ReorderColumns& Columns() const { return columns_; }
-    platform::ui::AccpacDataSource* Source(const std::string& name) const;
     platform::store::View* ItemVendorView() const { return itemVendorView_.get(); }
     platform::store::View* ItemView() const { return itemView_.get(); }
     platform::store::View* ItemLocationView() const { return itemLocationView_.get(); }
@@ -122,47 +109,39 @@ class StockReorderScreen : public RangeScreenControl {
     bool RowProcessed(int gridRow) const;
 
   protected:
-    void InitializeControlsHook() override;
-    void OpenDataSources() override;
-    bool InitScreen() override;
-    void CloseDataSources() override;
-    void SetCaptions() override;
-    void ReleaseScreenObjects() override;
-    void SetScreenMenuHelpIDs() override {}
+    void AddSelectionControls(platform::ui::Control& frame) override;
+    void AddScreenControls() override;
+    void WireScreen() override;
+    void BindSources() override;
+    void OpenScreenViews() override;
+    void CloseScreenViews() override;
+    bool CanOpen() override;
+    void PrepareOpening() override;
+    bool RangeFieldsAvailable() override;
+    void CreateRangeFields() override;
+    void CreateScreenFields() override;
+    void ConnectEngine(RangeModule& engine) override;
+    void SetupScreenGrid() override;
+    void LoadOptions() override;
+    void LoadRows() override { LoadReorderRows(); }
+    bool RowTickable(int row) override { return !RowProcessed(row); }
+    void AfterCriteria(bool changed) override {
+        if (changed) ClearGrid(true);
+    }
     void SettingsHook() override { mnuFile_Settings_Click(); }
     bool HasSettings() const override { return true; }
-    void ResetDefaultsHook() override { mnuFile_ResetDefaults_Click(); }
-    bool HasResetDefaults() const override { return true; }
 
   private:
-    // The command bodies this screen shares with the other range screens.
-    RangeScreenCommands Commands();
-
-    // Controls.
-    void AddRangeControls();
-    void AddOptionControls();
-    void AddRunControls();
-    void AddDataSources();
-    void WireHandlers();
-    void PlaceControls();
-    bool RangeActive() const;
-
     // Opening and closing.
     void BindItemSources();
     void ComposeWithChildren();
     void ComposeDocumentSets();
-    void ReleaseViews();
     void HideUnusedMenus();
     bool ExcelAvailable();
 
     // Selection and grid.
-    void InitRangeModule();
-    void CreateFields();
-    void CreateRangeFields();
     void CreateGridColumns();
     void CreateOptionFields();
-    void SetupGrid();
-    void RefreshScreen();
     void ClearGrid(bool enable);
     void Range_FieldFilter(RangeModule& engine, std::int16_t index, std::string& clause,
                            bool& handled);
@@ -198,24 +177,17 @@ class StockReorderScreen : public RangeScreenControl {
     void SetSettingFlag(const std::string& name, bool value);
 
     // Controls (owned by the surface).
-    RangeSelectByControls selectBy_;
     platform::ui::AccpacFieldEditControl* afecIncludeItems_ = nullptr;
     platform::ui::AccpacFieldEditControl* afecVendorType_ = nullptr;
     platform::ui::AccpacFieldEditControl* afecDocumentType_ = nullptr;
     platform::ui::AccpacFieldEditControl* afecRunDate_ = nullptr;
     platform::ui::CheckBox* chkCreateSepRqns_ = nullptr;
-    platform::ui::AccpacGrid* agItems_ = nullptr;
-    platform::ui::Label* lblRecordsSelected_ = nullptr;
-    // The 29 data sources in binding order.
-    std::vector<platform::ui::AccpacDataSource*> sources_;
 
     // Views held from OpenDataSources to CloseDataSources.
     std::unique_ptr<platform::store::View> itemVendorView_;
     std::unique_ptr<platform::store::View> itemView_;
     std::unique_ptr<platform::store::View> itemLocationView_;
 
-    std::unique_ptr<SessionRangeSettings> settings_;
-    std::unique_ptr<RangeModule> range_;
     ReorderColumns columns_;
     std::vector<ReorderRow> rows_;
     std::vector<std::shared_ptr<platform::erp::FreeField>> optionFields_;
