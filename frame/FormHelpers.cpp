@@ -9,6 +9,7 @@
 
 #include "frame/AccpacConnection.h"
 #include "frame/ScreenControl.h"
+#include "frame/ScreenLayout.h"
 #include "frame/WindowsAPI.h"
 #include "platform/base/PlatformError.h"
 #include "platform/os/WindowSystem.h"
@@ -196,7 +197,7 @@ void ResizeFormControls(ui::Form& form, FormSizeLimits& limits, bool minimized) 
         for (ui::Control* control : form.Controls()) {
             platform::GuardedStep("QZ", [&] {
                 const std::string tag = control->Tag();
-                if (!ScreenControl::IsLayoutTag(tag)) return;
+                if (!ScreenLayout::IsLayoutTag(tag)) return;
                 const auto on = [&](size_t position) {
                     return std::toupper(static_cast<unsigned char>(tag[position])) == 'T';
                 };

@@ -25,8 +25,10 @@ ScreenControl::ScreenControl(ScreenConstants constants, ScreenServices services)
       surface_(constants_.className),
       properties_(std::make_unique<ScreenProperties>(constants_, surface_, notices_)),
       layout_(std::make_unique<ScreenLayout>(constants_, services_, surface_, notices_)),
-      opening_(std::make_unique<ScreenOpening>(*this)),
-      menus_(std::make_unique<ScreenMenus>(*this)) {
+      menus_(std::make_unique<ScreenMenus>(*this, state_, static_cast<ScreenSteps&>(*this))),
+      opening_(std::make_unique<ScreenOpening>(
+          *this, state_, static_cast<ScreenSteps&>(*this),
+          ScreenOpening::Parts{*properties_, *layout_, *menus_, notices_})) {
     surface_.SetServices(services_.ui);
     AddStandardChildren();
 }
@@ -49,39 +51,39 @@ ui::Control* ScreenControl::Child(const std::string& key) const {
 
 std::shared_ptr<platform::sdk::ACCPACControl> ScreenControl::AppControl(
     const std::string& key) const {
-    if (!appControls_ || !appControls_->Exists(key)) return nullptr;
-    return appControls_->Item(key);
+    if (!state_.appControls || !state_.appControls->Exists(key)) return nullptr;
+    return state_.appControls->Item(key);
 }
 
 void ScreenControl::Initialize() {
     surface_.SetKeyPreview(true);
     layout_->TakeDesignSize();
-    userMode_ = true;
-    uiAppIsOpen_ = false;
-    openingFinished_ = false;
-    resApp_.reset();
-    resUI_.reset();
-    resTmpl_.reset();
-    loadedLanguage_.clear();
-    moduleName_.clear();
+    state_.userMode = true;
+    state_.uiAppIsOpen = false;
+    state_.openingFinished = false;
+    state_.resApp.reset();
+    state_.resUI.reset();
+    state_.resTmpl.reset();
+    state_.loadedLanguage.clear();
+    state_.moduleName.clear();
     CreateClosedUIControls();
     menus_->SetHelpFile();
     SetBuiltInTexts();
     SetMenuHelpIDs();
     platform::GuardedStep(constants_.className, [&] { InitializeControlsHook(); });
-    dbLinks_.reset();
-    dsControls_.reset();
-    appControls_.reset();
-    closedControls_.reset();
-    customizable_.reset();
-    sessionMgr_.reset();
-    session_.reset();
-    companyLinkRW_.reset();
+    state_.dbLinks.reset();
+    state_.dsControls.reset();
+    state_.appControls.reset();
+    state_.closedControls.reset();
+    state_.customizable.reset();
+    state_.sessionMgr.reset();
+    state_.session.reset();
+    state_.companyLinkRW.reset();
     Guarded(ErrorForm::Silent, [&] { CloseDataSources(); });
     properties_->NewFont(false);
     menus_->ClearWorkingProfile();
-    companyId_.clear();
-    ResetAdminRight();
+    state_.companyId.clear();
+    state_.adminRight = false;
     platform::GuardedStep(constants_.className, [&] { ClearScreenHook(); });
     properties_->ClearSignOn();
     InitializeHook();
@@ -110,20 +112,20 @@ void ScreenControl::WriteProperties(PropertyBag* bag) {
 void ScreenControl::DetectUserMode() {
     ScreenEvents* sink = notices_.Sink();
     if (sink == nullptr) {
-        userMode_ = true;
+        state_.userMode = true;
         return;
     }
     try {
-        userMode_ = sink->AmbientUserMode();
+        state_.userMode = sink->AmbientUserMode();
     } catch (const platform::PlatformError& e) {
         if (e.Number() != kNoClientSite) throw;
-        userMode_ = true;
+        state_.userMode = true;
     }
 }
 
 void ScreenControl::HideChildControls() {
     HideAndDisableChildren();
-    if (!userMode_) return;
+    if (!state_.userMode) return;
     for (ui::Control* child : surface_.Controls()) {
         if (auto* dataSource = dynamic_cast<ui::AccpacDataSource*>(child)) {
             platform::GuardedStep(constants_.className,
@@ -173,7 +175,7 @@ void ScreenControl::FireOnPopupOpened(const std::string& strPopupName,
 }
 
 void ScreenControl::RaiseUIAppClosed() {
-    openingFinished_ = true;
+    state_.openingFinished = true;
     notices_.Raise([](ScreenEvents& e) { e.OnUIAppClosed(); });
 }
 
@@ -182,19 +184,19 @@ void ScreenControl::StdErrorHandler(const platform::PlatformError& failure, Erro
     FireCloseSplashScreen();
     bool fromSession = false;
     platform::GuardedStep(constants_.className, [&] {
-        if (session_ && session_->Errors().Count() > 0) {
+        if (state_.session && state_.session->Errors().Count() > 0) {
             fromSession = true;
-            services_.errorDisplay->Show(*session_);
+            services_.errorDisplay->Show(*state_.session);
         }
     });
     if (form != ErrorForm::SessionBox || fromSession) return;
     std::string title = "Error";
     std::string text = kResourcesUnavailable;
     platform::GuardedStep(constants_.className, [&] {
-        if (!resTmpl_) return;
-        title = resTmpl_->LoadString(102);
-        text = resTmpl_->LoadString(103) + std::to_string(failure.Number()) +
-               resTmpl_->LoadString(104) + kCrLf + kCrLf + failure.Description();
+        if (!state_.resTmpl) return;
+        title = state_.resTmpl->LoadString(102);
+        text = state_.resTmpl->LoadString(103) + std::to_string(failure.Number()) +
+               state_.resTmpl->LoadString(104) + kCrLf + kCrLf + failure.Description();
     });
     platform::GuardedStep(constants_.className, [&] {
         notices_.ShowBox(text, title, ui::MsgIcon::Critical, true, failure.HelpContext(),

@@ -28,8 +28,8 @@ class YieldScope {
 }  // namespace
 
 bool ScreenControl::QueryCloseUIApp() {
-    if (!userMode_ || !uiAppIsOpen_) return true;
-    if (!openingFinished_ || mousePointer_ == kHourglass) return false;
+    if (!state_.userMode || !state_.uiAppIsOpen) return true;
+    if (!state_.openingFinished || mousePointer_ == kHourglass) return false;
     bool runActive = true;
     platform::GuardedStep(constants_.className,
                           [&] { runActive = AppControl("cmdCancel")->UIVisibleFlag(); });
@@ -40,19 +40,19 @@ bool ScreenControl::QueryCloseUIApp() {
 
 void ScreenControl::CloseUIApp() {
     if (DeferCloseDuringYield(false)) return;
-    if (!userMode_ || !uiAppIsOpen_) {
-        uiAppIsOpen_ = false;
+    if (!state_.userMode || !state_.uiAppIsOpen) {
+        state_.uiAppIsOpen = false;
         return;
     }
     notices_.Raise([](ScreenEvents& e) { e.BeforeUIAppClosed(); });
     Guarded(ErrorForm::SessionBox, [&] { CloseScreenData(); });
     if (constants_.savesWindowSize)
-        Guarded(ErrorForm::SessionBox, [&] { layout_->SaveWindowSize(session_.get()); });
-    companyId_.clear();
-    if (session_) Guarded(ErrorForm::SessionBox, [&] { session_->Close(); });
-    session_.reset();
-    sessionMgr_.reset();
-    uiAppIsOpen_ = false;
+        Guarded(ErrorForm::SessionBox, [&] { layout_->SaveWindowSize(state_.session.get()); });
+    state_.companyId.clear();
+    if (state_.session) Guarded(ErrorForm::SessionBox, [&] { state_.session->Close(); });
+    state_.session.reset();
+    state_.sessionMgr.reset();
+    state_.uiAppIsOpen = false;
     menus_->SetHelpFile();
     Guarded(ErrorForm::SessionBox, [&] { EnableUI(false); });
     RaiseUIAppClosed();
@@ -61,7 +61,7 @@ void ScreenControl::CloseUIApp() {
 void ScreenControl::CloseScreenData() {
     menus_->ClearWorkingProfile();
     Guarded(ErrorForm::SessionBox, [&] { ClearFieldControls(); });
-    ResetAdminRight();
+    state_.adminRight = false;
     Guarded(ErrorForm::SessionBox, [&] { CloseDataSources(); });
     Guarded(ErrorForm::SessionBox, [&] { ReleaseDBLinks(); });
 }
@@ -82,11 +82,11 @@ void ScreenControl::Terminate() {
     properties_->ReleaseFont();
     properties_->ReleasePictures();
     platform::GuardedStep(constants_.className, [&] { CloseDataSources(); });
-    customizable_.reset();
-    closedControls_.reset();
-    appControls_.reset();
-    dsControls_.reset();
-    dbLinks_.reset();
+    state_.customizable.reset();
+    state_.closedControls.reset();
+    state_.appControls.reset();
+    state_.dsControls.reset();
+    state_.dbLinks.reset();
     ReleaseResources();
     ReleaseUIIcon();
     RemoveClosedUIControls();
@@ -122,32 +122,33 @@ void ScreenControl::ClearFieldControls() {
 
 void ScreenControl::ReleaseDBLinks() {
     Guarded(ErrorForm::SessionNoBox, [&] {
-        if (dbLinks_) RemoveEntries(*dbLinks_);
+        if (state_.dbLinks) RemoveEntries(*state_.dbLinks);
     });
-    if (companyLinkRW_) Guarded(ErrorForm::SessionNoBox, [&] { companyLinkRW_->Close(); });
-    companyLinkRW_.reset();
+    if (state_.companyLinkRW)
+        Guarded(ErrorForm::SessionNoBox, [&] { state_.companyLinkRW->Close(); });
+    state_.companyLinkRW.reset();
     connection_.reset();
 }
 
 void ScreenControl::ReleaseWrapperCollections() {
-    EmptyCollection(customizable_);
-    EmptyCollection(closedControls_);
-    EmptyCollection(appControls_);
-    EmptyCollection(dsControls_);
-    EmptyCollection(dbLinks_);
+    EmptyCollection(state_.customizable);
+    EmptyCollection(state_.closedControls);
+    EmptyCollection(state_.appControls);
+    EmptyCollection(state_.dsControls);
+    EmptyCollection(state_.dbLinks);
 }
 
 void ScreenControl::ReleaseSessionObjects() {
-    companyLinkRW_.reset();
-    session_.reset();
-    sessionMgr_.reset();
+    state_.companyLinkRW.reset();
+    state_.session.reset();
+    state_.sessionMgr.reset();
 }
 
 void ScreenControl::ReleaseResources() {
-    resApp_.reset();
-    resUI_.reset();
-    resTmpl_.reset();
-    loadedLanguage_.clear();
+    state_.resApp.reset();
+    state_.resUI.reset();
+    state_.resTmpl.reset();
+    state_.loadedLanguage.clear();
 }
 
 void ScreenControl::YieldToMessageLoop() {

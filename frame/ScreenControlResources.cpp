@@ -47,7 +47,7 @@ platform::PlatformError MissingModule(const std::string& name) {
 }  // namespace
 
 std::string ScreenControl::ChooseLanguage() const {
-    if (uiAppIsOpen_ && session_) return Upper(session_->Language());
+    if (state_.uiAppIsOpen && state_.session) return Upper(state_.session->Language());
     std::string language;
     platform::GuardedStep(constants_.className, [&] {
         const auto value = services_.registry->CurrentUserString(kDesktopKey, "Language");
@@ -59,8 +59,8 @@ std::string ScreenControl::ChooseLanguage() const {
 
 void ScreenControl::LoadLanguageResources() {
     std::string language = ChooseLanguage();
-    if (!language.empty() && Upper(language) == Upper(loadedLanguage_) && resApp_ && resUI_ &&
-        resTmpl_) {
+    if (!language.empty() && Upper(language) == Upper(state_.loadedLanguage) && state_.resApp &&
+        state_.resUI && state_.resTmpl) {
         menus_->SetHelpFile();
         return;
     }
@@ -71,87 +71,89 @@ void ScreenControl::LoadLanguageResources() {
         language = kEnglish;
         LoadResourceModules(language);
     }
-    loadedLanguage_ = language;
-    moduleName_.clear();
+    state_.loadedLanguage = language;
+    state_.moduleName.clear();
     menus_->SetHelpFile();
     Guarded(ErrorForm::Silent, [&] { LoadResourceTexts(); });
 }
 
 void ScreenControl::LoadResourceModules(const std::string& language) {
-    moduleName_ = constants_.libraryName + language;
+    state_.moduleName = constants_.libraryName + language;
     try {
-        if (language.empty()) throw MissingModule(moduleName_);
-        const auto manager = sessionMgr_ ? sessionMgr_ : opening_->NewSessionManager();
+        if (language.empty()) throw MissingModule(state_.moduleName);
+        const auto manager = state_.sessionMgr ? state_.sessionMgr : opening_->NewSessionManager();
         platform::GuardedStep(constants_.className, [&] { manager->SetLanguage(language); });
         const auto open = [&](ResourceKind kind, const std::string& name) {
-            moduleName_ = name;
+            state_.moduleName = name;
             auto module = manager->OpenResource(kind, constants_.libraryName);
             if (!module) throw MissingModule(name);
             return module;
         };
-        resUI_ = open(ResourceKind::Screen, constants_.libraryName + language);
-        resApp_ = open(ResourceKind::ProductFamily,
-                       std::string(kAppID) + kAppVersion + language + "Client");
-        resTmpl_ = open(ResourceKind::Template, "ACCPACTmplRes" + language);
+        state_.resUI = open(ResourceKind::Screen, constants_.libraryName + language);
+        state_.resApp = open(ResourceKind::ProductFamily,
+                             std::string(kAppID) + kAppVersion + language + "Client");
+        state_.resTmpl = open(ResourceKind::Template, "ACCPACTmplRes" + language);
     } catch (...) {
-        resApp_.reset();
-        resUI_.reset();
-        resTmpl_.reset();
-        loadedLanguage_.clear();
+        state_.resApp.reset();
+        state_.resUI.reset();
+        state_.resTmpl.reset();
+        state_.loadedLanguage.clear();
         throw;
     }
 }
 
 void ScreenControl::LoadResourceTexts() {
-    if (!resApp_ || !resUI_ || !resTmpl_) {
-        resApp_.reset();
-        resUI_.reset();
-        resTmpl_.reset();
-        loadedLanguage_.clear();
+    if (!state_.resApp || !state_.resUI || !state_.resTmpl) {
+        state_.resApp.reset();
+        state_.resUI.reset();
+        state_.resTmpl.reset();
+        state_.loadedLanguage.clear();
         FireCloseSplashScreen();
         notices_.ShowBox(BuiltInPrefix(constants_.title) + kTwoLineBreaks + kResourcesUnavailable +
                              kCrLf + kResourceDllMissing,
                          "Error", ui::MsgIcon::Critical);
         return;
     }
-    Guarded(ErrorForm::Silent, [&] { uiIcon_ = resUI_->LoadPicture(101); });
-    texts_.LoadFrom(*resUI_, *resTmpl_);
+    Guarded(ErrorForm::Silent, [&] { uiIcon_ = state_.resUI->LoadPicture(101); });
+    state_.texts.LoadFrom(*state_.resUI, *state_.resTmpl);
     for (const auto& [name, number] : kMenuCaptions) {
         Guarded(ErrorForm::Silent,
-                [&] { surface_.Get(name).SetCaption(resTmpl_->LoadString(number)); });
+                [&] { surface_.Get(name).SetCaption(state_.resTmpl->LoadString(number)); });
     }
     for (const char* web : {"mnuHelp_Web", "popmnuHelp_Web"}) {
         Guarded(ErrorForm::Silent,
-                [&] { surface_.Get(web).SetCaption(resApp_->LoadString(22212)); });
+                [&] { surface_.Get(web).SetCaption(state_.resApp->LoadString(22212)); });
     }
-    Guarded(ErrorForm::Silent, [&] { closedFrame_->SetCaption(texts_.uiName); });
+    Guarded(ErrorForm::Silent, [&] { state_.closedFrame->SetCaption(state_.texts.uiName); });
     Guarded(ErrorForm::Silent, [&] {
-        closedLabel_->SetCaption(resTmpl_->LoadString(1031) + kTwoLineBreaks + texts_.reopenHint);
+        state_.closedLabel->SetCaption(state_.resTmpl->LoadString(1031) + kTwoLineBreaks +
+                                       state_.texts.reopenHint);
     });
     Guarded(ErrorForm::Silent,
-            [&] { surface_.Get("APP_Close_Button").SetCaption(resTmpl_->LoadString(1026)); });
+            [&] { surface_.Get("APP_Close_Button").SetCaption(state_.resTmpl->LoadString(1026)); });
     Guarded(ErrorForm::Silent, [&] { SetCaptions(); });
 }
 
 void ScreenControl::SetBuiltInTexts() {
     ReleaseUIIcon();
-    texts_.SetBuiltIn(constants_.title);
+    state_.texts.SetBuiltIn(constants_.title);
     for (const char* name : kCaptionedMenus) {
         Guarded(ErrorForm::Silent, [&] { surface_.Get(name).SetCaption(""); });
     }
     Guarded(ErrorForm::Silent, [&] {
-        closedFrame_->SetCaption(constants_.title);
-        closedLabel_->SetCaption("");
+        state_.closedFrame->SetCaption(constants_.title);
+        state_.closedLabel->SetCaption("");
     });
 }
 
 void ScreenControl::CreateClosedUIControls() {
-    if (closedFrame_ != nullptr) return;
-    closedFrame_ = &surface_.Add<ui::Frame>("ACCPACUICLOSED_frame");
-    closedFrame_->Move(150, 150, surface_.ScaleWidth() - 300, 1590);
-    closedLabel_ = &surface_.Add<ui::Label>("ACCPACUICLOSED_lblMsg", -1, closedFrame_);
-    closedLabel_->Move(150, 300, closedFrame_->Width() - 300, closedFrame_->Height() - 600);
-    for (ui::Control* control : {closedFrame_, closedLabel_}) {
+    if (state_.closedFrame != nullptr) return;
+    state_.closedFrame = &surface_.Add<ui::Frame>("ACCPACUICLOSED_frame");
+    state_.closedFrame->Move(150, 150, surface_.ScaleWidth() - 300, 1590);
+    state_.closedLabel = &surface_.Add<ui::Label>("ACCPACUICLOSED_lblMsg", -1, state_.closedFrame);
+    state_.closedLabel->Move(150, 300, state_.closedFrame->Width() - 300,
+                             state_.closedFrame->Height() - 600);
+    for (ui::Control* control : {state_.closedFrame, state_.closedLabel}) {
         control->SetEnabled(false);
         control->SetVisible(false);
     }
@@ -160,8 +162,8 @@ void ScreenControl::CreateClosedUIControls() {
 void ScreenControl::RemoveClosedUIControls() {
     platform::GuardedStep(constants_.className, [&] { surface_.Remove("ACCPACUICLOSED_lblMsg"); });
     platform::GuardedStep(constants_.className, [&] { surface_.Remove("ACCPACUICLOSED_frame"); });
-    closedLabel_ = nullptr;
-    closedFrame_ = nullptr;
+    state_.closedLabel = nullptr;
+    state_.closedFrame = nullptr;
 }
 
 void ScreenControl::HideAndDisableChildren() {
@@ -174,26 +176,27 @@ void ScreenControl::HideAndDisableChildren() {
 }
 
 void ScreenControl::ShowClosedDisplay(const std::string& message) {
-    if (closedFrame_ == nullptr || closedLabel_ == nullptr) return;
-    closedFrame_->SetEnabled(true);
-    closedFrame_->SetVisible(true);
-    closedLabel_->SetCaption(message);
-    closedLabel_->SetEnabled(true);
-    closedLabel_->SetVisible(true);
+    if (state_.closedFrame == nullptr || state_.closedLabel == nullptr) return;
+    state_.closedFrame->SetEnabled(true);
+    state_.closedFrame->SetVisible(true);
+    state_.closedLabel->SetCaption(message);
+    state_.closedLabel->SetEnabled(true);
+    state_.closedLabel->SetVisible(true);
 }
 
 void ScreenControl::ShowInitFailure() {
     HideAndDisableChildren();
     FireCloseSplashScreen();
     Guarded(ErrorForm::Silent, [&] {
-        notices_.ShowBox(texts_.initFailedMessage, texts_.errorTitle, ui::MsgIcon::Critical);
+        notices_.ShowBox(state_.texts.initFailedMessage, state_.texts.errorTitle,
+                         ui::MsgIcon::Critical);
     });
-    ShowClosedDisplay(texts_.initFailedText + kTwoLineBreaks + texts_.reopenHint);
+    ShowClosedDisplay(state_.texts.initFailedText + kTwoLineBreaks + state_.texts.reopenHint);
     RaiseUIAppClosed();
 }
 
 void ScreenControl::ShowResourcesMissing() {
-    const std::string missing = moduleName_ + ".dll";
+    const std::string missing = state_.moduleName + ".dll";
     HideAndDisableChildren();
     FireCloseSplashScreen();
     Guarded(ErrorForm::Silent, [&] {

@@ -4,6 +4,7 @@
 
 #include "frame/AccpacConnection.h"
 #include "frame/ScreenControl.h"
+#include "frame/ScreenProperties.h"
 #include "platform/base/PlatformError.h"
 
 namespace qz {
@@ -26,7 +27,7 @@ platform::erp::Session& ScreenLaunchTarget::UISession() {
     return *session;
 }
 
-std::string ScreenLaunchTarget::ServerName() const { return control_.ServerName(); }
+std::string ScreenLaunchTarget::ServerName() const { return control_.Properties().ServerName(); }
 
 long ScreenLaunchTarget::hWnd() const { return control_.hWnd(); }
 

@@ -68,33 +68,34 @@ bool FileExists(const std::string& path) {
 
 }  // namespace
 
-ScreenMenus::ScreenMenus(ScreenControl& screen) : screen_(screen) {}
+ScreenMenus::ScreenMenus(ScreenControl& screen, ScreenState& state, ScreenSteps& steps)
+    : screen_(screen), state_(state), steps_(steps) {}
 
 ScreenMenus::~ScreenMenus() = default;
 
-bool ScreenMenus::CommandsActive() const { return screen_.userMode_ && screen_.uiAppIsOpen_; }
+bool ScreenMenus::CommandsActive() const { return state_.userMode && state_.uiAppIsOpen; }
 
 void ScreenMenus::AddStandardMenus() {
-    auto& file = screen_.surface_.Add<ui::Menu>("mnuFile");
-    AddEntries(screen_.surface_, file, "mnuFile", kFileEntries, std::size(kFileEntries));
-    auto& help = screen_.surface_.Add<ui::Menu>("mnuHelp");
-    AddEntries(screen_.surface_, help, "mnuHelp", kHelpEntries, std::size(kHelpEntries));
+    auto& file = screen_.Surface().Add<ui::Menu>("mnuFile");
+    AddEntries(screen_.Surface(), file, "mnuFile", kFileEntries, std::size(kFileEntries));
+    auto& help = screen_.Surface().Add<ui::Menu>("mnuHelp");
+    AddEntries(screen_.Surface(), help, "mnuHelp", kHelpEntries, std::size(kHelpEntries));
     // The popup is shown on request only, never as a menu bar.
-    auto& top = screen_.surface_.Add<ui::Menu>("popmnuTopLevel");
+    auto& top = screen_.Surface().Add<ui::Menu>("popmnuTopLevel");
     top.SetVisible(false);
-    auto& popFile = screen_.surface_.Add<ui::Menu>("popmnuFile", -1, nullptr, &top);
-    AddEntries(screen_.surface_, popFile, "popmnuFile", kFileEntries, std::size(kFileEntries));
-    screen_.surface_.Add<ui::Menu>("popmnuTopLevel_s1", -1, nullptr, &top).SetCaption("-");
-    auto& popHelp = screen_.surface_.Add<ui::Menu>("popmnuHelp", -1, nullptr, &top);
-    AddEntries(screen_.surface_, popHelp, "popmnuHelp", kHelpEntries, std::size(kHelpEntries));
+    auto& popFile = screen_.Surface().Add<ui::Menu>("popmnuFile", -1, nullptr, &top);
+    AddEntries(screen_.Surface(), popFile, "popmnuFile", kFileEntries, std::size(kFileEntries));
+    screen_.Surface().Add<ui::Menu>("popmnuTopLevel_s1", -1, nullptr, &top).SetCaption("-");
+    auto& popHelp = screen_.Surface().Add<ui::Menu>("popmnuHelp", -1, nullptr, &top);
+    AddEntries(screen_.Surface(), popHelp, "popmnuHelp", kHelpEntries, std::size(kHelpEntries));
 }
 
 void ScreenMenus::WireStandardCommands() {
     const auto on = [&](const std::string& entry, void (ScreenMenus::*command)()) {
         for (const std::string prefix : {"mnu", "popmnu"})
-            screen_.surface_.Get(prefix + entry).OnClick = [this, command] { (this->*command)(); };
+            screen_.Surface().Get(prefix + entry).OnClick = [this, command] { (this->*command)(); };
     };
-    screen_.surface_.Get("APP_Close_Button").OnClick = [this] { CloseCommand(); };
+    screen_.Surface().Get("APP_Close_Button").OnClick = [this] { CloseCommand(); };
     on("File_Close", &ScreenMenus::CloseCommand);
     on("File_Customize", &ScreenMenus::CustomizeCommand);
     on("File_PrintSetup", &ScreenMenus::PrintSetupCommand);
@@ -109,8 +110,8 @@ void ScreenMenus::WireStandardCommands() {
 
 void ScreenMenus::SetStandardMenuHelpIDs() {
     for (const auto& [name, id] : kMenuHelpIDs) {
-        screen_.Guarded(ScreenControl::ErrorForm::Silent,
-                        [&] { screen_.surface_.Get(name).SetHelpContextID(id); });
+        steps_.Guarded(ErrorForm::Silent,
+                       [&] { screen_.Surface().Get(name).SetHelpContextID(id); });
     }
 }
 
@@ -126,16 +127,16 @@ void ScreenMenus::KeyUp(int keyCode) {
 
 void ScreenMenus::PopupMenuAt(float x, float y) {
     if (!CommandsActive()) return;
-    platform::GuardedStep(screen_.constants_.className, [&] {
-        screen_.surface_.PopupMenu(screen_.surface_.GetAs<ui::Menu>("popmnuTopLevel"), x, y);
+    platform::GuardedStep(screen_.Constants().className, [&] {
+        screen_.Surface().PopupMenu(screen_.Surface().GetAs<ui::Menu>("popmnuTopLevel"), x, y);
     });
 }
 
 void ScreenMenus::CloseCommand() {
     if (!CommandsActive()) return;
-    platform::GuardedStep(screen_.constants_.className, [&] {
-        if (screen_.services_.ui != nullptr && screen_.services_.ui->messageLoop != nullptr)
-            screen_.services_.ui->messageLoop->DoEvents();
+    platform::GuardedStep(screen_.Constants().className, [&] {
+        if (screen_.Services().ui != nullptr && screen_.Services().ui->messageLoop != nullptr)
+            screen_.Services().ui->messageLoop->DoEvents();
         if (screen_.QueryCloseUIApp()) screen_.CloseUIApp();
     });
 }
@@ -145,48 +146,48 @@ void ScreenMenus::CustomizeCommand() {
 }
 
 void ScreenMenus::Customize() {
-    platform::GuardedStep(screen_.constants_.className, [&] {
+    platform::GuardedStep(screen_.Constants().className, [&] {
         // The right is tested again here: a hidden entry is no guard against a direct call.
-        if (!screen_.companyLinkRW_ || !screen_.companyLinkRW_->AccessRight(kAdminRight)) return;
-        ui::Control* active = screen_.surface_.ActiveControl();
+        if (!state_.companyLinkRW || !state_.companyLinkRW->AccessRight(kAdminRight)) return;
+        ui::Control* active = screen_.Surface().ActiveControl();
         platform::sdk::ACCPACUICustomizeBox box(
-            screen_.services_.desktop ? screen_.services_.desktop->CustomizeBox() : nullptr);
-        if (screen_.customizable_ &&
-            box.Init(*screen_.customizable_,
-                     screen_.session_ ? screen_.session_->Platform() : nullptr, screen_.surface_,
-                     screen_.resTmpl_ ? screen_.resTmpl_->Platform() : nullptr, workingProfile_)) {
+            screen_.Services().desktop ? screen_.Services().desktop->CustomizeBox() : nullptr);
+        if (state_.customizable &&
+            box.Init(*state_.customizable, state_.session ? state_.session->Platform() : nullptr,
+                     screen_.Surface(), state_.resTmpl ? state_.resTmpl->Platform() : nullptr,
+                     workingProfile_)) {
             box.Show();
             workingProfile_ = box.WorkingProfile();
             ApplyCustomization();
         }
         ui::Control* focus = active;
         if (focus == nullptr || !focus->EffectivelyVisible() || !focus->EffectivelyEnabled()) {
-            focus = screen_.surface_.Find("APP_Close_Button");
+            focus = screen_.Surface().Find("APP_Close_Button");
             if (focus != nullptr && (!focus->EffectivelyVisible() || !focus->EffectivelyEnabled()))
                 focus = nullptr;
         }
-        if (focus != nullptr) screen_.surface_.SetActiveControl(focus);
+        if (focus != nullptr) screen_.Surface().SetActiveControl(focus);
     });
 }
 
 void ScreenMenus::ApplyCustomization() {
-    if (!screen_.customizable_ || !screen_.session_ || !screen_.services_.desktop) return;
-    for (const auto& [key, wrapper] : *screen_.customizable_) {
-        platform::GuardedStep(screen_.constants_.className, [&] {
+    if (!state_.customizable || !state_.session || !screen_.Services().desktop) return;
+    for (const auto& [key, wrapper] : *state_.customizable) {
+        platform::GuardedStep(screen_.Constants().className, [&] {
             wrapper->SetVisibleFlag(true);
             wrapper->SetEnabledFlag(true);
         });
     }
     std::vector<std::string> hidden;
-    if (!screen_.Guarded(ScreenControl::ErrorForm::SessionBox, [&] {
-            hidden = screen_.services_.desktop->HiddenControlNames(
-                *screen_.session_, screen_.constants_.customizationKey, workingProfile_);
+    if (!steps_.Guarded(ErrorForm::SessionBox, [&] {
+            hidden = screen_.Services().desktop->HiddenControlNames(
+                *state_.session, screen_.Constants().customizationKey, workingProfile_);
         })) {
         return;
     }
     for (const std::string& name : hidden) {
-        screen_.Guarded(ScreenControl::ErrorForm::SessionBox, [&] {
-            const auto& wrapper = screen_.customizable_->Item(name);
+        steps_.Guarded(ErrorForm::SessionBox, [&] {
+            const auto& wrapper = state_.customizable->Item(name);
             wrapper->SetVisibleFlag(false);
             wrapper->SetEnabledFlag(false);
         });
@@ -194,50 +195,49 @@ void ScreenMenus::ApplyCustomization() {
 }
 
 void ScreenMenus::PrintSetupCommand() {
-    if (!CommandsActive() || !screen_.services_.desktop || !screen_.session_) return;
-    screen_.Guarded(ScreenControl::ErrorForm::SessionBox, [&] {
-        if (screen_.services_.desktop->PrintSetupSuppressed(*screen_.session_)) return;
+    if (!CommandsActive() || !screen_.Services().desktop || !state_.session) return;
+    steps_.Guarded(ErrorForm::SessionBox, [&] {
+        if (screen_.Services().desktop->PrintSetupSuppressed(*state_.session)) return;
         std::int32_t status = 0;
         screen_.FireBeforeCtlClick("", "mnuFile_PrintSetup", status);
         if (status == 1) return;
-        screen_.services_.desktop->RunPrintSetup(*screen_.session_, screen_.constants_.programId,
-                                                 screen_.surface_.hWnd());
+        screen_.Services().desktop->RunPrintSetup(*state_.session, screen_.Constants().programId,
+                                                  screen_.Surface().hWnd());
         screen_.FireAfterCtlClick("", "mnuFile_PrintSetup");
     });
 }
 
 void ScreenMenus::ImportCommand() {
     if (!CommandsActive()) return;
-    screen_.Guarded(ScreenControl::ErrorForm::SessionBox, [&] {
+    steps_.Guarded(ErrorForm::SessionBox, [&] {
         // The right is tested again here: a hidden entry is no guard against a direct call.
-        if (QZ::CanImport(screen_.Connection())) screen_.ImportHook();
+        if (QZ::CanImport(screen_.Connection())) steps_.ImportHook();
     });
 }
 
 void ScreenMenus::ApplyImportVisibility() {
     bool visible = false;
-    if (screen_.HasImport())
-        screen_.Guarded(ScreenControl::ErrorForm::SessionBox,
-                        [&] { visible = QZ::CanImport(screen_.Connection()); });
+    if (steps_.HasImport())
+        steps_.Guarded(ErrorForm::SessionBox,
+                       [&] { visible = QZ::CanImport(screen_.Connection()); });
     for (const char* entry : {"mnuFile_Import", "popmnuFile_Import"}) {
         if (auto wrapper = screen_.AppControl(entry)) wrapper->SetUIVisibleFlag(visible);
     }
 }
 
 void ScreenMenus::SettingsCommand() {
-    if (CommandsActive() && screen_.HasSettings())
-        screen_.Guarded(ScreenControl::ErrorForm::SessionBox, [&] { screen_.SettingsHook(); });
+    if (CommandsActive() && steps_.HasSettings())
+        steps_.Guarded(ErrorForm::SessionBox, [&] { steps_.SettingsHook(); });
 }
 
 void ScreenMenus::ResetDefaultsCommand() {
-    if (CommandsActive() && screen_.HasResetDefaults())
-        screen_.Guarded(ScreenControl::ErrorForm::SessionBox, [&] { screen_.ResetDefaultsHook(); });
+    if (CommandsActive() && steps_.HasResetDefaults())
+        steps_.Guarded(ErrorForm::SessionBox, [&] { steps_.ResetDefaultsHook(); });
 }
 
 void ScreenMenus::ApplyScreenMenuVisibility() {
     const std::pair<const char*, bool> entries[] = {
-        {"File_Settings", screen_.HasSettings()},
-        {"File_ResetDefaults", screen_.HasResetDefaults()}};
+        {"File_Settings", steps_.HasSettings()}, {"File_ResetDefaults", steps_.HasResetDefaults()}};
     for (const auto& [entry, visible] : entries) {
         for (const std::string prefix : {"mnu", "popmnu"}) {
             if (auto wrapper = screen_.AppControl(prefix + entry))
@@ -247,27 +247,27 @@ void ScreenMenus::ApplyScreenMenuVisibility() {
 }
 
 void ScreenMenus::LogFilesCommand() {
-    screen_.Guarded(ScreenControl::ErrorForm::SessionBox, [&] {
+    steps_.Guarded(ErrorForm::SessionBox, [&] {
         std::int32_t status = 0;
-        screen_.FireBeforeCtlClick(screen_.constants_.className, "mnuFile_LogFiles_Click", status);
+        screen_.FireBeforeCtlClick(screen_.Constants().className, "mnuFile_LogFiles_Click", status);
         if (status == 1) return;
         if (screen_.Connection().ShowLogFolder())
-            screen_.FireAfterCtlClick(screen_.constants_.className, "mnuFile_LogFiles_Click");
+            screen_.FireAfterCtlClick(screen_.Constants().className, "mnuFile_LogFiles_Click");
     });
 }
 
 void ScreenMenus::HelpContentsCommand() {
-    platform::GuardedStep(screen_.constants_.className,
+    platform::GuardedStep(screen_.Constants().className,
                           [&] { screen_.Connection().HelpContents(""); });
 }
 
 void ScreenMenus::HomePageCommand() {
-    screen_.Guarded(ScreenControl::ErrorForm::SessionBox, [&] {
+    steps_.Guarded(ErrorForm::SessionBox, [&] {
         std::int32_t status = 0;
-        screen_.FireBeforeCtlClick(screen_.constants_.className, "mnuHelp_Web_Click", status);
+        screen_.FireBeforeCtlClick(screen_.Constants().className, "mnuHelp_Web_Click", status);
         if (status == 1) return;
         screen_.Connection().HomePage();
-        screen_.FireAfterCtlClick(screen_.constants_.className, "mnuHelp_Web_Click");
+        screen_.FireAfterCtlClick(screen_.Constants().className, "mnuHelp_Web_Click");
     });
 }
 
@@ -275,20 +275,13 @@ void ScreenMenus::AboutCommand() {
     if (CommandsActive()) screen_.Connection().ShowAboutBox();
 }
 
-void ScreenMenus::HideImportMenus() {
-    screen_.Guarded(ScreenControl::ErrorForm::Silent, [&] {
-        screen_.surface_.Get("mnuFile_Import").SetCaption("");
-        screen_.surface_.Get("popmnuFile_Import").SetCaption("");
-    });
-}
-
 void ScreenMenus::SetHelpFile() {
-    platform::GuardedStep(screen_.constants_.className, [&] {
-        if (!screen_.resApp_ || !screen_.resUI_ || !screen_.resTmpl_) screen_.ReleaseResources();
+    platform::GuardedStep(screen_.Constants().className, [&] {
+        if (!state_.resApp || !state_.resUI || !state_.resTmpl) steps_.ReleaseResources();
         helpFile_.clear();
-        if (!screen_.uiAppIsOpen_ || !screen_.session_ || !screen_.services_.desktop) return;
-        const std::string folder = screen_.services_.desktop->HelpFolder(*screen_.session_);
-        const std::string language = screen_.loadedLanguage_;
+        if (!state_.uiAppIsOpen || !state_.session || !screen_.Services().desktop) return;
+        const std::string folder = screen_.Services().desktop->HelpFolder(*state_.session);
+        const std::string language = state_.loadedLanguage;
         helpFile_ = folder + kAppID + kAppVersion + language + ".chm";
         if (platform::os::AsciiUpper(language) != kEnglish && !FileExists(helpFile_)) {
             helpFile_ = folder + kAppID + kAppVersion + kEnglish + ".chm";
@@ -298,23 +291,24 @@ void ScreenMenus::SetHelpFile() {
 
 void ScreenMenus::CreateTabManager() {
     if (tabManager_) return;
-    FocusWindows* focus = screen_.services_.desktop ? screen_.services_.desktop->Focus() : nullptr;
+    FocusWindows* focus =
+        screen_.Services().desktop ? screen_.Services().desktop->Focus() : nullptr;
     if (focus == nullptr) return;
     tabManager_ = std::make_unique<clsTabManager>(*focus);
-    tabManager_->ClassConstruct(&screen_.surface_);
+    tabManager_->ClassConstruct(&screen_.Surface());
 }
 
 void ScreenMenus::ReleaseTabManager() { tabManager_.reset(); }
 
 void ScreenMenus::GotFocus() {
     if (tabManager_)
-        platform::GuardedStep(screen_.constants_.className,
+        platform::GuardedStep(screen_.Constants().className,
                               [&] { tabManager_->ProcessEnterFocus(); });
 }
 
 void ScreenMenus::LostFocus() {
     if (tabManager_)
-        platform::GuardedStep(screen_.constants_.className,
+        platform::GuardedStep(screen_.Constants().className,
                               [&] { tabManager_->ProcessExitFocus(); });
 }
 

@@ -6,17 +6,20 @@
 namespace qz {
 
 class ScreenControl;
+class ScreenSteps;
 class clsTabManager;
+struct ScreenState;
 
 // The standard menus of a screen control and what hangs on them: the File and Help entries and
 // their popup twin, their commands (Close, Customize, Print Setup, Import, Settings, Reset
 // Defaults, Log Files, Help Contents, home page, About), their captions' help ids and
 // visibility, the customisation profile, the help file and the focus tabbing into the control.
-// The screen commands act only in user mode with the screen open. It works on the state of the
-// control it belongs to and calls its menu hooks.
+// The screen commands act only in user mode with the screen open. It works on the state the
+// control shares with it, through the control's public members, and calls its menu hooks
+// through ScreenSteps.
 class ScreenMenus {
   public:
-    explicit ScreenMenus(ScreenControl& screen);
+    ScreenMenus(ScreenControl& screen, ScreenState& state, ScreenSteps& steps);
     ~ScreenMenus();
     ScreenMenus(const ScreenMenus&) = delete;
     ScreenMenus& operator=(const ScreenMenus&) = delete;
@@ -24,7 +27,6 @@ class ScreenMenus {
     void AddStandardMenus();
     void WireStandardCommands();
     void SetStandardMenuHelpIDs();
-    void HideImportMenus();
     // The container's ShowMenus, the right click and the context-menu key.
     void ShowMenus();
     void MouseDown(int button, float x, float y);
@@ -67,6 +69,8 @@ class ScreenMenus {
     void AboutCommand();
 
     ScreenControl& screen_;
+    ScreenState& state_;
+    ScreenSteps& steps_;
     std::string workingProfile_;
     std::string helpFile_;
     std::unique_ptr<clsTabManager> tabManager_;

@@ -43,168 +43,161 @@ platform::PlatformError ObjectMissing(const std::string& source) {
 }  // namespace
 
 void ScreenOpening::Show() {
-    ScreenControl& s = screen_;
-    platform::GuardedStep(s.constants_.className, [&] { s.RefreshControl(); });
+    platform::GuardedStep(screen_.Constants().className, [&] { screen_.RefreshControl(); });
     // Shown again while open: the wrappers keep the flags the screen set.
-    if (!s.uiAppIsOpen_ && !PrepareFirstShow()) return;
-    s.menus_->CreateTabManager();
-    s.notices_.Raise([](ScreenEvents& e) { e.BeforeUIAppOpened(); });
-    platform::GuardedStep(s.constants_.className, [&] { OpenUIApp(); });
+    if (!state_.uiAppIsOpen && !PrepareFirstShow()) return;
+    menus_.CreateTabManager();
+    notices_.Raise([](ScreenEvents& e) { e.BeforeUIAppOpened(); });
+    platform::GuardedStep(screen_.Constants().className, [&] { OpenUIApp(); });
 }
 
 bool ScreenOpening::PrepareFirstShow() {
-    ScreenControl& s = screen_;
-    s.properties_->NewFont(true);
-    if (s.userMode_ &&
-        !platform::GuardedStep(s.constants_.className, [&] { s.LoadLanguageResources(); })) {
-        s.ShowResourcesMissing();
+    properties_.NewFont(true);
+    if (state_.userMode && !platform::GuardedStep(screen_.Constants().className,
+                                                  [&] { screen_.LoadLanguageResources(); })) {
+        steps_.ShowResourcesMissing();
         return false;
     }
-    if (!platform::GuardedStep(s.constants_.className, [&] { BuildWrapperCollections(); })) {
-        s.ShowInitFailure();
+    if (!platform::GuardedStep(screen_.Constants().className, [&] { BuildWrapperCollections(); })) {
+        steps_.ShowInitFailure();
         return false;
     }
-    s.layout_->Build(s.userMode_, s.texts_, s.menus_->HelpFile());
+    layout_.Build(state_.userMode, state_.texts, menus_.HelpFile());
     return true;
 }
 
 void ScreenOpening::BuildWrapperCollections() {
-    ScreenControl& s = screen_;
-    s.dbLinks_ = std::make_shared<DBLinkCollection>();
-    s.dsControls_ = std::make_shared<DSControlCollection>();
-    s.appControls_ = std::make_shared<ControlCollection>();
-    s.closedControls_ = std::make_shared<ControlCollection>();
-    s.customizable_ = std::make_shared<platform::sdk::ACCPACCustCtls>();
-    for (ui::Control* child : s.surface_.Controls()) {
+    state_.dbLinks = std::make_shared<DBLinkCollection>();
+    state_.dsControls = std::make_shared<DSControlCollection>();
+    state_.appControls = std::make_shared<ControlCollection>();
+    state_.closedControls = std::make_shared<ControlCollection>();
+    state_.customizable = std::make_shared<platform::sdk::ACCPACCustCtls>();
+    for (ui::Control* child : screen_.Surface().Controls()) {
         platform::PlatformError failure;
         if (!platform::GuardedStep(
-                s.constants_.className, [&] { AddToWrapperCollections(*child); }, &failure)) {
+                screen_.Constants().className, [&] { AddToWrapperCollections(*child); },
+                &failure)) {
             throw failure;
         }
     }
 }
 
 void ScreenOpening::AddToWrapperCollections(ui::Control& child) {
-    ScreenControl& s = screen_;
     if (auto* dataSource = dynamic_cast<ui::AccpacDataSource*>(&child)) {
-        s.dsControls_->Add(*dataSource);
-    } else if (&child == s.closedFrame_ || &child == s.closedLabel_) {
-        s.closedControls_->Add(child);
+        state_.dsControls->Add(*dataSource);
+    } else if (&child == state_.closedFrame || &child == state_.closedLabel) {
+        state_.closedControls->Add(child);
     } else if (child.Name() == "popmnuTopLevel") {
         // Stays hidden: it only pops up.
     } else if (child.Kind() == "Menu" || !child.IsInvisibleKind()) {
-        auto wrapper = s.appControls_->Add(child);
+        auto wrapper = state_.appControls->Add(child);
         const bool decorative = child.Kind() == "Menu" || child.IsDecorativeKind() ||
                                 child.Name() == "APP_Close_Button";
-        if (!decorative) s.customizable_->Add(wrapper);
+        if (!decorative) state_.customizable->Add(wrapper);
     }
 }
 
 void ScreenOpening::OpenUIApp() {
-    ScreenControl& s = screen_;
-    using ErrorForm = ScreenControl::ErrorForm;
-    if (!s.userMode_) {
+    if (!state_.userMode) {
         EnableUI(true);
         return;
     }
-    if (s.uiAppIsOpen_) return;
-    const auto form = [&] { return s.resTmpl_ ? ErrorForm::SessionBox : ErrorForm::Silent; };
-    s.Guarded(form(), [&] {
+    if (state_.uiAppIsOpen) return;
+    const auto form = [&] { return state_.resTmpl ? ErrorForm::SessionBox : ErrorForm::Silent; };
+    steps_.Guarded(form(), [&] {
         SetAppControlsState(false);
         SetClosedControlsState(false);
     });
-    s.Guarded(form(), [&] { OpenSession(); });
-    if (s.uiAppIsOpen_) {
+    steps_.Guarded(form(), [&] { OpenSession(); });
+    if (state_.uiAppIsOpen) {
         OpenOnSession();
         return;
     }
-    s.FireCloseSplashScreen();
-    s.Guarded(form(), [&] {
-        s.notices_.ShowBox(s.texts_.noSessionMessage, s.texts_.uiName, ui::MsgIcon::None);
+    screen_.FireCloseSplashScreen();
+    steps_.Guarded(form(), [&] {
+        notices_.ShowBox(state_.texts.noSessionMessage, state_.texts.uiName, ui::MsgIcon::None);
     });
-    s.companyId_.clear();
-    s.session_.reset();
-    s.sessionMgr_.reset();
-    s.Guarded(form(), [&] { EnableUI(false); });
-    s.RaiseUIAppClosed();
+    state_.companyId.clear();
+    state_.session.reset();
+    state_.sessionMgr.reset();
+    steps_.Guarded(form(), [&] { EnableUI(false); });
+    steps_.RaiseUIAppClosed();
 }
 
 void ScreenOpening::OpenOnSession() {
-    ScreenControl& s = screen_;
-    using ErrorForm = ScreenControl::ErrorForm;
-    const auto form = [&] { return s.resTmpl_ ? ErrorForm::SessionBox : ErrorForm::Silent; };
-    s.Guarded(form(), [&] { s.companyId_ = s.session_->CompanyID(); });
-    s.Guarded(form(), [&] { s.AfterSessionOpenedHook(); });
+    const auto form = [&] { return state_.resTmpl ? ErrorForm::SessionBox : ErrorForm::Silent; };
+    steps_.Guarded(form(), [&] { state_.companyId = state_.session->CompanyID(); });
+    steps_.Guarded(form(), [&] { steps_.AfterSessionOpenedHook(); });
     if (!ReloadResourcesForSession()) return;
-    platform::GuardedStep(s.constants_.className, [&] {
-        s.layout_->ApplyResource(s.resUI_.get());
-        s.layout_->RestoreSavedSize(s.session_.get());
+    platform::GuardedStep(screen_.Constants().className, [&] {
+        layout_.ApplyResource(state_.resUI.get());
+        layout_.RestoreSavedSize(state_.session.get());
         platform::sdk::ACCPACSystemManager::ApplyTemplateFont(
-            s.resTmpl_ ? s.resTmpl_->Platform() : nullptr, s.surface_, false);
+            state_.resTmpl ? state_.resTmpl->Platform() : nullptr, screen_.Surface(), false);
     });
     bool failed = true;
-    platform::GuardedStep(s.constants_.className, [&] { failed = OpenScreen(); });
+    platform::GuardedStep(screen_.Constants().className, [&] { failed = OpenScreen(); });
     if (failed) return;
-    platform::GuardedStep(s.constants_.className, [&] { LinkFinders(s.surface_, s.Connection()); });
-    s.Guarded(form(), [&] { EnableUI(true); });
-    s.Guarded(form(), [&] { s.AfterScreenOpenedHook(); });
-    s.openingFinished_ = true;
-    s.notices_.Raise([](ScreenEvents& e) { e.OnUIAppOpened(); });
+    platform::GuardedStep(screen_.Constants().className,
+                          [&] { LinkFinders(screen_.Surface(), screen_.Connection()); });
+    steps_.Guarded(form(), [&] { EnableUI(true); });
+    steps_.Guarded(form(), [&] { steps_.AfterScreenOpenedHook(); });
+    state_.openingFinished = true;
+    notices_.Raise([](ScreenEvents& e) { e.OnUIAppOpened(); });
 }
 
 bool ScreenOpening::ReloadResourcesForSession() {
-    ScreenControl& s = screen_;
-    const auto app = s.resApp_, screenModule = s.resUI_, tmpl = s.resTmpl_;
-    const std::string language = s.loadedLanguage_;
-    if (platform::GuardedStep(s.constants_.className, [&] { s.LoadLanguageResources(); }))
+    const auto app = state_.resApp, screenModule = state_.resUI, tmpl = state_.resTmpl;
+    const std::string language = state_.loadedLanguage;
+    if (platform::GuardedStep(screen_.Constants().className,
+                              [&] { screen_.LoadLanguageResources(); }))
         return true;
-    s.resApp_ = app;
-    s.resUI_ = screenModule;
-    s.resTmpl_ = tmpl;
-    s.loadedLanguage_ = language;
-    if (!s.resApp_ || !s.resUI_ || !s.resTmpl_) {
-        s.ReleaseResources();
-        s.companyId_.clear();
+    state_.resApp = app;
+    state_.resUI = screenModule;
+    state_.resTmpl = tmpl;
+    state_.loadedLanguage = language;
+    if (!state_.resApp || !state_.resUI || !state_.resTmpl) {
+        steps_.ReleaseResources();
+        state_.companyId.clear();
         ForgetSession(true);
-        s.uiAppIsOpen_ = false;
-        s.ShowResourcesMissing();
+        state_.uiAppIsOpen = false;
+        steps_.ShowResourcesMissing();
         return false;
     }
-    s.menus_->SetHelpFile();
-    s.Guarded(ScreenControl::ErrorForm::Silent, [&] { s.LoadResourceTexts(); });
-    s.FireCloseSplashScreen();
-    platform::GuardedStep(s.constants_.className, [&] {
-        s.notices_.ShowBox(s.texts_.resourcesFallbackMessage + " " + s.moduleName_ + ".dll",
-                           s.texts_.warningTitle, ui::MsgIcon::Exclamation, true,
-                           kHelpResourcesFallback);
+    menus_.SetHelpFile();
+    steps_.Guarded(ErrorForm::Silent, [&] { steps_.LoadResourceTexts(); });
+    screen_.FireCloseSplashScreen();
+    platform::GuardedStep(screen_.Constants().className, [&] {
+        notices_.ShowBox(state_.texts.resourcesFallbackMessage + " " + state_.moduleName + ".dll",
+                         state_.texts.warningTitle, ui::MsgIcon::Exclamation, true,
+                         kHelpResourcesFallback);
     });
     return true;
 }
 
 void ScreenOpening::OpenSession() {
-    ScreenControl& s = screen_;
-    if (!s.userMode_) {
-        s.uiAppIsOpen_ = false;
+    if (!state_.userMode) {
+        state_.uiAppIsOpen = false;
         return;
     }
-    const bool opened = s.Guarded(ScreenControl::ErrorForm::SessionNoBox, [&] {
-        if (!s.sessionMgr_) s.sessionMgr_ = NewSessionManager();
-        if (!s.session_) s.session_ = CreateSession();
-        s.uiAppIsOpen_ = s.session_ && s.session_->IsOpened();
+    const bool opened = steps_.Guarded(ErrorForm::SessionNoBox, [&] {
+        if (!state_.sessionMgr) state_.sessionMgr = NewSessionManager();
+        if (!state_.session) state_.session = CreateSession();
+        state_.uiAppIsOpen = state_.session && state_.session->IsOpened();
     });
     if (opened) return;
-    s.companyId_.clear();
-    s.session_.reset();
-    s.sessionMgr_.reset();
-    s.uiAppIsOpen_ = false;
+    state_.companyId.clear();
+    state_.session.reset();
+    state_.sessionMgr.reset();
+    state_.uiAppIsOpen = false;
 }
 
 std::shared_ptr<Session> ScreenOpening::CreateSession() {
-    ScreenProperties& properties = *screen_.properties_;
+    ScreenProperties& properties = properties_;
     // The manager may change the sign-on id, also when it fails.
     std::int32_t sessionId = properties.SessionID();
     try {
-        auto session = screen_.sessionMgr_->CreateSession(properties.ObjectHandle(), sessionId);
+        auto session = state_.sessionMgr->CreateSession(properties.ObjectHandle(), sessionId);
         properties.SetSessionID(sessionId);
         return session;
     } catch (...) {
@@ -214,31 +207,29 @@ std::shared_ptr<Session> ScreenOpening::CreateSession() {
 }
 
 std::shared_ptr<SessionManager> ScreenOpening::NewSessionManager() {
-    ScreenControl& s = screen_;
-    auto manager = s.services_.sessionManagers->Create(kSessionMgrProgId);
+    auto manager = screen_.Services().sessionManagers->Create(kSessionMgrProgId);
     manager->SetAppID(kAppID);
     manager->SetAppVersion(kAppVersion);
-    manager->SetProgramName(s.constants_.programId);
-    manager->SetServerName(s.properties_->ServerName());
+    manager->SetProgramName(screen_.Constants().programId);
+    manager->SetServerName(properties_.ServerName());
     return manager;
 }
 
 bool ScreenOpening::OpenScreen() {
-    ScreenControl& s = screen_;
     bool links = false, dataSources = false, right = false;
     platform::PlatformError failure;
     bool failureKept = false;
     const auto step = [&](auto&& work) {
-        if (platform::GuardedStep(s.constants_.className, work, &failure)) return true;
+        if (platform::GuardedStep(screen_.Constants().className, work, &failure)) return true;
         failureKept = true;
         return false;
     };
     if (step([&] { InitCompanyLinks(); })) {
         links = true;
-        if (step([&] { s.OpenDataSources(); })) {
+        if (step([&] { steps_.OpenDataSources(); })) {
             dataSources = true;
             bool granted = false;
-            if (step([&] { granted = s.CheckAccessRight(); }) && granted) {
+            if (step([&] { granted = steps_.CheckAccessRight(); }) && granted) {
                 right = true;
                 if (RunInitScreen()) return false;
             }
@@ -250,97 +241,93 @@ bool ScreenOpening::OpenScreen() {
 
 void ScreenOpening::FailOpening(const platform::PlatformError& failure, bool links,
                                 bool dataSources, bool right) {
-    ScreenControl& s = screen_;
-    const auto quietly = [&](auto&& work) { platform::GuardedStep(s.constants_.className, work); };
-    s.FireCloseSplashScreen();
-    s.StdErrorHandler(failure, ScreenControl::ErrorForm::SessionNoBox);
+    const auto quietly = [&](auto&& work) {
+        platform::GuardedStep(screen_.Constants().className, work);
+    };
+    screen_.FireCloseSplashScreen();
+    steps_.StdErrorHandler(failure, ErrorForm::SessionNoBox);
     if (right) {
-        s.ResetAdminRight();
+        state_.adminRight = false;
     } else if (dataSources) {
         if (failure.Number() != 0) {
-            quietly([&] { ShowErrorBox(s.texts_.accessTestMessage, kHelpAccessTest); });
+            quietly([&] { ShowErrorBox(state_.texts.accessTestMessage, kHelpAccessTest); });
         } else {
-            quietly([&] { ShowErrorBox(s.texts_.noAccessMessage, kHelpNoAccess); });
+            quietly([&] { ShowErrorBox(state_.texts.noAccessMessage, kHelpNoAccess); });
         }
-        s.ResetAdminRight();
+        state_.adminRight = false;
     }
     if (dataSources) {
-        quietly([&] { s.ClearScreenHook(); });
-        quietly([&] { s.CloseDataSources(); });
+        quietly([&] { steps_.ClearScreenHook(); });
+        quietly([&] { steps_.CloseDataSources(); });
     } else if (links) {
-        quietly([&] { ShowErrorBox(s.texts_.dataSourcesMessage, kHelpDataSources); });
+        quietly([&] { ShowErrorBox(state_.texts.dataSourcesMessage, kHelpDataSources); });
     }
     if (links) {
-        quietly([&] { s.ReleaseDBLinks(); });
+        quietly([&] { screen_.ReleaseDBLinks(); });
     } else {
-        quietly([&] { ShowErrorBox(s.texts_.companyLinksMessage, kHelpCompanyLinks); });
+        quietly([&] { ShowErrorBox(state_.texts.companyLinksMessage, kHelpCompanyLinks); });
         quietly([&] {
-            if (s.dbLinks_) ScreenControl::RemoveEntries(*s.dbLinks_);
+            if (state_.dbLinks) RemoveEntries(*state_.dbLinks);
         });
     }
-    s.companyId_.clear();
+    state_.companyId.clear();
     ForgetSession(true);
-    s.uiAppIsOpen_ = false;
-    s.menus_->SetHelpFile();
+    state_.uiAppIsOpen = false;
+    menus_.SetHelpFile();
     quietly([&] { EnableUI(false); });
-    s.RaiseUIAppClosed();
+    steps_.RaiseUIAppClosed();
 }
 
 void ScreenOpening::ShowErrorBox(const std::string& text, long helpContext) {
     screen_.FireCloseSplashScreen();
-    screen_.notices_.ShowBox(text, screen_.texts_.errorTitle, ui::MsgIcon::Critical, true,
-                             helpContext);
+    notices_.ShowBox(text, state_.texts.errorTitle, ui::MsgIcon::Critical, true, helpContext);
 }
 
 void ScreenOpening::ForgetSession(bool close) {
-    ScreenControl& s = screen_;
-    if (close && s.session_)
-        platform::GuardedStep(s.constants_.className, [&] { s.session_->Close(); });
-    s.session_.reset();
-    s.sessionMgr_.reset();
+    if (close && state_.session)
+        platform::GuardedStep(screen_.Constants().className, [&] { state_.session->Close(); });
+    state_.session.reset();
+    state_.sessionMgr.reset();
 }
 
 void ScreenOpening::InitCompanyLinks() {
-    ScreenControl& s = screen_;
-    if (!s.dbLinks_) return;
+    if (!state_.dbLinks) return;
     try {
-        s.companyLinkRW_ = s.session_->OpenDBLink(kCompanyDatabase, kReadWrite);
-        if (s.companyLinkRW_) s.dbLinks_->Add(kCompanyLinkKey, s.companyLinkRW_);
-        AccpacConnection& connection = s.Connection();
-        connection.SetSession(s.session_);
-        connection.SetObjectHandle(s.properties_->ObjectHandle());
-        connection.SetSignonID(s.properties_->SessionID());
-        connection.SetUserControl(&s);
-        connection.SetResApp(s.resApp_);
-        connection.SetResTmpl(s.resTmpl_);
-        connection.SetResUI(s.resUI_);
-        connection.SetCompanyDBLinkRW(s.companyLinkRW_);
+        state_.companyLinkRW = state_.session->OpenDBLink(kCompanyDatabase, kReadWrite);
+        if (state_.companyLinkRW) state_.dbLinks->Add(kCompanyLinkKey, state_.companyLinkRW);
+        AccpacConnection& connection = screen_.Connection();
+        connection.SetSession(state_.session);
+        connection.SetObjectHandle(properties_.ObjectHandle());
+        connection.SetSignonID(properties_.SessionID());
+        connection.SetUserControl(&screen_);
+        connection.SetResApp(state_.resApp);
+        connection.SetResTmpl(state_.resTmpl);
+        connection.SetResUI(state_.resUI);
+        connection.SetCompanyDBLinkRW(state_.companyLinkRW);
         if (!connection.AllocatePIB()) {
-            connection.PutError(s.resApp_->LoadString(26018));
+            connection.PutError(state_.resApp->LoadString(26018));
             connection.ShowErrors();
-            throw platform::PlatformError(1, s.resUI_->LoadString(101),
-                                          s.resApp_->LoadString(26018));
+            throw platform::PlatformError(1, state_.resUI->LoadString(101),
+                                          state_.resApp->LoadString(26018));
         }
     } catch (...) {
-        s.companyLinkRW_.reset();
+        state_.companyLinkRW.reset();
         throw;
     }
 }
 
 bool ScreenOpening::CheckAccessRight() {
-    ScreenControl& s = screen_;
-    if (!s.companyLinkRW_) throw ObjectMissing(s.constants_.className);
-    s.adminRight_ = s.companyLinkRW_->AccessRight(kAdminRight);
-    if (s.adminRight_) return true;
-    if (!s.constants_.securityResource) return true;
-    return s.companyLinkRW_->AccessRight(*s.constants_.securityResource);
+    if (!state_.companyLinkRW) throw ObjectMissing(screen_.Constants().className);
+    state_.adminRight = state_.companyLinkRW->AccessRight(kAdminRight);
+    if (state_.adminRight) return true;
+    if (!screen_.Constants().securityResource) return true;
+    return state_.companyLinkRW->AccessRight(*screen_.Constants().securityResource);
 }
 
 bool ScreenOpening::RunInitScreen() {
-    ScreenControl& s = screen_;
-    if (s.appControls_) {
-        for (const auto& [key, wrapper] : *s.appControls_) {
-            platform::GuardedStep(s.constants_.className, [&] {
+    if (state_.appControls) {
+        for (const auto& [key, wrapper] : *state_.appControls) {
+            platform::GuardedStep(screen_.Constants().className, [&] {
                 wrapper->SetMacroEnabledFlag(true);
                 wrapper->SetUIEnabledFlag(true);
                 wrapper->SetMacroVisibleFlag(true);
@@ -348,17 +335,17 @@ bool ScreenOpening::RunInitScreen() {
             });
         }
     }
-    s.menus_->ApplyCustomization();
-    s.menus_->ApplyImportVisibility();
-    s.menus_->ApplyScreenMenuVisibility();
+    menus_.ApplyCustomization();
+    menus_.ApplyImportVisibility();
+    menus_.ApplyScreenMenuVisibility();
     bool ready = false;
-    if (!platform::GuardedStep(s.constants_.className, [&] { ready = s.InitScreen(); }))
+    if (!platform::GuardedStep(screen_.Constants().className, [&] { ready = steps_.InitScreen(); }))
         return false;
     return ready;
 }
 
 void ScreenOpening::EnableUI(bool open) {
-    if (!screen_.userMode_ || open) {
+    if (!state_.userMode || open) {
         SetAppControlsState(true);
         SetClosedControlsState(false);
     } else {
@@ -369,17 +356,17 @@ void ScreenOpening::EnableUI(bool open) {
 }
 
 void ScreenOpening::SetAppControlsState(bool state) {
-    if (!screen_.appControls_) return;
-    for (const auto& [key, wrapper] : *screen_.appControls_) ApplyControlState(*wrapper, state);
+    if (!state_.appControls) return;
+    for (const auto& [key, wrapper] : *state_.appControls) ApplyControlState(*wrapper, state);
 }
 
 void ScreenOpening::SetClosedControlsState(bool state) {
-    if (!screen_.closedControls_) return;
-    for (const auto& [key, wrapper] : *screen_.closedControls_) ApplyControlState(*wrapper, state);
+    if (!state_.closedControls) return;
+    for (const auto& [key, wrapper] : *state_.closedControls) ApplyControlState(*wrapper, state);
 }
 
 void ScreenOpening::ApplyControlState(platform::sdk::ACCPACControl& wrapper, bool state) {
-    const bool value = IsCustomizeEntry(wrapper.Name()) ? state && screen_.adminRight_ : state;
+    const bool value = IsCustomizeEntry(wrapper.Name()) ? state && state_.adminRight : state;
     if (value) {
         wrapper.SetTmplEnabledFlag(true);
         wrapper.SetTmplVisibleFlag(true);
@@ -390,16 +377,15 @@ void ScreenOpening::ApplyControlState(platform::sdk::ACCPACControl& wrapper, boo
 }
 
 void ScreenOpening::BindDataSource(ui::AccpacDataSource& dataSource, bool readOnly) {
-    ScreenControl& s = screen_;
     if (dataSource.Active()) return;
-    AccpacConnection& connection = s.Connection();
+    AccpacConnection& connection = screen_.Connection();
     const auto link = readOnly ? connection.CompanyDBLinkRO() : connection.CompanyDBLinkRW();
-    if (!link) throw ObjectMissing(s.constants_.className);
+    if (!link) throw ObjectMissing(screen_.Constants().className);
     dataSource.SetDBLink(link->ViewOpener());
     dataSource.SetActive(true);
     if (dataSource.Tag().empty()) {
-        s.notices_.ShowBox(dataSource.Name() + " Tag should not be blank.", s.texts_.uiName,
-                           ui::MsgIcon::None);
+        notices_.ShowBox(dataSource.Name() + " Tag should not be blank.", state_.texts.uiName,
+                         ui::MsgIcon::None);
     }
 }
 

@@ -17,17 +17,38 @@ class Control;
 namespace qz {
 
 class ScreenControl;
+class ScreenLayout;
+class ScreenMenus;
+class ScreenNotices;
+class ScreenProperties;
+class ScreenSteps;
 class Session;
 class SessionManager;
+struct ScreenState;
 
 // The opening sequence of a screen control: the container's Show (resources, control
 // wrappers, layout), signing on, the company links, the screen's data sources, the access
 // test and the screen's InitScreen, with the closed-UI display and the error boxes when a step
-// fails; also the open and closed state of the controls. It works on the state of the control
-// it belongs to and calls its screen hooks; every step is guarded.
+// fails; also the open and closed state of the controls. It works on the state the control
+// shares with it, through the control's public members, and calls back through ScreenSteps;
+// every step is guarded.
 class ScreenOpening {
   public:
-    explicit ScreenOpening(ScreenControl& screen) : screen_(screen) {}
+    // The control's other parts the opening sequence drives.
+    struct Parts {
+        ScreenProperties& properties;
+        ScreenLayout& layout;
+        ScreenMenus& menus;
+        ScreenNotices& notices;
+    };
+    ScreenOpening(ScreenControl& screen, ScreenState& state, ScreenSteps& steps, Parts parts)
+        : screen_(screen),
+          state_(state),
+          steps_(steps),
+          properties_(parts.properties),
+          layout_(parts.layout),
+          menus_(parts.menus),
+          notices_(parts.notices) {}
     ScreenOpening(const ScreenOpening&) = delete;
     ScreenOpening& operator=(const ScreenOpening&) = delete;
 
@@ -62,6 +83,12 @@ class ScreenOpening {
     void ApplyControlState(platform::sdk::ACCPACControl& wrapper, bool state);
 
     ScreenControl& screen_;
+    ScreenState& state_;
+    ScreenSteps& steps_;
+    ScreenProperties& properties_;
+    ScreenLayout& layout_;
+    ScreenMenus& menus_;
+    ScreenNotices& notices_;
 };
 
 }  // namespace qz

@@ -4,6 +4,7 @@
 
 #include "deliverables/DeliverableRegistry.h"
 #include "frame/FrameFakes.h"
+#include "frame/ScreenProperties.h"
 
 namespace qz::testing {
 namespace {
@@ -84,7 +85,7 @@ TEST_P(DeliverableTest, CarriesItsConstants) {
     EXPECT_EQ(constants.logPrefix, row.logPrefix);
     EXPECT_EQ(constants.helpId, std::stol(std::string(row.uiId + 2)));
     EXPECT_EQ(control->ProgramID(), row.uiId);
-    EXPECT_EQ(control->Resizable(), row.resizable);
+    EXPECT_EQ(control->Properties().Resizable(), row.resizable);
     EXPECT_EQ(constants.savesWindowSize, row.savesWindowSize);
     EXPECT_EQ(control->UIName(), row.title);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/FrameFakes.h"
+#include "frame/ScreenProperties.h"
 #include "frame/TestScreen.h"
 
 namespace qz::testing {
@@ -97,7 +98,7 @@ TEST_F(ScreenClosingTest, HideClosesAndReleasesTheFrameObjects) {
     EXPECT_EQ(screen->UIDBLinks(), nullptr);
     EXPECT_EQ(screen->ResUI(), nullptr);
     EXPECT_EQ(screen->UIIcon(), nullptr);
-    EXPECT_EQ(screen->Font(), nullptr);
+    EXPECT_EQ(screen->Properties().Font(), nullptr);
     fakes.Session().opened = true;
     screen->Show();
     EXPECT_TRUE(screen->UIAppIsOpen()) << "a later Show opens again";

@@ -6,6 +6,7 @@
 
 #include "frame/FrameFakes.h"
 #include "frame/PeripheryFakes.h"
+#include "frame/ScreenLayout.h"
 #include "frame/TestScreen.h"
 #include "platform/erp/ResourceModule.h"
 #include "platform/sdk/ACCPACSystemManager.h"
@@ -105,7 +106,7 @@ TEST_F(ScreenLayoutTest, EachAnchorTagMovesOrStretchesItsControlWhenTheControlGr
     Create();
     for (const auto& c : cases) AddTagged(std::string("cmd") + c.tag, c.tag);
     screen->Show();
-    ASSERT_TRUE(screen->LayoutBuilt());
+    ASSERT_TRUE(screen->Layout().Built());
     screen->Surface().Size(9600 + 1200, 7200 + 900);
     for (const auto& c : cases) {
         const ui::Control& control = *screen->Child(std::string("cmd") + c.tag);
@@ -121,8 +122,8 @@ TEST_F(ScreenLayoutTest, AScreenWithoutAnchorTagsKeepsItsCloseButtonInTheBottomR
     Create();
     screen->Child("APP_Close_Button")->Move(8000, 6800, 1200, 315);
     screen->Show();
-    ASSERT_EQ(screen->LayoutTable().size(), 1u);
-    EXPECT_EQ(screen->LayoutTable()[0].flags, 15);
+    ASSERT_EQ(screen->Layout().Table().size(), 1u);
+    EXPECT_EQ(screen->Layout().Table()[0].flags, 15);
     screen->Surface().Size(12000, 9000);
     EXPECT_EQ(screen->Child("APP_Close_Button")->Left(), 10400);
     EXPECT_EQ(screen->Child("APP_Close_Button")->Top(), 8600);
@@ -139,8 +140,8 @@ TEST_F(ScreenLayoutTest, AnUnknownTagIsReportedByNameAndItsControlKeepsItsPlace)
     EXPECT_EQ(screen->Child("cmdOdd")->Left(), 1000);
     EXPECT_EQ(screen->Child("cmdOdd")->Top(), 1000);
     screen->Hide();
-    EXPECT_FALSE(screen->LayoutBuilt());
-    EXPECT_TRUE(screen->LayoutTable().empty());
+    EXPECT_FALSE(screen->Layout().Built());
+    EXPECT_TRUE(screen->Layout().Table().empty());
 }
 
 TEST_F(ScreenLayoutTest, DraggingBelowTheMinimumSetsThatDimensionBackAndTellsTheContainer) {

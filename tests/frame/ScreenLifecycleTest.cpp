@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "frame/FrameFakes.h"
+#include "frame/ScreenProperties.h"
 #include "frame/TestScreen.h"
 
 namespace qz::testing {
@@ -144,7 +145,7 @@ TEST_F(ScreenLifecycleTest, SignsOnWithTheContainersPropertiesAndKeepsTheIdGiven
         EXPECT_EQ(fakes.managers->signOn.objectHandle, "handle");
         EXPECT_EQ(fakes.managers->signOn.serverName, "SAMSRV");
         EXPECT_EQ(fakes.managers->signOn.sessionId, 7);
-        EXPECT_EQ(screen->SessionID(), 9);
+        EXPECT_EQ(screen->Properties().SessionID(), 9);
         EXPECT_EQ(screen->UIAppIsOpen(), !createFails);
         if (!createFails) {
             EXPECT_EQ(screen->Connection().SignonID(), 9);

@@ -3,6 +3,7 @@
 #include "frame/FrameFakes.h"
 #include "frame/HelpIDs.h"
 #include "frame/PeripheryFakes.h"
+#include "frame/ScreenMenus.h"
 #include "frame/TestScreen.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Form.h"
@@ -144,9 +145,9 @@ TEST_F(ScreenMenusTest, StandardEntriesCarryTheirHelpContextIds) {
 
 TEST_F(ScreenMenusTest, TheHelpFileFollowsTheOpenScreenAndFallsBackToEnglish) {
     Open({"QZSHIPOE  "});
-    EXPECT_EQ(screen->HelpFile(), "/help/QZ61AENG.chm");
+    EXPECT_EQ(screen->Menus().HelpFile(), "/help/QZ61AENG.chm");
     screen->CloseUIApp();
-    EXPECT_EQ(screen->HelpFile(), "");
+    EXPECT_EQ(screen->Menus().HelpFile(), "");
 }
 
 TEST_F(ScreenMenusTest, ACustomisationProfileHidesItsControls) {

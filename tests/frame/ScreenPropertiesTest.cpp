@@ -3,6 +3,7 @@
 #include <map>
 
 #include "frame/FrameFakes.h"
+#include "frame/ScreenProperties.h"
 #include "frame/TestScreen.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Label.h"
@@ -58,8 +59,8 @@ class ScreenPropertiesTest : public ::testing::Test {
 };
 
 TEST_F(ScreenPropertiesTest, TheBagKeepsTheVisualValuesButNeverTheSignOn) {
-    screen->SetBackColor(0x00FF00);
-    screen->SetBorderStyle(1);
+    screen->Properties().SetBackColor(0x00FF00);
+    screen->Properties().SetBorderStyle(1);
     screen->SetObjectHandle("handle");
     screen->SetSessionID(42);
     MemoryBag bag;
@@ -73,10 +74,10 @@ TEST_F(ScreenPropertiesTest, TheBagKeepsTheVisualValuesButNeverTheSignOn) {
     TestScreen loaded(fakes.Services());
     loaded.Initialize();
     loaded.ReadProperties(&bag);
-    EXPECT_EQ(loaded.BackColor(), 0x00FF00U);
-    EXPECT_EQ(loaded.BorderStyle(), 1);
-    EXPECT_EQ(loaded.ObjectHandle(), "");
-    EXPECT_EQ(loaded.SessionID(), 0);
+    EXPECT_EQ(loaded.Properties().BackColor(), 0x00FF00U);
+    EXPECT_EQ(loaded.Properties().BorderStyle(), 1);
+    EXPECT_EQ(loaded.Properties().ObjectHandle(), "");
+    EXPECT_EQ(loaded.Properties().SessionID(), 0);
     EXPECT_FALSE(loaded.Child("afeOrderFrom")->Visible());
 }
 
@@ -88,14 +89,14 @@ TEST_F(ScreenPropertiesTest, ReadPropertiesWithoutABagStillHidesTheChildren) {
 }
 
 TEST_F(ScreenPropertiesTest, AFontSetIsSharedByTheControlAndItsChildren) {
-    const auto own = screen->Font();
-    screen->SetFont(nullptr);
-    EXPECT_EQ(screen->Font(), own);
+    const auto own = screen->Properties().Font();
+    screen->Properties().SetFont(nullptr);
+    EXPECT_EQ(screen->Properties().Font(), own);
     auto given = std::make_shared<ui::Font>();
     given->SetName("Arial");
     given->SetSize(10);
-    screen->SetFont(given);
-    EXPECT_EQ(screen->Font(), own) << "the control keeps its own object";
+    screen->Properties().SetFont(given);
+    EXPECT_EQ(screen->Properties().Font(), own) << "the control keeps its own object";
     EXPECT_EQ(own->Name(), "Arial");
     EXPECT_EQ(screen->Child("afeOrderFrom")->GetFont(), own);
     own->SetSize(12);
@@ -110,7 +111,7 @@ TEST_F(ScreenPropertiesTest, ColoursFollowTheContainerOfEachChild) {
     frame.SetBackColor(0x123456);
     auto& inFrame = screen->Surface().Add<ui::Label>("lblInFrame", -1, &frame);
     auto& plain = screen->Surface().Add<ui::Label>("lblPlain");
-    screen->SetBackColor(0xABCDEF);
+    screen->Properties().SetBackColor(0xABCDEF);
     EXPECT_EQ(plain.BackColor(), 0xABCDEFU);
     EXPECT_EQ(frame.BackColor(), ui::kButtonFace);
     EXPECT_EQ(inFrame.BackColor(), frame.BackColor()) << "the frame's colour, not the one given";
@@ -120,11 +121,11 @@ TEST_F(ScreenPropertiesTest, ColoursFollowTheContainerOfEachChild) {
 
 TEST_F(ScreenPropertiesTest, PlainValuesAndChangeNotices) {
     EXPECT_EQ(screen->ReturnValue(), "");
-    EXPECT_TRUE(screen->Resizable());
-    screen->SetRightToLeft(true);
+    EXPECT_TRUE(screen->Properties().Resizable());
+    screen->Properties().SetRightToLeft(true);
     EXPECT_TRUE(screen->Child("afeOrderFrom")->RightToLeft());
-    screen->SetObjectKey("key");
-    EXPECT_EQ(screen->ObjectKey(), "key");
+    screen->Properties().SetObjectKey("key");
+    EXPECT_EQ(screen->Properties().ObjectKey(), "key");
     EXPECT_EQ(log.changed, (std::vector<std::string>{"RightToLeft"}));
 }
 
