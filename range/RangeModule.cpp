@@ -91,37 +91,13 @@ void RangeModule::PutMinKey() {
     }
 }
 
-void RangeModule::SetFields(int count) { fields_.SetFields(count); }
-
 std::shared_ptr<RangeField> RangeModule::field(int index) const { return fields_.field(index); }
-
-void RangeModule::Setfield(int index, std::shared_ptr<RangeField> rangeField) {
-    fields_.Setfield(index, rangeField);
-}
-
-void RangeModule::SetDisplayFields(int count) { fields_.SetDisplayFields(count); }
 
 std::shared_ptr<qz::DisplayField> RangeModule::DisplayField(int index) const {
     return fields_.DisplayField(index);
 }
 
-void RangeModule::SetDisplayField(int index, std::shared_ptr<qz::DisplayField> column) {
-    fields_.SetDisplayField(index, column);
-}
-
 void RangeModule::SetSelections(int count) { rows_.SetSelections(count); }
-
-std::string RangeModule::PreSelectedName(int row) const { return rows_.PreSelectedName(row); }
-
-void RangeModule::SetPreSelectedName(int row, const std::string& name) {
-    rows_.SetPreSelectedName(row, name);
-}
-
-std::string RangeModule::SelectedName(int row) const { return rows_.SelectedName(row); }
-
-void RangeModule::SetSelectedName(int row, const std::string& name) {
-    rows_.SetSelectedName(row, name);
-}
 
 void RangeModule::ResetLists() { rows_.ResetLists(); }
 
@@ -157,50 +133,14 @@ int RangeModule::CreateDisplayField(FieldRef dsField, const std::string& descrip
 
 void RangeModule::RecordsIncluded(std::int32_t count) { grid_.RecordsIncluded(count); }
 
-std::string RangeModule::Description() const { return context_.Description(); }
-
-std::string RangeModule::SalespersonFieldPrefix() const {
-    return context_.SalespersonFieldPrefix();
-}
-
 void RangeModule::SetComboBoxes() { rows_.SetComboBoxes(); }
-
-void RangeModule::HideControlArray(const EditArray& controls) { rows_.HideControlArray(controls); }
 
 void RangeModule::cboGotFocus(int index) { rows_.cboGotFocus(index); }
 
 void RangeModule::cboClick(int index) { rows_.cboClick(index); }
 
-void RangeModule::RefreshComboLists(int index) { rows_.RefreshComboLists(index); }
-
-void RangeModule::RemoveSelectionFromOthers(int index) { rows_.RemoveSelectionFromOthers(index); }
-
-bool RangeModule::IsFieldUnselected(int fieldIndex) const {
-    return rows_.IsFieldUnselected(fieldIndex);
-}
-
-void RangeModule::SetupFields(int index) { rows_.SetupFields(index); }
-
-void RangeModule::SetupRangeControl(platform::ui::AccpacFieldEditControl& afec,
-                                    RangeField& rangeField, const std::string& text,
-                                    bool allowall) {
-    rows_.SetupRangeControl(afec, rangeField, text, allowall);
-}
-
-void RangeModule::FieldFinder(int index, platform::ui::AccpacFieldEditControl& afec) {
-    rows_.FieldFinder(index, afec);
-}
-
 void RangeModule::SetDateFieldRange(const std::string& sName, int monthsPrior) {
     rows_.SetDateFieldRange(sName, monthsPrior);
-}
-
-void RangeModule::SetDate(platform::ui::AccpacFieldEditControl& afe, const std::string& sValue) {
-    RangeSavedChoices::SetDate(afe, sValue);
-}
-
-void RangeModule::SetTime(platform::ui::AccpacFieldEditControl& afe, const std::string& sValue) {
-    RangeSavedChoices::SetTime(afe, sValue);
 }
 
 void RangeModule::SetControlValue(platform::ui::AccpacFieldEditControl& afe,
@@ -243,8 +183,6 @@ bool RangeModule::CriteriaClick() { return filter_.CriteriaClick(); }
 
 void RangeModule::ClearCriteria() { filter_.ClearCriteria(); }
 
-bool RangeModule::IsViewCriteria() const { return filter_.IsViewCriteria(); }
-
 std::string RangeModule::CriteriaKeyWord() const { return filter_.CriteriaKeyWord(); }
 
 std::string RangeModule::OptionalCriteriaKeyWord() const {
@@ -253,33 +191,15 @@ std::string RangeModule::OptionalCriteriaKeyWord() const {
 
 bool RangeModule::RangesValid() { return filter_.RangesValid(); }
 
-std::string RangeModule::SalespeopleText() const { return grid_.SalespeopleText(); }
-
-std::string RangeModule::SettingKeyWord(const std::string& setting) const {
-    return context_.SettingKeyWord(setting);
-}
-
-std::string RangeModule::PropertyKeyWord(const std::string& setting, int index) const {
-    return context_.PropertyKeyWord(setting, index);
-}
-
-int RangeModule::CBOIndex(const platform::ui::ComboBox& combo, const std::string& sValue) {
-    return RangeSavedChoices::CBOIndex(combo, sValue);
-}
-
 void RangeModule::GetDefaults() { saved_.GetDefaults(); }
 
 void RangeModule::SaveDefaults() { saved_.SaveDefaults(); }
-
-void RangeModule::ClearDefaults() { saved_.ClearDefaults(); }
 
 void RangeModule::ResetDefaults() { saved_.ResetDefaults(); }
 
 const DictionaryPtr& RangeModule::RangeList() { return list_.RangeList(); }
 
 void RangeModule::BuildRangeList() { list_.BuildRangeList(); }
-
-int RangeModule::SaveDefaultRangeList() { return list_.SaveDefaultRangeList(); }
 
 void RangeModule::ClearRangeList() { list_.ClearRangeList(); }
 
@@ -290,8 +210,6 @@ void RangeModule::SetupGrid() { grid_.SetupGrid(); }
 void RangeModule::ClearGrid() { grid_.ClearGrid(); }
 
 int RangeModule::InsertRow() { return grid_.InsertRow(); }
-
-void RangeModule::SetRowCells(int iRow) { grid_.SetRowCells(iRow); }
 
 void RangeModule::FormatCellData(int iCol, int iRow, const platform::Variant& value) {
     grid_.FormatCellData(iCol, iRow, value);
@@ -352,13 +270,9 @@ void RangeModule::SetCustomButton(int iCol, std::int32_t iType,
 
 void RangeModule::LockCurrentCell(bool bLocked) { grid_.LockCurrentCell(bLocked); }
 
-bool RangeModule::GetCurrentCellLocked() const { return grid_.GetCurrentCellLocked(); }
-
 int RangeModule::DeleteCurrentRow() { return grid_.DeleteCurrentRow(); }
 
 int RangeModule::DeleteRow(int iRow) { return grid_.DeleteRow(iRow); }
-
-void RangeModule::CancelEditMode() { grid_.CancelEditMode(); }
 
 void RangeModule::LogAppend(std::int16_t iLogLevel, const std::string& sMessage) {
     log_.LogAppend(iLogLevel, sMessage);
@@ -371,7 +285,6 @@ void RangeModule::LogRanges(std::int16_t iLogLevel, const std::string& sTitle) {
 }
 
 void RangeModule::LogErrors(std::int16_t iLevel) { log_.LogErrors(iLevel); }
-std::vector<platform::ErrorStack::Entry> RangeModule::TakeErrors() { return log_.TakeErrors(); }
 void RangeModule::LogErrors(std::int16_t iLevel,
                             const std::vector<platform::ErrorStack::Entry>& entries) {
     log_.LogErrors(iLevel, entries);
@@ -381,5 +294,4 @@ std::string RangeModule::LogFooter(std::int16_t iLogLevel, bool bCanceled) {
     return log_.LogFooter(iLogLevel, bCanceled);
 }
 
-std::string RangeModule::ResApp(long number) const { return context_.ResApp(number); }
 }  // namespace qz

@@ -120,20 +120,12 @@ class RangeModule {
     const RangeServices& Services() const { return context_.services; }
 
     int Fields() const { return fields_.Fields(); }
-    void SetFields(int count);
     std::shared_ptr<RangeField> field(int index) const;
-    void Setfield(int index, std::shared_ptr<RangeField> rangeField);
     int DisplayFields() const { return fields_.DisplayFields(); }
-    void SetDisplayFields(int count);
     std::shared_ptr<qz::DisplayField> DisplayField(int index) const;
-    void SetDisplayField(int index, std::shared_ptr<qz::DisplayField> column);
 
     int Selections() const { return context_.setup.Selections; }
     void SetSelections(int count);
-    std::string PreSelectedName(int row) const;
-    void SetPreSelectedName(int row, const std::string& name);
-    std::string SelectedName(int row) const;
-    void SetSelectedName(int row, const std::string& name);
     void ResetLists();
 
     // Nothing when there is no such field.
@@ -154,29 +146,19 @@ class RangeModule {
 
     std::int32_t RecordsIncluded() const { return grid_.RecordsIncluded(); }
     void RecordsIncluded(std::int32_t count);
-    std::string Description() const;
+    std::string Description() const { return context_.Description(); }
     void SetDescription(const std::string& description) { context_.description = description; }
     static std::string SalespeopleFieldName() { return "SALESPEOPL"; }
     static std::string OrderEntryLineComplete() { return "OELINECOMP"; }
-    std::string SalespersonFieldPrefix() const;
+    std::string SalespersonFieldPrefix() const { return context_.SalespersonFieldPrefix(); }
     std::string PrimaryKey() const;
     void SetPrimaryKey(const std::string& sKey);
 
     // ---- Select-By rows ----
     void SetComboBoxes();
-    void HideControlArray(const EditArray& controls);
     void cboGotFocus(int index);
     void cboClick(int index);
-    void RefreshComboLists(int index);
-    void RemoveSelectionFromOthers(int index);
-    bool IsFieldUnselected(int fieldIndex) const;
-    void SetupFields(int index);
-    void SetupRangeControl(platform::ui::AccpacFieldEditControl& afec, RangeField& rangeField,
-                           const std::string& text, bool allowall);
-    void FieldFinder(int index, platform::ui::AccpacFieldEditControl& afec);
     void SetDateFieldRange(const std::string& sName, int monthsPrior);
-    static void SetDate(platform::ui::AccpacFieldEditControl& afe, const std::string& sValue);
-    static void SetTime(platform::ui::AccpacFieldEditControl& afe, const std::string& sValue);
     static void SetControlValue(platform::ui::AccpacFieldEditControl& afe,
                                 const std::string& value);
     void SetFieldValue(platform::ui::AccpacFieldEditControl& afe, const std::string& keyword);
@@ -196,25 +178,24 @@ class RangeModule {
     void EditCriteria();
     bool CriteriaClick();
     void ClearCriteria();
-    bool IsViewCriteria() const;
     std::string CriteriaKeyWord() const;
     std::string OptionalCriteriaKeyWord() const;
     // The tooltip the Additional Criteria button shows (the criteria), also set on the button.
     const std::string& CriteriaToolTip() const { return filter_.CriteriaToolTip(); }
     bool RangesValid();
-    std::string SalespeopleText() const;
 
     // ---- Saved choices and the Select-By list ----
-    std::string SettingKeyWord(const std::string& setting) const;
-    std::string PropertyKeyWord(const std::string& setting, int index) const;
-    static int CBOIndex(const platform::ui::ComboBox& combo, const std::string& sValue);
+    std::string SettingKeyWord(const std::string& setting) const {
+        return context_.SettingKeyWord(setting);
+    }
+    std::string PropertyKeyWord(const std::string& setting, int index) const {
+        return context_.PropertyKeyWord(setting, index);
+    }
     void GetDefaults();
     void SaveDefaults();
-    void ClearDefaults();
     void ResetDefaults();
     const DictionaryPtr& RangeList();
     void BuildRangeList();
-    int SaveDefaultRangeList();
     void ClearRangeList();
     void RangeFieldSettingsClick();
 
@@ -222,7 +203,6 @@ class RangeModule {
     void SetupGrid();
     void ClearGrid();
     int InsertRow();
-    void SetRowCells(int iRow);
     void FormatCellData(int iCol, int iRow, const platform::Variant& value);
     std::string GetCellData(int iCol, int iRow) const;
     void SetCellData(int iCol, int iRow, std::string_view sData);
@@ -249,7 +229,6 @@ class RangeModule {
     void ShowColumn(int iCol, bool bShow);
     void SetCustomButton(int iCol, std::int32_t iType, const platform::ui::PicturePtr& uPic);
     void LockCurrentCell(bool bLocked);
-    bool GetCurrentCellLocked() const;
     int DeleteCurrentRow();
     int DeleteRow(int iRow);
     int InsertedRow() const { return grid_.InsertedRow(); }
@@ -257,8 +236,6 @@ class RangeModule {
     bool SuppressClear() const { return grid_.SuppressClear(); }
     void SetSuppressClear(bool value) { grid_.SetSuppressClear(value); }
     void PutMinKey();
-    // Leaves edit mode and unlocks the current cell.
-    void CancelEditMode();
     // A value kept by the screen while the user edits a cell.
     const platform::Variant& LastCellValue() const { return grid_.LastCellValue(); }
     void SetLastCellValue(const platform::Variant& value) { grid_.SetLastCellValue(value); }
@@ -268,7 +245,6 @@ class RangeModule {
     void LogHeader(std::int16_t iLogLevel);
     void LogRanges(std::int16_t iLogLevel, const std::string& sTitle);
     void LogErrors(std::int16_t iLevel);
-    std::vector<platform::ErrorStack::Entry> TakeErrors();
     void LogErrors(std::int16_t iLevel, const std::vector<platform::ErrorStack::Entry>& entries);
     std::string LogFooter(std::int16_t iLogLevel, bool bCanceled);
     void HoldLog() { log_.HoldLog(); }
@@ -280,7 +256,7 @@ class RangeModule {
     void TidyLog() { log_.TidyLog(); }
 
     // An application text; empty without resources.
-    std::string ResApp(long number) const;
+    std::string ResApp(long number) const { return context_.ResApp(number); }
 
   private:
     // In the order they are built: each part knows only those before it.
