@@ -17,10 +17,7 @@ class ShipOrdersFaultFixture : public ::testing::Test {
     using Wrap =
         std::function<std::shared_ptr<platform::store::ViewRules>(platform::store::ViewRules*)>;
 
-    void SetUp() override {
-        if (ProjectResources().empty() || !fs::exists(ProjectResources()))
-            GTEST_SKIP() << "no resources folder";
-    }
+    void SetUp() override { ASSERT_TRUE(fs::exists(ProjectResources())) << "no resources folder"; }
     void Open(const ShipOrdersHarness::Options& options = {}) {
         harness_ = std::make_unique<ShipOrdersHarness>(options);
         ASSERT_TRUE(Harness().Screen().UIAppIsOpen())

@@ -19,8 +19,7 @@ using qz::frmItems;
 class ShipOrdersItemsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (ProjectResources().empty() || !fs::exists(ProjectResources()))
-            GTEST_SKIP() << "no resources folder";
+        ASSERT_TRUE(fs::exists(ProjectResources())) << "no resources folder";
         harness_ = std::make_unique<ShipOrdersHarness>();
         ASSERT_TRUE(Harness().Screen().UIAppIsOpen())
             << ::testing::PrintToString(Harness().BoxTexts());

@@ -39,8 +39,7 @@ class ClickRecorder : public qz::ScreenEvents {
 class ShipOrdersSettingsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (ProjectResources().empty() || !fs::exists(ProjectResources()))
-            GTEST_SKIP() << "no resources folder";
+        ASSERT_TRUE(fs::exists(ProjectResources())) << "no resources folder";
         harness_ = std::make_unique<ShipOrdersHarness>();
         ASSERT_TRUE(Harness().Screen().UIAppIsOpen())
             << ::testing::PrintToString(Harness().BoxTexts());

@@ -8,6 +8,11 @@ std::string ControlCaseName(const ::testing::TestParamInfo<ControlCase>& info) {
     return info.param.name;
 }
 
+std::string FinderShown(const std::string& view, int rows) {
+    return R"j({"type":"event","event":"FinderShown","view":")j" + view + R"j(","rows":)j" +
+           std::to_string(rows);
+}
+
 ControlCase CancelLoadCase() {
     return {
         "CancelLoad",
@@ -43,7 +48,7 @@ ControlCase CloseButtonCase() {
 }
 
 void ControlCaseTest::PlayOn(const std::string& ui) {
-    if (!ScreenDeskRun::Available()) GTEST_SKIP() << "no qzdesk";
+    ASSERT_EQ(ScreenDeskRun::Missing(), "");
     const ControlCase& test = GetParam();
     ScreenDeskRun desk(ui);
     EXPECT_EQ(desk.Run(test.script), 0) << desk.Out();

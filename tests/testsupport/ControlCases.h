@@ -28,6 +28,10 @@ ControlCase MenusCase();
 // "CloseButton": the Close button closes the screen.
 ControlCase CloseButtonCase();
 
+// The line a finder prints when it shows `rows` rows of the view, up to the rows:
+// {"type":"event","event":"FinderShown","view":VIEW,"rows":N
+std::string FinderShown(const std::string& view, int rows);
+
 // The base of a screen's table of control cases:
 //   class XUserTest : public testsupport::ControlCaseTest {};
 //   TEST_P(XUserTest, ShowsTheUserWhatTheControlDid) { PlayOn("QZ61xx"); }

@@ -30,6 +30,15 @@ bool ScreenDeskRun::Available() { return fs::exists(Program()); }
 
 bool ScreenDeskRun::SqliteAvailable() { return fs::exists(kSqlite); }
 
+std::string ScreenDeskRun::Missing() {
+    std::string missing;
+    if (!Available()) missing += "qzdesk ";
+    if (!SqliteAvailable()) missing += "sqlite3 ";
+    if (ProjectFolder().empty() || !fs::exists(ProjectFolder() / "resources"))
+        missing += "resources ";
+    return missing;
+}
+
 int ScreenDeskRun::Run(const std::string& script) { return Run(script, user_); }
 
 int ScreenDeskRun::Run(const std::string& script, const std::string& user) {
@@ -51,6 +60,14 @@ bool ScreenDeskRun::PrintedSoFar(const std::string& part) const {
     std::stringstream text;
     text << file.rdbuf();
     return text.str().find(part) != std::string::npos;
+}
+
+std::vector<std::string> ScreenDeskRun::Lines(const std::string& part) const {
+    std::vector<std::string> found;
+    std::istringstream in(out_);
+    for (std::string line; std::getline(in, line);)
+        if (line.find(part) != std::string::npos) found.push_back(line);
+    return found;
 }
 
 std::string ScreenDeskRun::Dumped(const std::string& control, const std::string& property) const {
@@ -80,10 +97,14 @@ std::string ScreenDeskRun::SqlOn(const std::string& database, const std::string&
 
 fs::path ScreenDeskRun::Folder() const { return fs::path(demo_.Root()).parent_path(); }
 
-std::string DemoScriptText(const std::string& name) {
+fs::path ProjectFolder() {
     const char* data = std::getenv("QZ_TEST_DATA");
-    if (data == nullptr) return {};
-    std::ifstream file(fs::path(data).parent_path().parent_path() / "demo" / (name + ".qzs"));
+    return data == nullptr ? fs::path() : fs::path(data).parent_path().parent_path();
+}
+
+std::string DemoScriptText(const std::string& name) {
+    if (ProjectFolder().empty()) return {};
+    std::ifstream file(ProjectFolder() / "demo" / (name + ".qzs"));
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
