@@ -10,8 +10,6 @@
 #include "platform/erp/Installation.h"
 #include "platform/erp/Locale.h"
 #include "platform/os/SystemClock.h"
-#include "platform/store/Database.h"
-#include "platform/store/Statement.h"
 #include "testsupport/DemoCounts.h"
 #include "testsupport/DemoTemplate.h"
 #include "testsupport/ScreenDeskRun.h"
@@ -31,20 +29,6 @@ class ShipOrdersUseTest : public ::testing::Test {
 class DeskRun : public testsupport::ScreenDeskRun {
   public:
     DeskRun() : ScreenDeskRun("QZ6101") {}
-
-    // Saves a property of the user, as an earlier session of the screen would have, under the
-    // keys of the properties the screen saved already (a Load saves the options).
-    void SaveProperty(const std::string& keyword, const std::string& value) const {
-        platform::store::Database db(
-            platform::erp::Installation(Demo().Root()).SystemDatabasePath(),
-            platform::store::OpenMode::ReadWrite);
-        auto insert = db.Prepare(
-            "INSERT OR REPLACE INTO SYPROP (APPID, APPVER, KEYWORD, PGMID1, PGMID2, USERID, "
-            "COMPANYID, KIND, VALUE) SELECT APPID, APPVER, ?1, PGMID1, PGMID2, USERID, COMPANYID, "
-            "2, ?2 FROM SYPROP WHERE USERID = 'ADMIN' AND KEYWORD LIKE 'agOrders.%' LIMIT 1");
-        insert.BindAll({platform::Variant(keyword), platform::Variant(value)});
-        insert.Step();
-    }
 };
 
 bool HasLine(const std::vector<std::string>& lines, const std::string& part) {

@@ -8,6 +8,8 @@
 #include "demo/DemoInstaller.h"
 #include "demo/SystemSeed.h"
 #include "platform/erp/Installation.h"
+#include "platform/store/Database.h"
+#include "platform/store/Statement.h"
 #include "testsupport/ProgramRun.h"
 
 namespace testsupport {
@@ -88,6 +90,18 @@ std::string ScreenDeskRun::Sql(const std::string& statement) const {
 
 std::string ScreenDeskRun::SystemSql(const std::string& statement) const {
     return SqlOn(platform::erp::Installation(demo_.Root()).SystemDatabasePath(), statement);
+}
+
+void ScreenDeskRun::SaveProperty(const std::string& keyword, const std::string& value) const {
+    platform::store::Database db(platform::erp::Installation(demo_.Root()).SystemDatabasePath(),
+                                 platform::store::OpenMode::ReadWrite);
+    auto insert = db.Prepare(
+        "INSERT OR REPLACE INTO SYPROP (APPID, APPVER, KEYWORD, PGMID1, PGMID2, USERID, "
+        "COMPANYID, KIND, VALUE) SELECT APPID, APPVER, ?1, PGMID1, PGMID2, USERID, COMPANYID, "
+        "2, ?2 FROM SYPROP WHERE USERID = ?3 ORDER BY rowid LIMIT 1");
+    insert.BindAll(
+        {platform::Variant(keyword), platform::Variant(value), platform::Variant(user_)});
+    insert.Step();
 }
 
 std::string ScreenDeskRun::SqlOn(const std::string& database, const std::string& statement) const {

@@ -43,6 +43,9 @@ class ScreenDeskRun {
     std::string Sql(const std::string& statement) const;
     // The same on the installation's system database.
     std::string SystemSql(const std::string& statement) const;
+    // Saves a property of the run's user, as an earlier session of the screen would have, under
+    // the keys of the first property the screen saved (a Load saves the options).
+    void SaveProperty(const std::string& keyword, const std::string& value) const;
     const DemoCopy& Demo() const { return demo_; }
 
   private:
