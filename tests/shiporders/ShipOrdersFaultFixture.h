@@ -36,10 +36,20 @@ class ShipOrdersFaultFixture : public ::testing::Test {
         Harness().ui.messageLoop.RunUntilIdle();
     }
     ShipOrdersHarness& Harness() { return *harness_; }
+    bool Opened() const { return harness_ != nullptr; }
 
   private:
     platform::store::RuleRegistry keptRules_;
     std::unique_ptr<ShipOrdersHarness> harness_;
+};
+
+// The Ship Orders screen opened on a demo copy with the demo company's rules, for each test.
+class ShipOrdersOpenFixture : public ShipOrdersFaultFixture {
+  protected:
+    void SetUp() override {
+        ShipOrdersFaultFixture::SetUp();
+        if (!HasFatalFailure()) Open();
+    }
 };
 
 }  // namespace shipordertest

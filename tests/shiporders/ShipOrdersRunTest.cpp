@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ShipOrdersFixture.h"
+#include "ShipOrdersFaultFixture.h"
 #include "platform/erp/PasswordHash.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
@@ -9,27 +9,14 @@
 namespace shipordertest {
 namespace {
 
-class ShipOrdersRunTest : public ::testing::Test {
+class ShipOrdersRunTest : public ShipOrdersOpenFixture {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(fs::exists(ProjectResources())) << "no resources folder";
-        harness_ = std::make_unique<ShipOrdersHarness>();
-        ASSERT_TRUE(Harness().Screen().UIAppIsOpen())
-            << ::testing::PrintToString(Harness().BoxTexts());
-    }
-    ShipOrdersHarness& Harness() { return *harness_; }
-    void Load() {
-        Harness().Click("cmdLoad");
-        Harness().ui.messageLoop.RunUntilIdle();
-    }
     // Loads and ticks the first `count` rows for shipping.
     void LoadAndTick(int count) {
         Load();
         ASSERT_GE(Harness().Rows(), count);
         for (int row = 0; row < count; ++row) Harness().Grid().UserClickCell(kShip, row);
     }
-
-    std::unique_ptr<ShipOrdersHarness> harness_;
 };
 
 TEST_F(ShipOrdersRunTest, LoadListsOnlyOrdersThatCanShip) {

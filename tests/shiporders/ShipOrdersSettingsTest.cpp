@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ShipOrdersFixture.h"
+#include "ShipOrdersFaultFixture.h"
 #include "frame/ScreenEvents.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
@@ -32,16 +32,17 @@ class ClickRecorder : public qz::ScreenEvents {
     std::string refuse;
 };
 
-class ShipOrdersSettingsTest : public ::testing::Test {
+class ShipOrdersSettingsTest : public ShipOrdersOpenFixture {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(fs::exists(ProjectResources())) << "no resources folder";
-        harness_ = std::make_unique<ShipOrdersHarness>();
-        ASSERT_TRUE(Harness().Screen().UIAppIsOpen())
-            << ::testing::PrintToString(Harness().BoxTexts());
+        ShipOrdersOpenFixture::SetUp();
+        if (HasFatalFailure()) return;
         Harness().Screen().SetEventSink(&events_);
     }
-    ShipOrdersHarness& Harness() { return *harness_; }
+    // The recorder goes before the screen (the fixture's base holds it).
+    void TearDown() override {
+        if (Opened()) Harness().Screen().SetEventSink(nullptr);
+    }
     std::string Saved(const std::string& keyword) {
         return Harness().Screen().Connection().GetProperty(keyword, kNone);
     }
@@ -50,7 +51,6 @@ class ShipOrdersSettingsTest : public ::testing::Test {
     }
 
     ClickRecorder events_;
-    std::unique_ptr<ShipOrdersHarness> harness_;
 };
 
 TEST_F(ShipOrdersSettingsTest, AContainerThatRefusesStopsSettings) {
