@@ -31,15 +31,7 @@ const testsupport::ControlCase kCases[] = {
       R"j({"kind":"Menu","name":"popmnuFile_s1","caption":"-","visible":false)j"},
      {R"j("type":"msgbox")j"}},
     // Choosing a Select-By field shows the row's From and To; (None) hides them again.
-    {"SelectByRows",
-     "set cboItem(0) Item Number\n"
-     "set cboItem(1) Category\n"
-     "set cboItem(2) Account Set\n"
-     "set cboItem(2) (None)\n"
-     "dump\n",
-     {R"j({"kind":"AccpacFieldEditControl","name":"afeItemFrom(0)","caption":"","visible":true)j",
-      R"j({"kind":"AccpacFieldEditControl","name":"afeItemTo(1)","caption":"","visible":true)j",
-      R"j({"kind":"AccpacFieldEditControl","name":"afeItemFrom(2)","caption":"","visible":false)j"}},
+    testsupport::SelectByRowsCase({"Item Number", "Category", "Account Set"}),
     // The finder of an item row lists the items; a range lists only its items, ticked.
     {"ItemRangeAndFinder",
      "set cboItem(0) Item Number\n"

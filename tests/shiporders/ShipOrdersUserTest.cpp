@@ -24,20 +24,9 @@ const testsupport::ControlCase kCases[] = {
       R"j({"kind":"Menu","name":"mnuFile_Settings")j",
       R"j({"kind":"CommandButton","name":"cmdProcess","caption":"&Process","visible":true,"enabled":false})j"}},
     // Choosing a field shows the row's From and To; (None) hides them again; Tab moves on.
-    {"SelectByRows",
-     "set cboItem(0) Order Number\n"
-     "set cboItem(1) Customer Number\n"
-     "set cboItem(2) Order Date\n"
-     "set cboItem(3) Ship Via Code\n"
-     "set cboItem(4) Territory\n"
-     "set cboItem(5) Tax Group\n"
-     "set cboItem(6) Terms Code\n"
-     "set cboItem(6) (None)\n"
-     "key cboItem(0) 9\n"
-     "dump\n",
-     {R"j({"kind":"AccpacFieldEditControl","name":"afeItemFrom(0)","caption":"","visible":true)j",
-      R"j({"kind":"AccpacFieldEditControl","name":"afeItemTo(5)","caption":"","visible":true)j",
-      R"j({"kind":"AccpacFieldEditControl","name":"afeItemFrom(6)","caption":"","visible":false)j"}},
+    testsupport::SelectByRowsCase({"Order Number", "Customer Number", "Order Date", "Ship Via Code",
+                                   "Territory", "Tax Group", "Terms Code"},
+                                  "key cboItem(0) 9\n"),
     // A row's range filters Load; after Reset Defaults and a change of field the row still
     // works, and its finder buttons list the field's records.
     {"SelectByFiltersLoad",

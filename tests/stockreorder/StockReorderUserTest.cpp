@@ -28,17 +28,8 @@ const testsupport::ControlCase kCases[] = {
       R"j({"kind":"Menu","name":"mnuFile_LogFiles","caption":"","visible":false)j"},
      {"needs a spreadsheet engine", R"j("type":"msgbox")j"}},
     // The five Select-By fields; choosing one shows the row's From and To, (None) hides them.
-    {"SelectByRows",
-     "set cboItem(0) Item Number\n"
-     "set cboItem(1) Category\n"
-     "set cboItem(2) Account Set\n"
-     "set cboItem(3) Location\n"
-     "set cboItem(4) Vendor Number\n"
-     "set cboItem(4) (None)\n"
-     "dump\n",
-     {R"j({"kind":"AccpacFieldEditControl","name":"afeItemFrom(0)","caption":"","visible":true)j",
-      R"j({"kind":"AccpacFieldEditControl","name":"afeItemTo(3)","caption":"","visible":true)j",
-      R"j({"kind":"AccpacFieldEditControl","name":"afeItemFrom(4)","caption":"","visible":false)j"}},
+    testsupport::SelectByRowsCase(
+        {"Item Number", "Category", "Account Set", "Location", "Vendor Number"}),
     // An item range lists only its items; a location range only its location.
     {"ItemAndLocationRanges",
      "set cboItem(0) Item Number\n"

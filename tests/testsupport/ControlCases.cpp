@@ -47,6 +47,21 @@ ControlCase CloseButtonCase() {
             {R"j({"type":"event","event":"OnUIAppClosed"})j"}};
 }
 
+ControlCase SelectByRowsCase(const std::vector<std::string>& fields, const std::string& more) {
+    const auto Row = [](std::size_t row) { return "(" + std::to_string(row) + ")"; };
+    std::string script;
+    for (std::size_t row = 0; row < fields.size(); ++row)
+        script += "set cboItem" + Row(row) + " " + fields[row] + "\n";
+    const std::size_t last = fields.size() - 1;
+    script += "set cboItem" + Row(last) + " (None)\n" + more + "dump\n";
+    const std::string edit = R"j({"kind":"AccpacFieldEditControl","name":")j";
+    return {"SelectByRows",
+            script,
+            {edit + "afeItemFrom(0)\",\"caption\":\"\",\"visible\":true",
+             edit + "afeItemTo" + Row(last - 1) + "\",\"caption\":\"\",\"visible\":true",
+             edit + "afeItemFrom" + Row(last) + "\",\"caption\":\"\",\"visible\":false"}};
+}
+
 void ControlCaseTest::PlayOn(const std::string& ui) {
     ASSERT_EQ(ScreenDeskRun::Missing(), "");
     const ControlCase& test = GetParam();
