@@ -4,12 +4,12 @@
 
 #include "desktop/CriteriaDialog.h"
 #include "desktop/EventPrinter.h"
+#include "desktop/PrintingFileDialogs.h"
 #include "desktop/PrintingFinders.h"
 #include "desktop/PrintingMessageBoxes.h"
 #include "desktop/PrintingModalHost.h"
 #include "desktop/PrintingShell.h"
 #include "platform/ui/MessageLoop.h"
-#include "platform/ui/ScriptedFileDialogs.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
 #include "platform/ui/UiServices.h"
 #include "platform/ui/VirtualClock.h"
@@ -29,7 +29,7 @@ class HeadlessServices {
     platform::ui::UiServices& Ui() { return ui_; }
     ContainerEvents& Events() { return events_; }
     platform::ui::ScriptedMessageBoxes& Answers() { return answers_; }
-    platform::ui::ScriptedFileDialogs& FileDialogs() { return fileDialogs_; }
+    platform::ui::ScriptedFileDialogs& FileDialogs() { return fileDialogs_.Answers(); }
     platform::ui::ScriptedFinders& Finders() { return finders_.Answers(); }
     PrintingModalHost& Forms() { return forms_; }
     platform::ui::MessageLoop& Loop() { return loop_; }
@@ -40,7 +40,7 @@ class HeadlessServices {
   private:
     platform::ui::ScriptedMessageBoxes answers_;
     PrintingMessageBoxes boxes_;
-    platform::ui::ScriptedFileDialogs fileDialogs_;
+    PrintingFileDialogs fileDialogs_;
     PrintingFinders finders_;
     platform::ui::MessageLoop loop_;
     PrintingModalHost forms_;

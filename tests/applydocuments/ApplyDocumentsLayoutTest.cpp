@@ -74,7 +74,7 @@ void PrintTo(const LayoutCase& layout, std::ostream* out) { *out << layout.name;
 class ApplyToLayoutTest : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(ApplyToLayoutTest, AnOlderShorterLayoutIsDroppedAtOpening) {
-    if (!DeskProgram::Available()) GTEST_SKIP() << "no project folder or qzdesk";
+    ASSERT_EQ(DeskProgram::Missing(), "");
     DeskProgram desk("QZ6104");
     ASSERT_EQ(desk.Run("click cmdLoad\n"), 0) << desk.Out();  // the options are saved
     {

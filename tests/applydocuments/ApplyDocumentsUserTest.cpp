@@ -22,10 +22,14 @@
 #include "platform/store/Transaction.h"
 #include "platform/store/View.h"
 #include "testsupport/ControlCases.h"
+#include "testsupport/DemoCounts.h"
 #include "testsupport/ScreenDeskRun.h"
 
 namespace applydesk {
 namespace {
+
+namespace counts = testsupport::democounts;
+using testsupport::FinderShown;
 
 using DeskProgram = testsupport::ScreenDeskRun;
 
@@ -91,7 +95,7 @@ const testsupport::ControlCase kCases[] = {
      "pick R2000\n"
      "finder afeItemFrom(0)\n"
      "dump afeItemFrom(0)\n",
-     {R"j("event":"FinderShown","view":"AR0024","rows":19,"chosen":["R2000"])j",
+     {FinderShown("AR0024", counts::kCustomers) + R"j(,"chosen":["R2000"])j",
       R"j("Name":"afeItemFrom","Index":"0","Text":"R2000")j"}},
     // The Apply and Skip cells of the upper grid by click and by the keys Y, N and space.
     {"ApplyFromCellsAndKeys",
@@ -251,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(Controls, ApplyDocumentsUserTest, ::testing::ValuesIn(k
 
 // Descriptions longer than their fields are cut as they are typed, so the batch is written.
 TEST(ApplyDocumentsDeskTest, DescriptionsAreCutToTheirFields) {
-    if (!DeskProgram::Available()) GTEST_SKIP() << "no project folder or qzdesk";
+    ASSERT_EQ(DeskProgram::Missing(), "");
     DeskProgram desk(kScreen);
     const std::string longText(70, 'D');
     ASSERT_EQ(desk.Run("click cmdLoad\n"
@@ -277,7 +281,7 @@ TEST(ApplyDocumentsDeskTest, DescriptionsAreCutToTheirFields) {
 
 // The document types and the order are saved by Load and come back at the next opening.
 TEST(ApplyDocumentsDeskTest, ChoicesAreSavedPerUser) {
-    if (!DeskProgram::Available()) GTEST_SKIP() << "no project folder or qzdesk";
+    ASSERT_EQ(DeskProgram::Missing(), "");
     DeskProgram desk(kScreen);
     ASSERT_EQ(desk.Run("click chkCreditNotes\n"
                        "click chkReceipts\n"
@@ -301,7 +305,8 @@ TEST(ApplyDocumentsDeskTest, ChoicesAreSavedPerUser) {
 // batch, its entries and their lines as the company database holds them.
 TEST(ApplyDocumentsDeskTest, DemoScriptWritesOneReceiptBatch) {
     const std::string script = testsupport::DemoScriptText("applydocuments");
-    if (!DeskProgram::Available() || script.empty()) GTEST_SKIP() << "no project";
+    ASSERT_EQ(DeskProgram::Missing(), "");
+    ASSERT_FALSE(script.empty()) << "no demo script";
     DeskProgram desk(kScreen);
     ASSERT_EQ(desk.Run(script), 0) << desk.Out();
     EXPECT_TRUE(desk.Printed("Receipt batch 3 was created.")) << desk.Out();
@@ -333,7 +338,7 @@ TEST(ApplyDocumentsDeskTest, DemoScriptWritesOneReceiptBatch) {
 // A typed amount takes the decimals of the schedule's currency, as the grid shows it: one
 // with more is refused and nothing is applied; the amount written is the one shown.
 TEST(ApplyDocumentsDeskTest, TypedAmountsTakeTheCurrencyDecimals) {
-    if (!DeskProgram::Available()) GTEST_SKIP() << "no project folder or qzdesk";
+    ASSERT_EQ(DeskProgram::Missing(), "");
     DeskProgram desk(kScreen);
     ASSERT_EQ(desk.Run("set cboItem(0) Customer Number\n"
                        "set afeItemFrom(0) R2000\n"
@@ -392,7 +397,7 @@ TEST(ApplyDocumentsDeskTest, ALoadStoppedByAnUnknownCurrencySaysSoOnce) {
 // Auto Apply applies without asking the container first and tells it nothing afterwards;
 // Load and Process do both.
 TEST(ApplyDocumentsDeskTest, AutoApplyRaisesNoClickEvents) {
-    if (!DeskProgram::Available()) GTEST_SKIP() << "no project folder or qzdesk";
+    ASSERT_EQ(DeskProgram::Missing(), "");
     DeskProgram desk(kScreen);
     ASSERT_EQ(desk.Run("click cmdLoad\n"
                        "click cmdAutoApply\n"

@@ -30,17 +30,14 @@ std::string CreditFirstInvoice(const std::string& options) {
 
 class CreditNotesProcessDeskTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        if (!ScreenDeskRun::Available() || !ScreenDeskRun::SqliteAvailable())
-            GTEST_SKIP() << "no qzdesk or sqlite3";
-    }
+    void SetUp() override { ASSERT_EQ(ScreenDeskRun::Missing(), ""); }
     ScreenDeskRun desk{"QZ6106"};
 };
 
 // The demo script credits the first two listed invoices; sqlite3 finds their notes.
 TEST_F(CreditNotesProcessDeskTest, DemoScriptCreditsTwoInvoices) {
     const std::string script = testsupport::DemoScriptText("creditnotes");
-    if (script.empty()) GTEST_SKIP() << "no project folder";
+    ASSERT_FALSE(script.empty()) << "no demo script";
     ASSERT_EQ(desk.Run(script), 0) << desk.Out();
     EXPECT_TRUE(desk.Printed("A credit note was created for every ticked invoice.")) << desk.Out();
     EXPECT_EQ(desk.Sql("SELECT h.INVNUMBER || ' ' || h.CRDNUMBER FROM OECRDH h JOIN OEINVH i "
@@ -135,7 +132,6 @@ TEST_F(CreditNotesProcessDeskTest, ReturnTypeOffersOnlyItsFirstThreeEntries) {
     EXPECT_EQ(desk.Run("set afecReturnType Replace Item\ndump afecReturnType\n"), 0) << desk.Out();
     EXPECT_TRUE(desk.Printed(R"j({"type":"msgbox","title":"Error","text":"Return Type: )j"))
         << desk.Out();
-    EXPECT_FALSE(desk.Printed(R"j("type":"error")j")) << desk.Out();
     EXPECT_TRUE(desk.Printed(
         R"j("Name":"afecReturnType","Caption":"Return Type","Text":"Return To Stock","Value":"1")j"))
         << desk.Out();

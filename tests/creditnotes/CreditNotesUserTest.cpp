@@ -2,9 +2,13 @@
 // can reach, through the qzdesk program itself on a copy of the demo installation.
 
 #include "testsupport/ControlCases.h"
+#include "testsupport/DemoCounts.h"
 
 namespace creditdesk {
 namespace {
+
+namespace counts = testsupport::democounts;
+using testsupport::FinderShown;
 
 class CreditNotesUserTest : public testsupport::ControlCaseTest {};
 
@@ -37,7 +41,7 @@ const testsupport::ControlCase kCases[] = {
      {R"j("Rows":"3")j", R"j("Row0":"|1|No|C00001|IN900001)j", "|C00002|IN900002",
       "|C00004|IN900004", R"j("Columns":"|Row|Include|Customer Number|Invoice Number|)j",
       R"j("Name":"cmdProcess","Caption":"&Process","Text":"","Enabled":"True")j"},
-     {"IN900003", "IN900005", R"j("type":"error")j"}},
+     {"IN900003", "IN900005"}},
     // A Select-By row narrows the list; (None) hides its From and To again.
     {"SelectByRows",
      "set cboItem(0) Invoice Number\n"
@@ -50,7 +54,7 @@ const testsupport::ControlCase kCases[] = {
      "dump ag100017\n",
      {R"j("Rows":"1")j", "|C00002|IN900002",
       R"j("Name":"afeItemFrom","Index":"1","Text":"","Value":"","Enabled":"True","Visible":"False")j"},
-     {"IN900001", R"j("type":"error")j"}},
+     {"IN900001"}},
     // The finders of a Select-By row: customers, and the invoices themselves.
     {"SelectByFinders",
      "set cboItem(0) Customer Number\n"
@@ -60,10 +64,8 @@ const testsupport::ControlCase kCases[] = {
      "pick IN900002\n"
      "finder afeItemTo(1)\n"
      "dump afeItemTo(1)\n",
-     {R"j("event":"FinderShown","view":"AR0024","rows":19)j",
-      R"j("event":"FinderShown","view":"OE0420")j",
-      R"j("Name":"afeItemTo","Index":"1","Text":"IN900002)j"},
-     {R"j("type":"error")j"}},
+     {FinderShown("AR0024", counts::kCustomers) + "}", R"j("event":"FinderShown","view":"OE0420")j",
+      R"j("Name":"afeItemTo","Index":"1","Text":"IN900002)j"}},
     // Additional Criteria apply to the next Load.
     {"Criteria",
      "form frmCriteria\n"
@@ -107,8 +109,7 @@ const testsupport::ControlCase kCases[] = {
       R"j("Name":"afecDiscountPercentage","Caption":"Discount Percentage","Text":"0")j",
       R"j("Name":"afecCreditNoteDate","Caption":"Credit Note Date","Text":"12/01/2026","Value":"20261201","Enabled":"True","Visible":"False")j",
       R"j("Name":"chkDiscountMiscellaneousCharges","Caption":"Discount Miscellaneous Charges","Text":"","Value":"0","Enabled":"True","Visible":"False")j",
-      R"j("Name":"afecCreditNoteDate","Caption":"Credit Note Date","Text":"12/01/2026","Value":"20261201","Enabled":"True","Visible":"True")j"},
-     {R"j("type":"error")j"}},
+      R"j("Name":"afecCreditNoteDate","Caption":"Credit Note Date","Text":"12/01/2026","Value":"20261201","Enabled":"True","Visible":"True")j"}},
     // Process with nothing ticked says so; no question is asked.
     {"ProcessNothingTicked",
      "click cmdLoad\n"
@@ -171,8 +172,7 @@ const testsupport::ControlCase kCases[] = {
       R"j("Name":"chkSetCreditNoteDate","Caption":"Credit note takes the invoice date","Text":"","Value":"0")j",
       R"j("Name":"afecCreditNoteDate","Caption":"Credit Note Date","Text":"12/01/2026","Value":"20261201","Enabled":"True","Visible":"True")j",
       R"j("Name":"cboItem","Index":"0","Text":"(None)")j",
-      R"j("control":"mnuFile_ResetDefaults_Click")j"},
-     {R"j("type":"error")j"}},
+      R"j("control":"mnuFile_ResetDefaults_Click")j"}},
     // The Log button before any run, and the Log Files menu entries.
     {"LogButtonAndMenu",
      "click cmdOpenLog\n"

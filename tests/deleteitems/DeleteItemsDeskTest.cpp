@@ -21,8 +21,8 @@ const char* const kDetailTables[] = {"ICITEM", "ICUNIT", "ICITEMO", "ICITMC", "I
 
 TEST(DeleteItemsDeskTest, LoadListsTheUnreferencedItemsAndProcessDeletesTheTickedOnes) {
     const std::string script = testsupport::DemoScriptText("deleteitems");
-    if (!ScreenDeskRun::Available() || !ScreenDeskRun::SqliteAvailable() || script.empty())
-        GTEST_SKIP() << "no project folder, qzdesk or sqlite3";
+    ASSERT_EQ(ScreenDeskRun::Missing(), "");
+    ASSERT_FALSE(script.empty()) << "no demo script";
     ScreenDeskRun desk{"QZ6105"};
     ASSERT_EQ(desk.Run(script), 0) << desk.Out();
     // Load: exactly the items nothing refers to, ticked.

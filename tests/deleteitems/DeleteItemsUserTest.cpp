@@ -29,18 +29,9 @@ const testsupport::ControlCase kCases[] = {
       R"j({"kind":"Menu","name":"mnuFile_s1","caption":"-","visible":false)j",
       R"j({"kind":"Menu","name":"popmnuFile_PrintSetup","caption":"&Print Setup...","visible":false)j",
       R"j({"kind":"Menu","name":"popmnuFile_s1","caption":"-","visible":false)j"},
-     {R"j("type":"msgbox")j", R"j("type":"error")j"}},
+     {R"j("type":"msgbox")j"}},
     // Choosing a Select-By field shows the row's From and To; (None) hides them again.
-    {"SelectByRows",
-     "set cboItem(0) Item Number\n"
-     "set cboItem(1) Category\n"
-     "set cboItem(2) Account Set\n"
-     "set cboItem(2) (None)\n"
-     "dump\n",
-     {R"j({"kind":"AccpacFieldEditControl","name":"afeItemFrom(0)","caption":"","visible":true)j",
-      R"j({"kind":"AccpacFieldEditControl","name":"afeItemTo(1)","caption":"","visible":true)j",
-      R"j({"kind":"AccpacFieldEditControl","name":"afeItemFrom(2)","caption":"","visible":false)j"},
-     {R"j("type":"error")j"}},
+    testsupport::SelectByRowsCase({"Item Number", "Category", "Account Set"}),
     // The finder of an item row lists the items; a range lists only its items, ticked.
     {"ItemRangeAndFinder",
      "set cboItem(0) Item Number\n"
@@ -54,7 +45,7 @@ const testsupport::ControlCase kCases[] = {
      {R"j("event":"FinderShown","view":"IC0310")j", R"j("Rows":"2")j",
       R"j("Row0":"|1|Yes|XD-10002|)j", R"j("Row1":"|2|Yes|XD-10003|)j",
       R"j("Name":"cmdProcess","Caption":"&Process","Text":"","Enabled":"True")j"},
-     {"|XD-10001", "|XD-10011", R"j("type":"error")j"}},
+     {"|XD-10001", "|XD-10011"}},
     // A selection whose items are all in use leaves an empty grid and Process disabled.
     {"NothingUnreferenced",
      "set cboItem(0) Item Number\n"

@@ -99,6 +99,10 @@ TEST_F(DeskTest, FileDialogsAndGridKeysFollowTheScript) {
                   "answer yes\ngrid-key agRows 0 0 46\ndump agRows\n"),
               kExitDone);
     EXPECT_TRUE(Printed(R"("Text":"/data/in.xlsx")"));
+    EXPECT_TRUE(Printed(
+        R"({"type":"event","event":"FileDialogShown","save":false,"title":"Open","filter":"All files (*.*)|*.*","filterIndex":1,"fileName":"","answer":"/data/in.xlsx"})"));
+    EXPECT_TRUE(Printed(
+        R"({"type":"event","event":"FileDialogShown","save":false,"title":"Open","filter":"All files (*.*)|*.*","filterIndex":1,"fileName":""})"));
     EXPECT_TRUE(Printed(R"("rows":[["B2","2",""],["C3","3",""]])"));
 }
 

@@ -38,8 +38,7 @@ std::string ProjectResources() {
 class DesktopEndToEndTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (ProjectResources().empty() || !fs::exists(ProjectResources()))
-            GTEST_SKIP() << "no resources folder";
+        ASSERT_TRUE(fs::exists(ProjectResources())) << "no resources folder";
         demo_ = std::make_unique<testsupport::DemoCopy>();
         root_ = demo_->Root();
         desktop::ScreenControlHost::RegisterScreens(controls_, [](const DeskContext& context) {

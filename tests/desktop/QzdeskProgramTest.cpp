@@ -23,7 +23,7 @@ class QzdeskProgramTest : public ::testing::Test {
   protected:
     void SetUp() override {
         program_ = testsupport::BuiltProgram("desktop/qzdesk");
-        if (!fs::exists(program_)) GTEST_SKIP() << "qzdesk is not built";
+        ASSERT_TRUE(fs::exists(program_)) << "qzdesk is not built";
         root_ = *platform::os::CreateTempFolder(platform::os::TempFolder(), "qzdesk-root-");
         platform::erp::Installation installation(root_.string());
         fs::create_directories(installation.SharedDataFolder());

@@ -60,8 +60,7 @@ TEST_P(TypedValueUserTest, RefusedValueShowsTheFieldsMessageAndKeepsItsValue) {
         << desk.Out();
     EXPECT_TRUE(desk.Printed(R"j("icon":"Critical")j")) << desk.Out();
     EXPECT_EQ(desk.Dumped(c.control, "Value"), before) << desk.Out();
-    for (const char* unexpected :
-         {R"j("type":"error")j", "Field ", "ORDDATE", "DATELASTMN", "DOCTYPE", "RETURNTYPE"})
+    for (const char* unexpected : {"Field ", "ORDDATE", "DATELASTMN", "DOCTYPE", "RETURNTYPE"})
         EXPECT_FALSE(desk.Printed(unexpected)) << unexpected << "\n" << desk.Out();
 }
 

@@ -61,7 +61,7 @@ class ShipOrdersWindowTest : public testing::DemoWindowTest {
   protected:
     void SetUp() override {
         const fs::path resources = ProjectFolder() / "resources";
-        if (!fs::exists(resources / "AccpacQZ6101")) GTEST_SKIP() << "no project resources";
+        ASSERT_TRUE(fs::exists(resources / "AccpacQZ6101")) << "no project resources";
         DemoWindowTest::SetUp();
     }
 };

@@ -25,8 +25,7 @@ class ResourcesTest : public ::testing::Test {
   protected:
     void SetUp() override {
         folder_ = ResourcesFolder();
-        if (folder_.empty() || !std::filesystem::exists(folder_))
-            GTEST_SKIP() << "no resources folder";
+        ASSERT_TRUE(std::filesystem::exists(folder_)) << "no resources folder";
     }
     std::string folder_;
 };

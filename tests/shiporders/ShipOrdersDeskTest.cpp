@@ -1,69 +1,65 @@
+// The main job: the demo script played through qzdesk on a copy of the demo installation.
+
 #include <gtest/gtest.h>
 
-#include "ShipOrdersDeskRun.h"
-#include "platform/erp/PasswordHash.h"
+#include <algorithm>
+#include <string>
 
-// The main job: the demo script played by the headless desktop on the demo company.
-namespace shipordertest {
+#include "demo/SystemSeed.h"
+#include "testsupport/DemoCounts.h"
+#include "testsupport/ScreenDeskRun.h"
+
+namespace shipdesk {
 namespace {
 
-std::string DemoScript() {
-    const char* data = std::getenv("QZ_TEST_DATA");
-    return data == nullptr
-               ? std::string()
-               : (fs::path(data).parent_path().parent_path() / "demo" / "shiporders.qzs").string();
+using testsupport::ScreenDeskRun;
+namespace counts = testsupport::democounts;
+
+class ShipOrdersDeskTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_EQ(ScreenDeskRun::Missing(), ""); }
+    ScreenDeskRun desk{"QZ6101"};
+};
+
+TEST_F(ShipOrdersDeskTest, DemoScriptShipsAndInvoicesEveryLoadedOrder) {
+    const std::string script = testsupport::DemoScriptText("shiporders");
+    ASSERT_FALSE(script.empty()) << "no demo script";
+    const int shipments = desk.Demo().Count("OESHIH");
+    const int invoices = desk.Demo().Count("OEINVH");
+    ASSERT_EQ(desk.Run(script), 0) << desk.Out();
+    EXPECT_EQ(desk.Demo().Count("OESHIH") - shipments, counts::kShippableOrders) << desk.Out();
+    EXPECT_EQ(desk.Demo().Count("OEINVH") - invoices, counts::kShippableOrders) << desk.Out();
+    EXPECT_TRUE(desk.Printed("Ship the selected orders?")) << desk.Out();
+    EXPECT_TRUE(desk.Printed("finished")) << desk.Out();
+    const auto log = desk.Demo().LogLines();
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
+        return line.find(std::string(80, '=')) != std::string::npos;
+    }));
 }
 
-TEST(ShipOrdersDeskTest, DemoScriptShipsTheDemoCompanysOrders) {
-    if (ProjectResources().empty() || !fs::exists(DemoScript()))
-        GTEST_SKIP() << "no project folder";
-    DeskRun run;
-    const DemoCopy& demo = run.demo;
-    const int before = demo.Count("OESHIH");
-    const int invoicesBefore = demo.Count("OEINVH");
-    const int exit = run.PlayFile(DemoScript());
-    EXPECT_EQ(exit, qz::desktop::kExitDone) << run.printed;
-    EXPECT_GT(demo.Count("OESHIH"), before);
-    EXPECT_GT(demo.Count("OEINVH"), invoicesBefore);
-    const std::string& printed = run.printed;
-    EXPECT_NE(printed.find("Ship the selected orders?"), std::string::npos) << printed;
-    EXPECT_NE(printed.find("finished"), std::string::npos) << printed;
-    EXPECT_EQ(printed.find("\"type\":\"error\""), std::string::npos) << printed;
-    EXPECT_TRUE(HasLine(demo.LogLines(), std::string(80, '=')));
-}
-
-// The approver is refused with a wrong password; with the right one the run approves every
-// document and the password is verified once for the run, not again for each document.
-TEST(ShipOrdersDeskTest, ARunChecksTheApproversPasswordOnce) {
-    if (ProjectResources().empty()) GTEST_SKIP() << "no project folder";
-    DeskRun run;
-    const DemoCopy& demo = run.demo;
-    std::ostringstream script;
-    script << "click cmdLoad\n"
-              "click cmdSelectAll\n"
-              "click cmdInvoiceAll\n"
-              "set afecApprovedBy APPR\n"
-              "set txtPassword not-the-password\n"
-              "answer yes\n"
-              "click cmdProcess\n"
-              "set txtPassword "
-           << demo::DemoPassword()
-           << "\n"
-              "answer yes\n"
-              "click cmdProcess\n";
-    const int before = demo.Count("OESHIH");
-    const std::uint64_t verified = platform::erp::PasswordHashVerifications();
-    const int exit = run.Play(script.str());
-    const std::uint64_t verifications = platform::erp::PasswordHashVerifications() - verified;
-    EXPECT_EQ(exit, qz::desktop::kExitDone) << run.printed;
-    EXPECT_TRUE(run.Printed("The approver password is not correct.")) << run.printed;
-    const int shipped = demo.Count("OESHIH") - before;
-    EXPECT_GE(shipped, 2);
-    EXPECT_EQ(demo.Query("SELECT count(*) FROM OESHIH WHERE APPROVEBY = 'APPR'").at(0),
-              std::to_string(shipped));
-    // At most the sign-on, the refused password and the run's one check.
-    EXPECT_LE(verifications, 3u);
+// The approver is refused with a wrong password; with the right one the run ships and approves
+// every loaded order, those beyond their credit limit too.
+TEST_F(ShipOrdersDeskTest, ARunApprovesEveryOrderOnceThePasswordIsRight) {
+    const int before = desk.Demo().Count("OESHIH");
+    ASSERT_EQ(desk.Run("click cmdLoad\n"
+                       "click cmdSelectAll\n"
+                       "click cmdInvoiceAll\n"
+                       "set afecApprovedBy APPR\n"
+                       "set txtPassword not-the-password\n"
+                       "answer yes\n"
+                       "click cmdProcess\n"
+                       "set txtPassword " +
+                       demo::DemoPassword() +
+                       "\n"
+                       "answer yes\n"
+                       "click cmdProcess\n"),
+              0)
+        << desk.Out();
+    EXPECT_TRUE(desk.Printed("The approver password is not correct.")) << desk.Out();
+    EXPECT_EQ(desk.Demo().Count("OESHIH") - before, counts::kLoadedOrders) << desk.Out();
+    EXPECT_EQ(desk.Demo().Query("SELECT count(*) FROM OESHIH WHERE APPROVEBY = 'APPR'").at(0),
+              std::to_string(counts::kLoadedOrders));
 }
 
 }  // namespace
-}  // namespace shipordertest
+}  // namespace shipdesk

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ShipOrdersFixture.h"
+#include "ShipOrdersFaultFixture.h"
 #include "platform/sdk/ACCPACSystemManager.h"
 #include "platform/ui/AccpacGrid.h"
 
@@ -10,19 +10,14 @@
 namespace shipordertest {
 namespace {
 
-class ShipOrdersDrillDownTest : public ::testing::Test {
+class ShipOrdersDrillDownTest : public ShipOrdersOpenFixture {
   protected:
     void SetUp() override {
-        if (ProjectResources().empty() || !fs::exists(ProjectResources()))
-            GTEST_SKIP() << "no resources folder";
-        harness_ = std::make_unique<ShipOrdersHarness>();
-        ASSERT_TRUE(Harness().Screen().UIAppIsOpen())
-            << ::testing::PrintToString(Harness().BoxTexts());
-        Harness().Click("cmdLoad");
-        Harness().ui.messageLoop.RunUntilIdle();
+        ShipOrdersOpenFixture::SetUp();
+        if (HasFatalFailure()) return;
+        Load();
         ASSERT_GT(Harness().Rows(), 0);
     }
-    ShipOrdersHarness& Harness() { return *harness_; }
     // Sets a [MENU] switch of the settings file.
     void SetSwitch(const std::string& path, const std::string& key, const std::string& value) {
         std::ifstream in(path);
@@ -40,8 +35,6 @@ class ShipOrdersDrillDownTest : public ::testing::Test {
             Harness().desktop->launched.at(launch).parameters, "KEY", key);
         return key;
     }
-
-    std::unique_ptr<ShipOrdersHarness> harness_;
 };
 
 TEST_F(ShipOrdersDrillDownTest, TheOrderLinkOpensTheOrderScreenOnTheRowsOrder) {

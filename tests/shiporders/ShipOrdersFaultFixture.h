@@ -17,10 +17,7 @@ class ShipOrdersFaultFixture : public ::testing::Test {
     using Wrap =
         std::function<std::shared_ptr<platform::store::ViewRules>(platform::store::ViewRules*)>;
 
-    void SetUp() override {
-        if (ProjectResources().empty() || !fs::exists(ProjectResources()))
-            GTEST_SKIP() << "no resources folder";
-    }
+    void SetUp() override { ASSERT_TRUE(fs::exists(ProjectResources())) << "no resources folder"; }
     void Open(const ShipOrdersHarness::Options& options = {}) {
         harness_ = std::make_unique<ShipOrdersHarness>(options);
         ASSERT_TRUE(Harness().Screen().UIAppIsOpen())
@@ -39,10 +36,20 @@ class ShipOrdersFaultFixture : public ::testing::Test {
         Harness().ui.messageLoop.RunUntilIdle();
     }
     ShipOrdersHarness& Harness() { return *harness_; }
+    bool Opened() const { return harness_ != nullptr; }
 
   private:
     platform::store::RuleRegistry keptRules_;
     std::unique_ptr<ShipOrdersHarness> harness_;
+};
+
+// The Ship Orders screen opened on a demo copy with the demo company's rules, for each test.
+class ShipOrdersOpenFixture : public ShipOrdersFaultFixture {
+  protected:
+    void SetUp() override {
+        ShipOrdersFaultFixture::SetUp();
+        if (!HasFatalFailure()) Open();
+    }
 };
 
 }  // namespace shipordertest

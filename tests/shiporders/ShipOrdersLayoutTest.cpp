@@ -2,28 +2,18 @@
 
 #include <string>
 
-#include "ShipOrdersFixture.h"
+#include "ShipOrdersFaultFixture.h"
 #include "platform/ui/TextBox.h"
 
 // Where the Ship Orders controls sit and what the password box gives away.
 namespace shipordertest {
 namespace {
 
-class ShipOrdersLayoutTest : public ::testing::Test {
+class ShipOrdersLayoutTest : public ShipOrdersOpenFixture {
   protected:
-    void SetUp() override {
-        if (ProjectResources().empty() || !fs::exists(ProjectResources()))
-            GTEST_SKIP() << "no resources folder";
-        harness_ = std::make_unique<ShipOrdersHarness>();
-        ASSERT_TRUE(Harness().Screen().UIAppIsOpen())
-            << ::testing::PrintToString(Harness().BoxTexts());
-    }
-    ShipOrdersHarness& Harness() { return *harness_; }
     platform::ui::Control& Get(const std::string& key) {
         return Harness().Screen().Surface().GetByKey(key);
     }
-
-    std::unique_ptr<ShipOrdersHarness> harness_;
 };
 
 TEST_F(ShipOrdersLayoutTest, TheSelectByRowsStandApartInsideTheRangeBox) {

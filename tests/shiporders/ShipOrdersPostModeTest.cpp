@@ -25,8 +25,7 @@ std::vector<int> PostModesWithSwitch(const char* value) {
 }
 
 TEST(ShipOrdersPostModeTest, TheSwitchSetsPostModeOnEveryShipmentView) {
-    if (ProjectResources().empty() || !fs::exists(ProjectResources()))
-        GTEST_SKIP() << "no resources folder";
+    ASSERT_TRUE(fs::exists(ProjectResources())) << "no resources folder";
     const struct {
         const char* value;
         int expected;

@@ -1,18 +1,22 @@
+// What users reported of Ship Orders, tried the way they met it, through qzdesk on a copy of the
+// demo installation.
+
 #include <gtest/gtest.h>
 
-#include "ShipOrdersDeskRun.h"
+#include <string>
 
-// What users reported of Ship Orders, tried the way they met it, through the headless desktop
-// on the demo company.
-namespace shipordertest {
+#include "testsupport/DemoCounts.h"
+#include "testsupport/ScreenDeskRun.h"
+
+namespace shipreported {
 namespace {
+
+namespace counts = testsupport::democounts;
 
 class ShipOrdersReportedTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        if (ProjectResources().empty() || !fs::exists(ProjectResources()))
-            GTEST_SKIP() << "no resources folder";
-    }
+    void SetUp() override { ASSERT_EQ(testsupport::ScreenDeskRun::Missing(), ""); }
+    testsupport::ScreenDeskRun run{"QZ6101"};
 };
 
 // A property's value in one printed dump line ("" when it is not there).
@@ -27,8 +31,7 @@ std::string Property(const std::string& line, const std::string& property) {
 // Reset Defaults forgets the prepaid, quantities and item options but keeps the location
 // option and the location chosen.
 TEST_F(ShipOrdersReportedTest, ResetDefaultsKeepsTheLocationOption) {
-    DeskRun run;
-    run.Play(
+    run.Run(
         "click chkOnlyShipOrdersThatHaveBeenPrepaid\n"
         "set cboOrderDetailQuantities Committed quantities\n"
         "set cboLocation Specific location\n"
@@ -37,17 +40,16 @@ TEST_F(ShipOrdersReportedTest, ResetDefaultsKeepsTheLocationOption) {
         "menu mnuFile_ResetDefaults\n"
         "dump cboLocation\ndump afecLocation\n"
         "dump chkOnlyShipOrdersThatHaveBeenPrepaid\ndump cboOrderDetailQuantities\n");
-    EXPECT_EQ(run.Dumped("cboLocation", "ListIndex"), "1") << run.printed;
-    EXPECT_EQ(run.Dumped("afecLocation", "DisplayValue"), "WH2") << run.printed;
-    EXPECT_EQ(run.Dumped("chkOnlyShipOrdersThatHaveBeenPrepaid", "Value"), "0") << run.printed;
-    EXPECT_EQ(run.Dumped("cboOrderDetailQuantities", "ListIndex"), "0") << run.printed;
+    EXPECT_EQ(run.Dumped("cboLocation", "ListIndex"), "1") << run.Out();
+    EXPECT_EQ(run.Dumped("afecLocation", "DisplayValue"), "WH2") << run.Out();
+    EXPECT_EQ(run.Dumped("chkOnlyShipOrdersThatHaveBeenPrepaid", "Value"), "0") << run.Out();
+    EXPECT_EQ(run.Dumped("cboOrderDetailQuantities", "ListIndex"), "0") << run.Out();
 }
 
 // The invoice-print block of the Settings dialog, with its Browse button, is never shown: the
 // user meets only the months prior and the two buttons.
 TEST_F(ShipOrdersReportedTest, SettingsShowsNoInvoicePrintBlock) {
-    DeskRun run;
-    run.Play(
+    run.Run(
         "form frmSettings\n"
         "  dump chkPrintInvoices\n"
         "  dump frmPrintInvoices\n"
@@ -55,28 +57,25 @@ TEST_F(ShipOrdersReportedTest, SettingsShowsNoInvoicePrintBlock) {
         "  click cmdCancel\n"
         "end\n"
         "menu mnuFile_Settings\n");
-    EXPECT_EQ(run.Dumped("chkPrintInvoices", "Visible"), "False") << run.printed;
-    EXPECT_EQ(run.Dumped("frmPrintInvoices", "Visible"), "False") << run.printed;
+    EXPECT_EQ(run.Dumped("chkPrintInvoices", "Visible"), "False") << run.Out();
+    EXPECT_EQ(run.Dumped("frmPrintInvoices", "Visible"), "False") << run.Out();
     const auto refused = run.Lines("\"type\":\"error\"");
-    ASSERT_EQ(refused.size(), 1u) << run.printed;
+    ASSERT_EQ(refused.size(), 1u) << run.Out();
     EXPECT_NE(refused[0].find("cmdBrowse"), std::string::npos) << refused[0];
 }
 
 // Ticking the prepaid option changes nothing at once; the next Load keeps only prepaid orders.
 TEST_F(ShipOrdersReportedTest, PrepaidOptionTakesEffectAtTheNextLoad) {
-    DeskRun run;
-    run.Play(
+    run.Run(
         "click cmdLoad\ndump agOrders\n"
         "click chkOnlyShipOrdersThatHaveBeenPrepaid\ndump agOrders\n"
         "click cmdLoad\ndump agOrders\n");
     const auto dumps = run.Lines("\"control\":\"agOrders\"");
-    ASSERT_EQ(dumps.size(), 3u) << run.printed;
-    const int all = std::stoi(Property(dumps[0], "Rows"));
-    EXPECT_EQ(Property(dumps[1], "Rows"), Property(dumps[0], "Rows"));
-    const int prepaid = std::stoi(Property(dumps[2], "Rows"));
-    EXPECT_GT(prepaid, 0) << run.printed;
-    EXPECT_LT(prepaid, all) << run.printed;
+    ASSERT_EQ(dumps.size(), 3u) << run.Out();
+    EXPECT_EQ(Property(dumps[0], "Rows"), std::to_string(counts::kLoadedOrders));
+    EXPECT_EQ(Property(dumps[1], "Rows"), std::to_string(counts::kLoadedOrders));
+    EXPECT_EQ(Property(dumps[2], "Rows"), std::to_string(counts::kLoadedPrepaidOrders));
 }
 
 }  // namespace
-}  // namespace shipordertest
+}  // namespace shipreported

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ShipOrdersFixture.h"
+#include "ShipOrdersFaultFixture.h"
+#include "platform/erp/PasswordHash.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 
@@ -8,28 +9,14 @@
 namespace shipordertest {
 namespace {
 
-class ShipOrdersRunTest : public ::testing::Test {
+class ShipOrdersRunTest : public ShipOrdersOpenFixture {
   protected:
-    void SetUp() override {
-        if (ProjectResources().empty() || !fs::exists(ProjectResources()))
-            GTEST_SKIP() << "no resources folder";
-        harness_ = std::make_unique<ShipOrdersHarness>();
-        ASSERT_TRUE(Harness().Screen().UIAppIsOpen())
-            << ::testing::PrintToString(Harness().BoxTexts());
-    }
-    ShipOrdersHarness& Harness() { return *harness_; }
-    void Load() {
-        Harness().Click("cmdLoad");
-        Harness().ui.messageLoop.RunUntilIdle();
-    }
     // Loads and ticks the first `count` rows for shipping.
     void LoadAndTick(int count) {
         Load();
         ASSERT_GE(Harness().Rows(), count);
         for (int row = 0; row < count; ++row) Harness().Grid().UserClickCell(kShip, row);
     }
-
-    std::unique_ptr<ShipOrdersHarness> harness_;
 };
 
 TEST_F(ShipOrdersRunTest, LoadListsOnlyOrdersThatCanShip) {
@@ -174,6 +161,18 @@ TEST_F(ShipOrdersRunTest, ValidApproverShipsWithApproval) {
     EXPECT_EQ(
         Harness().Demo().Query("SELECT APPROVEBY FROM OESHIH ORDER BY SHIUNIQ DESC LIMIT 1").at(0),
         "APPR");
+}
+
+// The approver is refused with a wrong password; with the right one a run of several orders,
+// shipped and invoiced, checks the password once, not again for each document.
+TEST_F(ShipOrdersRunTest, ARunChecksTheApproversPasswordOnce) {
+    LoadAndTick(3);
+    Harness().Click("cmdInvoiceAll");
+    const std::uint64_t verified = platform::erp::PasswordHashVerifications();
+    EXPECT_EQ(Harness().ProcessWithApprover("APPR", "not-the-password"), 0);
+    EXPECT_EQ(Harness().ProcessWithApprover("APPR", demo::DemoPassword()), 3);
+    // At most the refused password and the run's one check.
+    EXPECT_LE(platform::erp::PasswordHashVerifications() - verified, 2u);
 }
 
 }  // namespace

@@ -3,19 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "ShipOrdersFixture.h"
+#include "ShipOrdersFaultFixture.h"
 #include "frame/ScreenEvents.h"
-#include "platform/sdk/ACCPACSystemManager.h"
-#include "platform/ui/AccpacDataSource.h"
-#include "platform/ui/AccpacFieldEditControl.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
-#include "platform/ui/CommandButton.h"
-#include "platform/ui/Frame.h"
 #include "platform/ui/OptionButton.h"
-#include "screens/shiporders/frmSettings.h"
 
-// File > Settings, File > Reset Defaults and File > Log Files of the Ship Orders screen.
+// File > Settings, File > Reset Defaults and File > Log Files of the Ship Orders screen in a
+// container that hears (and may refuse) their clicks; what the user sees of Settings is in
+// ShipOrdersSettingsDeskTest.
 namespace shipordertest {
 namespace {
 
@@ -36,120 +32,26 @@ class ClickRecorder : public qz::ScreenEvents {
     std::string refuse;
 };
 
-class ShipOrdersSettingsTest : public ::testing::Test {
+class ShipOrdersSettingsTest : public ShipOrdersOpenFixture {
   protected:
     void SetUp() override {
-        if (ProjectResources().empty() || !fs::exists(ProjectResources()))
-            GTEST_SKIP() << "no resources folder";
-        harness_ = std::make_unique<ShipOrdersHarness>();
-        ASSERT_TRUE(Harness().Screen().UIAppIsOpen())
-            << ::testing::PrintToString(Harness().BoxTexts());
+        ShipOrdersOpenFixture::SetUp();
+        if (HasFatalFailure()) return;
         Harness().Screen().SetEventSink(&events_);
     }
-    ShipOrdersHarness& Harness() { return *harness_; }
+    // The recorder goes before the screen (the fixture's base holds it).
+    void TearDown() override {
+        if (Opened()) Harness().Screen().SetEventSink(nullptr);
+    }
     std::string Saved(const std::string& keyword) {
         return Harness().Screen().Connection().GetProperty(keyword, kNone);
     }
     void Save(const std::string& keyword, const std::string& value) {
         Harness().Screen().Connection().SetProperty(keyword, value);
     }
-    // Runs File > Settings with what the user does in the dialog.
-    void RunSettings(std::function<void(qz::frmSettings&)> user) {
-        Harness().ui.modalForms.Queue("frmSettings", [user](platform::ui::Form& form) {
-            user(dynamic_cast<qz::frmSettings&>(form));
-        });
-        Harness().Click("mnuFile_Settings");
-    }
-    // The default end of the order date range, as yyyymmdd.
-    std::string OrderDateEnd() {
-        auto& fields = Harness()
-                           .Screen()
-                           .Surface()
-                           .GetAs<platform::ui::AccpacDataSource>("adsOEORDHro")
-                           .Fields();
-        return Harness().Engine().FieldByName(fields[40].Name())->maxvalue.ToText();
-    }
-    std::string MonthsBack(int months) {
-        return platform::Variant::FromDate(platform::AddMonths(kSessionDate, -months)).ToText();
-    }
-    std::string Packed(const std::string& key) {
-        std::string value;
-        platform::sdk::ACCPACSystemManager::GetPackedParameter(Saved("OEIN"), key, value);
-        return value;
-    }
 
     ClickRecorder events_;
-    std::unique_ptr<ShipOrdersHarness> harness_;
 };
-
-TEST_F(ShipOrdersSettingsTest, SaveStoresTheMonthsAndMovesBothDateRangesAtOnce) {
-    ASSERT_EQ(OrderDateEnd(), MonthsBack(6));
-    std::string shown;
-    RunSettings([&](qz::frmSettings& dialog) {
-        shown = dialog.afecMonthsPrior.Value().ToText();
-        dialog.afecMonthsPrior.Enter("3");
-        dialog.cmdSave.Click();
-    });
-    EXPECT_EQ(shown, "6");
-    EXPECT_EQ(Saved("MNP"), "3");
-    EXPECT_EQ(Harness().Screen().GetMonthsPrior(), 3);
-    EXPECT_EQ(OrderDateEnd(), MonthsBack(3));
-    EXPECT_EQ(events_.clicks, (std::vector<std::string>{"before mnuFile_Settings_Click",
-                                                        "after mnuFile_Settings_Click"}));
-}
-
-TEST_F(ShipOrdersSettingsTest, FirstSaveWritesTheInvoiceSettingsAtTheirDefaults) {
-    RunSettings([](qz::frmSettings& dialog) {
-        EXPECT_FALSE(dialog.frmPrintInvoices.Visible());
-        EXPECT_FALSE(dialog.chkPrintInvoices.Visible());
-        dialog.cmdSave.Click();
-    });
-    EXPECT_EQ(Packed("REPORT"), "OEINV01.RPT");
-    EXPECT_EQ(Packed("MSGID"), "DEFAULT");
-    for (const char* key : {"PRINT", "DELMETHOD", "SERIALLOTNUMBERS", "BOITEM", "CUSTOM",
-                            "PRINTKIT", "PRINTBOM", "RETAINAGE"}) {
-        EXPECT_EQ(Packed(key), "0") << key;
-    }
-}
-
-TEST_F(ShipOrdersSettingsTest, StoredInvoiceSettingsComeBackAndAnUnreadableMethodGivesTheFirst) {
-    Save("OEIN", platform::sdk::ACCPACSystemManager::PackParameters(
-                     std::vector<std::string>{"REPORT", "DELMETHOD", "BOITEM", "PRINT"},
-                     std::vector<std::string>{"MYINV.RPT", "7", "1", "1"}));
-    RunSettings([](qz::frmSettings& dialog) {
-        EXPECT_EQ(dialog.cboDeliveryMethod.ListIndex(), 0);
-        dialog.cmdSave.Click();
-    });
-    EXPECT_EQ(Packed("REPORT"), "MYINV.RPT");
-    EXPECT_EQ(Packed("DELMETHOD"), "0");
-    EXPECT_EQ(Packed("BOITEM"), "1");
-    EXPECT_EQ(Packed("PRINT"), "0");
-}
-
-TEST_F(ShipOrdersSettingsTest, CancelOrTheCloseBoxChangesNothing) {
-    Save("MNP", "4");
-    const std::string rangeEnd = OrderDateEnd();
-    RunSettings([](qz::frmSettings& dialog) {
-        dialog.afecMonthsPrior.Enter("2");
-        dialog.cmdCancel.Click();
-        EXPECT_EQ(dialog.ReturnCode(), qz::frmSettings::kCancelled);
-    });
-    RunSettings([](qz::frmSettings& dialog) { dialog.afecMonthsPrior.Enter("2"); });
-    EXPECT_EQ(Saved("MNP"), "4");
-    EXPECT_EQ(Saved("OEIN"), kNone);
-    EXPECT_EQ(OrderDateEnd(), rangeEnd);
-}
-
-TEST_F(ShipOrdersSettingsTest, UnreadableMonthsGiveSixAndZeroStaysZero) {
-    const struct {
-        const char* saved;
-        int months;
-    } cases[] = {{"", 6}, {"abc", 6}, {"2.5", 6}, {"0", 0}, {"12", 12}};
-    for (const auto& c : cases) {
-        Save("MNP", c.saved);
-        EXPECT_EQ(Harness().Screen().GetMonthsPrior(), c.months) << c.saved;
-    }
-}
 
 TEST_F(ShipOrdersSettingsTest, AContainerThatRefusesStopsSettings) {
     events_.refuse = "mnuFile_Settings_Click";

@@ -106,10 +106,7 @@ std::string ReadAll(const fs::path& file) {
 
 class ShipOrdersKillTest : public ::testing::TestWithParam<KillPoint> {
   protected:
-    void SetUp() override {
-        if (ProjectResources().empty() || !fs::exists(ProjectResources()))
-            GTEST_SKIP() << "no resources folder";
-    }
+    void SetUp() override { ASSERT_TRUE(fs::exists(ProjectResources())) << "no resources folder"; }
     void TearDown() override {
         std::error_code ignored;
         if (!root_.empty()) fs::remove_all(fs::path(root_).parent_path(), ignored);

@@ -1,19 +1,41 @@
+// Ship Orders tried as a new user would, through qzdesk on a copy of the demo installation.
+
 #include <gtest/gtest.h>
 
-#include "ShipOrdersDeskRun.h"
-#include "platform/erp/Locale.h"
+#include <algorithm>
+#include <string>
+#include <vector>
 
-// Ship Orders tried as a new user would, through the headless desktop on the demo company.
-namespace shipordertest {
+#include "demo/DemoInstaller.h"
+#include "platform/erp/Installation.h"
+#include "platform/erp/Locale.h"
+#include "platform/os/SystemClock.h"
+#include "testsupport/DemoCounts.h"
+#include "testsupport/DemoTemplate.h"
+#include "testsupport/ScreenDeskRun.h"
+
+namespace shipuse {
 namespace {
+
+using testsupport::DemoCopy;
+namespace counts = testsupport::democounts;
 
 class ShipOrdersUseTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        if (ProjectResources().empty() || !fs::exists(ProjectResources()))
-            GTEST_SKIP() << "no resources folder";
-    }
+    void SetUp() override { ASSERT_EQ(testsupport::ScreenDeskRun::Missing(), ""); }
 };
+
+// Plays scripts on Ship Orders.
+class DeskRun : public testsupport::ScreenDeskRun {
+  public:
+    DeskRun() : ScreenDeskRun("QZ6101") {}
+};
+
+bool HasLine(const std::vector<std::string>& lines, const std::string& part) {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+        return line.find(part) != std::string::npos;
+    });
+}
 
 // Every item line of the shipments a run wrote, as "shipped/outstanding".
 std::vector<std::string> ShippedLines(const DemoCopy& demo, const std::string& afterShipment) {
@@ -30,16 +52,16 @@ std::string LastShipment(const DemoCopy& demo) {
 TEST_F(ShipOrdersUseTest, OutstandingQuantitiesShipWhatIsOutstanding) {
     DeskRun run;
     // Lines whose outstanding quantity is split between backordered and committed stock.
-    ASSERT_FALSE(run.demo
+    ASSERT_FALSE(run.Demo()
                      .Query("SELECT LINENUM FROM OEORDD WHERE LINETYPE = 1 AND COMPLETE = 0 "
                             "AND QTYBACKORD > 0 AND QTYCOMMIT > 0")
                      .empty());
-    const std::string last = LastShipment(run.demo);
-    run.Play(
+    const std::string last = LastShipment(run.Demo());
+    run.Run(
         "set cboOrderDetailQuantities Outstanding quantities\n"
         "click cmdLoad\nclick cmdSelectAll\nanswer yes\nclick cmdProcess\n");
-    const auto lines = ShippedLines(run.demo, last);
-    ASSERT_FALSE(lines.empty()) << run.printed;
+    const auto lines = ShippedLines(run.Demo(), last);
+    ASSERT_FALSE(lines.empty()) << run.Out();
     for (const auto& line : lines) {
         const auto slash = line.find('/');
         EXPECT_EQ(line.substr(0, slash), line.substr(slash + 1)) << line;
@@ -48,13 +70,13 @@ TEST_F(ShipOrdersUseTest, OutstandingQuantitiesShipWhatIsOutstanding) {
 
 TEST_F(ShipOrdersUseTest, OrderLinesKeepBackorderedAndCommittedWithinWhatRemains) {
     DeskRun run;
-    run.Play(
+    run.Run(
         "set cboOrderDetailQuantities Committed quantities\n"
         "click cmdLoad\nclick cmdSelectAll\nanswer yes\nclick cmdProcess\n"
         "set cboOrderDetailQuantities Outstanding quantities\n"
         "click cmdLoad\nclick cmdSelectAll\nanswer yes\nclick cmdProcess\n");
-    ASSERT_GT(run.demo.Count("OESHIH"), 0) << run.printed;
-    const auto wrong = run.demo.Query(
+    ASSERT_GT(run.Demo().Count("OESHIH"), 0) << run.Out();
+    const auto wrong = run.Demo().Query(
         "SELECT ORDUNIQ || ':' || LINENUM FROM OEORDD WHERE LINETYPE = 1 AND "
         "QTYBACKORD + QTYCOMMIT <> MAX(QTYORDERED - QTYSHPTODT, 0)");
     EXPECT_TRUE(wrong.empty()) << ::testing::PrintToString(wrong);
@@ -68,12 +90,12 @@ TEST_F(ShipOrdersUseTest, RefusedCriteriaTellTheUserWhy) {
     };
     for (const auto& [criteria, reason] : cases) {
         DeskRun run;
-        ASSERT_EQ(run.Play("click cmdLoad\n"), qz::desktop::kExitDone) << run.printed;
+        ASSERT_EQ(run.Run("click cmdLoad\n"), 0) << run.Out();
         for (const char* keyword : {"OE0520.0_FILTER", "CS0100_FILTER"})
             run.SaveProperty(keyword, criteria);
-        run.Play("click cmdLoad\ndump lblRecordsSelected\n");
+        run.Run("click cmdLoad\ndump lblRecordsSelected\n");
         const auto boxes = run.Lines("\"type\":\"msgbox\"");
-        ASSERT_EQ(boxes.size(), 1u) << reason << "\n" << run.printed;
+        ASSERT_EQ(boxes.size(), 1u) << reason << "\n" << run.Out();
         EXPECT_NE(boxes[0].find(reason), std::string::npos) << boxes[0];
     }
 }
@@ -81,24 +103,23 @@ TEST_F(ShipOrdersUseTest, RefusedCriteriaTellTheUserWhy) {
 // A saved count of Select-By fields far above the number of fields is read as that number.
 TEST_F(ShipOrdersUseTest, SavedFieldCountIsCappedByTheFields) {
     DeskRun run;
-    ASSERT_EQ(run.Play("click cmdLoad\n"), qz::desktop::kExitDone) << run.printed;
+    ASSERT_EQ(run.Run("click cmdLoad\n"), 0) << run.Out();
     run.SaveProperty("agOrders.RLDS", "999999999");
-    EXPECT_EQ(run.Play("click cmdLoad\ndump cboItem(0)\n"), qz::desktop::kExitDone) << run.printed;
-    EXPECT_FALSE(run.Lines("\"control\":\"cboItem(0)\"").empty()) << run.printed;
+    EXPECT_EQ(run.Run("click cmdLoad\ndump cboItem(0)\n"), 0) << run.Out();
+    EXPECT_FALSE(run.Lines("\"control\":\"cboItem(0)\"").empty()) << run.Out();
 }
 
 // Each entry of the quantities list says what it ships; the Ship column is titled Ship; the
 // Requested Date row of the Select-By list reads as such.
 TEST_F(ShipOrdersUseTest, ListsAndColumnsSayWhatTheyHold) {
     DeskRun run;
-    run.Play("dump cboOrderDetailQuantities\ndump agOrders\ndump cboItem(0)\n");
+    run.Run("dump cboOrderDetailQuantities\ndump agOrders\ndump cboItem(0)\n");
     EXPECT_EQ(run.Dumped("cboOrderDetailQuantities", "List"),
               "Outstanding quantities|Outstanding on backordered lines|Committed quantities|"
               "Filled in by Order Entry");
-    EXPECT_NE(run.Dumped("agOrders", "Columns").find("|Row|Ship|"), std::string::npos)
-        << run.printed;
+    EXPECT_NE(run.Dumped("agOrders", "Columns").find("|Row|Ship|"), std::string::npos) << run.Out();
     EXPECT_NE(run.Dumped("cboItem(0)", "List").find("Requested Date"), std::string::npos)
-        << run.printed;
+        << run.Out();
 }
 
 struct Box {
@@ -117,7 +138,7 @@ TEST_F(ShipOrdersUseTest, ButtonsHaveTheirOwnPlaces) {
     std::string script;
     for (const auto& key : buttons) script += "dump " + key + "\n";
     DeskRun run;
-    run.Play(script + "dump cmdCancel\ndump lblPassword\n");
+    run.Run(script + "dump cmdCancel\ndump lblPassword\n");
     const auto box = [&](const std::string& key) {
         const double left = std::stod("0" + run.Dumped(key, "Left"));
         const double top = std::stod("0" + run.Dumped(key, "Top"));
@@ -139,23 +160,24 @@ TEST_F(ShipOrdersUseTest, ButtonsHaveTheirOwnPlaces) {
 // The run log shows captions as read and the invoice date as a date.
 TEST_F(ShipOrdersUseTest, RunLogShowsCaptionsAndDatesAsTheUserReadsThem) {
     DeskRun run;
-    run.Play("click cmdLoad\ngrid-click agOrders 2 0\nanswer yes\nclick cmdProcess\n");
-    const auto log = run.demo.LogLines();
-    ASSERT_TRUE(HasLine(log, std::string(80, '='))) << run.printed;
+    run.Run("click cmdLoad\ngrid-click agOrders 2 0\nanswer yes\nclick cmdProcess\n");
+    const auto log = run.Demo().LogLines();
+    ASSERT_TRUE(HasLine(log, std::string(80, '='))) << run.Out();
     for (const auto& line : log) EXPECT_EQ(line.find('&'), std::string::npos) << line;
     EXPECT_TRUE(HasLine(log, "All items"));
-    const std::string date = platform::erp::Locale::Default().FormatDate(kSessionDate);
+    const std::string date =
+        platform::erp::Locale::Default().FormatDate(platform::os::SystemClock().Today());
     EXPECT_TRUE(HasLine(log, "Invoice Date: " + date)) << ::testing::PrintToString(log);
 }
 
 // Log Files before any run names the folder it cannot open.
 TEST_F(ShipOrdersUseTest, LogFilesNamesTheFolderItCannotOpen) {
     DeskRun run;
-    run.Play("menu mnuFile_LogFiles\n");
+    run.Run("menu mnuFile_LogFiles\n");
     const auto boxes = run.Lines("\"type\":\"msgbox\"");
-    ASSERT_EQ(boxes.size(), 1u) << run.printed;
-    const std::string company =
-        platform::erp::Installation(run.demo.Root()).CompanyFolder(demo::DemoInstaller::kCompanyId);
+    ASSERT_EQ(boxes.size(), 1u) << run.Out();
+    const std::string company = platform::erp::Installation(run.Demo().Root())
+                                    .CompanyFolder(demo::DemoInstaller::kCompanyId);
     EXPECT_NE(boxes[0].find(company), std::string::npos) << boxes[0];
 }
 
@@ -163,19 +185,19 @@ TEST_F(ShipOrdersUseTest, LogFilesNamesTheFolderItCannotOpen) {
 // order names as its earlier shipment or invoice.
 TEST_F(ShipOrdersUseTest, DemoAdministratorImportsAndNewDocumentsTakeFreeNumbers) {
     DeskRun run;
-    const int invoicesBefore = run.demo.Count("OEINVH");
-    run.Play(
+    const int invoicesBefore = run.Demo().Count("OEINVH");
+    run.Run(
         "dump mnuFile_Import\nclick cmdLoad\nclick cmdSelectAll\nclick cmdInvoiceAll\n"
         "answer yes\nclick cmdProcess\n");
-    EXPECT_EQ(run.Dumped("mnuFile_Import", "Visible"), "True") << run.printed;
-    const auto taken = run.demo.Query(
+    EXPECT_EQ(run.Dumped("mnuFile_Import", "Visible"), "True") << run.Out();
+    const auto taken = run.Demo().Query(
         "SELECT s.SHINUMBER FROM OESHIH s JOIN OEORDH o ON o.LASTSHINUM = s.SHINUMBER "
         "WHERE o.ORDNUMBER <> s.ORDNUMBER UNION ALL "
         "SELECT i.INVNUMBER FROM OEINVH i JOIN OEORDH o ON o.LASTINVNUM = i.INVNUMBER "
         "WHERE o.ORDNUMBER <> i.ORDNUMBER");
     EXPECT_TRUE(taken.empty()) << ::testing::PrintToString(taken);
-    EXPECT_GT(run.demo.Count("OEINVH"), invoicesBefore);
+    EXPECT_EQ(run.Demo().Count("OEINVH") - invoicesBefore, counts::kShippableOrders) << run.Out();
 }
 
 }  // namespace
-}  // namespace shipordertest
+}  // namespace shipuse

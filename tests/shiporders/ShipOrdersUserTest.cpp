@@ -2,9 +2,13 @@
 // the qzdesk program itself on a copy of the demo installation.
 
 #include "testsupport/ControlCases.h"
+#include "testsupport/DemoCounts.h"
 
 namespace shipordertest {
 namespace {
+
+namespace counts = testsupport::democounts;
+using testsupport::FinderShown;
 
 class ShipOrdersUserTest : public testsupport::ControlCaseTest {};
 
@@ -20,20 +24,9 @@ const testsupport::ControlCase kCases[] = {
       R"j({"kind":"Menu","name":"mnuFile_Settings")j",
       R"j({"kind":"CommandButton","name":"cmdProcess","caption":"&Process","visible":true,"enabled":false})j"}},
     // Choosing a field shows the row's From and To; (None) hides them again; Tab moves on.
-    {"SelectByRows",
-     "set cboItem(0) Order Number\n"
-     "set cboItem(1) Customer Number\n"
-     "set cboItem(2) Order Date\n"
-     "set cboItem(3) Ship Via Code\n"
-     "set cboItem(4) Territory\n"
-     "set cboItem(5) Tax Group\n"
-     "set cboItem(6) Terms Code\n"
-     "set cboItem(6) (None)\n"
-     "key cboItem(0) 9\n"
-     "dump\n",
-     {R"j({"kind":"AccpacFieldEditControl","name":"afeItemFrom(0)","caption":"","visible":true)j",
-      R"j({"kind":"AccpacFieldEditControl","name":"afeItemTo(5)","caption":"","visible":true)j",
-      R"j({"kind":"AccpacFieldEditControl","name":"afeItemFrom(6)","caption":"","visible":false)j"}},
+    testsupport::SelectByRowsCase({"Order Number", "Customer Number", "Order Date", "Ship Via Code",
+                                   "Territory", "Tax Group", "Terms Code"},
+                                  "key cboItem(0) 9\n"),
     // A row's range filters Load; after Reset Defaults and a change of field the row still
     // works, and its finder buttons list the field's records.
     {"SelectByFiltersLoad",
@@ -50,9 +43,8 @@ const testsupport::ControlCase kCases[] = {
      "finder afeItemTo(0)\n"
      "set cboItem(0) Order Date\n"
      "dump afeItemFrom(0)\n",
-     {R"j("Rows":"2")j", R"j("event":"FinderShown","view":"AR0024","rows":19)j",
-      R"j("Name":"afeItemFrom","Index":"0","Text":)j"},
-     {R"j("type":"error")j"}},
+     {R"j("Rows":"2")j", FinderShown("AR0024", counts::kCustomers) + "}",
+      R"j("Name":"afeItemFrom","Index":"0","Text":)j"}},
     // Load with a chosen row, tick, invoice and process; the grid's keys and cell buttons.
     {"LoadTickAndProcess",
      "set cboItem(0) Order Number\n"
@@ -70,8 +62,7 @@ const testsupport::ControlCase kCases[] = {
      "click cmdProcess\n"
      "dump lblRecordsSelected\n",
      {R"j("control":"cmdSelectAll_Click")j", R"j("Caption":"1 O/E Orders selected")j",
-      "Ship the selected orders?", "finished"},
-     {R"j("type":"error")j"}},
+      "Ship the selected orders?", "finished"}},
     {"CellButtons",
      "set cboItem(0) Order Number\n"
      "click cmdLoad\n"
@@ -182,7 +173,7 @@ const testsupport::ControlCase kCases[] = {
      {R"j({"type":"event","event":"FormShown","form":"frmOEForms")j",
       R"j({"kind":"CommandButton","name":"cmdPrintInvoice")j"}},
     // The O/E Forms dialog of a C00001 order: its title, and finders that list only that
-    // customer's orders, shipments and invoices (of 40, 19 and 15).
+    // customer's orders, shipments and invoices.
     {"OEFormsFindersOfTheRowsCustomer",
      "set cboItem(0) Order Number\n"
      "set afeItemFrom(0) ORD000004\n"
@@ -200,21 +191,20 @@ const testsupport::ControlCase kCases[] = {
      "end\n"
      "click cmdOEForms\n",
      {R"j({"type":"event","event":"FormShown","form":"frmOEForms","caption":"SAMLTD - O/E Forms"})j",
-      R"j({"type":"event","event":"FinderShown","view":"OE0520","rows":4,)j",
-      R"j({"type":"event","event":"FinderShown","view":"OE0692","rows":4,)j",
-      R"j({"type":"event","event":"FinderShown","view":"OE0420","rows":4)j",
+      FinderShown("OE0520", counts::kFirstCustomersOrders) + ",",
+      FinderShown("OE0692", counts::kFirstCustomersShipments) + ",",
+      FinderShown("OE0420", counts::kFirstCustomersInvoices) + "}",
       R"j("Name":"afecOrderNumber","Caption":"Order Number","Text":"ORD000005")j",
       R"j("Name":"afecShipmentNumber","Caption":"Shipment Number","Text":"SH000038")j"},
-     {R"j("type":"error")j", "Specific Items"}},
+     {"Specific Items"}},
     // The location field's finder lists the locations and puts the chosen one in.
     {"LocationFinder",
      "set cboLocation Specific location\n"
      "pick WH2\n"
      "finder afecLocation\n"
      "dump afecLocation\n",
-     {R"j({"type":"event","event":"FinderShown","view":"IC0370","rows":4,)j",
-      R"j("Name":"afecLocation","Caption":"Location","Text":"WH2")j"},
-     {R"j("type":"error")j"}},
+     {FinderShown("IC0370", counts::kLocations) + ",",
+      R"j("Name":"afecLocation","Caption":"Location","Text":"WH2")j"}},
     // The About box: its links underline under the mouse and open their pages.
     {"AboutAndHelp",
      "form frmAbout\n"

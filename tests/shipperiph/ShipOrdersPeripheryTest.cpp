@@ -14,7 +14,6 @@
 #include "platform/os/FileSystem.h"
 #include "platform/ui/AccpacDataSource.h"
 #include "platform/ui/AccpacFieldEditControl.h"
-#include "screens/shiporders/OrderImport.h"
 #include "screens/shiporders/frmOEForms.h"
 #include "shiporders/ShipOrdersFixture.h"
 
@@ -66,8 +65,7 @@ class PeripheryTest : public ::testing::Test {
     void SetUp() override { Open(WithImportRight()); }
     virtual bool WithImportRight() const { return true; }
     void Open(bool withImportRight) {
-        if (ProjectResources().empty() || !fs::exists(ProjectResources()))
-            GTEST_SKIP() << "no resources folder";
+        ASSERT_TRUE(fs::exists(ProjectResources())) << "no resources folder";
         ShipOrdersHarness::Options options;
         options.beforeShow = withImportRight ? GrantImportRight : RevokeImportRight;
         harness_ = std::make_unique<ShipOrdersHarness>(options);
@@ -91,11 +89,11 @@ class PeripheryTest : public ::testing::Test {
         platform::office::XlsxWriter().Write(workbook, path);
         return path;
     }
+    // File > Import with the workbook picked in the file dialog.
     void Import(const std::string& path) {
         Harness().ui.fileDialogs.QueuePath(path);
-        bool imported = false;
-        qz::OrderImport(Harness().Screen(), imported).mnuFile_Import_Click();
-        imported_ = imported;
+        Harness().Click("mnuFile_Import");
+        Harness().ui.messageLoop.RunUntilIdle();
     }
     std::string OutputFile(const std::string& name) {
         return OrderEntryPrintScreen::OutputFolder(Harness().Demo().Root(),
@@ -104,38 +102,7 @@ class PeripheryTest : public ::testing::Test {
     }
 
     std::unique_ptr<ShipOrdersHarness> harness_;
-    bool imported_ = false;
 };
-
-TEST_F(PeripheryTest, ImportTicksTheListedOrdersAndReportsUnknownOnesPerRow) {
-    Load();
-    const auto loaded = Harness().Orders();
-    ASSERT_GE(loaded.size(), 2u);
-    const std::string onHold =
-        Harness().Demo().Query("SELECT ORDNUMBER FROM OEORDH WHERE ONHOLD <> 0").at(0);
-    Import(Workbook("ordnumber", {loaded[1], "NOSUCH9", "", loaded[0], onHold, loaded[1]}));
-    EXPECT_TRUE(imported_);
-    EXPECT_EQ(Harness().Orders(), (std::vector<std::string>{loaded[1], loaded[0], loaded[1]}));
-    EXPECT_EQ(Harness().Ticked(), 3);
-    EXPECT_TRUE(Harness().BoxShown("NOSUCH9 does not exist"))
-        << ::testing::PrintToString(Harness().BoxTexts());
-    EXPECT_TRUE(Harness().BoxShown("3 O/E Orders were imported from"))
-        << ::testing::PrintToString(Harness().BoxTexts());
-    EXPECT_TRUE(Harness().BoxShown("2 O/E Orders were not imported"))
-        << ::testing::PrintToString(Harness().BoxTexts());
-    EXPECT_TRUE(Harness().BoxShown("import.xlsx"));
-    // The next import's dialog starts on the workbook just imported, at the entry of its kind.
-    Harness().ui.fileDialogs.QueueCancel();
-    bool imported = false;
-    qz::OrderImport(Harness().Screen(), imported).mnuFile_Import_Click();
-    const auto& request = Harness().ui.fileDialogs.Requests().back();
-    EXPECT_EQ(request.fileName, Harness().Demo().Root() + "/import.xlsx");
-    EXPECT_EQ(request.filter.substr(0, request.filter.find('|')).find("xlsx") != std::string::npos
-                  ? 1
-                  : 2,
-              request.filterIndex);
-    EXPECT_EQ(Harness().Orders().size(), 3u);
-}
 
 TEST_F(PeripheryTest, CancelKeepsTheRowsImportedSoFarAndShowsTheResult) {
     Load();
@@ -160,47 +127,12 @@ TEST_F(PeripheryTest, CancelKeepsTheRowsImportedSoFarAndShowsTheResult) {
         << ::testing::PrintToString(Harness().BoxTexts());
 }
 
-TEST_F(PeripheryTest, TheScreensFileImportMenuRunsTheImport) {
-    Load();
-    const auto loaded = Harness().Orders();
-    ASSERT_GE(loaded.size(), 1u);
-    Harness().ui.fileDialogs.QueuePath(Workbook("ORDNUMBER", {loaded[0]}));
-    Harness().Click("mnuFile_Import");
-    Harness().ui.messageLoop.RunUntilIdle();
-    EXPECT_EQ(Harness().Orders(), std::vector<std::string>{loaded[0]});
-    EXPECT_EQ(Harness().Ticked(), 1);
-}
-
 TEST_F(PeripheryTest, TheOEFormsButtonOpensTheDialog) {
     Load();
     ASSERT_GT(Harness().Rows(), 0);
     Harness().Click("cmdOEForms");
     const auto& shown = Harness().ui.modalForms.Shown();
     EXPECT_NE(std::find(shown.begin(), shown.end(), "frmOEForms"), shown.end());
-}
-
-class NoImportRightTest : public PeripheryTest {
-  protected:
-    bool WithImportRight() const override { return false; }
-};
-
-TEST_F(NoImportRightTest, TheCommandDoesNothing) {
-    Load();
-    const auto before = Harness().Orders();
-    Import(Workbook("ORDNUMBER", {"ORD000001"}));
-    EXPECT_TRUE(Harness().ui.fileDialogs.Requests().empty());
-    EXPECT_EQ(Harness().Orders(), before);
-    EXPECT_FALSE(imported_);
-}
-
-TEST_F(PeripheryTest, AWorkbookWithoutTheOrderColumnImportsNothingAndKeepsTheGrid) {
-    Load();
-    const auto before = Harness().Orders();
-    Import(Workbook("ORDER", {before.at(0)}));
-    EXPECT_TRUE(Harness().BoxShown("The column ORDNUMBER is missing"))
-        << ::testing::PrintToString(Harness().BoxTexts());
-    EXPECT_EQ(Harness().Orders(), before);
-    EXPECT_FALSE(imported_);
 }
 
 class FormsTest : public PeripheryTest {

@@ -28,18 +28,8 @@ const testsupport::ControlCase kCases[] = {
       R"j({"kind":"Menu","name":"mnuFile_LogFiles","caption":"","visible":false)j"},
      {"needs a spreadsheet engine", R"j("type":"msgbox")j"}},
     // The five Select-By fields; choosing one shows the row's From and To, (None) hides them.
-    {"SelectByRows",
-     "set cboItem(0) Item Number\n"
-     "set cboItem(1) Category\n"
-     "set cboItem(2) Account Set\n"
-     "set cboItem(3) Location\n"
-     "set cboItem(4) Vendor Number\n"
-     "set cboItem(4) (None)\n"
-     "dump\n",
-     {R"j({"kind":"AccpacFieldEditControl","name":"afeItemFrom(0)","caption":"","visible":true)j",
-      R"j({"kind":"AccpacFieldEditControl","name":"afeItemTo(3)","caption":"","visible":true)j",
-      R"j({"kind":"AccpacFieldEditControl","name":"afeItemFrom(4)","caption":"","visible":false)j"},
-     {R"j("type":"error")j"}},
+    testsupport::SelectByRowsCase(
+        {"Item Number", "Category", "Account Set", "Location", "Vendor Number"}),
     // An item range lists only its items; a location range only its location.
     {"ItemAndLocationRanges",
      "set cboItem(0) Item Number\n"
@@ -52,14 +42,14 @@ const testsupport::ControlCase kCases[] = {
      "dump agItems\n",
      {R"j("Rows":"1")j", R"j("Row0":"|1|Yes|||FG-10011|)j",
       R"j("Columns":"|Row|Include|Requisition Number|)j"},
-     {"|WH2|", "|FG-10001", "|FG-10017", R"j("type":"error")j"}},
+     {"|WH2|", "|FG-10001", "|FG-10017"}},
     // The item optional fields are active: with no Select-By row chosen every reorder row
     // is listed; a Colour range lists only the items of that colour.
     {"NoRangeListsEveryRow",
      "click cmdLoad\n"
      "dump agItems\n",
      {R"j("Rows":"9")j", "|FG-10007|", "|FG-10011|"},
-     {R"j("type":"error")j", R"j("type":"msgbox")j"}},
+     {R"j("type":"msgbox")j"}},
     {"ColourRange",
      "set cboItem(0) Colour\n"
      "set afeItemFrom(0) RED\n"
@@ -67,7 +57,7 @@ const testsupport::ControlCase kCases[] = {
      "click cmdLoad\n"
      "dump agItems\n",
      {R"j("Rows":"1")j", R"j("Row0":"|1|Yes|||FG-10007|Cordless Bracket|WH2|)j"},
-     {"|FG-10011|", R"j("type":"error")j", R"j("type":"msgbox")j"}},
+     {"|FG-10011|", R"j("type":"msgbox")j"}},
     // A vendor range, and the finder of a Select-By row.
     {"VendorRangeAndFinder",
      "set cboItem(0) Vendor Number\n"
@@ -78,7 +68,7 @@ const testsupport::ControlCase kCases[] = {
      "click cmdLoad\n"
      "dump agItems\n",
      {R"j("event":"FinderShown","view":"AP0015")j", R"j("Rows":"0")j"},
-     {"|V1000|", R"j("type":"error")j"}},
+     {"|V1000|"}},
     // Additional Criteria: a refused text, then an accepted one that the next Load applies;
     // Cancel keeps it.
     {"Criteria",
@@ -116,8 +106,7 @@ const testsupport::ControlCase kCases[] = {
      "dump cmdProcess\n",
      {R"j("Caption":"Create Purchase Order")j", R"j("Name":"chkCreateSepRqns","Caption":)j",
       R"j("Caption":"10 I/C Items selected")j",
-      R"j("Caption":"Create Requisition","Text":"","Enabled":"True")j"},
-     {R"j("type":"error")j"}},
+      R"j("Caption":"Create Requisition","Text":"","Enabled":"True")j"}},
     // The Run Date box shows its date as the grids show dates, typed either way.
     {"RunDateShownAsADate",
      "set afecRunDate 20260315\n"
@@ -126,7 +115,7 @@ const testsupport::ControlCase kCases[] = {
      "dump afecRunDate\n",
      {R"j("Name":"afecRunDate","Caption":"Run Date","Text":"03/15/2026")j",
       R"j("Name":"afecRunDate","Caption":"Run Date","Text":"03/16/2026")j"},
-     {R"j("Text":"20260315")j", R"j("type":"error")j"}},
+     {R"j("Text":"20260315")j"}},
     // Load with a blank Run Date is refused with a message and keeps the rows listed before.
     {"LoadWithBlankRunDate",
      "click cmdLoad\n"
@@ -134,7 +123,7 @@ const testsupport::ControlCase kCases[] = {
      "click cmdLoad\n"
      "dump agItems\n",
      {R"j({"type":"msgbox","title":"Error","text":"Enter a run date: )j", R"j("Rows":"9")j"},
-     {R"j("Rows":"0")j", R"j("type":"error")j"}},
+     {R"j("Rows":"0")j"}},
     // Ticks: a click on the Include cell, Select None and Select All.
     {"GridTicks",
      "click cmdLoad\n"

@@ -8,6 +8,11 @@ std::string ControlCaseName(const ::testing::TestParamInfo<ControlCase>& info) {
     return info.param.name;
 }
 
+std::string FinderShown(const std::string& view, int rows) {
+    return R"j({"type":"event","event":"FinderShown","view":")j" + view + R"j(","rows":)j" +
+           std::to_string(rows);
+}
+
 ControlCase CancelLoadCase() {
     return {
         "CancelLoad",
@@ -42,8 +47,23 @@ ControlCase CloseButtonCase() {
             {R"j({"type":"event","event":"OnUIAppClosed"})j"}};
 }
 
+ControlCase SelectByRowsCase(const std::vector<std::string>& fields, const std::string& more) {
+    const auto Row = [](std::size_t row) { return "(" + std::to_string(row) + ")"; };
+    std::string script;
+    for (std::size_t row = 0; row < fields.size(); ++row)
+        script += "set cboItem" + Row(row) + " " + fields[row] + "\n";
+    const std::size_t last = fields.size() - 1;
+    script += "set cboItem" + Row(last) + " (None)\n" + more + "dump\n";
+    const std::string edit = R"j({"kind":"AccpacFieldEditControl","name":")j";
+    return {"SelectByRows",
+            script,
+            {edit + "afeItemFrom(0)\",\"caption\":\"\",\"visible\":true",
+             edit + "afeItemTo" + Row(last - 1) + "\",\"caption\":\"\",\"visible\":true",
+             edit + "afeItemFrom" + Row(last) + "\",\"caption\":\"\",\"visible\":false"}};
+}
+
 void ControlCaseTest::PlayOn(const std::string& ui) {
-    if (!ScreenDeskRun::Available()) GTEST_SKIP() << "no qzdesk";
+    ASSERT_EQ(ScreenDeskRun::Missing(), "");
     const ControlCase& test = GetParam();
     ScreenDeskRun desk(ui);
     EXPECT_EQ(desk.Run(test.script), 0) << desk.Out();

@@ -27,6 +27,13 @@ ControlCase CancelLoadCase();
 ControlCase MenusCase();
 // "CloseButton": the Close button closes the screen.
 ControlCase CloseButtonCase();
+// "SelectByRows": choosing each Select-By field in its row shows the row's From and To;
+// (None) in the last row hides them again; `more` plays before the dump.
+ControlCase SelectByRowsCase(const std::vector<std::string>& fields, const std::string& more = "");
+
+// The line a finder prints when it shows `rows` rows of the view, up to the rows:
+// {"type":"event","event":"FinderShown","view":VIEW,"rows":N
+std::string FinderShown(const std::string& view, int rows);
 
 // The base of a screen's table of control cases:
 //   class XUserTest : public testsupport::ControlCaseTest {};

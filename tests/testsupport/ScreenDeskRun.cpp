@@ -8,6 +8,8 @@
 #include "demo/DemoInstaller.h"
 #include "demo/SystemSeed.h"
 #include "platform/erp/Installation.h"
+#include "platform/store/Database.h"
+#include "platform/store/Statement.h"
 #include "testsupport/ProgramRun.h"
 
 namespace testsupport {
@@ -29,6 +31,15 @@ fs::path ScreenDeskRun::Program() { return BuiltProgram("desktop/qzdesk"); }
 bool ScreenDeskRun::Available() { return fs::exists(Program()); }
 
 bool ScreenDeskRun::SqliteAvailable() { return fs::exists(kSqlite); }
+
+std::string ScreenDeskRun::Missing() {
+    std::string missing;
+    if (!Available()) missing += "qzdesk ";
+    if (!SqliteAvailable()) missing += "sqlite3 ";
+    if (ProjectFolder().empty() || !fs::exists(ProjectFolder() / "resources"))
+        missing += "resources ";
+    return missing;
+}
 
 int ScreenDeskRun::Run(const std::string& script) { return Run(script, user_); }
 
@@ -53,6 +64,14 @@ bool ScreenDeskRun::PrintedSoFar(const std::string& part) const {
     return text.str().find(part) != std::string::npos;
 }
 
+std::vector<std::string> ScreenDeskRun::Lines(const std::string& part) const {
+    std::vector<std::string> found;
+    std::istringstream in(out_);
+    for (std::string line; std::getline(in, line);)
+        if (line.find(part) != std::string::npos) found.push_back(line);
+    return found;
+}
+
 std::string ScreenDeskRun::Dumped(const std::string& control, const std::string& property) const {
     const auto at = out_.rfind("\"control\":\"" + control + "\"");
     if (at == std::string::npos) return {};
@@ -73,6 +92,18 @@ std::string ScreenDeskRun::SystemSql(const std::string& statement) const {
     return SqlOn(platform::erp::Installation(demo_.Root()).SystemDatabasePath(), statement);
 }
 
+void ScreenDeskRun::SaveProperty(const std::string& keyword, const std::string& value) const {
+    platform::store::Database db(platform::erp::Installation(demo_.Root()).SystemDatabasePath(),
+                                 platform::store::OpenMode::ReadWrite);
+    auto insert = db.Prepare(
+        "INSERT OR REPLACE INTO SYPROP (APPID, APPVER, KEYWORD, PGMID1, PGMID2, USERID, "
+        "COMPANYID, KIND, VALUE) SELECT APPID, APPVER, ?1, PGMID1, PGMID2, USERID, COMPANYID, "
+        "2, ?2 FROM SYPROP WHERE USERID = ?3 ORDER BY rowid LIMIT 1");
+    insert.BindAll(
+        {platform::Variant(keyword), platform::Variant(value), platform::Variant(user_)});
+    insert.Step();
+}
+
 std::string ScreenDeskRun::SqlOn(const std::string& database, const std::string& statement) const {
     const ProgramRun run = RunProgram(kSqlite, {database, statement}, {kPath}, Folder());
     return run.out + run.err;
@@ -80,10 +111,14 @@ std::string ScreenDeskRun::SqlOn(const std::string& database, const std::string&
 
 fs::path ScreenDeskRun::Folder() const { return fs::path(demo_.Root()).parent_path(); }
 
-std::string DemoScriptText(const std::string& name) {
+fs::path ProjectFolder() {
     const char* data = std::getenv("QZ_TEST_DATA");
-    if (data == nullptr) return {};
-    std::ifstream file(fs::path(data).parent_path().parent_path() / "demo" / (name + ".qzs"));
+    return data == nullptr ? fs::path() : fs::path(data).parent_path().parent_path();
+}
+
+std::string DemoScriptText(const std::string& name) {
+    if (ProjectFolder().empty()) return {};
+    std::ifstream file(ProjectFolder() / "demo" / (name + ".qzs"));
     std::stringstream text;
     text << file.rdbuf();
     return text.str();

@@ -19,6 +19,9 @@ class ScreenDeskRun {
     static std::filesystem::path Program();
     static bool Available();
     static bool SqliteAvailable();
+    // What an end-to-end test lacks of qzdesk, sqlite3 and the project's resources, by name (""
+    // when nothing): a test asserts it empty, so that a missing program fails it.
+    static std::string Missing();
 
     // Answers qzdesk's exit code; Out() holds what it printed (standard output, then errors).
     int Run(const std::string& script);
@@ -30,6 +33,8 @@ class ScreenDeskRun {
     // While Run plays in another thread: whether qzdesk has printed `part` so far.
     bool PrintedSoFar(const std::string& part) const;
     bool Printed(const std::string& part) const { return out_.find(part) != std::string::npos; }
+    // The printed lines that hold `part`.
+    std::vector<std::string> Lines(const std::string& part) const;
     // A property of a control's last dump, as text ("" when there is none).
     std::string Dumped(const std::string& control, const std::string& property) const;
 
@@ -38,6 +43,9 @@ class ScreenDeskRun {
     std::string Sql(const std::string& statement) const;
     // The same on the installation's system database.
     std::string SystemSql(const std::string& statement) const;
+    // Saves a property of the run's user, as an earlier session of the screen would have, under
+    // the keys of the first property the screen saved (a Load saves the options).
+    void SaveProperty(const std::string& keyword, const std::string& value) const;
     const DemoCopy& Demo() const { return demo_; }
 
   private:
@@ -50,6 +58,9 @@ class ScreenDeskRun {
     std::string out_;
     std::vector<std::string> environment_;
 };
+
+// The project folder (empty without QZ_TEST_DATA).
+std::filesystem::path ProjectFolder();
 
 // The text of the demo script demo/<name>.qzs of the project ("" without the project folder).
 std::string DemoScriptText(const std::string& name);
