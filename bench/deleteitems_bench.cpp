@@ -1,13 +1,16 @@
 // Speed of the Delete Items reference probe: 10,000 items probed over every table of the
 // shipped where-used rules (8 tables), item by item (as Process does before each deletion) and
-// in batches (as Load does), against plain SQLite answering the same question with one
-// anti-join per table, in the same run on the same database. Prints items per second and the
-// ratios.
+// in batches (as Load does), against plain SQLite asking the same statements item by item
+// (alone, and in one read transaction per item) and answering the same question with one
+// anti-join per table, in the same run on the same database, the sides alternating over several
+// rounds. Prints items per second of processor and wall time and the ratios.
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -125,6 +128,86 @@ int AntiJoin(const std::string& path, const std::vector<qz::ProbeTable>& plan) {
     return free;
 }
 
+// Plain SQLite asking the same statements item by item as the probe does (each table in turn,
+// stopping at the first that holds the item), prepared once per table; in one read transaction
+// per item when `together`. Returns the items no table holds.
+int PlainProbe(const std::string& path, const std::vector<qz::ProbeTable>& plan,
+               const std::vector<qz::ProbeItem>& items, bool together) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    std::vector<sqlite3_stmt*> one, two;  // by the stored form, and by both forms
+    for (const qz::ProbeTable& table : plan) {
+        const std::string column = qz::ItemReferenceProbe::QuoteIdentifier(table.rule->sField);
+        const std::string from = "SELECT " + column + " FROM " +
+                                 qz::ItemReferenceProbe::QuoteIdentifier(table.rule->sName) +
+                                 " WHERE " + column;
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, (from + " = ? LIMIT 1").c_str(), -1, &statement, nullptr);
+        one.push_back(statement);
+        sqlite3_prepare_v2(db, (from + " IN (?, ?) LIMIT 1").c_str(), -1, &statement, nullptr);
+        two.push_back(statement);
+    }
+    sqlite3_stmt* begin = nullptr;
+    sqlite3_stmt* commit = nullptr;
+    sqlite3_prepare_v2(db, "BEGIN", -1, &begin, nullptr);
+    sqlite3_prepare_v2(db, "COMMIT", -1, &commit, nullptr);
+    const auto run = [](sqlite3_stmt* statement) {
+        sqlite3_step(statement);
+        sqlite3_reset(statement);
+    };
+    int free = 0;
+    for (const qz::ProbeItem& item : items) {
+        if (together) run(begin);
+        bool held = false;
+        const bool both = item.formatted != item.item;
+        for (size_t t = 0; t < plan.size() && !held; ++t) {
+            sqlite3_stmt* statement = both ? two[t] : one[t];
+            sqlite3_bind_text(statement, 1, item.item.data(), static_cast<int>(item.item.size()),
+                              SQLITE_STATIC);
+            if (both) {
+                sqlite3_bind_text(statement, 2, item.formatted.data(),
+                                  static_cast<int>(item.formatted.size()), SQLITE_STATIC);
+            }
+            held = sqlite3_step(statement) == SQLITE_ROW;
+            sqlite3_reset(statement);
+        }
+        if (together) run(commit);
+        free += held ? 0 : 1;
+    }
+    for (size_t t = 0; t < plan.size(); ++t) {
+        sqlite3_finalize(one[t]);
+        sqlite3_finalize(two[t]);
+    }
+    sqlite3_finalize(begin);
+    sqlite3_finalize(commit);
+    sqlite3_close(db);
+    return free;
+}
+
+// Processor time of the process so far (user and system).
+double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+// Wall and processor time of one side of one round.
+struct Timing {
+    double wall = 0;
+    double cpu = 0;
+};
+
+Timing Measure(const std::function<void()>& work) {
+    const double cpuBefore = CpuSeconds();
+    const double wall = Seconds(work);
+    return {wall, CpuSeconds() - cpuBefore};
+}
+
+// "min-median-max" of the values.
+std::string Spread(std::vector<double> values, int decimals = 0) {
+    std::sort(values.begin(), values.end());
+    char text[96];
+    std::snprintf(text, sizeof text, "%.*f-%.*f-%.*f", decimals, values.front(), decimals,
+                  values[values.size() / 2], decimals, values.back());
+    return text;
+}
+
 }  // namespace
 
 int main() {
@@ -155,28 +238,59 @@ int main() {
     std::vector<qz::ProbeItem> items;
     for (int i = 0; i < kItems; ++i) items.push_back({Number("B", i), Number("B-", i)});
 
-    int freeByItem = 0, freeByBatch = 0, freeByJoin = 0;
-    const double byItem = Seconds([&] {
-        qz::ItemReferenceProbe probe(link, plan);
-        for (const qz::ProbeItem& item : items) freeByItem += probe.Probe(item).InUse() ? 0 : 1;
-    });
-    const double byBatch = Seconds([&] {
-        qz::ItemReferenceProbe probe(link, plan);
-        for (const qz::ProbeResult& result : probe.ProbeBatch(items)) {
-            freeByBatch += result.InUse() ? 0 : 1;
-        }
-    });
-    const double byJoin = Seconds([&] { freeByJoin = AntiJoin(path, plan); });
+    // The sides alternate over the rounds, so each meets the machine as the others do.
+    constexpr int kRounds = 5;
+    int freeByItem = 0, freeByBatch = 0, freeByJoin = 0, freePlain = 0, freeTogether = 0;
+    std::vector<double> byItem, byBatch, byJoin, plain, together;  // items/s of processor time
+    std::vector<double> byItemWall, plainWall, togetherWall;       // items/s of wall time
+    std::vector<double> itemRatio, togetherRatio;                  // processor time
+    for (int round = 0; round < kRounds; ++round) {
+        freeByItem = freeByBatch = 0;
+        const Timing item = Measure([&] {
+            qz::ItemReferenceProbe probe(link, plan);
+            for (const qz::ProbeItem& one : items) freeByItem += probe.Probe(one).InUse() ? 0 : 1;
+        });
+        const Timing alone = Measure([&] { freePlain = PlainProbe(path, plan, items, false); });
+        const Timing batch = Measure([&] {
+            qz::ItemReferenceProbe probe(link, plan);
+            for (const qz::ProbeResult& result : probe.ProbeBatch(items))
+                freeByBatch += result.InUse() ? 0 : 1;
+        });
+        const Timing inOne = Measure([&] { freeTogether = PlainProbe(path, plan, items, true); });
+        const Timing join = Measure([&] { freeByJoin = AntiJoin(path, plan); });
+        byItem.push_back(kItems / item.cpu);
+        byItemWall.push_back(kItems / item.wall);
+        plain.push_back(kItems / alone.cpu);
+        plainWall.push_back(kItems / alone.wall);
+        together.push_back(kItems / inOne.cpu);
+        togetherWall.push_back(kItems / inOne.wall);
+        byBatch.push_back(kItems / batch.cpu);
+        byJoin.push_back(kItems / join.cpu);
+        itemRatio.push_back(item.cpu / alone.cpu);
+        togetherRatio.push_back(item.cpu / inOne.cpu);
+    }
 
-    std::printf("Delete Items probe: %d items over %zu tables\n", kItems, plan.size());
-    std::printf("  item by item (Process)   %8.3f s  %10.0f items/s  %d unreferenced\n", byItem,
-                kItems / byItem, freeByItem);
-    std::printf("  in batches of %zu (Load)  %8.3f s  %10.0f items/s  %d unreferenced\n",
-                qz::ItemReferenceProbe::kBatchSize, byBatch, kItems / byBatch, freeByBatch);
-    std::printf("  plain SQLite anti-joins  %8.3f s  %10.0f items/s  %d unreferenced\n", byJoin,
-                kItems / byJoin, freeByJoin);
-    std::printf("  ratio item by item / anti-join %.1fx, batches / anti-join %.1fx\n",
-                byItem / byJoin, byBatch / byJoin);
+    std::printf(
+        "Delete Items probe: %d items over %zu tables, %d rounds, sides alternating; "
+        "items/s of processor time (wall time) as min-median-max\n",
+        kItems, plan.size(), kRounds);
+    std::printf("  item by item (Process)              %s (%s)  %d unreferenced\n",
+                Spread(byItem).c_str(), Spread(byItemWall).c_str(), freeByItem);
+    std::printf("  plain SQLite, same statements        %s (%s)  %d unreferenced\n",
+                Spread(plain).c_str(), Spread(plainWall).c_str(), freePlain);
+    std::printf("  plain SQLite, one read per item      %s (%s)  %d unreferenced\n",
+                Spread(together).c_str(), Spread(togetherWall).c_str(), freeTogether);
+    std::printf("  in batches of %zu (Load)            %s  %d unreferenced\n",
+                qz::ItemReferenceProbe::kBatchSize, Spread(byBatch).c_str(), freeByBatch);
+    std::printf("  plain SQLite anti-joins              %s  %d unreferenced\n",
+                Spread(byJoin).c_str(), freeByJoin);
+    std::printf(
+        "  processor time item by item against the same statements: %sx; against them "
+        "in one read per item: %sx\n",
+        Spread(itemRatio, 2).c_str(), Spread(togetherRatio, 2).c_str());
     fs::remove_all(folder);
-    return freeByItem == freeByJoin && freeByBatch == freeByJoin ? 0 : 1;
+    return freeByItem == freeByJoin && freeByBatch == freeByJoin && freePlain == freeByJoin &&
+                   freeTogether == freeByJoin
+               ? 0
+               : 1;
 }

@@ -1,13 +1,15 @@
 // Speed of the Stock Reorder engines on a demo company at scale: the reorder calculation over
-// 100,000 item-vendor-location rows against plain SQLite reading the same rows with one query
-// in the same run, and the creation of 1,000 purchase-order lines. Prints rows per second and
-// the cost per row at two sizes of each (it should stay flat as the data grows).
+// 100,000 item-vendor-location rows against plain SQLite reading the same rows with one query,
+// decoding what the calculation uses and calculating the same quantities, in the same run; and
+// the creation of 1,000 purchase-order lines. Prints rows per second, processor time and the
+// cost per row at two sizes of each (it should stay flat as the data grows).
 
 #include <sqlite3.h>
 #include <stdlib.h>
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -117,14 +119,33 @@ LoadRun Load(Views& views, int lastItem, bool includeItems) {
     return run;
 }
 
+// Processor time of the process so far (user and system).
+double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+Decimal DecimalColumn(sqlite3_stmt* query, int column) {
+    return sqlite3_column_type(query, column) == SQLITE_INTEGER
+               ? Decimal::FromInt(sqlite3_column_int64(query, column))
+               : Decimal::FromDouble(sqlite3_column_double(query, column));
+}
+
+std::string TextColumn(sqlite3_stmt* query, int column) {
+    const unsigned char* text = sqlite3_column_text(query, column);
+    return text != nullptr ? reinterpret_cast<const char*>(text) : "";
+}
+
 // Plain SQLite reading the same item vendor, item, item location, reorder and season rows
-// with one query, every column touched.
-double PlainSqlite(const std::string& path, int lastItem, int& rows) {
+// with one query, decoding what the calculation uses into the same types and calculating the
+// same quantity and extended cost. Sets `cpuSeconds` to the processor time.
+double PlainSqlite(const std::string& path, int lastItem, int& rows, int& listed,
+                   double& cpuSeconds) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     const std::string day = std::to_string(qz::RunDateFilterValue(kRunDate));
     const std::string sql =
-        "SELECT v.*, i.*, l.*, r.*, s.* FROM ICITMV v "
+        "SELECT v.VENDTYPE, v.VENDNUM, v.VENDITEM, v.CURRENCY, v.COST, v.CONVERSION, "
+        "v.BUYUNIT, v.MINQTY, i.ITEMNO, i.FMTITEMNO, i.\"DESC\", i.STOCKUNIT, l.LOCATION, "
+        "l.QTYONHAND, l.QTYONORDER, l.QTYSALORDR, l.QTYCOMMIT, s.MINQTY, s.MAXQTY, s.REORDQTY "
+        "FROM ICITMV v "
         "JOIN ICITEM i ON i.ITEMNO = v.ITEMNO AND i.VENDTYPE = v.VENDTYPE AND i.INACTIVE = 0 "
         "JOIN ICILOC l ON l.ITEMNO = v.ITEMNO AND l.ACTIVE = 1 "
         "LEFT JOIN ICREOR r ON r.ITEMNO = v.ITEMNO AND (r.REORDFOR = 2 OR "
@@ -135,18 +156,48 @@ double PlainSqlite(const std::string& path, int lastItem, int& rows) {
         " WHERE v.ITEMNO <= ? AND v.VENDTYPE >= 1 ORDER BY v.VENDTYPE, v.VENDNUM, v.ITEMNO, "
         "l.LOCATION";
     sqlite3_stmt* query = nullptr;
-    rows = 0;
+    rows = listed = 0;
+    const double cpuBefore = CpuSeconds();
     const double seconds = Seconds([&] {
         sqlite3_prepare_v2(db, sql.c_str(), -1, &query, nullptr);
         const std::string last = ItemNumber(lastItem);
         sqlite3_bind_text(query, 1, last.c_str(), -1, SQLITE_TRANSIENT);
         while (sqlite3_step(query) == SQLITE_ROW) {
-            for (int c = 0; c < sqlite3_column_count(query); ++c)
-                (void)sqlite3_column_value(query, c);
             ++rows;
+            qz::ReorderRow row;
+            row.vendorType = static_cast<std::int16_t>(sqlite3_column_int(query, 0));
+            row.vendor = TextColumn(query, 1);
+            row.vendorItem = TextColumn(query, 2);
+            row.currency = TextColumn(query, 3);
+            row.cost = DecimalColumn(query, 4);
+            row.conversion = DecimalColumn(query, 5);
+            row.vendorUnit = TextColumn(query, 6);
+            row.vendorMinimum = DecimalColumn(query, 7);
+            row.item = TextColumn(query, 8);
+            row.formattedItem = TextColumn(query, 9);
+            row.description = TextColumn(query, 10);
+            row.stockingUnit = TextColumn(query, 11);
+            row.location = TextColumn(query, 12);
+            row.onHand = DecimalColumn(query, 13);
+            row.onPurchaseOrder = DecimalColumn(query, 14);
+            row.onSalesOrder = DecimalColumn(query, 15);
+            row.committed = DecimalColumn(query, 16);
+            row.available = row.onHand + row.onPurchaseOrder - row.committed;
+            if (sqlite3_column_type(query, 17) == SQLITE_NULL) continue;  // no season
+            row.minimum = DecimalColumn(query, 17);
+            row.maximum = DecimalColumn(query, 18);
+            row.reorderQuantity = DecimalColumn(query, 19);
+            const auto quantity = qz::CalculateReorderQuantity(
+                {row.minimum, row.maximum, row.reorderQuantity, row.available, row.conversion,
+                 row.vendorMinimum, true});
+            if (!quantity) continue;
+            row.qtyToOrder = row.qtyOrdered = quantity->quantity;
+            row.extended = row.qtyToOrder * row.cost;
+            listed += quantity->quantity.Sign() > 0 ? 1 : 0;
         }
         sqlite3_finalize(query);
     });
+    cpuSeconds = CpuSeconds() - cpuBefore;
     sqlite3_close(db);
     return seconds;
 }
@@ -191,21 +242,25 @@ int main() {
     CompanyDatabase company(db, errors, &rules);
     Views views(company);
 
-    std::printf("Reorder calculation (rows listed: only those to order)\n");
+    std::printf("Reorder calculation (rows listed: only those to order), sides alternating\n");
     double perRow[2] = {0, 0};
     const int sizes[2] = {kItems / 4 - 1, kItems - 1};
     for (int s = 0; s < 2; ++s) {
+        const double cpuBefore = CpuSeconds();
         const LoadRun run = Load(views, sizes[s], false);
-        int rows = 0;
-        const double plain = PlainSqlite(path, sizes[s], rows);
-        perRow[s] = run.seconds / rows;
+        const double cpu = CpuSeconds() - cpuBefore;
+        int rows = 0, listed = 0;
+        double plainCpu = 0;
+        const double plain = PlainSqlite(path, sizes[s], rows, listed, plainCpu);
+        perRow[s] = cpu / rows;
         std::printf(
-            "  %6d item-vendor-location rows (%d listed): %.2f s, %.0f rows/s; plain SQLite "
-            "%.3f s, %.0f rows/s; ratio %.1fx\n",
-            rows, run.listed, run.seconds, rows / run.seconds, plain, rows / plain,
-            run.seconds / plain);
+            "  %6d item-vendor-location rows (%d listed, plain %d): %.2f s, %.0f rows/s "
+            "(processor time %.2f s); plain SQLite decoding and calculating the same %.3f s, "
+            "%.0f rows/s (processor time %.3f s); ratio %.1fx processor time, %.1fx wall\n",
+            rows, run.listed, listed, run.seconds, rows / run.seconds, cpu, plain, rows / plain,
+            plainCpu, cpu / plainCpu, run.seconds / plain);
     }
-    std::printf("  Cost per row at 100,000 against 25,000: %.2fx (flat is 1.0x)\n",
+    std::printf("  Processor time per row at 100,000 against 25,000: %.2fx (flat is 1.0x)\n",
                 perRow[1] / perRow[0]);
 
     std::printf("Purchase-order creation, one vendor\n");

@@ -1,19 +1,23 @@
 // Speed of the Ship Orders screen on a demo installation at scale: Load of 32,767 orders into
 // the grid, and Process with shipping, invoicing and the run log at the sizes given (1,000 and
 // 10,000 orders by default), then three runs of 1,000 without and 1,000 with a credit
-// approver, in turn. Prints orders per second, the
-// cost per order at each size (it should stay flat as the run grows) and the ratio against
-// plain SQLite writing the same document rows, into tables with the same indexes and the same
-// rows before them, in the same run with prepared statements and the same commits: each order
-// (its shipment and invoice) in a savepoint, a commit per group of orders as the run commits
-// them. The tables of both grow run by run, so a later run's cost per order can be set
-// against plain SQLite's at the same size.
+// approver, in turn. Prints orders per second, the cost per order at each size (it should stay
+// flat as the run grows) and the ratio against plain SQLite doing each order's work once, run
+// after ours on a page-for-page copy of the company database: the same reads of the order, its
+// lines, the customer and the options, the same inserts, the same updates of the order's
+// changed columns and the next numbers, with prepared statements (savepoints too), each order
+// in a savepoint and a durable commit per group of orders as the run commits them, at the
+// product's settings. The statements of both sides are counted by kind and printed per order
+// (QZ_BENCH_STATEMENTS=1 lists ours). The tables of both grow run by run, so a later run's cost
+// per order can be set against plain SQLite's at the same size.
 
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <strings.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -58,6 +62,62 @@ double Seconds(const std::function<void()>& work) {
 // a step that waits for no disk also counts the time other programs held the processors.
 double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
+// Statements stepped by every connection of the process, counted by kind while `counting`.
+struct StatementCounts {
+    bool counting = false;
+    long select = 0, insert = 0, update = 0, remove = 0, savepoint = 0, commit = 0, other = 0;
+    std::map<std::string, long> texts;  // each text, when QZ_BENCH_STATEMENTS is set
+    long Total() const { return select + insert + update + remove + savepoint + commit + other; }
+};
+StatementCounts counts;
+
+bool StartsWithWord(const char* sql, const char* word) {
+    return strncasecmp(sql, word, std::strlen(word)) == 0;
+}
+
+int CountStatement(unsigned, void*, void*, void* text) {
+    const char* sql = static_cast<const char*>(text);
+    if (!counts.counting || sql == nullptr || StartsWithWord(sql, "--")) return 0;
+    while (*sql == ' ' || *sql == '\n') ++sql;
+    if (StartsWithWord(sql, "SELECT") || StartsWithWord(sql, "PRAGMA")) {
+        ++counts.select;
+    } else if (StartsWithWord(sql, "INSERT")) {
+        ++counts.insert;
+    } else if (StartsWithWord(sql, "UPDATE")) {
+        ++counts.update;
+    } else if (StartsWithWord(sql, "DELETE")) {
+        ++counts.remove;
+    } else if (StartsWithWord(sql, "SAVEPOINT") || StartsWithWord(sql, "RELEASE") ||
+               StartsWithWord(sql, "ROLLBACK")) {
+        ++counts.savepoint;
+    } else if (StartsWithWord(sql, "BEGIN") || StartsWithWord(sql, "COMMIT")) {
+        ++counts.commit;
+    } else {
+        ++counts.other;
+    }
+    static const bool listed = std::getenv("QZ_BENCH_STATEMENTS") != nullptr;
+    if (listed) ++counts.texts[sql];
+    return 0;
+}
+
+// Every connection the process opens counts its statements.
+int TraceConnection(sqlite3* db, const char**, const sqlite3_api_routines*) {
+    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, CountStatement, nullptr);
+    return SQLITE_OK;
+}
+
+// Statements per order of each kind.
+std::string PerOrder(const StatementCounts& c, int orders) {
+    char text[256];
+    const double n = orders;
+    std::snprintf(text, sizeof text,
+                  "%.1f statements per order (%.1f reads, %.1f inserts, %.1f updates, %.1f "
+                  "deletes, %.1f savepoint, %.2f begin/commit, %.1f other)",
+                  c.Total() / n, c.select / n, c.insert / n, c.update / n, c.remove / n,
+                  c.savepoint / n, c.commit / n, c.other / n);
+    return text;
+}
+
 void Exec(sqlite3* db, const std::string& sql) {
     char* message = nullptr;
     if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
@@ -77,32 +137,54 @@ class RefuseReload : public qz::ScreenEvents {
     bool refuse = false;
 };
 
-// One document's rows as stored: the table and each column's value.
+// One row as stored: the table, its columns' names and values.
 struct Row {
     std::string table;
+    std::vector<std::string> columns;
     std::vector<sqlite3_value*> values;
 };
 
-// The rows one commit of the run wrote: an order's shipment and its invoice, with their lines.
-using Document = std::vector<Row>;
+// What one order of the run came to: its shipment and invoice (headers and lines, as written),
+// and its order header and lines as the run left them.
+struct Document {
+    std::string orderNumber;
+    std::string customer;
+    std::string shipmentNumber;
+    std::string invoiceNumber;
+    std::vector<Row> inserted;
+    Row order;
+    std::vector<Row> lines;  // by line number
+};
 
 void ReadRows(sqlite3* db, const std::string& table, const std::string& where, sqlite3_int64 key,
-              Document& document) {
+              std::vector<Row>& rows) {
     sqlite3_stmt* statement = nullptr;
     const std::string select = "SELECT * FROM " + table + " WHERE " + where;
     sqlite3_prepare_v2(db, select.c_str(), -1, &statement, nullptr);
     sqlite3_bind_int64(statement, 1, key);
     while (sqlite3_step(statement) == SQLITE_ROW) {
-        Row row{table, {}};
-        for (int i = 0; i < sqlite3_column_count(statement); ++i)
+        Row row{table, {}, {}};
+        for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+            row.columns.emplace_back(sqlite3_column_name(statement, i));
             row.values.push_back(sqlite3_value_dup(sqlite3_column_value(statement, i)));
-        document.push_back(std::move(row));
+        }
+        rows.push_back(std::move(row));
     }
     sqlite3_finalize(statement);
 }
 
-// The documents the run wrote after `fromShipment`, in the order it committed them: each
-// shipment (header and lines) with its invoice (header and lines).
+std::string Text(const Row& row, const char* column) {
+    for (size_t c = 0; c < row.columns.size(); ++c) {
+        if (row.columns[c] == column) {
+            const unsigned char* text = sqlite3_value_text(row.values[c]);
+            return text != nullptr ? reinterpret_cast<const char*>(text) : "";
+        }
+    }
+    return "";
+}
+
+// The documents the run wrote after `fromShipment`, in the order it committed them, with the
+// orders as the run left them.
 std::vector<Document> ReadDocuments(const std::string& dbPath, int fromShipment) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(dbPath.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
@@ -115,127 +197,269 @@ std::vector<Document> ReadDocuments(const std::string& dbPath, int fromShipment)
     sqlite3_finalize(list);
     std::vector<Document> documents;
     for (const sqlite3_int64 shipment : shipments) {
-        Document order;
-        ReadRows(db, "OESHIH", "SHIUNIQ = ?", shipment, order);
-        ReadRows(db, "OESHID", "SHIUNIQ = ?", shipment, order);
+        Document document;
+        ReadRows(db, "OESHIH", "SHIUNIQ = ?", shipment, document.inserted);
+        ReadRows(db, "OESHID", "SHIUNIQ = ?", shipment, document.inserted);
         const std::string invoices =
             "INVUNIQ IN (SELECT i.INVUNIQ FROM OEINVH i JOIN OESHIH s ON s.SHINUMBER = "
             "i.SHINUMBER WHERE s.SHIUNIQ = ?)";
-        ReadRows(db, "OEINVH", invoices, shipment, order);
-        ReadRows(db, "OEINVD", invoices, shipment, order);
-        documents.push_back(std::move(order));
+        ReadRows(db, "OEINVH", invoices, shipment, document.inserted);
+        ReadRows(db, "OEINVD", invoices, shipment, document.inserted);
+        const std::string order = "ORDUNIQ = (SELECT ORDUNIQ FROM OESHIH WHERE SHIUNIQ = ?)";
+        std::vector<Row> header;
+        ReadRows(db, "OEORDH", order, shipment, header);
+        ReadRows(db, "OEORDD", order + " ORDER BY LINENUM", shipment, document.lines);
+        document.order = std::move(header.at(0));
+        document.orderNumber = Text(document.order, "ORDNUMBER");
+        document.customer = Text(document.order, "CUSTOMER");
+        document.shipmentNumber = Text(document.inserted.front(), "SHINUMBER");
+        for (const Row& row : document.inserted)
+            if (row.table == "OEINVH") document.invoiceNumber = Text(row, "INVNUMBER");
+        documents.push_back(std::move(document));
     }
     sqlite3_close(db);
     return documents;
 }
 
+void FreeRow(Row& row) {
+    for (sqlite3_value* value : row.values) sqlite3_value_free(value);
+    row.values.clear();
+}
+
 void FreeDocuments(std::vector<Document>& documents) {
-    for (auto& document : documents)
-        for (auto& row : document)
-            for (sqlite3_value* value : row.values) sqlite3_value_free(value);
+    for (auto& document : documents) {
+        for (auto& row : document.inserted) FreeRow(row);
+        for (auto& row : document.lines) FreeRow(row);
+        FreeRow(document.order);
+    }
     documents.clear();
 }
 
 size_t RowCount(const std::vector<Document>& documents) {
     size_t rows = 0;
-    for (const auto& document : documents) rows += document.size();
+    for (const auto& document : documents) rows += document.inserted.size();
     return rows;
 }
 
-constexpr const char* kDocumentTables[] = {"OESHIH", "OESHID", "OEINVH", "OEINVD"};
-
-// A database of plain SQLite holding the company's document tables (shipments and invoices,
-// with their indexes) and their rows as they are before the first run. Each run's documents
-// are added to it, so its tables grow as the company's do: each insert maintains keys of the
-// same size.
+// A copy of the company database, page for page, before the first run: the same tables, indexes
+// and rows. Each run's work is done to it again, so its tables grow as the company's do.
 std::string CreatePlainDatabase(const std::string& companyDb, const std::string& folder) {
     const std::string path = folder + "/plain.db";
     fs::remove(path);
-    sqlite3* db = nullptr;
-    sqlite3_open(path.c_str(), &db);
-    Exec(db, "PRAGMA journal_mode=WAL");
-    Exec(db, "ATTACH '" + companyDb + "' AS company");
-    std::string tables;
-    for (const char* table : kDocumentTables)
-        tables += std::string(tables.empty() ? "'" : ", '") + table + "'";
-    std::vector<std::string> schema;
-    sqlite3_stmt* ddl = nullptr;
-    sqlite3_prepare_v2(db,
-                       ("SELECT sql FROM company.sqlite_master WHERE sql IS NOT NULL AND "
-                        "tbl_name IN (" +
-                        tables + ") ORDER BY type DESC")
-                           .c_str(),
-                       -1, &ddl, nullptr);
-    while (sqlite3_step(ddl) == SQLITE_ROW)
-        schema.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(ddl, 0)));
-    sqlite3_finalize(ddl);
-    for (const std::string& sql : schema) Exec(db, sql);
-    for (const char* table : kDocumentTables)
-        Exec(db, std::string("INSERT INTO main.") + table + " SELECT * FROM company." + table);
-    Exec(db, "DETACH company");
-    sqlite3_close(db);
+    sqlite3* source = nullptr;
+    sqlite3* copy = nullptr;
+    sqlite3_open_v2(companyDb.c_str(), &source, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open(path.c_str(), &copy);
+    sqlite3_backup* backup = sqlite3_backup_init(copy, "main", source, "main");
+    sqlite3_backup_step(backup, -1);
+    sqlite3_backup_finish(backup);
+    sqlite3_close(source);
+    Exec(copy, "PRAGMA journal_mode=WAL");
+    sqlite3_close(copy);
     return path;
 }
 
-// Plain SQLite adding the same rows to the plain database with prepared statements, committed
-// as the run commits them, at the product's synchronous setting (FULL). Returns the wall time
-// and sets `cpuSeconds` to the processor time.
-double PlainSqlite(const std::string& path, const std::vector<Document>& documents,
-                   double& cpuSeconds) {
-    sqlite3* db = nullptr;
-    sqlite3_open(path.c_str(), &db);
-    Exec(db, "PRAGMA synchronous=FULL");
-    std::map<std::string, sqlite3_stmt*> inserts;
-    sqlite3_stmt* begin = nullptr;
-    sqlite3_stmt* commit = nullptr;
-    sqlite3_prepare_v2(db, "BEGIN IMMEDIATE", -1, &begin, nullptr);
-    sqlite3_prepare_v2(db, "COMMIT", -1, &commit, nullptr);
-    const auto insertFor = [&](const Row& row) {
-        sqlite3_stmt*& insert = inserts[row.table];
-        if (insert == nullptr) {
-            std::string sql = "INSERT INTO " + row.table + " VALUES (";
-            for (size_t v = 0; v < row.values.size(); ++v) sql += v > 0 ? ",?" : "?";
-            sqlite3_prepare_v2(db, (sql + ")").c_str(), -1, &insert, nullptr);
+bool SameValue(sqlite3_value* a, sqlite3_value* b) {
+    const int type = sqlite3_value_type(a);
+    if (type != sqlite3_value_type(b)) return false;
+    switch (type) {
+        case SQLITE_INTEGER:
+            return sqlite3_value_int64(a) == sqlite3_value_int64(b);
+        case SQLITE_FLOAT:
+            return sqlite3_value_double(a) == sqlite3_value_double(b);
+        case SQLITE_NULL:
+            return true;
+        default: {
+            const int size = sqlite3_value_bytes(a);
+            return size == sqlite3_value_bytes(b) &&
+                   std::memcmp(sqlite3_value_blob(a), sqlite3_value_blob(b),
+                               static_cast<size_t>(size)) == 0;
         }
-        return insert;
-    };
-    const double cpuBefore = CpuSeconds();
-    const double seconds = Seconds([&] {
-        for (size_t d = 0; d < documents.size(); ++d) {
-            if (d % kOrdersPerCommit == 0) {
-                sqlite3_step(begin);
-                sqlite3_reset(begin);
-            }
-            // Each order in a savepoint, as the run keeps each order whole.
-            Exec(db, "SAVEPOINT document");
-            for (const Row& row : documents[d]) {
-                sqlite3_stmt* insert = insertFor(row);
-                for (size_t v = 0; v < row.values.size(); ++v)
-                    sqlite3_bind_value(insert, static_cast<int>(v) + 1, row.values[v]);
-                if (sqlite3_step(insert) != SQLITE_DONE) {
-                    std::fprintf(stderr, "insert into %s: %s\n", row.table.c_str(),
-                                 sqlite3_errmsg(db));
-                    std::exit(1);
-                }
-                sqlite3_reset(insert);
-            }
-            Exec(db, "RELEASE document");
-            if (d % kOrdersPerCommit == kOrdersPerCommit - 1 || d + 1 == documents.size()) {
-                if (sqlite3_step(commit) != SQLITE_DONE) {
-                    std::fprintf(stderr, "commit: %s\n", sqlite3_errmsg(db));
-                    std::exit(1);
-                }
-                sqlite3_reset(commit);
-            }
-        }
-    });
-    cpuSeconds = CpuSeconds() - cpuBefore;
-    for (auto& [table, insert] : inserts) sqlite3_finalize(insert);
-    sqlite3_finalize(begin);
-    sqlite3_finalize(commit);
-    sqlite3_close(db);
-    return seconds;
+    }
 }
+
+// Plain SQLite doing each order's work once, with prepared statements: reading the order
+// header, the customer, the options record and the order's lines, checking the new numbers are
+// free and taking the next uniquifiers, inserting the shipment and the invoice, and updating the
+// changed columns of the order's lines and header and the options' next numbers; each order in
+// a savepoint, a durable commit per group of orders as the run commits them; settings as the
+// product sets them (WAL, synchronous FULL, foreign keys, temp_store MEMORY).
+class PlainSide {
+  public:
+    explicit PlainSide(const std::string& path) {
+        sqlite3_open(path.c_str(), &db_);
+        Exec(db_, "PRAGMA synchronous=FULL");
+        Exec(db_, "PRAGMA foreign_keys=ON");
+        Exec(db_, "PRAGMA temp_store=MEMORY");
+        begin_ = Prepare("BEGIN IMMEDIATE");
+        commit_ = Prepare("COMMIT");
+        savepoint_ = Prepare("SAVEPOINT document");
+        release_ = Prepare("RELEASE document");
+        order_ = Prepare("SELECT * FROM OEORDH WHERE ORDNUMBER = ?");
+        customer_ = Prepare("SELECT * FROM ARCUS WHERE IDCUST = ?");
+        options_ = Prepare("SELECT * FROM OEOPT WHERE OPTIONID >= ? ORDER BY OPTIONID LIMIT 1");
+        lines_ = Prepare("SELECT * FROM OEORDD WHERE ORDUNIQ = ? ORDER BY LINENUM");
+        lastShipment_ = Prepare("SELECT COALESCE(MAX(SHIUNIQ), 0) FROM OESHIH");
+        lastInvoice_ = Prepare("SELECT COALESCE(MAX(INVUNIQ), 0) FROM OEINVH");
+        shipmentUsed_ = Prepare("SELECT 1 FROM OESHIH WHERE SHINUMBER = ?");
+        invoiceUsed_ = Prepare("SELECT 1 FROM OEINVH WHERE INVNUMBER = ?");
+        numbers_ = Prepare(
+            "UPDATE OEOPT SET SHINEXT = SHINEXT + 1, INVNEXT = INVNEXT + 1 WHERE OPTIONID = ?");
+    }
+    ~PlainSide() {
+        for (auto& [text, statement] : statements_) sqlite3_finalize(statement);
+        sqlite3_close(db_);
+    }
+
+    // Returns the wall time and sets `cpuSeconds` to the processor time.
+    double Run(const std::vector<Document>& documents, double& cpuSeconds) {
+        const double cpuBefore = CpuSeconds();
+        const double seconds = Seconds([&] {
+            for (size_t d = 0; d < documents.size(); ++d) {
+                if (d % kOrdersPerCommit == 0) Step(begin_);
+                Step(savepoint_);
+                Order(documents[d]);
+                Step(release_);
+                if (d % kOrdersPerCommit == kOrdersPerCommit - 1 || d + 1 == documents.size())
+                    Step(commit_);
+            }
+        });
+        cpuSeconds = CpuSeconds() - cpuBefore;
+        return seconds;
+    }
+
+  private:
+    sqlite3_stmt* Prepare(const std::string& sql) {
+        sqlite3_stmt*& statement = statements_[sql];
+        if (statement == nullptr &&
+            sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+            std::fprintf(stderr, "%s: %s\n", sql.c_str(), sqlite3_errmsg(db_));
+            std::exit(1);
+        }
+        return statement;
+    }
+
+    void Step(sqlite3_stmt* statement) {
+        const int rc = sqlite3_step(statement);
+        if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
+            std::fprintf(stderr, "%s: %s\n", sqlite3_sql(statement), sqlite3_errmsg(db_));
+            std::exit(1);
+        }
+        sqlite3_reset(statement);
+    }
+
+    static void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
+        sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()),
+                          SQLITE_STATIC);
+    }
+
+    // Reads every row and column of the statement, as a program reading the record would.
+    static int ReadAll(sqlite3_stmt* statement) {
+        int rows = 0;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            for (int c = 0; c < sqlite3_column_count(statement); ++c)
+                (void)sqlite3_column_value(statement, c);
+            ++rows;
+        }
+        sqlite3_reset(statement);
+        return rows;
+    }
+
+    // UPDATE table SET the columns of `after` that differ from the row `read` stands on.
+    void UpdateChanged(sqlite3_stmt* read, const Row& after, const char* key) {
+        std::vector<size_t> changed;
+        for (size_t c = 0; c < after.values.size(); ++c)
+            if (!SameValue(sqlite3_column_value(read, static_cast<int>(c)), after.values[c]))
+                changed.push_back(c);
+        if (changed.empty()) return;
+        std::string sql = "UPDATE " + after.table + " SET ";
+        for (size_t i = 0; i < changed.size(); ++i)
+            sql += (i > 0 ? ", " : "") + after.columns[changed[i]] + " = ?";
+        sql += std::string(" WHERE ") + key;
+        sqlite3_stmt* update = Prepare(sql);
+        int index = 1;
+        for (size_t c : changed) sqlite3_bind_value(update, index++, after.values[c]);
+        for (size_t c = 0; c < after.columns.size(); ++c)
+            if (after.columns[c] == "ORDUNIQ" ||
+                (after.table == "OEORDD" && after.columns[c] == "LINENUM"))
+                sqlite3_bind_value(update, index++, after.values[c]);
+        Step(update);
+    }
+
+    sqlite3_stmt* InsertFor(const Row& row) {
+        std::string sql = "INSERT INTO " + row.table + " VALUES (";
+        for (size_t v = 0; v < row.values.size(); ++v) sql += v > 0 ? ",?" : "?";
+        return Prepare(sql + ")");
+    }
+
+    void Insert(const Row& row) {
+        sqlite3_stmt* insert = InsertFor(row);
+        for (size_t v = 0; v < row.values.size(); ++v)
+            sqlite3_bind_value(insert, static_cast<int>(v) + 1, row.values[v]);
+        Step(insert);
+    }
+
+    // Reads every column of the row the statement stands on.
+    static void Touch(sqlite3_stmt* statement) {
+        for (int c = 0; c < sqlite3_column_count(statement); ++c)
+            (void)sqlite3_column_value(statement, c);
+    }
+
+    void StepToRow(sqlite3_stmt* statement, const std::string& what) {
+        if (sqlite3_step(statement) != SQLITE_ROW) {
+            std::fprintf(stderr, "%s not found\n", what.c_str());
+            std::exit(1);
+        }
+        Touch(statement);
+    }
+
+    // Each record read once: the order, its customer, the options, the numbers; the
+    // documents inserted; the order's lines updated as they are read, then its header and the
+    // options' next numbers.
+    void Order(const Document& document) {
+        BindText(order_, 1, document.orderNumber);
+        StepToRow(order_, "order " + document.orderNumber);
+        const sqlite3_int64 orderKey = sqlite3_column_int64(order_, 0);
+        BindText(customer_, 1, document.customer);
+        ReadAll(customer_);
+        sqlite3_bind_text(options_, 1, "", 0, SQLITE_STATIC);
+        StepToRow(options_, "options");
+        ReadAll(lastShipment_);
+        BindText(shipmentUsed_, 1, document.shipmentNumber);
+        ReadAll(shipmentUsed_);
+        ReadAll(lastInvoice_);
+        BindText(invoiceUsed_, 1, document.invoiceNumber);
+        ReadAll(invoiceUsed_);
+        for (const Row& row : document.inserted) Insert(row);
+        sqlite3_bind_int64(lines_, 1, orderKey);
+        for (const Row& line : document.lines) {
+            StepToRow(lines_, "line of " + document.orderNumber);
+            UpdateChanged(lines_, line, "ORDUNIQ = ? AND LINENUM = ?");
+        }
+        sqlite3_reset(lines_);
+        UpdateChanged(order_, document.order, "ORDUNIQ = ?");
+        sqlite3_reset(order_);
+        sqlite3_bind_value(numbers_, 1, sqlite3_column_value(options_, 0));
+        Step(numbers_);
+        sqlite3_reset(options_);
+    }
+
+    sqlite3* db_ = nullptr;
+    std::map<std::string, sqlite3_stmt*> statements_;
+    sqlite3_stmt* begin_;
+    sqlite3_stmt* commit_;
+    sqlite3_stmt* savepoint_;
+    sqlite3_stmt* release_;
+    sqlite3_stmt* order_;
+    sqlite3_stmt* customer_;
+    sqlite3_stmt* options_;
+    sqlite3_stmt* lines_;
+    sqlite3_stmt* lastShipment_;
+    sqlite3_stmt* lastInvoice_;
+    sqlite3_stmt* shipmentUsed_;
+    sqlite3_stmt* invoiceUsed_;
+    sqlite3_stmt* numbers_;
+};
 
 }  // namespace
 
@@ -243,6 +467,7 @@ double PlainSqlite(const std::string& path, const std::vector<Document>& documen
 // three pairs of runs of 1,000, without and with a credit approver, follow them.
 int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(TraceConnection));
     std::vector<std::pair<int, bool>> runs;
     for (int i = 1; i < argc; ++i) runs.emplace_back(std::atoi(argv[i]), false);
     if (runs.empty()) runs = {{1000, false}, {10000, false}};
@@ -269,7 +494,7 @@ int main(int argc, char** argv) {
         Exec(db, "UPDATE ARCUS SET AMTCRLIMT = 0, SWHOLD = 0");
         sqlite3_close(db);
     }
-    const std::string plainDb = CreatePlainDatabase(companyDb, folder);
+    PlainSide plainSide(CreatePlainDatabase(companyDb, folder));
 
     platform::ui::HeadlessServices ui;
     platform::store::RuleRegistry rules;
@@ -327,29 +552,44 @@ int main(int argc, char** argv) {
         sqlite3_close(db);
         events.refuse = true;
         ui.messageBoxes.Queue(platform::ui::MsgResult::Yes);
+        counts = StatementCounts{};
+        counts.counting = true;
         const double cpuBeforeRun = CpuSeconds();
         const double run = Seconds([&] {
             screen->Surface().Get("cmdProcess").Click();
             ui.messageLoop.RunUntilIdle();
         });
         const double runCpu = CpuSeconds() - cpuBeforeRun;
+        const StatementCounts ours = counts;
+        counts.counting = false;
+        for (const auto& [text, count] : ours.texts)
+            std::printf("%8.2f  %s\n", static_cast<double>(count) / size, text.c_str());
         events.refuse = false;
         auto documents = ReadDocuments(companyDb, lastShipment);
         int shipped = 0;
-        for (const auto& document : documents) shipped += document[0].table == "OESHIH" ? 1 : 0;
+        for (const auto& document : documents)
+            shipped += document.inserted[0].table == "OESHIH" ? 1 : 0;
         const size_t rows = RowCount(documents);
         double plainCpu = 0;
-        const double plain = PlainSqlite(plainDb, documents, plainCpu);
+        counts = StatementCounts{};
+        counts.counting = true;
+        const double plain = plainSide.Run(documents, plainCpu);
+        counts.counting = false;
+        const StatementCounts plainCounts = counts;
+        counts.texts.clear();
         FreeDocuments(documents);
         perOrder.push_back({run / size * 1e6, runCpu / size * 1e6});
         plainPerOrder.push_back({plain / size * 1e6, plainCpu / size * 1e6});
         std::printf(
             "Process %d orders (%d shipped and invoiced): %.2f s, %.0f orders/s, %.0f us per "
-            "order (processor time %.0f us per order); "
-            "plain SQLite writing the same %zu rows in the same commits: %.3f s (processor time "
-            "%.0f us per order); ratio %.1fx%s\n",
+            "order (processor time %.0f us per order); plain SQLite doing the same work (%zu "
+            "rows written) in the same commits: %.3f s, %.0f us per order (processor time %.0f "
+            "us per order); ratio %.2fx processor time, %.2fx wall%s\n",
             size, shipped, run, size / run, run / size * 1e6, runCpu / size * 1e6, rows, plain,
-            plainCpu / size * 1e6, run / plain, withApprover ? " (with a credit approver)" : "");
+            plain / size * 1e6, plainCpu / size * 1e6, runCpu / plainCpu, run / plain,
+            withApprover ? " (with a credit approver)" : "");
+        std::printf("  ours:  %s\n  plain: %s\n", PerOrder(ours, size).c_str(),
+                    PerOrder(plainCounts, size).c_str());
         offset += size;
     }
     // Ratios of the cost per order, wall and processor time: the last sized run against the

@@ -1,7 +1,8 @@
 // Speed of the company database engine against plain SQLite doing the same work in the same
 // run: a filtered browse over 100,000 orders and 10,000 documents of a header and five lines,
-// one transaction each. Prints rows per second and the ratios of wall and processor time (goals:
-// browse within 1.5x, documents within 1.3x).
+// one transaction each, the sides alternating over five rounds. Prints rows per second and the
+// ratios of processor and wall time as min-median-max of the rounds (goals: browse within 1.5x,
+// documents within 1.3x).
 
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/base/ErrorStack.h"
 #include "platform/store/CompanyDatabase.h"
@@ -29,6 +31,7 @@ namespace {
 constexpr int kOrders = 100000;
 constexpr int kDocuments = 10000;
 constexpr int kLinesPerDocument = 5;
+constexpr int kRounds = 5;
 const char* kFilter =
     "(ORDNUMBER>=\"ORD010000 \") AND (ORDNUMBER<=\"ORD089999 \") AND "
     "(ORDDATE>=20240101) AND (ORDDATE<=20241231)";
@@ -88,17 +91,6 @@ Timing Seconds(const std::function<void()>& work) {
     return timing;
 }
 
-// The fastest of a few runs, so a busy machine disturbs the comparison less.
-Timing BestSeconds(int runs, const std::function<void()>& work) {
-    Timing best = Seconds(work);
-    for (int i = 1; i < runs; ++i) {
-        Timing next = Seconds(work);
-        best.wall = std::min(best.wall, next.wall);
-        best.processor = std::min(best.processor, next.processor);
-    }
-    return best;
-}
-
 // prefix followed by the number (appended, which GCC's -Wrestrict accepts at -O3).
 std::string Numbered(const char* prefix, long number) {
     std::string text(prefix);
@@ -129,11 +121,37 @@ std::string Pragma(sqlite3* db, const char* name) {
     return value;
 }
 
-void Report(const char* what, long rows, Timing engine, Timing plain) {
+// "min-median-max" of the values.
+std::string Spread(std::vector<double> values, const char* format) {
+    std::sort(values.begin(), values.end());
+    std::string text;
+    for (double value : {values.front(), values[values.size() / 2], values.back()}) {
+        char number[32];
+        std::snprintf(number, sizeof number, format, value);
+        text += (text.empty() ? "" : "-") + std::string(number);
+    }
+    return text;
+}
+
+// Rows per second of processor time (of wall time) and the ratios of the rounds, each as
+// min-median-max.
+void Report(const char* what, long rows, const std::vector<Timing>& engine,
+            const std::vector<Timing>& plain) {
+    std::vector<double> engineRate, plainRate, engineWall, plainWall, ratio, wallRatio;
+    for (size_t r = 0; r < engine.size(); ++r) {
+        engineRate.push_back(rows / engine[r].processor);
+        plainRate.push_back(rows / plain[r].processor);
+        engineWall.push_back(rows / engine[r].wall);
+        plainWall.push_back(rows / plain[r].wall);
+        ratio.push_back(engine[r].processor / plain[r].processor);
+        wallRatio.push_back(engine[r].wall / plain[r].wall);
+    }
     std::printf(
-        "%-44s engine %10.0f rows/s  plain %10.0f rows/s  ratio %.2fx (processor time %.2fx)\n",
-        what, rows / engine.wall, rows / plain.wall, engine.wall / plain.wall,
-        engine.processor / plain.processor);
+        "%s: rows/s of processor time (wall): engine %s (%s), plain %s (%s); ratio %sx "
+        "processor time, %sx wall\n",
+        what, Spread(engineRate, "%.0f").c_str(), Spread(engineWall, "%.0f").c_str(),
+        Spread(plainRate, "%.0f").c_str(), Spread(plainWall, "%.0f").c_str(),
+        Spread(ratio, "%.2f").c_str(), Spread(wallRatio, "%.2f").c_str());
 }
 
 void FillOrders(Database& db, const ViewDef& header) {
@@ -198,7 +216,9 @@ long PlainBrowse(sqlite3* db) {
     return rows;
 }
 
-void EngineDocuments(CompanyDatabase& company, const ViewDef& header, const ViewDef& detail) {
+// Documents numbered from firstId + 1.
+void EngineDocuments(CompanyDatabase& company, const ViewDef& header, const ViewDef& detail,
+                     int firstId) {
     auto orders = company.OpenView(header);
     auto lines = company.OpenView(detail);
     orders->Compose({lines.get()});
@@ -206,8 +226,8 @@ void EngineDocuments(CompanyDatabase& company, const ViewDef& header, const View
     Fields& d = lines->GetFields();
     for (int i = 1; i <= kDocuments; ++i) {
         orders->RecordClear();
-        h[0].Put(kOrders + i);
-        h[1].Put(OrderNumber(kOrders + i));
+        h[0].Put(firstId + i);
+        h[1].Put(OrderNumber(firstId + i));
         h[2].Put("C100");
         h[3].Put(20240301);
         h[8].Put("500.125");
@@ -226,7 +246,7 @@ void EngineDocuments(CompanyDatabase& company, const ViewDef& header, const View
 // The same rows as EngineDocuments: every column of the header (the engine writes the cleared
 // fields too), one transaction per document, every statement prepared once as the engine's
 // statement cache keeps them.
-void PlainDocuments(sqlite3* db) {
+void PlainDocuments(sqlite3* db, int firstId) {
     sqlite3_stmt* begin = nullptr;
     sqlite3_stmt* commit = nullptr;
     sqlite3_stmt* header = nullptr;
@@ -243,7 +263,7 @@ void PlainDocuments(sqlite3* db) {
                        "(?, ?, ?, ?, ?, ?)",
                        -1, &line, nullptr);
     for (int i = 1; i <= kDocuments; ++i) {
-        int id = 2 * kOrders + i;
+        int id = firstId + i;
         sqlite3_step(begin);
         sqlite3_reset(begin);
         std::string number = OrderNumber(id);
@@ -300,17 +320,23 @@ int main() {
                     Pragma(db.Handle(), "journal_mode").c_str(),
                     Pragma(db.Handle(), "synchronous").c_str());
 
+        // The sides alternate over the rounds, so each meets the machine as the other does.
         long engineRows = 0, plainRows = 0;
         PlainBrowse(db.Handle());  // warms the page cache for both
-        Timing engine = BestSeconds(5, [&] { engineRows = EngineBrowse(company, header); });
-        Timing plain = BestSeconds(5, [&] { plainRows = PlainBrowse(db.Handle()); });
-        std::printf("browse: %ld rows (plain %ld)\n", engineRows, plainRows);
-        Report("browse+fetch under a two-range filter", engineRows, engine, plain);
-
-        engine = Seconds([&] { EngineDocuments(company, header, detail); });
-        plain = Seconds([&] { PlainDocuments(db.Handle()); });
+        std::vector<Timing> engineBrowse, plainBrowse, engineWrite, plainWrite;
+        for (int round = 0; round < kRounds; ++round) {
+            engineBrowse.push_back(Seconds([&] { engineRows = EngineBrowse(company, header); }));
+            plainBrowse.push_back(Seconds([&] { plainRows = PlainBrowse(db.Handle()); }));
+            const int first = kOrders + 2 * round * kDocuments;
+            engineWrite.push_back(
+                Seconds([&] { EngineDocuments(company, header, detail, first); }));
+            plainWrite.push_back(Seconds([&] { PlainDocuments(db.Handle(), first + kDocuments); }));
+        }
+        std::printf("browse: %ld rows (plain %ld), %d rounds, sides alternating\n", engineRows,
+                    plainRows, kRounds);
+        Report("browse+fetch under a two-range filter", engineRows, engineBrowse, plainBrowse);
         Report("documents of 1+5 rows, one transaction each", kDocuments * (1L + kLinesPerDocument),
-               engine, plain);
+               engineWrite, plainWrite);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_store failed: %s\n", e.what());
         status = 1;

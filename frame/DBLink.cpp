@@ -3,6 +3,8 @@
 #include "frame/AccpacConnection.h"
 #include "platform/base/PlatformError.h"
 #include "platform/os/TextCase.h"
+#include "platform/store/CompanyDatabase.h"
+#include "platform/store/ReadTransaction.h"
 #include "platform/store/View.h"
 
 namespace qz {
@@ -112,6 +114,19 @@ bool DBLink::QueryFree(std::int32_t hQuery) {
     if (Query(hQuery) == nullptr) return false;
     platform::GuardedStep(kSource, [&] { queries_.erase(hQuery); });
     return false;
+}
+
+void DBLink::ReadTogether(const std::function<void()>& reads) {
+    std::optional<platform::store::ReadTransaction> snapshot;
+    if (connection_ != nullptr) {
+        platform::GuardedStep(kSource, [&] {
+            auto link = connection_->CompanyDBLinkRW();
+            if (!link) return;
+            std::unique_ptr<platform::store::View> view = link->ViewOpener()(kQueryViewId);
+            if (view) snapshot.emplace(view->Company().Db());
+        });
+    }
+    reads();
 }
 
 }  // namespace qz

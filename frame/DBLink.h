@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -58,6 +59,9 @@ class DBLink {
     std::string QueryFieldValue(std::int32_t hQuery, std::int16_t iField);
     // Closes the query's view. Always false.
     bool QueryFree(std::int32_t hQuery);
+    // Runs `reads` with the queries it runs sharing one read transaction (one snapshot) of the
+    // company database; as they are when a transaction is already open or there is no link.
+    void ReadTogether(const std::function<void()>& reads);
 
   private:
     platform::store::View* Query(std::int32_t hQuery) const;

@@ -77,20 +77,23 @@ std::string RunLog::Line(int level, std::string_view entry) const {
            Indent(level) + OneLine(entry);
 }
 
+// The folder is looked at only when the file cannot be opened, so a line costs one open.
 bool RunLog::Append(const std::string& folder, const std::string& fileName, int level,
                     std::string_view entry, std::string* error) const {
-    std::string reason;
-    if (!platform::os::FolderExists(folder) && !platform::os::CreateFolders(folder, &reason)) {
-        if (error != nullptr)
-            *error = "The log folder " + folder + " could not be created: " + reason;
-        return false;
-    }
     const std::string path = Globals::JoinPath(folder, fileName);
-    if (!AppendWhole(path, Line(level, entry) + "\r\n")) {
-        if (error != nullptr) *error = "The log file " + path + " could not be written.";
-        return false;
+    const std::string line = Line(level, entry) + "\r\n";
+    if (AppendWhole(path, line)) return true;
+    if (!platform::os::FolderExists(folder)) {
+        std::string reason;
+        if (!platform::os::CreateFolders(folder, &reason)) {
+            if (error != nullptr)
+                *error = "The log folder " + folder + " could not be created: " + reason;
+            return false;
+        }
+        if (AppendWhole(path, line)) return true;
     }
-    return true;
+    if (error != nullptr) *error = "The log file " + path + " could not be written.";
+    return false;
 }
 
 }  // namespace qz

@@ -8,6 +8,7 @@
 #include "platform/base/ErrorStack.h"
 #include "platform/store/Catalogue.h"
 #include "platform/store/Database.h"
+#include "platform/store/QueryTranslations.h"
 #include "platform/store/View.h"
 #include "platform/store/ViewPool.h"
 #include "platform/store/ViewRules.h"
@@ -39,6 +40,8 @@ class CompanyDatabase {
     // The query view may run one UPDATE per Browse when this is on (off by default).
     bool AllowQueryUpdate() const { return allowQueryUpdate_; }
     void SetAllowQueryUpdate(bool allow) { allowQueryUpdate_ = allow; }
+    // The query view's statements as translated for SQLite, kept per statement text.
+    QueryTranslations& Translations() { return translations_; }
     // Whether the signed-on user holds an access right (resource id), for rules that guard a
     // write; the session's link sets it. Without a check no right is held.
     using RightCheck = std::function<bool(const std::string& resourceId)>;
@@ -54,6 +57,7 @@ class CompanyDatabase {
     const Catalogue& catalogue_;
     bool allowQueryUpdate_ = false;
     RightCheck rightCheck_;
+    QueryTranslations translations_;
     ViewPool pool_;  // last: its views close while the rest is still there
 };
 

@@ -62,7 +62,8 @@ class QueryView : public View::Impl {
         def_.fields.clear();
         fromCatalogue_.clear();
         Database& db = company_.Db();
-        Statement query = db.Prepare(TranslateSql(statement, TextColumns(statement)));
+        Statement query = db.Prepare(company_.Translations().Translated(
+            db, statement, [&] { return TranslateSql(statement, TextColumns(statement)); }));
         if (!values.empty()) query.BindAll(values);
         if (!query.IsReadOnly()) {
             if (!company_.AllowQueryUpdate() || FirstWord(statement) != "UPDATE") {

@@ -76,14 +76,20 @@ std::vector<ProbeResult> ItemReferenceProbe::ProbeBatch(const std::vector<ProbeI
     std::vector<ProbeResult> results(items.size());
     for (std::size_t first = 0; first < items.size(); first += kBatchSize) {
         std::size_t last = std::min(items.size(), first + kBatchSize);
-        for (std::size_t t = 0; t < tables_.size() && AnyPending(results, first, last); ++t) {
-            if (hooks.cancelRequested && hooks.cancelRequested()) {
-                MarkPending(results, first, last, {ProbeOutcome::kCancelled, nullptr});
-                return results;
+        bool cancelled = false;
+        // The tables of an item or a batch are asked in one read transaction.
+        link_.ReadTogether([&] {
+            for (std::size_t t = 0; t < tables_.size() && AnyPending(results, first, last); ++t) {
+                if (hooks.cancelRequested && hooks.cancelRequested()) {
+                    MarkPending(results, first, last, {ProbeOutcome::kCancelled, nullptr});
+                    cancelled = true;
+                    return;
+                }
+                if (hooks.beforeTable) hooks.beforeTable(tables_[t]);
+                AskTable(t, items, results, first, last);
             }
-            if (hooks.beforeTable) hooks.beforeTable(tables_[t]);
-            AskTable(t, items, results, first, last);
-        }
+        });
+        if (cancelled) return results;
     }
     return results;
 }

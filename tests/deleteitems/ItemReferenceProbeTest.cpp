@@ -190,5 +190,17 @@ TEST_F(ItemReferenceProbeTest, ABatchAnswersAsItemByItemAndFreesEveryQuery) {
     EXPECT_EQ(dbLink.OpenQueries(), 0u);
 }
 
+TEST_F(ItemReferenceProbeTest, AsksAnItemsTablesInOneReadTransaction) {
+    std::vector<bool> inTransaction;
+    ProbeHooks hooks{{},
+                     [&](const ProbeTable&) { inTransaction.push_back(link->db.InTransaction()); }};
+    ItemReferenceProbe probe(dbLink, Plan(Active()));
+    EXPECT_FALSE(probe.Probe({"FREE", "FREE"}, hooks).InUse());
+    EXPECT_EQ(inTransaction, std::vector<bool>(4, true));
+    EXPECT_FALSE(link->db.InTransaction());
+    AddOrderLine("USED");
+    EXPECT_TRUE(probe.Probe({"USED", "USED"}).InUse());
+}
+
 }  // namespace
 }  // namespace qz::testing

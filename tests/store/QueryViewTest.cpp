@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include <set>
 #include <string>
 #include <vector>
@@ -123,6 +125,33 @@ TEST_F(QueryViewTest, OneUpdateWhenAllowed) {
     Statement count = db_.Prepare("SELECT count(*) FROM TTORDH WHERE SALESPER2 = 'ZZ'");
     ASSERT_TRUE(count.Step());
     EXPECT_EQ(count.Column(0).ToInt64(), 1);
+}
+
+// Counts the statements that look a table's columns up.
+int CountColumnLookups(unsigned, void* count, void*, void* sql) {
+    if (std::string(static_cast<const char*>(sql)).find("pragma_table_info") != std::string::npos)
+        ++*static_cast<int*>(count);
+    return 0;
+}
+
+// A statement run again with other values is not looked up in the schema again; once the schema
+// changes it is: "+" follows the columns' types as they are now.
+TEST_F(QueryViewTest, LooksAStatementsTablesUpOnceWhileTheSchemaStays) {
+    db_.Exec("CREATE TABLE PAIR (A INTEGER, B INTEGER); INSERT INTO PAIR VALUES (1, 2)");
+    const std::string sum = "SELECT A + B FROM PAIR WHERE A = ?";
+    int lookups = 0;
+    sqlite3_trace_v2(db_.Handle(), SQLITE_TRACE_STMT, CountColumnLookups, &lookups);
+    query_->BrowseWithValues(sum, {Variant(1)});
+    EXPECT_EQ(Column(0), std::vector<std::string>{"3"});
+    const int first = lookups;
+    EXPECT_GT(first, 0);
+    for (int i = 0; i < 3; ++i) query_->BrowseWithValues(sum, {Variant(1)});
+    EXPECT_EQ(lookups, first);
+    db_.Exec("DROP TABLE PAIR; CREATE TABLE PAIR (A TEXT, B TEXT); INSERT INTO PAIR VALUES (1, 2)");
+    query_->BrowseWithValues(sum, {Variant("1")});
+    EXPECT_EQ(Column(0), std::vector<std::string>{"12"});
+    EXPECT_GT(lookups, first);
+    sqlite3_trace_v2(db_.Handle(), 0, nullptr, nullptr);
 }
 
 }  // namespace
