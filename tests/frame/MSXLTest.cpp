@@ -13,6 +13,7 @@
 #include "platform/office/SpreadsheetApplication.h"
 #include "platform/os/FileSystem.h"
 #include "platform/ui/ScriptedFileDialogs.h"
+#include "testsupport/DemoTemplate.h"
 #include "testsupport/ScratchFolder.h"
 
 namespace qz {
@@ -51,6 +52,13 @@ TEST_F(MSXLTest, AvailableOnlyWhileTheApplicationIsInstalled) {
     EXPECT_TRUE(MSXL::Available(fakes.Services()));
     fakes.registry = std::make_shared<testing::FakeRegistry>();  // no installation registry
     EXPECT_FALSE(MSXL::Available(fakes.Services()));
+}
+
+TEST_F(MSXLTest, TheDemoInstallationHasTheApplication) {
+    fakes.registry = std::make_shared<testing::FileRegistry>(
+        platform::os::Registry::InstallationFile(testsupport::DemoTemplateRoot()));
+    ASSERT_TRUE(MSXL::Available(fakes.Services()));
+    EXPECT_EQ(MSXL(fakes.Services()).Version().ToString(), "16");
 }
 
 TEST_F(MSXLTest, NewWorkbookSheetsAreNamedAddedAndFound) {
