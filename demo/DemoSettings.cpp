@@ -50,6 +50,18 @@ void WriteMailHandler(const std::string& folder) {
     }
 }
 
+// The spreadsheet application that worksheets are saved to and opened from, version 16.
+void WriteSpreadsheetRegistration(const std::string& folder) {
+    constexpr const char* kCurVerKey = "SOFTWARE\\Classes\\Excel.Application\\CurVer";
+    os::Registry registry(os::Registry::InstallationFile(folder));
+    if (registry.CreateKey(os::HKEY_LOCAL_MACHINE, kCurVerKey) != os::ERROR_SUCCESS ||
+        registry.SetValue(os::HKEY_LOCAL_MACHINE, kCurVerKey, "",
+                          os::RegistryValue::FromText("Excel.Application.16")) !=
+            os::ERROR_SUCCESS) {
+        Fail("the registry");
+    }
+}
+
 using Entries = std::initializer_list<std::pair<const char*, const char*>>;
 
 void WriteIni(const fs::path& file, const char* section, Entries entries) {
@@ -65,6 +77,7 @@ void CreateDemoSettingsFiles(const std::string& folder) {
     const platform::erp::Installation staged(folder);
     WriteConfigurationKey(folder);
     WriteMailHandler(folder);
+    WriteSpreadsheetRegistration(folder);
     const fs::path settings =
         fs::path(staged.SharedDataFolder()) / "COMPANY" / "VantrellProductivityTools.ini";
     WriteIni(settings, "MENU",

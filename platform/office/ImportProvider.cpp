@@ -3,8 +3,7 @@
 #include "platform/office/FileSignature.h"
 #include "platform/office/ImportQuery.h"
 #include "platform/office/WorkbookError.h"
-#include "platform/office/XlsReader.h"
-#include "platform/office/XlsxReader.h"
+#include "platform/office/WorkbookFile.h"
 #include "platform/os/TextCase.h"
 
 namespace platform::office {
@@ -29,9 +28,7 @@ ImportProvider ImportProvider::Open(const std::string& path, const WorkbookLimit
         throw WorkbookError::ForFile(WorkbookProblem::kNotAWorkbook, path,
                                      "only .xlsx and .xls workbooks are read");
     }
-    Workbook workbook = SniffFileKind(path) == FileKind::kZip ? XlsxReader(limits).Read(path)
-                                                              : XlsReader(limits).Read(path);
-    return ImportProvider(path, std::move(workbook), limits);
+    return ImportProvider(path, ReadWorkbookFile(path, limits), limits);
 }
 
 std::vector<std::string> ImportProvider::TableNames() const {

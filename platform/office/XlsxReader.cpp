@@ -116,6 +116,7 @@ XlsxWorkbookParts SharedParts(const PackageParts& package, const Relationships& 
     if (!styles.empty()) {
         XmlPart xml(package.ReadRequired(styles), styles, package.Path());
         parts.dateStyles = DateCellFormats(xml.Root());
+        parts.cellFormats = CellFormats(xml.Root());
     }
     return parts;
 }

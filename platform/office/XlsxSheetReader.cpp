@@ -101,7 +101,16 @@ void XlsxSheetReader::ReadRow(pugi::xml_node row, int rowNumber, Worksheet& shee
                 "more than " + std::to_string(parts_.limits.maxCells) + " cells");
         }
         sheet.SetValue(cellRow, column, std::move(value));
+        if (const CellFormat* format = FormatOf(cell)) sheet.SetFormat(cellRow, column, *format);
     }
+}
+
+// The cell's format when it is not the default one.
+const CellFormat* XlsxSheetReader::FormatOf(pugi::xml_node cell) const {
+    const int style = XmlPart::Attribute(cell, "s").as_int(0);
+    if (style <= 0 || static_cast<std::size_t>(style) >= parts_.cellFormats.size()) return nullptr;
+    const CellFormat& format = parts_.cellFormats[static_cast<std::size_t>(style)];
+    return format == CellFormat{} ? nullptr : &format;
 }
 
 CellValue XlsxSheetReader::ValueOf(pugi::xml_node cell, const std::string& reference) const {

@@ -15,7 +15,8 @@ namespace platform::office {
 struct XlsxWorkbookParts {
     std::string path;  // the workbook file, for error texts
     std::vector<std::string> sharedStrings;
-    std::vector<bool> dateStyles;  // by cell format index
+    std::vector<bool> dateStyles;         // by cell format index
+    std::vector<CellFormat> cellFormats;  // by cell format index
     bool date1904 = false;
     WorkbookLimits limits;
 };
@@ -42,6 +43,7 @@ class XlsxSheetReader {
   private:
     void ReadRow(pugi::xml_node row, int rowNumber, Worksheet& sheet) const;
     CellValue ValueOf(pugi::xml_node cell, const std::string& reference) const;
+    const CellFormat* FormatOf(pugi::xml_node cell) const;
     CellValue NumberValue(const char* text, int style, const std::string& reference) const;
     [[noreturn]] void Damaged(const std::string& detail) const;
 
