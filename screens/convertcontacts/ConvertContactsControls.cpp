@@ -25,18 +25,19 @@ struct Placement {
     double height;
 };
 
-// Design positions in twips; the controls of the two frames relative to their frame.
+// Positions in twips, the controls of the two frames relative to their frame; the right-hand
+// column fits inside frmContactKey as the layout resource sizes it.
 const Placement kPlacements[] = {
     {"cboSegments", 75, 225, 4590, 315},      {"lblSegments", 75, 675, 4590, 240},
     {"cboKey(0)", 75, 900, 4590, 315},        {"cboKey(1)", 75, 1275, 4590, 315},
-    {"cboKey(2)", 75, 1650, 4590, 315},       {"lblLength(0)", 4875, 930, 2115, 240},
-    {"lblLength(1)", 4875, 1312, 2115, 240},  {"lblLength(2)", 4875, 1680, 2115, 240},
-    {"afecLength(0)", 7050, 900, 540, 315},   {"afecLength(1)", 7050, 1275, 540, 315},
-    {"afecLength(2)", 7050, 1650, 540, 315},  {"lblTotal", 4875, 2062, 1965, 240},
-    {"afecCodeLength", 7050, 2025, 540, 315}, {"lblSegmentCodeFiller", 3150, 2437, 1665, 240},
-    {"cboFiller", 4875, 2400, 2040, 315},     {"afecFiller", 7050, 2400, 540, 315},
-    {"frmProgress", 75, 2775, 7515, 1140},    {"lblConvert", 75, 225, 7290, 315},
-    {"ProgressBar", 75, 675, 7290, 315},      {"cmdConvert", 75, 4125, 1740, 315},
+    {"cboKey(2)", 75, 1650, 4590, 315},       {"lblLength(0)", 4725, 930, 2115, 240},
+    {"lblLength(1)", 4725, 1312, 2115, 240},  {"lblLength(2)", 4725, 1680, 2115, 240},
+    {"afecLength(0)", 6900, 900, 540, 315},   {"afecLength(1)", 6900, 1275, 540, 315},
+    {"afecLength(2)", 6900, 1650, 540, 315},  {"lblTotal", 4725, 2062, 1965, 240},
+    {"afecCodeLength", 6900, 2025, 540, 315}, {"lblSegmentCodeFiller", 3000, 2437, 1665, 240},
+    {"cboFiller", 4725, 2400, 2040, 315},     {"afecFiller", 6900, 2400, 540, 315},
+    {"frmProgress", 75, 2775, 7365, 1140},    {"lblConvert", 75, 225, 7140, 315},
+    {"ProgressBar", 75, 675, 7140, 315},      {"cmdConvert", 75, 4125, 1740, 315},
 };
 
 }  // namespace

@@ -72,12 +72,13 @@ const testsupport::ControlCase kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Controls, ConvertContactsUserTest, ::testing::ValuesIn(kCases),
                          testsupport::ControlCaseName);
 
-// Convert with Yes writes the CRM contacts, their links and the ids back; a second Convert has
-// nothing to convert; the key settings are kept for the user.
+// The demo script: Convert with Yes writes the CRM contacts, their links and the ids back; a second
+// Convert has nothing to convert; the key settings are kept for the user.
 TEST(ConvertContactsDeskTest, ConvertsEveryContactOnceAndKeepsTheSettings) {
     testsupport::ScreenDeskRun desk("QZ6109", "CLERK");
-    ASSERT_EQ(desk.Run(std::string(kLastFirst) + "answer yes\nclick cmdConvert\n"), 0)
-        << desk.Out();
+    const std::string script = testsupport::DemoScriptText("convertcontacts");
+    ASSERT_FALSE(script.empty());
+    ASSERT_EQ(desk.Run(script), 0) << desk.Out();
     EXPECT_TRUE(desk.Printed("Q/Z Convert Contacts finished.")) << desk.Out();
     EXPECT_EQ(desk.Sql("SELECT CONTACTID FROM MTCONC WHERE CONTACTID LIKE 'Smith%' ORDER BY 1"),
               "SMITHANNA\nSmithAnna1\nSmithAnna2\nSmithAnna3\n");
