@@ -6,6 +6,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "demo/DemoContacts.h"
 #include "demo/DemoCreditNotes.h"
 #include "demo/DemoDeleteItems.h"
 #include "demo/DemoMasterData.h"
@@ -136,6 +137,7 @@ DemoInstaller::RowCounts DemoInstaller::WriteCompany(const std::string& path) {
     DemoReceivables(tables).Write();
     DemoDeleteItems(tables).Write();
     DemoCreditNotes(tables, master).Write();
+    DemoContacts(tables, master).Write();
     transaction.Commit();
     return CountRows(db);
 }

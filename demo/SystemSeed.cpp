@@ -19,7 +19,7 @@ constexpr const char* kVersion = "61A";
 
 void SeedApplications(platform::store::Database& db, const std::string& companyId) {
     std::vector<erp::ActiveApplication> applications;
-    for (const char* code : {"CS", "OE", "IC", "AR", "AP", "PO", "GL", "TX", "OB", "QZ"})
+    for (const char* code : {"CS", "OE", "IC", "AR", "AP", "PO", "GL", "TX", "OB", "QZ", "MT"})
         applications.push_back({code, kVersion, code, true});
     erp::SetActiveApplications(db, companyId, applications);
 }
@@ -47,9 +47,14 @@ struct ApplicationViews {
 const ApplicationViews kDocumentViews[] = {
     {"OE", {"OE0520", "OE0500", "OE0692", "OE0691", "OE0420", "OE0400", "OE0240", "OE0220"}},
     {"IC", {"IC0310"}},
-    {"AR", {"AR0041", "AR0042", "AR0044"}},
+    {"AR", {"AR0041", "AR0042", "AR0044", "AR0222"}},
     {"PO", {"PO0760", "PO0770", "PO0620", "PO0630"}},
+    {"AP", {"AP0222"}},
+    {"MT", {"MT0100"}},
 };
+// The product family's own views that Convert Contacts writes, in the group that holds the
+// screens' resources.
+const char* const kFamilyViews[] = {"QZ0440", "QZ0450"};
 
 // A security group of that name in each application of kDocumentViews, for the user, with
 // that access to the application's document views.
@@ -77,6 +82,8 @@ void SeedUsers(platform::store::Database& db, const std::string& companyId,
     for (const char* resource : kScreenResources)
         erp::GrantResource(db, "QZ", kVersion, "CLERK", resource);
     GrantDocumentViews(db, "CLERK", companyId, "CLERK", erp::ViewAccess::Change);
+    for (const char* view : kFamilyViews)
+        erp::GrantViewAccess(db, "QZ", kVersion, "CLERK", view, erp::ViewAccess::Change);
     // Create O/E Credit Notes inserts credit notes, which Order Entry guards with this right.
     erp::GrantResource(db, "OE", kVersion, "CLERK", "OECRDNOTE");
 
@@ -91,6 +98,8 @@ void SeedUsers(platform::store::Database& db, const std::string& companyId,
         erp::GrantResource(db, "QZ", kVersion, "VIEWER", resource);
     erp::GrantResource(db, "QZ", kVersion, "VIEWER", "QZSHIPOE");
     GrantDocumentViews(db, "VIEWER", companyId, "VIEWER", erp::ViewAccess::Inquire);
+    for (const char* view : kFamilyViews)
+        erp::GrantViewAccess(db, "QZ", kVersion, "VIEWER", view, erp::ViewAccess::Inquire);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 namespace qz {
 
 AccpacQZ6109UICtrl::AccpacQZ6109UICtrl(ScreenServices services)
-    : DeliverableControl(Constants(), std::move(services)) {}
+    : ConvertContactsScreen(Constants(), std::move(services)) {}
 
 ScreenConstants AccpacQZ6109UICtrl::Constants() { return DeliverableConstants("QZ6109"); }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/business/CreditNoteRules.h"
+#include "platform/business/CrmContactRules.h"
 #include "platform/business/InvoiceRules.h"
 #include "platform/business/ItemRules.h"
 #include "platform/business/PurchaseDocumentRules.h"
@@ -32,6 +33,9 @@ void RegisterBusinessRules(store::RuleRegistry& registry, const BusinessServices
     registry.Register("AR0044", std::make_shared<ReceiptLineRules>());
     registry.Register("AR0450", std::make_shared<PendingAmountRules>());
     registry.Register("IC0310", std::make_shared<ItemRules>());
+    registry.Register("MT0100", std::make_shared<CrmContactRules>());
+    registry.Register("AR0222", std::make_shared<CrmContactLinkRules>("AR0024"));
+    registry.Register("AP0222", std::make_shared<CrmContactLinkRules>("AP0015"));
 }
 
 }  // namespace platform::business

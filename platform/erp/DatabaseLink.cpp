@@ -103,6 +103,8 @@ store::CompanyDatabase& DatabaseLink::Views() {
         views_->SetRightCheck([this](const std::string& resourceId) {
             return HasAccessRight(resourceId) || HasAccessRight(kAdminResource);
         });
+        views_->SetViewRightsCheck(
+            [this](const std::string& viewId) { return UserViewRights(viewId); });
     }
     return *views_;
 }

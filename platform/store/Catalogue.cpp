@@ -73,6 +73,7 @@ const Catalogue& Catalogue::Instance() {
         AddInventoryViews(built);
         AddOtherViews(built);
         AddPurchaseOrderViews(built);
+        AddCrmViews(built);
         return built;
     }();
     return catalogue;

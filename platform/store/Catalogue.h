@@ -79,6 +79,9 @@ struct ViewDef {
     // header's next Update, in one transaction, or dropped with it.
     bool document = false;
     bool systemDatabase = false;  // the table lives in the system database, not a company's
+    // Plain SQL (the query view) may update the table's columns, for a user who may modify
+    // the view; no other table takes an UPDATE from a query.
+    bool sqlColumnUpdates = false;
 
     const FieldDef* FindField(const std::string& name) const;  // case-insensitive
     const FieldDef* FindFieldNumber(int number) const;

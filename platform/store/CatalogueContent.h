@@ -16,5 +16,8 @@ void AddStockingViews(Catalogue& catalogue);
 // Requisitions and purchase orders with their lines.
 void AddPurchaseOrderViews(Catalogue& catalogue);
 void AddOtherViews(Catalogue& catalogue);
+// CRM contacts with their optional-field set-up, the product family's customer and vendor
+// contacts, and the records that link CRM contacts to customers and vendors.
+void AddCrmViews(Catalogue& catalogue);
 
 }  // namespace platform::store

@@ -5,6 +5,7 @@
 #include "platform/store/QueryView.h"
 #include "platform/store/TableView.h"
 #include "platform/store/ViewImpl.h"
+#include "platform/store/ViewRights.h"
 
 namespace platform::store {
 
@@ -14,6 +15,14 @@ CompanyDatabase::CompanyDatabase(Database& db, ErrorStack& errors, const RuleReg
 
 ViewRules* CompanyDatabase::RulesFor(const std::string& viewId) const {
     return rules_ != nullptr ? rules_->Find(viewId) : nullptr;
+}
+
+bool CompanyDatabase::MayUpdateBySql(const std::string& table) const {
+    if (allowQueryUpdate_) return true;
+    const ViewDef* view = catalogue_.FindByTable(table);
+    if (view == nullptr || !view->sqlColumnUpdates) return false;
+    const long rights = viewRightsCheck_ ? viewRightsCheck_(view->viewId) : ViewRights::kChange;
+    return (rights & ViewRights::kModify) != 0;
 }
 
 std::unique_ptr<View> CompanyDatabase::OpenView(const std::string& viewId) {

@@ -49,6 +49,14 @@ class CompanyDatabase {
     bool HoldsRight(const std::string& resourceId) const {
         return rightCheck_ && rightCheck_(resourceId);
     }
+    // The signed-on user's rights on a view (ViewRights flags); the session's link sets it.
+    // Without a check (no session, no user) every right is held, as the views opened here hold.
+    using ViewRightsCheck = std::function<long(const std::string& viewId)>;
+    void SetViewRightsCheck(ViewRightsCheck check) { viewRightsCheck_ = std::move(check); }
+    // Whether the query view may run an UPDATE of `table`: a catalogue table that takes
+    // column updates by SQL, whose view the user may modify (or any table when
+    // AllowQueryUpdate is on).
+    bool MayUpdateBySql(const std::string& table) const;
 
   private:
     Database& db_;
@@ -58,6 +66,7 @@ class CompanyDatabase {
     bool allowQueryUpdate_ = false;
     RightCheck rightCheck_;
     QueryTranslations translations_;
+    ViewRightsCheck viewRightsCheck_;
     ViewPool pool_;  // last: its views close while the rest is still there
 };
 

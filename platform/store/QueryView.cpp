@@ -29,6 +29,20 @@ std::string FirstWord(const std::string& sql) {
     return start == std::string::npos ? std::string() : UpperCase(sql.substr(start, end - start));
 }
 
+// The table an UPDATE statement names: the word after UPDATE without brackets or quotes.
+std::string UpdatedTable(const std::string& sql) {
+    size_t start = sql.find_first_not_of(" \t\r\n(");
+    start = sql.find_first_of(" \t\r\n", start);
+    start = start == std::string::npos ? start : sql.find_first_not_of(" \t\r\n", start);
+    if (start == std::string::npos) return {};
+    const size_t end = sql.find_first_of(" \t\r\n", start);
+    std::string name = sql.substr(start, end == std::string::npos ? end : end - start);
+    if (name.size() >= 2 && (name.front() == '[' || name.front() == '"')) {
+        name = name.substr(1, name.size() - 2);
+    }
+    return name;
+}
+
 // Runs one statement per Browse and holds its rows; the result columns are the fields.
 class QueryView : public View::Impl {
   public:
@@ -66,7 +80,8 @@ class QueryView : public View::Impl {
             db, statement, [&] { return TranslateSql(statement, TextColumns(statement)); }));
         if (!values.empty()) query.BindAll(values);
         if (!query.IsReadOnly()) {
-            if (!company_.AllowQueryUpdate() || FirstWord(statement) != "UPDATE") {
+            if (FirstWord(statement) != "UPDATE" ||
+                !company_.MayUpdateBySql(UpdatedTable(statement))) {
                 Fail("Only a statement that reads may be run here.");
             }
             db.ReleaseOpenReads();

@@ -289,5 +289,22 @@ TEST_F(ScreenDialogsWindowTest, CaptionsFitAndAccessKeysReachOneControl) {
     }
 }
 
+// Convert Contacts' key settings in segmented mode with a filler character: every control of
+// frmContactKey shows, its captions fit and each access key reaches one control.
+TEST_F(ScreenDialogsWindowTest, ConvertContactsKeySettingsArePictured) {
+    ScreenWindow& window = Open("QZ6109");
+    Surface().Get("cboSegments").Enter("Segments of fixed length");
+    Surface().Get("cboKey", 0).Enter("Last Name");
+    Surface().Get("cboKey", 1).Enter("First Name");
+    Surface().Get("cboFiller").Enter("Character");
+    QCoreApplication::processEvents();
+    for (const char* shown : {"afecLength", "lblLength"})
+        EXPECT_TRUE(Surface().Get(shown, 1).Visible()) << shown;
+    EXPECT_TRUE(Surface().Get("afecFiller").Visible());
+    EXPECT_TRUE(CutCaptions(window).empty()) << Joined(CutCaptions(window));
+    EXPECT_TRUE(SharedAccessKeys(window).empty()) << Joined(SharedAccessKeys(window));
+    ASSERT_TRUE(window.SavePicture(PictureFolder() + "convertcontacts-keysettings.png"));
+}
+
 }  // namespace
 }  // namespace qz::desktop::qt
