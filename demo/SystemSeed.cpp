@@ -25,7 +25,8 @@ void SeedApplications(platform::store::Database& db, const std::string& companyI
 }
 
 void SeedScreens(platform::store::Database& db) {
-    for (const char* uiId : {"OE1100", "OE1200", "OE1300", "OE1400", "OE2200", "OE3100"})
+    for (const char* uiId : {"OE1100", "OE1200", "OE1300", "OE1400", "OE2200", "OE3100", "PO1110",
+                             "PO1210", "IC1110", "AR1600", "QZ6201", "QZ6202", "QZ6207"})
         erp::RegisterUI(db, {uiId, std::string("Accpac") + uiId + "UICtrl", ""});
     for (int screen = 6101; screen <= 6109; ++screen) {
         const std::string uiId = "QZ" + std::to_string(screen);
