@@ -25,6 +25,7 @@
 #include "deliverables/DeliverableRegistry.h"
 #include "demo/DemoInstaller.h"
 #include "demo/SystemSeed.h"
+#include "frame/CreditApproverCheck.h"
 #include "frame/ErpScreenServices.h"
 #include "frame/ScreenEvents.h"
 #include "platform/business/BusinessRules.h"
@@ -35,7 +36,6 @@
 #include "platform/ui/HeadlessServices.h"
 #include "platform/ui/MessageLoop.h"
 #include "range/RangeModule.h"
-#include "screens/shiporders/CreditApproverCheck.h"
 #include "screens/shiporders/ShipOrdersScreen.h"
 #include "screens/shiporders/ShippingRun.h"
 

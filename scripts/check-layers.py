@@ -1,15 +1,19 @@
 #!/usr/bin/env python3
-"""Fails when a file includes a header from a layer above its own, or includes Qt outside
-desktop/qt and its tests.
+"""Fails when a file includes a header from a layer above its own, when one screen's code
+includes another screen's code, or when a file includes Qt outside desktop/qt and its tests.
 
 A layer is a top-level folder, or a sub-folder of platform/. Each layer names the layers it
 builds on directly; it may include those and everything they build on. tests/ and bench/ sit
-above everything.
+above everything. Each folder of screens/ is one screen.
+
+--self-test runs the checks on a small tree of faulty and sound files and fails unless they
+report exactly the faults planted there.
 """
 import pathlib
 import re
 import subprocess
 import sys
+import tempfile
 
 # Each layer and the layers directly below it.
 BELOW = {
@@ -55,11 +59,22 @@ def reachable(layer):
     return seen
 
 
-def main():
-    root = pathlib.Path(__file__).resolve().parent.parent
-    listing = ["git", "ls-files", "--cached", "--others", "--exclude-standard"]
-    files = subprocess.run(listing, cwd=root, capture_output=True, text=True,
-                           check=True).stdout.split()
+def screen_of(path):
+    parts = path.split("/")
+    return parts[1] if parts[0] == "screens" and len(parts) > 2 else None
+
+
+def include_faults(path, number, layer, header, allowed):
+    target = layer_of(header)
+    if target not in allowed[layer]:
+        return [f"{path}:{number}: {layer} includes {header} ({target})"]
+    if screen_of(path) and screen_of(header) and screen_of(path) != screen_of(header):
+        return [f"{path}:{number}: screen {screen_of(path)} includes {header} "
+                f"(screen {screen_of(header)})"]
+    return []
+
+
+def faults_in(root, files):
     allowed = {layer: reachable(layer) | {layer} for layer in BELOW}
     faults = []
     for path in filter(SOURCE.search, files):
@@ -76,11 +91,54 @@ def main():
             match = LOCAL_INCLUDE.match(line)
             if not match or layer in TOP:
                 continue
-            target = layer_of(match.group(1))
-            if target is None or not (root / match.group(1)).exists():
+            header = match.group(1)
+            if layer_of(header) is None or not (root / header).exists():
                 continue
-            if target not in allowed[layer]:
-                faults.append(f"{path}:{number}: {layer} includes {match.group(1)} ({target})")
+            faults += include_faults(path, number, layer, header, allowed)
+    return faults
+
+
+# The self-test's tree: each file and its lines, then the faults it must report.
+SAMPLE = {
+    "screens/a/A.h": [],
+    "screens/a/A.cpp": ['#include "screens/a/A.h"', '#include "range/R.h"'],
+    "screens/b/B.cpp": ['#include "range/R.h"', '#include "screens/a/A.h"'],
+    "range/R.h": [],
+    "range/R.cpp": ['#include "screens/a/A.h"'],
+    "frame/F.cpp": ["#include <QWidget>", '#include "frame/missing.h"'],
+    "deliverables/D.cpp": ['#include "screens/a/A.h"', '#include "screens/b/B.cpp"'],
+    "tests/a/T.cpp": ['#include "screens/a/A.h"', '#include "screens/b/B.cpp"'],
+    "other/O.cpp": [],
+}
+SAMPLE_FAULTS = [
+    "screens/b/B.cpp:2: screen b includes screens/a/A.h (screen a)",
+    "range/R.cpp:1: range includes screens/a/A.h (screens)",
+    "frame/F.cpp:1: Qt outside desktop/qt",
+    "other/O.cpp: folder other has no place in scripts/check-layers.py",
+]
+
+
+def self_test():
+    with tempfile.TemporaryDirectory() as folder:
+        root = pathlib.Path(folder)
+        for path, lines in SAMPLE.items():
+            (root / path).parent.mkdir(parents=True, exist_ok=True)
+            (root / path).write_text("".join(line + "\n" for line in lines))
+        faults = faults_in(root, list(SAMPLE))
+    if sorted(faults) == sorted(SAMPLE_FAULTS):
+        return 0
+    print("self-test: expected", *SAMPLE_FAULTS, "got", *faults, sep="\n  ", file=sys.stderr)
+    return 1
+
+
+def main():
+    if sys.argv[1:] == ["--self-test"]:
+        return self_test()
+    root = pathlib.Path(__file__).resolve().parent.parent
+    listing = ["git", "ls-files", "--cached", "--others", "--exclude-standard"]
+    files = subprocess.run(listing, cwd=root, capture_output=True, text=True,
+                           check=True).stdout.split()
+    faults = faults_in(root, files)
     for fault in faults:
         print(fault, file=sys.stderr)
     return 1 if faults else 0

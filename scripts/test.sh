@@ -4,6 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/check-format.sh
+python3 scripts/check-layers.py --self-test
 python3 scripts/check-layers.py
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$(nproc)"

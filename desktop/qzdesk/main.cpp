@@ -15,11 +15,11 @@
 #include "desktop/qt/OpenCommand.h"
 #include "desktop/screens/ScreenControlHost.h"
 #include "desktop/testing/TestScreenControl.h"
+#include "frame/CreditApproverCheck.h"
 #include "platform/business/BusinessRules.h"
 #include "platform/erp/Installation.h"
 #include "platform/os/SystemClock.h"
 #include "platform/store/ViewRules.h"
-#include "screens/shiporders/CreditApproverCheck.h"
 
 namespace {
 

@@ -50,19 +50,21 @@ const Placement kPlacements[] = {
     {"cmdSelectNone", 7275, 9690, 1740},
 };
 
-// The controls a run disables, besides the menus and the Select buttons.
-const char* const kWorkControls[] = {"cmdLoad",
-                                     "frmRange",
-                                     "afecReturnType",
-                                     "chkSetCreditNoteDate",
-                                     "afecCreditNoteDate",
-                                     "chkDiscountMiscellaneousCharges",
-                                     "afecDiscountPercentage"};
+// What a run disables and hides.
+const CommandScreen::BusyControls kBusyControls = {
+    .disabled = {"mnuFile", "mnuHelp", "cmdLoad", "frmRange", "afecReturnType",
+                 "chkSetCreditNoteDate", "afecCreditNoteDate", "chkDiscountMiscellaneousCharges",
+                 "afecDiscountPercentage", "cmdOpenLog"},
+    .needRows = {"ag100017", "cmdSelectAll", "cmdSelectNone", "cmdProcess"},
+    .hidden = {"cmdProcess", "APP_Close_Button"},
+};
 
 }  // namespace
 
 CreditNotesScreen::CreditNotesScreen(ScreenConstants constants, ScreenServices services)
-    : RangeScreenControl(std::move(constants), std::move(services)) {}
+    : RangeScreenControl(std::move(constants), std::move(services)) {
+    DeclareBusyControls(kBusyControls);
+}
 
 CreditNotesScreen::~CreditNotesScreen() = default;
 
@@ -153,28 +155,10 @@ void CreditNotesScreen::SetCaptions() {
                     {"chkDiscountMiscellaneousCharges", 22791}});
 }
 
-void CreditNotesScreen::DisableForProcessing() {
-    SetRunActive(true);
-    for (const char* key : {"mnuFile", "mnuHelp", "ag100017", "cmdSelectAll", "cmdSelectNone"})
-        SetEnabledFlag(key, false);
-    for (const char* key : kWorkControls) SetEnabledFlag(key, false);
-    for (const char* key : {"cmdProcess", "APP_Close_Button"}) SetVisibleFlag(key, false);
-    SetEnabledFlag("cmdOpenLog", false);
-    RefreshControl();
-}
+bool CreditNotesScreen::HasRows() const { return range_ != nullptr && range_->RowsCount() > 0; }
 
-void CreditNotesScreen::EnableAfterProcessing() {
-    for (const char* key : {"mnuFile", "mnuHelp"}) SetEnabledFlag(key, true);
-    for (const char* key : kWorkControls) SetEnabledFlag(key, true);
-    const bool rows = range_ != nullptr && range_->RowsCount() > 0;
-    for (const char* key : {"ag100017", "cmdSelectAll", "cmdSelectNone", "cmdProcess"})
-        SetEnabledFlag(key, rows);
-    for (const char* key : {"APP_Close_Button", "cmdProcess"}) SetVisibleFlag(key, true);
-    SetRunActive(false);
-    SetEnabledFlag("cmdOpenLog", true);
-    if (range_)
-        platform::GuardedStep(Constants().className, [&] { range_->DisplayRecordsIncluded(); });
-    RefreshControl();
+void CreditNotesScreen::AfterBusyHook() {
+    if (range_) range_->DisplayRecordsIncluded();
 }
 
 platform::Date CreditNotesScreen::SessionDate() {

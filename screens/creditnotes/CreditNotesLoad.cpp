@@ -25,11 +25,10 @@ constexpr long kInvoicesNotChecked = 1008;  // screen text
 }  // namespace
 
 void CreditNotesScreen::cmdLoad_Click() {
-    SelectionLoad::LoadClick(
-        BindSelectionLoadScreen(
-            *this, [this] { return range_.get(); }, [this] { DisableForProcessing(); },
-            [this] { EnableAfterProcessing(); }),
-        [this] { LoadStep(); });
+    SelectionLoad::LoadClick(BindSelectionLoadScreen(
+                                 *this, [this] { return range_.get(); }, [this] { EnterBusy(); },
+                                 [this] { LeaveBusy(); }),
+                             [this] { LoadStep(); });
 }
 
 // The rows loaded before a failure stay; the user learns why the load stopped.

@@ -151,16 +151,15 @@ void CreditNotesScreen::mnuFile_ResetDefaults_Click() {
         ResetOptions();
         SetupGrid();
     };
-    screen.enableAfterProcessing = [this] { EnableAfterProcessing(); };
+    screen.enableAfterProcessing = [this] { LeaveBusy(); };
     RangeScreenCommands(std::move(screen)).ResetDefaultsClick();
 }
 
 void CreditNotesScreen::SetAllIncluded(bool include) {
-    SelectionLoad::SetAllIncluded(
-        BindSelectionLoadScreen(
-            *this, [this] { return range_.get(); }, [this] { DisableForProcessing(); },
-            [this] { EnableAfterProcessing(); }),
-        *range_, include);
+    SelectionLoad::SetAllIncluded(BindSelectionLoadScreen(
+                                      *this, [this] { return range_.get(); },
+                                      [this] { EnterBusy(); }, [this] { LeaveBusy(); }),
+                                  *range_, include);
 }
 
 void CreditNotesScreen::cmdSelectAll_Click() {

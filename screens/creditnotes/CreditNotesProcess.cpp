@@ -25,15 +25,15 @@ constexpr std::int64_t kMostDiscount = 100;
 void CreditNotesScreen::cmdProcess_Click() {
     if (!BeforeClick("cmdProcess_Click")) return;
     const std::string& cls = Constants().className;
-    platform::GuardedStep(cls, [&] { DisableForProcessing(); });
+    platform::GuardedStep(cls, [&] { EnterBusy(); });
     bool confirmed = false;
     platform::GuardedStep(cls, [&] { confirmed = range_ && ConfirmProcess(); });
     if (!confirmed) {
-        platform::GuardedStep(cls, [&] { EnableAfterProcessing(); });
+        platform::GuardedStep(cls, [&] { LeaveBusy(); });
         return;
     }
     platform::GuardedStep(cls, [&] { CreateCreditNotes(); });
-    platform::GuardedStep(cls, [&] { EnableAfterProcessing(); });
+    platform::GuardedStep(cls, [&] { LeaveBusy(); });
     Connection().ClearErrors();
     FireAfterCtlClick(cls, "cmdProcess_Click");
 }

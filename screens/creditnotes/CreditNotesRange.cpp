@@ -117,7 +117,7 @@ void CreditNotesScreen::RefreshScreen() {
     step([&] { range_->ResetLists(); });
     step([&] { range_->SetComboBoxes(); });
     SetupGrid();
-    EnableAfterProcessing();
+    LeaveBusy();
 }
 
 // The amount with the decimals of the invoice's own currency.

@@ -70,8 +70,6 @@ class CreditNotesScreen : public RangeScreenControl {
     void ResetOptions();
     void SetDateOptionClicked();
     void ReturnTypeChanged();
-    void DisableForProcessing();
-    void EnableAfterProcessing();
     void SetAllIncluded(bool include);
 
     // The Load step and the existing-credit-note test for the invoice adsOEINVH stands on.
@@ -96,6 +94,8 @@ class CreditNotesScreen : public RangeScreenControl {
     void SetScreenMenuHelpIDs() override {}
     void ResetDefaultsHook() override { mnuFile_ResetDefaults_Click(); }
     bool HasResetDefaults() const override { return true; }
+    bool HasRows() const override;
+    void AfterBusyHook() override;
 
   private:
     // Controls.

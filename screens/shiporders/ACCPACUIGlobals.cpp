@@ -11,8 +11,6 @@ namespace qz::ACCPACUIGlobals {
 
 namespace {
 
-constexpr size_t kMaxDigits = 9;
-
 std::string InvoiceText(AccpacConnection& connection, const char* key, const char* sDefault) {
     return Reports::GetSettingString(connection, kInvoiceSettingsKeyword, key, sDefault);
 }
@@ -22,23 +20,6 @@ bool InvoiceFlag(AccpacConnection& connection, const char* key) {
 }
 
 }  // namespace
-
-std::optional<int> SavedWholeNumber(const std::string& text) {
-    if (text.empty() || text.size() > kMaxDigits) return std::nullopt;
-    const size_t start = text[0] == '-' ? 1 : 0;
-    if (start == text.size() || text.find_first_not_of("0123456789", start) != std::string::npos)
-        return std::nullopt;
-    return std::stoi(text);
-}
-
-int GetMonthsPrior(AccpacConnection& connection) {
-    try {
-        return SavedWholeNumber(connection.GetProperty(kMonthsPriorKeyword, ""))
-            .value_or(kDefaultMonthsPrior);
-    } catch (...) {
-        return kDefaultMonthsPrior;
-    }
-}
 
 std::string GetInvoiceReport(AccpacConnection& connection) {
     return InvoiceText(connection, "REPORT", "OEINV01.RPT");

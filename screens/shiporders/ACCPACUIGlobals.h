@@ -1,24 +1,19 @@
 #pragma once
 
-#include <optional>
 #include <string>
+
+#include "range/MonthsPrior.h"
 
 namespace qz {
 
 class AccpacConnection;
 
-// Readers of the Ship Orders options kept per user: the months prior and the packed
-// invoice-print settings, each with its default when missing or empty.
+// Readers of the Ship Orders options kept per user: the packed invoice-print settings, each
+// with its default when missing or empty (the months prior is range/MonthsPrior).
 namespace ACCPACUIGlobals {
 
-inline constexpr const char* kMonthsPriorKeyword = "MNP";
 inline constexpr const char* kInvoiceSettingsKeyword = "OEIN";
-inline constexpr int kDefaultMonthsPrior = 6;
 
-// A saved whole number; none when the text is not one.
-std::optional<int> SavedWholeNumber(const std::string& text);
-
-int GetMonthsPrior(AccpacConnection& connection);
 std::string GetInvoiceReport(AccpacConnection& connection);
 bool GetPrintInvoices(AccpacConnection& connection);
 int GetDeliveryMethod(AccpacConnection& connection);

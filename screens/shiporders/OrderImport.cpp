@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "frame/FormHelpers.h"
+#include "frame/cExcelImportFile.h"
 #include "platform/base/PlatformError.h"
 #include "platform/erp/FreeField.h"
 #include "platform/store/View.h"
@@ -11,7 +12,6 @@
 #include "range/DisplayField.h"
 #include "range/RangeModule.h"
 #include "screens/shiporders/ShipOrdersScreen.h"
-#include "screens/shiporders/cExcelImportFile.h"
 #include "support/GlobalsFormat.h"
 
 namespace qz {

@@ -6,7 +6,7 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/OptionButton.h"
-#include "screens/shiporders/ACCPACUIGlobals.h"
+#include "range/MonthsPrior.h"
 #include "screens/shiporders/ShipOrdersScreen.h"
 #include "screens/shiporders/frmSettings.h"
 #include "support/GlobalsFormat.h"

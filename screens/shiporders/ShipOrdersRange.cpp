@@ -2,7 +2,6 @@
 #include "frame/DesktopServices.h"
 #include "platform/erp/FreeField.h"
 #include "platform/erp/Session.h"
-#include "platform/os/TextCase.h"
 #include "platform/store/View.h"
 #include "platform/ui/AccpacDataSource.h"
 #include "platform/ui/AccpacFieldEditControl.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FreeFieldBinding.h"
 #include "platform/ui/Label.h"
+#include "range/OrderStatusFilter.h"
 #include "range/RangeScreenCommands.h"
 #include "range/views/AR.h"
 #include "range/views/ICLOC.h"
@@ -226,39 +226,12 @@ void ShipOrdersScreen::RefreshScreen() {
 }
 
 void ShipOrdersScreen::ApplOE_FieldRange(RangeModule& engine, Dictionary& record, bool& handled) {
-    const std::string name = record.Item(Variant("Name")).ToText();
-    const bool printed = platform::os::EqualsNoCase(name, "PRINTSTAT");
-    if (!printed && !platform::os::EqualsNoCase(name, "ORDERCONF")) return;
-    auto field = FieldShapedAfter(engine.ds->Fields()[kFieldPrintStatus].Def());
-    if (!printed) field->SetName("ORDERCONF");
-    field->SetDescription(App(printed ? 22702 : 22711));
-    field->SetPresentation(platform::store::kPresentList);
-    field->ClearList();
-    field->AppendListEntry(0, App(22695));
-    field->AppendListEntry(1, App(22694));
-    field->SetValue(Variant(std::int16_t{0}));
-    auto rangeField = engine.CreateRangeField(FieldRef::Free(field), {}, 0, {});
-    rangeField->showto = record.Item(Variant("showto")).ToBool();
-    rangeField->bFinder = record.Item(Variant("bFinder")).ToBool();
-    handled = true;
+    if (OrderStatusFilter::FieldRange(engine, record)) handled = true;
 }
 
 void ShipOrdersScreen::ApplOE_FieldFilter(RangeModule& engine, std::int16_t& index,
                                           std::string& clause, bool& handled) {
-    auto rangeField = engine.FieldByDescription(engine.cbo[static_cast<size_t>(index)]->Text());
-    if (!rangeField) return;
-    const std::string name = rangeField->dsField.Name();
-    const std::string from = engine.afeFrom[static_cast<size_t>(index)]->Value().ToText();
-    if (from != "0" && from != "1") return;
-    const bool yes = from == "1";
-    if (platform::os::EqualsNoCase(name, "PRINTSTAT")) {
-        clause = std::string("(") + "PRINTSTAT" + (yes ? "=" : "!=") + "3" + ")";
-    } else if (platform::os::EqualsNoCase(name, "ORDERCONF")) {
-        clause = yes ? "((PRINTSTAT=2) OR (PRINTSTAT=3))" : "((PRINTSTAT!=2) AND (PRINTSTAT!=3))";
-    } else {
-        return;
-    }
-    handled = true;
+    if (OrderStatusFilter::FieldFilter(engine, index, clause)) handled = true;
 }
 
 void ShipOrdersScreen::ApplOE_FormatCell(RangeModule& engine, std::int16_t& column,

@@ -6,6 +6,7 @@
 #include "frame/FormHelpers.h"
 #include "frame/FormLayout.h"
 #include "frame/ScreenControl.h"
+#include "frame/cExcelImportFile.h"
 #include "platform/base/PlatformError.h"
 #include "platform/sdk/ACCPACSystemManager.h"
 #include "platform/store/View.h"
@@ -17,7 +18,6 @@
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/UiServices.h"
-#include "screens/shiporders/cExcelImportFile.h"
 #include "support/GlobalsFormat.h"
 
 namespace qz {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frame/AccpacConnection.h"
+#include "frame/cExcelImportFile.h"
 #include "platform/base/PlatformError.h"
 #include "platform/store/View.h"
 #include "platform/ui/AccpacDataSource.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/UiServices.h"
-#include "screens/shiporders/cExcelImportFile.h"
 #include "screens/shiporders/frmItems.h"
 
 namespace qz {

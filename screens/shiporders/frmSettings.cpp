@@ -23,6 +23,7 @@
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/UiServices.h"
+#include "range/MonthsPrior.h"
 #include "range/views/AR.h"
 #include "range/views/IC.h"
 #include "screens/shiporders/ACCPACUIGlobals.h"

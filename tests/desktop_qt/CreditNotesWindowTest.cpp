@@ -13,6 +13,7 @@
 #include "desktop/qt/QtText.h"
 #include "desktop/qt/WindowDesk.h"
 #include "desktop/screens/ScreenControlHost.h"
+#include "frame/CreditApproverCheck.h"
 #include "frame/ErpScreenServices.h"
 #include "platform/business/BusinessRules.h"
 #include "platform/erp/Installation.h"
@@ -20,7 +21,6 @@
 #include "platform/store/ViewRules.h"
 #include "platform/ui/AccpacFieldEditControl.h"
 #include "platform/ui/UserControl.h"
-#include "screens/shiporders/CreditApproverCheck.h"
 #include "testsupport/DemoTemplate.h"
 
 // Create O/E Credit Notes on the demo company in a window: its return type is a drop-down.

@@ -14,6 +14,7 @@
 #include "desktop/ErpSignOn.h"
 #include "desktop/qt/WindowDesk.h"
 #include "desktop/screens/ScreenControlHost.h"
+#include "frame/CreditApproverCheck.h"
 #include "frame/ErpScreenServices.h"
 #include "platform/base/DateTime.h"
 #include "platform/business/BusinessRules.h"
@@ -21,7 +22,6 @@
 #include "platform/os/FixedClock.h"
 #include "platform/store/ViewRules.h"
 #include "platform/ui/UserControl.h"
-#include "screens/shiporders/CreditApproverCheck.h"
 #include "testsupport/DemoTemplate.h"
 
 namespace qz::desktop::qt::testing {

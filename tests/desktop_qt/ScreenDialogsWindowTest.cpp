@@ -30,6 +30,7 @@
 #include "desktop/qt/SurfaceWidget.h"
 #include "desktop/qt/WindowDesk.h"
 #include "desktop/screens/ScreenControlHost.h"
+#include "frame/CreditApproverCheck.h"
 #include "frame/ErpScreenServices.h"
 #include "platform/business/BusinessRules.h"
 #include "platform/erp/Installation.h"
@@ -39,7 +40,6 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/UserControl.h"
-#include "screens/shiporders/CreditApproverCheck.h"
 #include "tests/desktop_qt/QtTestSupport.h"
 #include "testsupport/DemoTemplate.h"
 

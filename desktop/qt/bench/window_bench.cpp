@@ -22,6 +22,7 @@
 #include "desktop/HeadlessServices.h"
 #include "desktop/qt/WindowDesk.h"
 #include "desktop/screens/ScreenControlHost.h"
+#include "frame/CreditApproverCheck.h"
 #include "frame/ErpScreenServices.h"
 #include "platform/business/BusinessRules.h"
 #include "platform/erp/Installation.h"
@@ -29,7 +30,6 @@
 #include "platform/store/ViewRules.h"
 #include "platform/ui/AccpacGrid.h"
 #include "platform/ui/UserControl.h"
-#include "screens/shiporders/CreditApproverCheck.h"
 
 namespace dq = qz::desktop::qt;
 

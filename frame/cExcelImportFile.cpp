@@ -1,4 +1,4 @@
-#include "screens/shiporders/cExcelImportFile.h"
+#include "frame/cExcelImportFile.h"
 
 #include <algorithm>
 #include <filesystem>

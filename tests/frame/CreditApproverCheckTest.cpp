@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "demo/SystemSeed.h"
+#include "frame/CreditApproverCheck.h"
 #include "platform/erp/Installation.h"
 #include "platform/store/Database.h"
-#include "screens/shiporders/CreditApproverCheck.h"
 #include "testsupport/DemoTemplate.h"
 
 namespace {

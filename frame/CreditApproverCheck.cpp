@@ -1,4 +1,4 @@
-#include "screens/shiporders/CreditApproverCheck.h"
+#include "frame/CreditApproverCheck.h"
 
 #include <cstdint>
 #include <map>

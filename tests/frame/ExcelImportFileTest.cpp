@@ -10,6 +10,7 @@
 
 #include "frame/AccpacConnection.h"
 #include "frame/FrameFakes.h"
+#include "frame/cExcelImportFile.h"
 #include "office/OfficeTestData.h"
 #include "office/XlsxBuilder.h"
 #include "platform/office/Workbook.h"
@@ -18,7 +19,6 @@
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ScriptedFileDialogs.h"
-#include "screens/shiporders/cExcelImportFile.h"
 #include "testsupport/ScratchFolder.h"
 
 namespace qz {
