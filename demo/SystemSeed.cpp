@@ -72,6 +72,9 @@ void SeedUsers(platform::store::Database& db, const std::string& companyId,
     // File > Import of Ship Orders asks for the import right of the product family.
     erp::AssignProfile(db, "ADMIN", companyId, "QZ", "ADMIN");
     erp::GrantResource(db, "QZ", kVersion, "ADMIN", "QZIMPORT");
+    // Extended Ship-To Locations asks for the customer right of Receivables.
+    erp::AssignProfile(db, "ADMIN", companyId, "AR", "ADMIN");
+    erp::GrantResource(db, "AR", kVersion, "ADMIN", "ARCUST");
 
     erp::AddUser(db, "CLERK", "Order Clerk", password);
     erp::AssignProfile(db, "CLERK", companyId, "QZ", "CLERK");
@@ -80,6 +83,7 @@ void SeedUsers(platform::store::Database& db, const std::string& companyId,
     GrantDocumentViews(db, "CLERK", companyId, "CLERK", erp::ViewAccess::Change);
     // Create O/E Credit Notes inserts credit notes, which Order Entry guards with this right.
     erp::GrantResource(db, "OE", kVersion, "CLERK", "OECRDNOTE");
+    erp::GrantResource(db, "AR", kVersion, "CLERK", "ARCUST");
 
     erp::AddUser(db, "APPR", "Credit Approver", password);
     erp::AssignProfile(db, "APPR", companyId, "OE", "APPROVE");

@@ -31,7 +31,7 @@ struct RecordKey {
 
 // What one of the screens shows: the header view read by its keys (key order 0) and, when it
 // has lines, the detail view whose lines are counted. A screen that opens blank shows empty
-// fields when every key is blank (a new record), without a message.
+// fields when its last key is blank (a new record), without a message.
 struct RecordForm {
     const char* uiId;
     const char* noun;
@@ -211,7 +211,7 @@ void RecordScreen::ShowRecord() {
     const bool shown = platform::GuardedStep(
         form_.uiId,
         [&] {
-            if (form_.opensBlank && AllBlank(keys)) return;
+            if (form_.opensBlank && !keys.empty() && keys.back().empty()) return;
             if (!hasKeys || AllBlank(keys)) NoRecord(form_, keyText);
             LaunchedScreenSession session = OpenSession();
             ReadRecord(session.Company(), keys);

@@ -22,7 +22,7 @@ struct RecordForm;
 // launches them: OE1100 (an order, KEY = ORDUNIQ), OE2200 (a shipment, KEY = SHIUNIQ), PO1110 (a
 // requisition, KEY = RQNHSEQ), PO1210 (a purchase order, KEY = PORHSEQ), IC1110 (an item,
 // ITEMNO), and the product family's QZ6201 (item), QZ6202 (purchase order) and QZ6207 (a
-// ship-to location, CUSTOMER and SHIPTO; blank keys open it empty, for a new one). Opened with
+// ship-to location, CUSTOMER and SHIPTO; a blank SHIPTO opens it empty, for a new one). Opened with
 // the packed parameters of the screen that launched it, it signs on with the handle it was
 // given, reads the record and shows its fields as read-only text boxes beside labels, with the
 // count of its lines where it has lines, and raises the event "ScreenLaunched" (ui, key: the

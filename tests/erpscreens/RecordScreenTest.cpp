@@ -233,6 +233,8 @@ TEST_F(RecordScreenTest, TheFamilyShipToScreenShowsTheLocationOrOpensEmpty) {
     EXPECT_TRUE(Boxes().empty());
     EXPECT_EQ(Argument("key"), "/");
     EXPECT_EQ(Argument("IDCUST"), "");
+    EXPECT_EQ(LaunchWith("QZ6207", {"CUSTOMER", "SHIPTO"}, {customer, ""}), "");  // a new one
+    EXPECT_TRUE(Boxes().empty());
     EXPECT_EQ(LaunchWith("QZ6207", {"CUSTOMER", "SHIPTO"}, {customer, "NOSUCH"}), "");
     EXPECT_EQ(Boxes(), std::vector<std::string>{"There is no ship-to location with the key \"" +
                                                 customer + "/NOSUCH\"."});
