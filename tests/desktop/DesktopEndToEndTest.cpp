@@ -13,6 +13,7 @@
 #include "desktop/ControlRegistry.h"
 #include "desktop/Desk.h"
 #include "desktop/ErpSignOn.h"
+#include "desktop/erpscreens/ShipToLocationsScreen.h"
 #include "desktop/screens/ScreenControlHost.h"
 #include "frame/ErpScreenServices.h"
 #include "frame/TestScreen.h"
@@ -42,6 +43,8 @@ class DesktopEndToEndTest : public ::testing::Test {
             GTEST_SKIP() << "no resources folder";
         demo_ = std::make_unique<testsupport::DemoCopy>();
         root_ = demo_->Root();
+        // The platform control Extended Ship-To Locations hosts, as qzdesk holds it.
+        desktop::ShipToLocationsScreen::Register();
         desktop::ScreenControlHost::RegisterScreens(controls_, [](const DeskContext& context) {
             return MakeErpScreenServices(context.root, context.ui);
         });
