@@ -1,11 +1,14 @@
 #include "demo/DemoSettings.h"
 
 #include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <utility>
 
 #include "platform/base/PlatformError.h"
 #include "platform/erp/Installation.h"
+#include "platform/erp/RotoFile.h"
+#include "platform/erp/ScreenClasses.h"
 #include "platform/os/ProfileStrings.h"
 #include "platform/os/Registry.h"
 
@@ -71,6 +74,21 @@ void WriteIni(const fs::path& file, const char* section, Entries entries) {
     }
 }
 
+// Receivables' screen table: the Ship-To Locations control that Extended Ship-To Locations
+// hosts, beside a record of another type that readers skip.
+void WriteScreenTable(const fs::path& file) {
+    using platform::erp::RotoFile;
+    std::error_code error;
+    fs::create_directories(file.parent_path(), error);
+    const std::string bytes =
+        RotoFile::File({RotoFile::Record(RotoFile::ObjectIdOf("AR1600"), 4, "AR1600.hlp"),
+                        RotoFile::Record(RotoFile::ObjectIdOf("AR1600"), RotoFile::kScreenControl,
+                                         std::string("AR1600.ocx#Version=6,1,0,0/") +
+                                             platform::erp::kShipToLocationsClassId)});
+    std::ofstream out(file, std::ios::binary);
+    if (!(out << bytes) || !out.flush()) Fail(file.string());
+}
+
 }  // namespace
 
 void CreateDemoSettingsFiles(const std::string& folder) {
@@ -92,6 +110,7 @@ void CreateDemoSettingsFiles(const std::string& folder) {
              {{"BuildNumber", "QZ.6.61A Build 1207"}});
     WriteIni(fs::path(staged.ProgramsFolder()) / "Runtime" / "a4w.ini", "General",
              {{"ProductUpdate", "1"}});
+    WriteScreenTable(fs::path(staged.ProgramsFolder()) / "AR61A" / "roto.dat");
 }
 
 }  // namespace demo

@@ -25,7 +25,8 @@ void SeedApplications(platform::store::Database& db, const std::string& companyI
 }
 
 void SeedScreens(platform::store::Database& db) {
-    for (const char* uiId : {"OE1100", "OE1200", "OE1300", "OE1400", "OE2200", "OE3100"})
+    for (const char* uiId : {"OE1100", "OE1200", "OE1300", "OE1400", "OE2200", "OE3100", "PO1110",
+                             "PO1210", "IC1110", "AR1600", "QZ6201", "QZ6202", "QZ6207"})
         erp::RegisterUI(db, {uiId, std::string("Accpac") + uiId + "UICtrl", ""});
     for (int screen = 6101; screen <= 6109; ++screen) {
         const std::string uiId = "QZ" + std::to_string(screen);
@@ -76,6 +77,9 @@ void SeedUsers(platform::store::Database& db, const std::string& companyId,
     // File > Import of Ship Orders asks for the import right of the product family.
     erp::AssignProfile(db, "ADMIN", companyId, "QZ", "ADMIN");
     erp::GrantResource(db, "QZ", kVersion, "ADMIN", "QZIMPORT");
+    // Extended Ship-To Locations asks for the customer right of Receivables.
+    erp::AssignProfile(db, "ADMIN", companyId, "AR", "ADMIN");
+    erp::GrantResource(db, "AR", kVersion, "ADMIN", "ARCUST");
 
     erp::AddUser(db, "CLERK", "Order Clerk", password);
     erp::AssignProfile(db, "CLERK", companyId, "QZ", "CLERK");
@@ -86,6 +90,7 @@ void SeedUsers(platform::store::Database& db, const std::string& companyId,
         erp::GrantViewAccess(db, "QZ", kVersion, "CLERK", view, erp::ViewAccess::Change);
     // Create O/E Credit Notes inserts credit notes, which Order Entry guards with this right.
     erp::GrantResource(db, "OE", kVersion, "CLERK", "OECRDNOTE");
+    erp::GrantResource(db, "AR", kVersion, "CLERK", "ARCUST");
 
     erp::AddUser(db, "APPR", "Credit Approver", password);
     erp::AssignProfile(db, "APPR", companyId, "OE", "APPROVE");

@@ -107,6 +107,7 @@ int Desk::Host(const DeskOptions& options, const std::string& objectHandle, std:
         err_ << "qzdesk: the control for " << options.uiId << " could not be created\n";
         return kExitNotOpened;
     }
+    services.Shell().SetObjectHandle(objectHandle);
     control->SetObjectHandle(objectHandle);
     control->SetServerName(options.root);
     control->SetSessionID(signonId);

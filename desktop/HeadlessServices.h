@@ -34,7 +34,7 @@ class HeadlessServices {
     PrintingModalHost& Forms() { return forms_; }
     platform::ui::MessageLoop& Loop() { return loop_; }
     platform::ui::VirtualClock& Clock() { return clock_; }
-    platform::os::Shell& Shell() { return shell_; }
+    PrintingShell& Shell() { return shell_; }
     platform::erp::CriteriaEditor& Criteria() { return criteria_; }
 
   private:

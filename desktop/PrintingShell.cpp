@@ -1,5 +1,8 @@
 #include "desktop/PrintingShell.h"
 
+#include <string>
+#include <vector>
+
 #include "desktop/JsonLine.h"
 
 namespace qz::desktop {
@@ -23,12 +26,16 @@ const char* TargetName(platform::os::ShellTarget target) {
 }  // namespace
 
 platform::os::ShellResult PrintingShell::Open(const platform::os::ShellRequest& request) {
+    std::vector<std::string> arguments = request.arguments;
+    for (std::string& argument : arguments)
+        if (!objectHandle_.empty() && argument.find(objectHandle_) != std::string::npos)
+            argument = "(object handle)";
     JsonLine()
         .Add("type", "event")
         .Add("event", "ShellOpen")
         .Add("target", TargetName(request.target))
         .Add("path", request.path)
-        .Add("arguments", request.arguments)
+        .Add("arguments", arguments)
         .WriteTo(out_);
     return {};
 }

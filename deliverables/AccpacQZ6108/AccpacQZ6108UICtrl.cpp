@@ -5,7 +5,7 @@
 namespace qz {
 
 AccpacQZ6108UICtrl::AccpacQZ6108UICtrl(ScreenServices services)
-    : DeliverableControl(Constants(), std::move(services)) {}
+    : ExtendedShipToScreen(Constants(), std::move(services)) {}
 
 ScreenConstants AccpacQZ6108UICtrl::Constants() { return DeliverableConstants("QZ6108"); }
 

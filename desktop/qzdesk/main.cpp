@@ -9,7 +9,8 @@
 #include "desktop/Desk.h"
 #include "desktop/ErpSignOn.h"
 #include "desktop/PasswordSource.h"
-#include "desktop/erpscreens/OrderEntryRecordScreen.h"
+#include "desktop/erpscreens/RecordScreen.h"
+#include "desktop/erpscreens/ShipToLocationsScreen.h"
 #include "desktop/printscreens/OrderEntryPrintScreen.h"
 #include "desktop/qt/OpenCommand.h"
 #include "desktop/screens/ScreenControlHost.h"
@@ -29,14 +30,15 @@ void RegisterControls(qz::desktop::ControlRegistry& controls, platform::store::R
     using namespace qz::desktop;
     TestScreenControl::Register(controls);
     OrderEntryPrintScreen::Register(controls);
-    OrderEntryRecordScreen::Register(controls);
+    RecordScreen::Register(controls);
+    ShipToLocationsScreen::Register();
     platform::business::RegisterBusinessRules(
         rules, {qz::MakeCreditApproverCheck(platform::erp::Installation(root), company)});
     ScreenControlHost::RegisterScreens(controls, [&rules](const DeskContext& context) {
         // A screen launched modally opens as the stand-in of its class.
         return ScreenControlHost::DeskServices(
             context, &rules, [context](const qz::Globals::ModalScreenRequest& request) {
-                if (auto shown = OrderEntryRecordScreen::RunModal(request, context)) return shown;
+                if (auto shown = RecordScreen::RunModal(request, context)) return shown;
                 return OrderEntryPrintScreen::RunModal(request, context);
             });
     });

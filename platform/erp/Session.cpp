@@ -6,6 +6,7 @@
 #include "platform/erp/DatabaseLink.h"
 #include "platform/erp/PrintSetup.h"
 #include "platform/erp/PropertyStore.h"
+#include "platform/erp/RotoFile.h"
 #include "platform/erp/SystemTables.h"
 #include "platform/store/Statement.h"
 
@@ -91,6 +92,24 @@ std::optional<UIRegistration> Session::LookupUI(const std::string& uiId) {
     if (!query.Step()) return std::nullopt;
     return UIRegistration{query.Column(0).ToText(), query.Column(1).ToText(),
                           query.Column(2).ToText()};
+}
+
+std::string Session::ApplicationFolder(const std::string& code) {
+    RequireOpen("application folder");
+    const std::string version =
+        ActiveVersion(ReadActiveApplications(*systemDb_, CompanyID()), code);
+    if (version.empty()) return {};
+    return JoinPath(installation_.ProgramsFolder(), code + version);
+}
+
+std::optional<RotoItem> Session::LookupUIClass(const std::string& uiId) {
+    const std::string folder = ApplicationFolder(uiId.substr(0, 2));
+    if (folder.empty()) return std::nullopt;
+    std::optional<RotoItem> found;
+    for (RotoItem& item : RotoFile::Read(JoinPath(folder, "roto.dat"), folder))
+        if (item.id == uiId) found = std::move(item);
+    if (!found || found->classId.empty()) return std::nullopt;
+    return found;
 }
 
 LaunchTicket Session::PrepareLaunch(const std::string& uiId, const std::string& parameters) {

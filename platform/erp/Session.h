@@ -10,6 +10,7 @@
 #include "platform/base/ErrorStack.h"
 #include "platform/erp/Installation.h"
 #include "platform/erp/Organizations.h"
+#include "platform/erp/RotoItem.h"
 #include "platform/erp/SessionServices.h"
 #include "platform/erp/SignOnRegistry.h"
 #include "platform/store/Database.h"
@@ -82,6 +83,13 @@ class Session : public std::enable_shared_from_this<Session> {
     // user works with for that key.
     std::vector<std::string> HiddenControlNames(const std::string& key, const std::string& profile);
     std::optional<UIRegistration> LookupUI(const std::string& uiId);
+    // The control class of a screen (look-up option 1): the last screen-control record of the
+    // id in the screen table (roto.dat) of the application the id begins with, in that active
+    // application's program folder. None without such a record or without its class id.
+    std::optional<RotoItem> LookupUIClass(const std::string& uiId);
+    // The program folder of the company's active application: <Programs>/<code><version>;
+    // empty when the application is not active.
+    std::string ApplicationFolder(const std::string& code);
     // Issues an object handle of this sign-on for the screen; an unknown id fails.
     LaunchTicket PrepareLaunch(const std::string& uiId, const std::string& parameters);
 

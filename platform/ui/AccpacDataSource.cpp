@@ -11,6 +11,7 @@ void AccpacDataSource::SetActive(bool active) {
     if (!active) {
         for (AccpacDataSource* child : Children()) child->SetActive(false);
         view_.reset();
+        exists_ = false;
         Notify("Active");
         return;
     }
@@ -67,6 +68,18 @@ ui::Description AccpacDataSource::Describe() const {
     d.emplace_back("ViewID", viewId_);
     d.emplace_back("Active", BoolText(Active()));
     return d;
+}
+
+void AccpacDataSource::RecordClear() {
+    View().RecordClear();
+    exists_ = false;
+    if (OnRecordChanged) OnRecordChanged(kRecordCleared);
+}
+
+bool AccpacDataSource::Read() {
+    exists_ = View().Read();
+    if (exists_ && OnRecordChanged) OnRecordChanged(kRecordRead);
+    return exists_;
 }
 
 }  // namespace platform::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,13 +48,20 @@ class AccpacDataSource : public Control {
     int Order() const { return View().Order(); }
     void SetOrder(int order) { View().SetOrder(order); }
 
-    void RecordClear() { View().RecordClear(); }
+    // Reasons of a record change that the data source itself raises.
+    static constexpr int kRecordCleared = 1;
+    static constexpr int kRecordRead = 4;
+
+    void RecordClear();
     void RecordGenerate(bool insert = false) { View().RecordGenerate(insert); }
     void Browse(const std::string& filter, bool ascending = true) {
         View().Browse(filter, ascending);
     }
     bool Fetch() { return View().Fetch(); }
-    bool Read() { return View().Read(); }
+    // Raises RecordChanged (kRecordRead) when a record was read.
+    bool Read();
+    // True while the data source holds a record it read.
+    bool Exists() const { return exists_; }
     bool GoTop() { return View().GoTop(); }
     bool GoBottom() { return View().GoBottom(); }
     void Insert() { View().Insert(); }
@@ -61,6 +69,9 @@ class AccpacDataSource : public Control {
     void Delete() { View().Delete(); }
     void Process() { View().Process(); }
     void Compose(const std::vector<store::View*>& views) { View().Compose(views); }
+
+    // The record changed, with the reason's code.
+    std::function<void(int reason)> OnRecordChanged;
 
     bool IsInvisibleKind() const override { return true; }
     bool TakesFont() const override { return false; }
@@ -79,6 +90,7 @@ class AccpacDataSource : public Control {
     std::string programName_;
     std::string description_;
     AccpacDataSource* parent_ = nullptr;
+    bool exists_ = false;
 };
 
 }  // namespace platform::ui

@@ -13,6 +13,7 @@
 #include "desktop/ControlRegistry.h"
 #include "desktop/Desk.h"
 #include "desktop/ErpSignOn.h"
+#include "desktop/erpscreens/ShipToLocationsScreen.h"
 #include "desktop/screens/ScreenControlHost.h"
 #include "frame/ErpScreenServices.h"
 #include "frame/TestScreen.h"
@@ -41,6 +42,8 @@ class DesktopEndToEndTest : public ::testing::Test {
         ASSERT_TRUE(fs::exists(ProjectResources())) << "no resources folder";
         demo_ = std::make_unique<testsupport::DemoCopy>();
         root_ = demo_->Root();
+        // The platform control Extended Ship-To Locations hosts, as qzdesk holds it.
+        desktop::ShipToLocationsScreen::Register();
         desktop::ScreenControlHost::RegisterScreens(controls_, [](const DeskContext& context) {
             return MakeErpScreenServices(context.root, context.ui);
         });

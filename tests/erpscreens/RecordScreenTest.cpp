@@ -9,7 +9,7 @@
 #include "demo/SystemSeed.h"
 #include "desktop/ContainerEvents.h"
 #include "desktop/ControlRegistry.h"
-#include "desktop/erpscreens/OrderEntryRecordScreen.h"
+#include "desktop/erpscreens/RecordScreen.h"
 #include "frame/ErpDesktopServices.h"
 #include "platform/erp/Installation.h"
 #include "platform/erp/Session.h"
@@ -27,7 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using qz::desktop::EventArguments;
-using qz::desktop::OrderEntryRecordScreen;
+using qz::desktop::RecordScreen;
 
 constexpr const char* kShipmentKey = "900001";
 constexpr const char* kShipmentNumber = "SH-TEST-1";
@@ -51,7 +51,10 @@ class DemoInstallation {
     }
 
   private:
-    DemoInstallation() { AddShipment(); }
+    DemoInstallation() {
+        AddShipment();
+        AddPurchasingDocuments();
+    }
     std::string CompanyDatabase() const {
         return platform::erp::Installation(Root()).CompanyDatabasePath(
             demo::DemoInstaller::kCompanyId);
@@ -66,6 +69,20 @@ class DemoInstallation {
         for (int line : {1, 2})
             db.Exec(std::string("INSERT INTO OESHID (SHIUNIQ, LINENUM) VALUES (") + kShipmentKey +
                     ", " + std::to_string(line) + ")");
+    }
+    // A requisition of three lines and a purchase order of one.
+    void AddPurchasingDocuments() {
+        platform::store::Database db(CompanyDatabase(), platform::store::OpenMode::ReadWrite);
+        db.Exec(
+            "INSERT INTO PORQNH (RQNHSEQ, RQNNUMBER, VDCODE, DATE) VALUES "
+            "(700001, 'RQ-TEST-1', 'V1', 20261201)");
+        for (int line : {1, 2, 3})
+            db.Exec("INSERT INTO PORQNL (RQNHSEQ, RQNLREV) VALUES (700001, " +
+                    std::to_string(line) + ")");
+        db.Exec(
+            "INSERT INTO POPORH1 (PORHSEQ, PONUMBER, VDCODE, DATE) VALUES "
+            "(800001, 'PO-TEST-1', 'V2', 20261202)");
+        db.Exec("INSERT INTO POPORL (PORHSEQ, PORLREV) VALUES (800001, 1)");
     }
     testsupport::DemoCopy copy_;
 };
@@ -104,21 +121,26 @@ class Launcher : public qz::Globals::LaunchTarget {
     std::shared_ptr<platform::erp::Session> session_;
 };
 
-class OrderEntryRecordScreenTest : public ::testing::Test {
+class RecordScreenTest : public ::testing::Test {
   protected:
-    OrderEntryRecordScreenTest() : desktop_(nullptr, platform::os::WindowSystem()) {
+    RecordScreenTest() : desktop_(nullptr, platform::os::WindowSystem()) {
         const qz::desktop::DeskContext context{DemoInstallation::Get().Root(), ui_.Services(),
                                                &events_};
         desktop_.SetModalScreenHost([context](const qz::Globals::ModalScreenRequest& request) {
-            return OrderEntryRecordScreen::RunModal(request, context);
+            return RecordScreen::RunModal(request, context);
         });
     }
 
     // Launches the screen modally with that key, as a drill-down does.
-    std::string Launch(const std::string& uiId, const std::string& key) {
+    std::string Launch(const std::string& uiId, const std::string& key,
+                       const std::string& parameter = "KEY") {
+        return LaunchWith(uiId, {parameter}, {key});
+    }
+    std::string LaunchWith(const std::string& uiId, const std::vector<std::string>& keys,
+                           const std::vector<std::string>& values) {
         Launcher launcher(desktop_);
-        const std::string parameters = platform::sdk::ACCPACSystemManager::PackParameters(
-            std::vector<std::string>{"KEY"}, std::vector<std::string>{key});
+        const std::string parameters =
+            platform::sdk::ACCPACSystemManager::PackParameters(keys, values);
         return qz::Globals::LaunchUI(uiId, parameters, launcher, true, 0);
     }
     std::string Argument(const std::string& name) const {
@@ -139,7 +161,7 @@ class OrderEntryRecordScreenTest : public ::testing::Test {
     qz::ErpDesktopServices desktop_;
 };
 
-TEST_F(OrderEntryRecordScreenTest, TheOrderScreenShowsTheOrderOfTheKey) {
+TEST_F(RecordScreenTest, TheOrderScreenShowsTheOrderOfTheKey) {
     const auto& demo = DemoInstallation::Get();
     const std::string key = demo.Value("SELECT ORDUNIQ FROM OEORDH ORDER BY ORDUNIQ DESC LIMIT 1");
     EXPECT_EQ(Launch("OE1100", key), "");
@@ -154,7 +176,7 @@ TEST_F(OrderEntryRecordScreenTest, TheOrderScreenShowsTheOrderOfTheKey) {
     EXPECT_EQ(Argument("lines"), demo.Value("SELECT COUNT(*) FROM OEORDD WHERE ORDUNIQ = " + key));
 }
 
-TEST_F(OrderEntryRecordScreenTest, TheShipmentScreenShowsTheShipmentOfTheKey) {
+TEST_F(RecordScreenTest, TheShipmentScreenShowsTheShipmentOfTheKey) {
     const auto& demo = DemoInstallation::Get();
     EXPECT_EQ(Launch("OE2200", kShipmentKey), "");
     EXPECT_TRUE(Boxes().empty());
@@ -165,7 +187,60 @@ TEST_F(OrderEntryRecordScreenTest, TheShipmentScreenShowsTheShipmentOfTheKey) {
               demo.Value("SELECT CUSTOMER FROM OEORDH ORDER BY ORDUNIQ LIMIT 1"));
 }
 
-TEST_F(OrderEntryRecordScreenTest, AKeyOfNoRecordIsShownAndTheFieldsStayEmpty) {
+TEST_F(RecordScreenTest, TheDrillDownScreensShowTheRecordOfTheirKey) {
+    const auto& demo = DemoInstallation::Get();
+    const std::string item = demo.Value("SELECT ITEMNO FROM ICITEM ORDER BY ITEMNO LIMIT 1");
+    const std::string description =
+        demo.Value("SELECT DESC FROM ICITEM WHERE ITEMNO = '" + item + "'");
+    struct Case {
+        const char* uiId;
+        const char* parameter;
+        std::string key;
+        const char* field;
+        std::string shown;
+        std::string lines;
+    };
+    const std::vector<Case> cases = {
+        {"PO1110", "KEY", "700001", "RQNNUMBER", "RQ-TEST-1", "3"},
+        {"PO1210", "KEY", "800001", "PONUMBER", "PO-TEST-1", "1"},
+        {"QZ6202", "KEY", "800001", "VDCODE", "V2", "1"},
+        {"IC1110", "ITEMNO", item, "DESC", description, "<none>"},
+        {"QZ6201", "ITEMNO", item, "DESC", description, "<none>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.uiId);
+        events_.launched.clear();
+        EXPECT_EQ(Launch(c.uiId, c.key, c.parameter), "");
+        EXPECT_TRUE(Boxes().empty());
+        EXPECT_EQ(Argument("ui"), c.uiId);
+        EXPECT_EQ(Argument(c.field), c.shown);
+        EXPECT_EQ(Argument("lines"), c.lines);
+    }
+}
+
+TEST_F(RecordScreenTest, TheFamilyShipToScreenShowsTheLocationOrOpensEmpty) {
+    const auto& demo = DemoInstallation::Get();
+    const std::string customer = demo.Value("SELECT IDCUST FROM ARCSP ORDER BY IDCUST LIMIT 1");
+    const std::string code = demo.Value("SELECT IDCUSTSHPT FROM ARCSP WHERE IDCUST = '" + customer +
+                                        "' ORDER BY 1 LIMIT 1");
+    EXPECT_EQ(LaunchWith("QZ6207", {"CUSTOMER", "SHIPTO"}, {customer, code}), "");
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(Argument("key"), customer + "/" + code);
+    EXPECT_EQ(Argument("NAMELOCN"), demo.Value("SELECT NAMELOCN FROM ARCSP WHERE IDCUST = '" +
+                                               customer + "' AND IDCUSTSHPT = '" + code + "'"));
+    events_.launched.clear();
+    EXPECT_EQ(LaunchWith("QZ6207", {"CUSTOMER", "SHIPTO"}, {"", ""}), "");
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(Argument("key"), "/");
+    EXPECT_EQ(Argument("IDCUST"), "");
+    EXPECT_EQ(LaunchWith("QZ6207", {"CUSTOMER", "SHIPTO"}, {customer, ""}), "");  // a new one
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(LaunchWith("QZ6207", {"CUSTOMER", "SHIPTO"}, {customer, "NOSUCH"}), "");
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"There is no ship-to location with the key \"" +
+                                                customer + "/NOSUCH\"."});
+}
+
+TEST_F(RecordScreenTest, AKeyOfNoRecordIsShownAndTheFieldsStayEmpty) {
     struct Case {
         const char* uiId;
         std::string key;
@@ -186,16 +261,26 @@ TEST_F(OrderEntryRecordScreenTest, AKeyOfNoRecordIsShownAndTheFieldsStayEmpty) {
         EXPECT_EQ(Boxes(), std::vector<std::string>{c.message});
         EXPECT_EQ(Argument("CUSTOMER"), "");
     }
+    // The purchasing screens alike, with their own fields.
+    for (const auto& [uiId, key, message] :
+         {Case{"PO1110", "424242", "There is no requisition with the key \"424242\"."},
+          Case{"PO1210", "x", "There is no purchase order with the key \"x\"."}}) {
+        events_.launched.clear();
+        ui_.messageBoxes.Clear();
+        EXPECT_EQ(Launch(uiId, key), "");
+        EXPECT_EQ(Boxes(), std::vector<std::string>{message});
+        EXPECT_EQ(Argument("VDCODE"), "");
+    }
 }
 
-TEST_F(OrderEntryRecordScreenTest, AHostedScreenShowsTheRecordAsReadOnlyFieldsAndCloses) {
+TEST_F(RecordScreenTest, AHostedScreenShowsTheRecordAsReadOnlyFieldsAndCloses) {
     const auto& demo = DemoInstallation::Get();
     qz::desktop::ControlRegistry registry;
-    OrderEntryRecordScreen::Register(registry);
+    RecordScreen::Register(registry);
     ASSERT_TRUE(registry.Has("OE1100"));
     std::unique_ptr<qz::desktop::HostedControl> control =
         registry.Create("oe2200", {demo.Root(), ui_.Services(), &events_});
-    auto* screen = dynamic_cast<OrderEntryRecordScreen*>(control.get());
+    auto* screen = dynamic_cast<RecordScreen*>(control.get());
     ASSERT_NE(screen, nullptr);
     platform::erp::Installation installation(demo.Root());
     auto ticket =
@@ -218,15 +303,15 @@ TEST_F(OrderEntryRecordScreenTest, AHostedScreenShowsTheRecordAsReadOnlyFieldsAn
     EXPECT_FALSE(screen->UIAppIsOpen());
 }
 
-TEST_F(OrderEntryRecordScreenTest, AnotherClassIsLeftToOtherHostsAndAHandleNotIssuedOpensNothing) {
+TEST_F(RecordScreenTest, AnotherClassIsLeftToOtherHostsAndAHandleNotIssuedOpensNothing) {
     qz::Globals::ModalScreenRequest request;
     request.className = "AccpacOE1200UICtrl";
-    EXPECT_FALSE(OrderEntryRecordScreen::RunModal(request, {}).has_value());
+    EXPECT_FALSE(RecordScreen::RunModal(request, {}).has_value());
     request.className = "ACCPACOE1100UICTRL";
     request.objectHandle = "forged";
     request.serverName = DemoInstallation::Get().Root();
     request.parameters = "KEY=1\n";
-    EXPECT_EQ(OrderEntryRecordScreen::RunModal(request, {"", ui_.Services(), &events_}),
+    EXPECT_EQ(RecordScreen::RunModal(request, {"", ui_.Services(), &events_}),
               std::optional<std::string>(""));
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Argument("ORDNUMBER"), "");

@@ -1,4 +1,4 @@
-#include "desktop/erpscreens/OrderEntryRecordScreen.h"
+#include "desktop/erpscreens/RecordScreen.h"
 
 #include <memory>
 #include <vector>
@@ -23,15 +23,23 @@ struct RecordField {
     const char* control;
 };
 
-// What one of the screens shows: the header view read by its uniquifier and the detail view
-// whose lines are counted.
+// A packed parameter of the launching screen and the key field it is put into.
+struct RecordKey {
+    const char* parameter;
+    const char* field;
+};
+
+// What one of the screens shows: the header view read by its keys (key order 0) and, when it
+// has lines, the detail view whose lines are counted. A screen that opens blank shows empty
+// fields when its last key is blank (a new record), without a message.
 struct RecordForm {
     const char* uiId;
     const char* noun;
     const char* viewId;
-    const char* keyField;
+    std::vector<RecordKey> keys;
     const char* detailViewId;
     std::vector<RecordField> fields;
+    bool opensBlank = false;
 };
 
 namespace {
@@ -44,22 +52,53 @@ constexpr double kFieldWidth = 3000;
 constexpr double kMargin = 120;
 
 const std::vector<RecordForm>& RecordForms() {
+    static const std::vector<RecordField> kItemFields = {
+        {"FMTITEMNO", "ItemNumber"}, {"DESC", "Description"}, {"CATEGORY", "Category"}};
+    static const std::vector<RecordField> kPurchaseOrderFields = {
+        {"PONUMBER", "PurchaseOrderNumber"}, {"VDCODE", "Vendor"}, {"DATE", "PurchaseOrderDate"}};
     static const std::vector<RecordForm> forms = {
         {"OE1100",
          "order",
          "OE0520",
-         "ORDUNIQ",
+         {{"KEY", "ORDUNIQ"}},
          "OE0500",
          {{"ORDNUMBER", "OrderNumber"}, {"CUSTOMER", "Customer"}, {"ORDDATE", "OrderDate"}}},
         {"OE2200",
          "shipment",
          "OE0692",
-         "SHIUNIQ",
+         {{"KEY", "SHIUNIQ"}},
          "OE0691",
          {{"SHINUMBER", "ShipmentNumber"},
           {"ORDNUMBER", "OrderNumber"},
           {"CUSTOMER", "Customer"},
           {"SHIDATE", "ShipmentDate"}}},
+        {"PO1110",
+         "requisition",
+         "PO0760",
+         {{"KEY", "RQNHSEQ"}},
+         "PO0770",
+         {{"RQNNUMBER", "RequisitionNumber"}, {"VDCODE", "Vendor"}, {"DATE", "RequisitionDate"}}},
+        {"PO1210",
+         "purchase order",
+         "PO0620",
+         {{"KEY", "PORHSEQ"}},
+         "PO0630",
+         kPurchaseOrderFields},
+        {"QZ6202",
+         "purchase order",
+         "PO0620",
+         {{"KEY", "PORHSEQ"}},
+         "PO0630",
+         kPurchaseOrderFields},
+        {"IC1110", "item", "IC0310", {{"ITEMNO", "ITEMNO"}}, nullptr, kItemFields},
+        {"QZ6201", "item", "IC0310", {{"ITEMNO", "ITEMNO"}}, nullptr, kItemFields},
+        {"QZ6207",
+         "ship-to location",
+         "AR0023",
+         {{"CUSTOMER", "IDCUST"}, {"SHIPTO", "IDCUSTSHPT"}},
+         nullptr,
+         {{"IDCUST", "Customer"}, {"IDCUSTSHPT", "ShipToLocation"}, {"NAMELOCN", "LocationName"}},
+         true},
     };
     return forms;
 }
@@ -74,18 +113,32 @@ std::string ClassNameOf(const RecordForm& form) {
         "There is no " + std::string(form.noun) + " with the key \"" + key + "\".");
 }
 
-// Puts the key into the view's key field; false when the text is no key of that field.
+// Puts the key into the view's key field (a number into a number field); false when the text
+// is no value of that field.
 bool PutKey(platform::store::View& view, const std::string& keyField, const std::string& key) {
-    const std::optional<platform::Decimal> number = platform::Decimal::Parse(key);
-    if (!number) return false;
-    return platform::GuardedStep(keyField, [&] {
-        view.SetOrder(0);
-        view.RecordClear();
-        view.GetFields().ByName(keyField).PutWithoutVerification(platform::Variant(*number));
-    });
+    platform::store::Field& field = view.GetFields().ByName(keyField);
+    platform::Variant value{key};
+    if (field.Type() != platform::store::FieldType::Text) {
+        const std::optional<platform::Decimal> number = platform::Decimal::Parse(key);
+        if (!number) return false;
+        value = platform::Variant(*number);
+    }
+    return platform::GuardedStep(keyField, [&] { field.PutWithoutVerification(value); });
+}
+
+// Clears the record and puts every key; false when one does not fit its field.
+bool PutKeys(platform::store::View& view, const RecordForm& form,
+             const std::vector<std::string>& keys) {
+    view.SetOrder(0);
+    view.RecordClear();
+    for (std::size_t i = 0; i < form.keys.size(); ++i)
+        if (!PutKey(view, form.keys[i].field, keys[i])) return false;
+    return true;
 }
 
 int CountLines(platform::store::View& detail, const std::string& keyField, const std::string& key) {
+    detail.SetOrder(0);
+    detail.RecordClear();
     if (!PutKey(detail, keyField, key)) return 0;
     const std::string wanted = detail.GetFields().ByName(keyField).Value().ToText();
     detail.Browse("");
@@ -95,18 +148,30 @@ int CountLines(platform::store::View& detail, const std::string& keyField, const
     return lines;
 }
 
+std::string Joined(const std::vector<std::string>& keys) {
+    std::string text;
+    for (std::size_t i = 0; i < keys.size(); ++i) text += (i == 0 ? "" : "/") + keys[i];
+    return text;
+}
+
+bool AllBlank(const std::vector<std::string>& keys) {
+    for (const std::string& key : keys)
+        if (!key.empty()) return false;
+    return true;
+}
+
 }  // namespace
 
-OrderEntryRecordScreen::OrderEntryRecordScreen(const RecordForm& form, const DeskContext& context)
+RecordScreen::RecordScreen(const RecordForm& form, const DeskContext& context)
     : LaunchedScreen(context), form_(form), surface_(ClassNameOf(form)) {
     surface_.SetServices(context.ui);
     AddControls();
 }
 
-void OrderEntryRecordScreen::AddControls() {
+void RecordScreen::AddControls() {
     std::vector<std::string> controls;
     for (const auto& field : form_.fields) controls.emplace_back(field.control);
-    controls.emplace_back(kLinesControl);
+    if (form_.detailViewId != nullptr) controls.emplace_back(kLinesControl);
     double top = kMargin;
     for (const auto& control : controls) {
         surface_.Add<platform::ui::Label>("lbl" + control)
@@ -116,7 +181,8 @@ void OrderEntryRecordScreen::AddControls() {
         text.SetLocked(true);
         top += kRowHeight + kMargin;
     }
-    surface_.Get("lbl" + std::string(kLinesControl)).SetCaption(kLinesCaption);
+    if (form_.detailViewId != nullptr)
+        surface_.Get("lbl" + std::string(kLinesControl)).SetCaption(kLinesCaption);
     surface_.Add<platform::ui::Label>("lblMessage")
         .Move(kMargin, top, kLabelWidth + kFieldWidth, kRowHeight);
     auto& close = surface_.Add<platform::ui::CommandButton>("cmdClose");
@@ -126,74 +192,83 @@ void OrderEntryRecordScreen::AddControls() {
     close.OnClick = [this] { CloseUIApp(); };
 }
 
-void OrderEntryRecordScreen::Show() {
+void RecordScreen::Show() {
     SetOpen(true);
     platform::GuardedStep(form_.uiId, [&] { ShowRecord(); });
 }
 
-void OrderEntryRecordScreen::ShowRecord() {
-    std::string key;
-    const bool hasKey =
-        platform::sdk::ACCPACSystemManager::GetPackedParameter(Parameters(), "KEY", key);
+void RecordScreen::ShowRecord() {
+    std::vector<std::string> keys;
+    bool hasKeys = true;
+    for (const RecordKey& key : form_.keys) {
+        keys.emplace_back();
+        hasKeys = platform::sdk::ACCPACSystemManager::GetPackedParameter(
+                      Parameters(), key.parameter, keys.back()) &&
+                  hasKeys;
+    }
+    const std::string keyText = Joined(keys);
     platform::PlatformError failure;
     const bool shown = platform::GuardedStep(
         form_.uiId,
         [&] {
-            if (!hasKey || key.empty()) NoRecord(form_, key);
+            if (form_.opensBlank && !keys.empty() && keys.back().empty()) return;
+            if (!hasKeys || AllBlank(keys)) NoRecord(form_, keyText);
             LaunchedScreenSession session = OpenSession();
-            ReadRecord(session.Company(), key);
+            ReadRecord(session.Company(), keys);
         },
         &failure);
-    EventArguments arguments{{"ui", form_.uiId}, {"key", key}};
+    EventArguments arguments{{"ui", form_.uiId}, {"key", keyText}};
     for (const auto& field : form_.fields)
         arguments.emplace_back(field.field,
                                surface_.Get("txt" + std::string(field.control)).Text());
-    arguments.emplace_back("lines", surface_.Get("txt" + std::string(kLinesControl)).Text());
+    if (form_.detailViewId != nullptr)
+        arguments.emplace_back("lines", surface_.Get("txt" + std::string(kLinesControl)).Text());
     Raise("ScreenLaunched", arguments);
     if (!shown) Report(failure.Description());
 }
 
-void OrderEntryRecordScreen::ReadRecord(platform::erp::DatabaseLink& company,
-                                        const std::string& key) {
+void RecordScreen::ReadRecord(platform::erp::DatabaseLink& company,
+                              const std::vector<std::string>& keys) {
     std::unique_ptr<platform::store::View> header = company.OpenView(form_.viewId);
-    if (!PutKey(*header, form_.keyField, key) || !header->Read()) NoRecord(form_, key);
+    if (!PutKeys(*header, form_, keys) || !header->Read()) NoRecord(form_, Joined(keys));
     for (const auto& field : form_.fields) {
         platform::store::Field& value = header->GetFields().ByName(field.field);
         surface_.Get("lbl" + std::string(field.control)).SetCaption(value.Description());
         surface_.Get("txt" + std::string(field.control)).SetText(value.Value().ToText());
     }
+    if (form_.detailViewId == nullptr) return;
     std::unique_ptr<platform::store::View> detail = company.OpenView(form_.detailViewId);
-    const int lines = CountLines(*detail, form_.keyField, key);
+    const int lines = CountLines(*detail, form_.keys.front().field, keys.front());
     surface_.Get("txt" + std::string(kLinesControl)).SetText(std::to_string(lines));
 }
 
-void OrderEntryRecordScreen::Report(const std::string& text) {
+void RecordScreen::Report(const std::string& text) {
     platform::GuardedStep(form_.uiId, [&] { surface_.Get("lblMessage").SetCaption(text); });
     ShowMessage(form_.uiId, text, platform::ui::MsgIcon::Critical);
 }
 
-void OrderEntryRecordScreen::Raise(const std::string& event, const EventArguments& arguments) {
+void RecordScreen::Raise(const std::string& event, const EventArguments& arguments) {
     if (Context().events == nullptr) return;
     platform::GuardedStep(form_.uiId, [&] { Context().events->Notify(event, arguments); });
 }
 
-void OrderEntryRecordScreen::Register(ControlRegistry& registry) {
+void RecordScreen::Register(ControlRegistry& registry) {
     for (const auto& form : RecordForms()) {
         const RecordForm* shown = &form;
         registry.Register(form.uiId,
                           [shown](const DeskContext& context) -> std::unique_ptr<HostedControl> {
-                              return std::make_unique<OrderEntryRecordScreen>(*shown, context);
+                              return std::make_unique<RecordScreen>(*shown, context);
                           });
     }
 }
 
-std::optional<std::string> OrderEntryRecordScreen::RunModal(
-    const Globals::ModalScreenRequest& request, const DeskContext& context) {
+std::optional<std::string> RecordScreen::RunModal(const Globals::ModalScreenRequest& request,
+                                                  const DeskContext& context) {
     for (const auto& form : RecordForms()) {
         if (platform::os::AsciiUpper(request.className) !=
             platform::os::AsciiUpper(ClassNameOf(form)))
             continue;
-        OrderEntryRecordScreen screen(form, context);
+        RecordScreen screen(form, context);
         screen.ShowModal(request, request.signonId);
         return std::string();
     }

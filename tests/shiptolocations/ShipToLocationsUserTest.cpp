@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "demo/DemoInstaller.h"
+#include "platform/erp/Installation.h"
+#include "platform/erp/Organizations.h"
+#include "platform/erp/SystemSetup.h"
+#include "platform/erp/SystemTables.h"
+#include "testsupport/ScreenDeskRun.h"
+
+namespace {
+
+using testsupport::ScreenDeskRun;
+
+// Extended Ship-To Locations played through qzdesk on a demo copy whose company runs the notes
+// application.
+class ShipToLocationsUserTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(ScreenDeskRun::Available()) << "qzdesk is missing";
+        platform::erp::Installation installation(desk.Demo().Root());
+        auto db = platform::erp::OpenSystemDatabase(installation);
+        auto applications =
+            platform::erp::ReadActiveApplications(db, demo::DemoInstaller::kCompanyId);
+        applications.push_back({"QN", "64A", "QN", true});
+        platform::erp::SetActiveApplications(db, demo::DemoInstaller::kCompanyId, applications);
+        customer = desk.Sql("SELECT IDCUST FROM ARCSP ORDER BY IDCUST, IDCUSTSHPT LIMIT 1;");
+        customer = customer.substr(0, customer.find('\n'));
+        code = desk.Sql("SELECT IDCUSTSHPT FROM ARCSP WHERE IDCUST = '" + customer +
+                        "' ORDER BY IDCUSTSHPT LIMIT 1;");
+        code = code.substr(0, code.find('\n'));
+        ASSERT_FALSE(customer.empty());
+    }
+
+    ScreenDeskRun desk{"QZ6108"};
+    std::string customer;
+    std::string code;
+};
+
+TEST_F(ShipToLocationsUserTest, HostsTheShipToScreenAndRedirectsItsCommands) {
+    ASSERT_EQ(desk.Run("dump\n"
+                       "set fecARCSP_Idcust " +
+                       customer +
+                       "\n"
+                       "dump vlARCSP\n"
+                       "click cmdOpen\n"
+                       "click cmdNew\n"
+                       "click cmdClose\n"),
+              0)
+        << desk.Out();
+    // The hosted screen's controls and the Extended menu, whose entry shows the whole name.
+    EXPECT_TRUE(desk.Printed("{\"kind\":\"ListView\",\"name\":\"vlARCSP\"")) << desk.Out();
+    EXPECT_TRUE(
+        desk.Printed("\"name\":\"mnuExtended\",\"caption\":\"&Extended Menu\","
+                     "\"visible\":true"))
+        << desk.Out();
+    EXPECT_TRUE(desk.Printed("\"name\":\"mnuExt(0)\",\"caption\":\"Ship-To Locations\""))
+        << desk.Out();
+    // The customer's notes, with the key as one argument and the handle never printed.
+    EXPECT_TRUE(desk.Printed("\"event\":\"ShellOpen\",\"target\":\"program\"")) << desk.Out();
+    EXPECT_TRUE(desk.Printed("MemoDesk.exe\",\"arguments\":[\"(object handle)\",\"1\",\"" +
+                             customer + "\","))
+        << desk.Out();
+    // Open and New open the family's ship-to screen with the customer and location.
+    const std::string launch =
+        "\"class\":\"AccpacQZ6207UICtrl\",\"parameters\":\"CUSTOMER=" + customer +
+        "\\nSHIPTO=" + code + "\\n\"";
+    const auto first = desk.Out().find(launch);
+    ASSERT_NE(first, std::string::npos) << desk.Out();
+    EXPECT_NE(desk.Out().find(launch, first + 1), std::string::npos) << desk.Out();
+    EXPECT_TRUE(desk.Printed("\"ui\":\"QZ6207\",\"key\":\"" + customer + "/" + code + "\""));
+    // The hosted screen's Close closes the screen.
+    EXPECT_TRUE(desk.Printed("{\"type\":\"event\",\"event\":\"OnUIAppClosed\"}")) << desk.Out();
+}
+
+TEST_F(ShipToLocationsUserTest, TheExtendedMenuOpensTheLevelsPopup) {
+    ASSERT_EQ(desk.Run("menu mnuExt(0)\n"), 0) << desk.Out();
+    EXPECT_TRUE(desk.Printed("\"event\":\"OnPopupOpened\"")) << desk.Out();
+    EXPECT_TRUE(desk.Printed("\"event\":\"OnPopupClosed\"")) << desk.Out();
+}
+
+}  // namespace
