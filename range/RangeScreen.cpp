@@ -212,6 +212,7 @@ RangeModuleSetup RangeScreen::EngineSetup(bool withRows) const {
     setup.dsApplOpt = Source(declaration_.applicationOptionalSource);
     setup.dsCSOPTFD = Source(declaration_.optionalDefinitionSource);
     setup.OptionalFieldLocation = declaration_.optionalFieldLocation;
+    setup.bUserDefinedRangeFields = declaration_.userDefinedRangeFields;
     setup.ag = grid_;
     setup.lblRecordsIncluded = recordsLabel_;
     setup.cmdCriteria = Child("cmdCriteria");

@@ -50,6 +50,8 @@ struct RangeScreenDeclaration {
     std::string applicationOptionalSource;
     std::string optionalDefinitionSource;
     std::int16_t optionalFieldLocation = 0;
+    // Whether the user may choose the Select-By fields (Field Settings).
+    bool userDefinedRangeFields = false;
 
     // The Select-By rows in frmRange, and whether Load waits for the first rows.
     int selectByRows = 7;

@@ -53,9 +53,9 @@ void OrderImport::mnuFile_Import_Click() {
     platform::GuardedStep(cls, [&] {
         // The right is tested here too: a hidden menu entry is no guard against a direct call.
         if (!QZ::CanImport(screen_.Connection()) || !screen_.ValidateLocation()) return;
-        screen_.DisableForProcessing();
+        screen_.EnterBusy();
         platform::GuardedStep(cls, [&] { ImportOrders(); });
-        screen_.EnableAfterProcessing();
+        screen_.LeaveBusy();
     });
     screen_.FireAfterCtlClick(cls, kCommand);
 }

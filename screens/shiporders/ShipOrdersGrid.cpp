@@ -12,35 +12,35 @@ constexpr int kKeyY = 89;
 }  // namespace
 
 void ShipOrdersScreen::GridCellClick(int column, int row) {
-    if (!applOE_ || row < 0) return;
+    if (!Range() || row < 0) return;
     const int ship = RangeModule::ColumnInclude();
     if (column == ship) {
-        applOE_->ToggleYN(ship, row);
-        if (!applOE_->Included(row)) applOE_->SetIncluded(colInvoice_, row, false);
+        Range()->ToggleYN(ship, row);
+        if (!Range()->Included(row)) Range()->SetIncluded(colInvoice_, row, false);
     } else if (column == colInvoice_) {
-        if (applOE_->Included(row)) applOE_->ToggleYN(column, row);
+        if (Range()->Included(row)) Range()->ToggleYN(column, row);
     } else if (column == colOrder_ || column == colShipment_) {
         GridCustomButton(column, row);
     }
 }
 
 void ShipOrdersScreen::GridKey(int keyCode, int row, int column, bool shift, bool ctrl, bool alt) {
-    if (!applOE_ || row < 0) return;
+    if (!Range() || row < 0) return;
     const bool modifier = shift || ctrl || alt;
     const int ship = RangeModule::ColumnInclude();
     const auto setByKey = [&](int target) {
         if (keyCode == kKeySpace) {
-            applOE_->ToggleYN(target, row);
+            Range()->ToggleYN(target, row);
         } else if (keyCode == kKeyN || keyCode == kKeyY) {
-            applOE_->SetIncluded(target, row, keyCode == kKeyY);
+            Range()->SetIncluded(target, row, keyCode == kKeyY);
         }
     };
     if (column == ship) {
         if (modifier) return;
         setByKey(ship);
-        if (!applOE_->Included(row)) applOE_->SetIncluded(colInvoice_, row, false);
+        if (!Range()->Included(row)) Range()->SetIncluded(colInvoice_, row, false);
     } else if (column == colInvoice_) {
-        if (!applOE_->Included(row) || modifier) return;
+        if (!Range()->Included(row) || modifier) return;
         setByKey(colInvoice_);
     }
 }
@@ -59,38 +59,39 @@ void ShipOrdersScreen::cmdSelectNone_Click() {
 
 // The ticked count follows the rows, also when Cancel stopped the walk half-way.
 void ShipOrdersScreen::SetAllIncluded(bool include) {
-    if (!applOE_) return;
+    if (!Range()) return;
     platform::GuardedStep(Constants().className, [&] {
-        DisableForProcessing();
-        for (int row = RangeModule::FirstRow(); row <= applOE_->LastRow(); ++row) {
+        invoices_ = {};
+        EnterBusy();
+        for (int row = RangeModule::FirstRow(); row <= Range()->LastRow(); ++row) {
             if (CheckCancel()) break;
-            applOE_->SetIncluded(RangeModule::ColumnInclude(), row, include);
-            if (!include) applOE_->SetIncluded(colInvoice_, row, false);
+            Range()->SetIncluded(RangeModule::ColumnInclude(), row, include);
+            if (!include) Range()->SetIncluded(colInvoice_, row, false);
         }
     });
     std::int32_t ticked = 0;
-    for (int row = RangeModule::FirstRow(); row <= applOE_->LastRow(); ++row)
-        ticked += applOE_->Included(row) ? 1 : 0;
-    applOE_->RecordsIncluded(ticked);
+    for (int row = RangeModule::FirstRow(); row <= Range()->LastRow(); ++row)
+        ticked += Range()->Included(row) ? 1 : 0;
+    Range()->RecordsIncluded(ticked);
     Connection().ClearErrors();
-    EnableAfterProcessing();
+    LeaveBusy();
 }
 
 void ShipOrdersScreen::cmdInvoiceAll_Click() {
-    if (!applOE_) return;
-    if (applOE_->RecordsIncluded() <= 0) {
+    if (!Range()) return;
+    if (Range()->RecordsIncluded() <= 0) {
         PutErrorAndShow(App(26160));
         return;
     }
-    for (int row = RangeModule::FirstRow(); row <= applOE_->LastRow(); ++row) {
-        if (applOE_->Included(row)) applOE_->SetIncluded(colInvoice_, row, true);
+    for (int row = RangeModule::FirstRow(); row <= Range()->LastRow(); ++row) {
+        if (Range()->Included(row)) Range()->SetIncluded(colInvoice_, row, true);
     }
 }
 
 void ShipOrdersScreen::cmdInvoiceNone_Click() {
-    if (!applOE_) return;
-    for (int row = RangeModule::FirstRow(); row <= applOE_->LastRow(); ++row) {
-        applOE_->SetCellData(colInvoice_, row, NoText());
+    if (!Range()) return;
+    for (int row = RangeModule::FirstRow(); row <= Range()->LastRow(); ++row) {
+        Range()->SetCellData(colInvoice_, row, NoText());
     }
 }
 

@@ -35,7 +35,7 @@ void ShipOrdersScreen::afecItemZoom_Button() {
         dialog->Show(true);
         const DictionaryPtr chosen = dialog->ItemList();
         if (!itemList_ || !SameItems(*chosen, *itemList_)) {
-            if (applOE_) applOE_->ClearGrid();
+            if (Range()) Range()->ClearGrid();
         }
         itemList_ = chosen;
         shipAllItems_ = dialog->ShipAllItems();

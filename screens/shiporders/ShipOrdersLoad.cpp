@@ -101,58 +101,54 @@ void ShipOrdersScreen::cmdLoad_Click() {
     bool valid = false;
     platform::PlatformError failure;
     if (!platform::GuardedStep(
-            cls, [&] { valid = applOE_ && applOE_->RangesValid() && ValidateLocation(); },
+            cls, [&] { valid = Range() && Range()->RangesValid() && ValidateLocation(); },
             &failure)) {
-        ShowLoadFailure(failure);
+        ScreenRequests::ShowFailureOnce(*this, failure);
     }
     if (valid) {
-        platform::GuardedStep(cls, [&] { DisableForProcessing(); });
+        invoices_ = {};
+        platform::GuardedStep(cls, [&] { EnterBusy(); });
         // The rows loaded so far stay; the user learns why the load stopped.
         if (!platform::GuardedStep(
-                cls, [&] { LoadOrders(); }, &failure))
-            ShowLoadFailure(failure);
-        platform::GuardedStep(cls, [&] { EnableAfterProcessing(); });
+                cls, [&] { LoadRows(); }, &failure))
+            ScreenRequests::ShowFailureOnce(*this, failure);
+        platform::GuardedStep(cls, [&] { LeaveBusy(); });
     }
     FireAfterCtlClick(cls, "cmdLoad_Click");
 }
 
-// The failure's message, once: the part that failed may have queued it already.
-void ShipOrdersScreen::ShowLoadFailure(const platform::PlatformError& failure) {
-    ScreenRequests::ShowFailureOnce(*this, failure);
-}
-
-void ShipOrdersScreen::LoadOrders() {
+void ShipOrdersScreen::LoadRows() {
     SaveSettings();
     imported_ = false;
-    applOE_->ClearGrid();
+    Range()->ClearGrid();
     adsOEORDHro_->RecordClear();
     adsOEORDHro_->SetOrder(1);
-    applOE_->PutMinKey();
+    Range()->PutMinKey();
     // The browse brings only orders with lines to ship; a list of items is checked per order.
     const bool specificItems = optSepecificItems_->Value().ToBool();
     adsOEORDHro_->Browse(
-        WithLinesToShip(applOE_->BrowseFilter(), adsOEORDDro_->View().Def().viewId, LinesFilter(),
+        WithLinesToShip(Range()->BrowseFilter(), adsOEORDDro_->View().Def().viewId, LinesFilter(),
                         !specificItems && cboLocation_->ListIndex() != 1),
         true);
     auto& orderNumber = adsOEORDHro_->Fields()[2];
     const ProgressText reading(App(26127), OrderColumnDescription());
     while (!CheckCancel() && adsOEORDHro_->Fetch()) {
-        applOE_->SetRecordsIncluded(reading.For(orderNumber.Value().ToText()));
-        if (!IsPrepaid() || !applOE_->FilterByOptionalField({}) ||
+        Range()->SetRecordsIncluded(reading.For(orderNumber.Value().ToText()));
+        if (!IsPrepaid() || !Range()->FilterByOptionalField({}) ||
             (specificItems && !HasLinesToShip()))
             continue;
         invoiceField_->SetValue(Variant(std::int16_t{0}));
-        applOE_->InsertRow();
-        if (applOE_->RowsCount() == RangeModule::kMaxRows) {
-            applOE_->DisplayRecordsIncluded();
-            applOE_->SetActiveRow(RangeModule::FirstRow());
-            Connection().PutMessage(Globals::FormatStringEscaped(App(26138), applOE_->RowsCount(),
-                                                                 applOE_->Description()));
+        Range()->InsertRow();
+        if (Range()->RowsCount() == RangeModule::kMaxRows) {
+            Range()->DisplayRecordsIncluded();
+            Range()->SetActiveRow(RangeModule::FirstRow());
+            Connection().PutMessage(Globals::FormatStringEscaped(App(26138), Range()->RowsCount(),
+                                                                 Range()->Description()));
             Connection().ShowErrors();
             RequestCancel();
         }
     }
-    applOE_->SetActiveRow(RangeModule::FirstRow());
+    Range()->SetActiveRow(RangeModule::FirstRow());
 }
 
 bool ShipOrdersScreen::IsPrepaid() {

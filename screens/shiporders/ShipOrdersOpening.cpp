@@ -1,4 +1,3 @@
-#include "frame/HelpIDs.h"
 #include "platform/erp/DatabaseLink.h"
 #include "platform/erp/Installation.h"
 #include "platform/erp/Session.h"
@@ -17,9 +16,6 @@ namespace ui = platform::ui;
 using platform::store::View;
 
 namespace {
-
-// Help context of every control of the screen.
-constexpr long kHelpContext = 6101;
 
 // A view set: its members in opening order and, per member, the views it is composed with
 // ("" is an empty place in the list).
@@ -81,23 +77,18 @@ std::vector<std::unique_ptr<View>> OpenSet(const ui::ViewOpener& open,
 
 }  // namespace
 
-void ShipOrdersScreen::OpenDataSources() {
-    try {
-        BindDataSource(*adsCSOPTFD_, false);
-        BindOrderSources();
-        BindShipmentSource();
-        BindDataSource(*adsOEOFD_, false);
-        OpenShipmentViews();
-        BindDataSource(*adsOEINVH_, false);
-        mayInvoice_ = Globals::CanChangeView(*adsOEINVH_);
-        if (mayInvoice_) OpenInvoiceViews();
-        OpenSqlLink();
-    } catch (...) {
-        const platform::PlatformError failure = platform::CurrentError(Constants().className);
-        platform::GuardedStep(Constants().className, [&] { ClearScreenHook(); });
-        platform::GuardedStep(Constants().className, [&] { CloseDataSources(); });
-        throw failure;
-    }
+// The order sources, the shipment views and, when the user may invoice, the invoice views; the
+// SQL link last.
+void ShipOrdersScreen::BindSources() {
+    BindDataSource(*adsCSOPTFD_, false);
+    BindOrderSources();
+    BindShipmentSource();
+    BindDataSource(*adsOEOFD_, false);
+    OpenShipmentViews();
+    BindDataSource(*adsOEINVH_, false);
+    mayInvoice_ = Globals::CanChangeView(*adsOEINVH_);
+    if (mayInvoice_) OpenInvoiceViews();
+    OpenSqlLink();
 }
 
 void ShipOrdersScreen::OpenSqlLink() {
@@ -162,44 +153,23 @@ void ShipOrdersScreen::SetPostMode(const std::vector<std::unique_ptr<View>>& vie
     for (const auto& view : views) view->SetPostMode(kPostMode);
 }
 
-bool ShipOrdersScreen::InitScreen() {
-    bool ready = false;
-    try {
-        if (!Connection().INICreate()) {
-            PutErrorAndShow(Globals::FormatStringEscaped(App(26022), Connection().ProductName()));
-            return false;
-        }
-        auto link = Connection().CompanyDBLinkRW();
-        if (link->Platform() == nullptr ||
-            !Globals::IsAppActive(*link->Platform(), "OE", std::string("56A"))) {
-            PutErrorAndShow(App(26135));
-            return false;
-        }
-        runLog_ = std::make_unique<ConnectionRunLog>(Connection());
-        settings_ = std::make_unique<SessionRangeSettings>(Connection());
-        HelpIDs::SetHelpContextIDs(Surface(), kHelpContext);
-        txtPassword_->SetMaxLength(64);
-        Surface().Get("lblPassword").SetCaption(App(22346));
-        SetVisibleFlag("lblPassword", IsSecurityEnabled());
-        SetVisibleFlag("txtPassword", IsSecurityEnabled());
-        InitRangeModule();
-        RefreshScreen();
-        LoadDefaults();
-        ready = true;
-    } catch (...) {
-        Connection().ClearErrors();
-        Connection().PutError(platform::CurrentError(Constants().className).Description());
-        Connection().ShowErrors();
-    }
-    return ready;
+bool ShipOrdersScreen::CanOpen() {
+    auto link = Connection().CompanyDBLinkRW();
+    if (link->Platform() != nullptr &&
+        Globals::IsAppActive(*link->Platform(), "OE", std::string("56A")))
+        return true;
+    PutErrorAndShow(App(26135));
+    return false;
 }
 
-void ShipOrdersScreen::CloseDataSources() {
-    for (ui::AccpacDataSource* source : {adsCSOPTFD_, adsOEORDHro_, adsOEORDDro_, adsOEORDHOro_,
-                                         adsICITEM_, adsICLOC_, adsOESHIH_, adsOEINVH_}) {
-        if (source != nullptr)
-            platform::GuardedStep(Constants().className, [&] { source->SetActive(false); });
-    }
+void ShipOrdersScreen::PrepareOpening() {
+    txtPassword_->SetMaxLength(64);
+    Surface().Get("lblPassword").SetCaption(App(22346));
+    SetVisibleFlag("lblPassword", IsSecurityEnabled());
+    SetVisibleFlag("txtPassword", IsSecurityEnabled());
+}
+
+void ShipOrdersScreen::CloseScreenViews() {
     orderView_.reset();
     shipmentViews_.clear();
     invoiceViews_.clear();
@@ -207,12 +177,9 @@ void ShipOrdersScreen::CloseDataSources() {
     if (dbLink_) dbLink_->CLOSE_();
 }
 
-void ShipOrdersScreen::ReleaseScreenObjects() {
-    applOE_.reset();
+void ShipOrdersScreen::ReleaseScreen() {
     itemList_.reset();
-    runLog_.reset();
     dbLink_.reset();
-    settings_.reset();
     approval_.reset();
 }
 

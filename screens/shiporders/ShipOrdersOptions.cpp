@@ -29,20 +29,20 @@ std::optional<bool> SavedBoolean(const std::string& text) {
 
 }  // namespace
 
-void ShipOrdersScreen::LoadDefaults() {
+void ShipOrdersScreen::LoadOptions() {
     const std::string& cls = Constants().className;
-    platform::GuardedStep(cls, [&] { applOE_->GetDefaults(); });
+    platform::GuardedStep(cls, [&] { Range()->GetDefaults(); });
     platform::GuardedStep(cls, [&] {
         itemList_ = std::make_shared<Dictionary>();
-        shipAllItems_ = SavedBoolean(settings_->GetProperty("SHIPALLI", "")).value_or(true);
-        const bool allItems = SavedBoolean(settings_->GetProperty("ALITM", "")).value_or(true);
+        shipAllItems_ = SavedBoolean(Settings()->GetProperty("SHIPALLI", "")).value_or(true);
+        const bool allItems = SavedBoolean(Settings()->GetProperty("ALITM", "")).value_or(true);
         (allItems ? optAllItems_ : optSepecificItems_)->SetValue(Variant(true));
         (allItems ? optSepecificItems_ : optAllItems_)->SetValue(Variant(false));
         ItemOption_Click(!allItems);
-        const auto count = SavedWholeNumber(settings_->GetProperty("ITEMS", ""));
+        const auto count = SavedWholeNumber(Settings()->GetProperty("ITEMS", ""));
         for (int i = 0; count && i < *count; ++i) {
             const std::string item =
-                settings_->GetProperty(applOE_->PropertyKeyWord("ITEM", i), "");
+                Settings()->GetProperty(Range()->PropertyKeyWord("ITEM", i), "");
             if (item.empty()) continue;
             if (itemList_->Exists(Variant(item))) itemList_->Remove(Variant(item));
             itemList_->Add(Variant(item), Variant(std::string()));
@@ -50,39 +50,39 @@ void ShipOrdersScreen::LoadDefaults() {
     });
     platform::GuardedStep(cls, [&] {
         cboLocation_->SetListIndex(
-            SavedWholeNumber(settings_->GetProperty("LOCATIONS", "0")).value_or(0));
+            SavedWholeNumber(Settings()->GetProperty("LOCATIONS", "0")).value_or(0));
     });
     platform::GuardedStep(cls, [&] {
-        const std::string location = settings_->GetProperty("LOCATION", "");
+        const std::string location = Settings()->GetProperty("LOCATION", "");
         afecLocation_->SetValue(Variant(location));
         afecLocation_->SetTag(location);
     });
     platform::GuardedStep(cls, [&] {
-        chkPrepaid_->SetState(SavedWholeNumber(settings_->GetProperty("PPAYM", "0")).value_or(0));
+        chkPrepaid_->SetState(SavedWholeNumber(Settings()->GetProperty("PPAYM", "0")).value_or(0));
     });
     platform::GuardedStep(cls, [&] {
-        const int index = SavedWholeNumber(settings_->GetProperty("QTYDTL", "0")).value_or(0);
+        const int index = SavedWholeNumber(Settings()->GetProperty("QTYDTL", "0")).value_or(0);
         if (index >= 0 && index < cboQuantities_->ListCount()) cboQuantities_->SetListIndex(index);
     });
 }
 
 void ShipOrdersScreen::SaveSettings() {
     try {
-        applOE_->SaveDefaults();
-        settings_->SetProperty("PPAYM", chkPrepaid_->State() == 1 ? "1" : "0");
-        settings_->SetProperty("QTYDTL", std::to_string(cboQuantities_->ListIndex()));
+        Range()->SaveDefaults();
+        Settings()->SetProperty("PPAYM", chkPrepaid_->State() == 1 ? "1" : "0");
+        Settings()->SetProperty("QTYDTL", std::to_string(cboQuantities_->ListIndex()));
         platform::GuardedStep(Constants().className, [&] {
-            settings_->SetProperty("SHIPALLI", shipAllItems_ ? "1" : "0");
-            settings_->SetProperty("ALITM", optAllItems_->Value().ToBool() ? "1" : "0");
+            Settings()->SetProperty("SHIPALLI", shipAllItems_ ? "1" : "0");
+            Settings()->SetProperty("ALITM", optAllItems_->Value().ToBool() ? "1" : "0");
             const int count = itemList_ ? itemList_->Count() : 0;
-            settings_->SetProperty("ITEMS", std::to_string(count));
+            Settings()->SetProperty("ITEMS", std::to_string(count));
             for (int i = 0; i < count; ++i) {
-                settings_->SetProperty(applOE_->PropertyKeyWord("ITEM", i),
-                                       itemList_->KeyAt(i).ToText());
+                Settings()->SetProperty(Range()->PropertyKeyWord("ITEM", i),
+                                        itemList_->KeyAt(i).ToText());
             }
         });
-        settings_->SetProperty("LOCATIONS", std::to_string(cboLocation_->ListIndex()));
-        settings_->SetProperty("LOCATION", afecLocation_->Value().ToText());
+        Settings()->SetProperty("LOCATIONS", std::to_string(cboLocation_->ListIndex()));
+        Settings()->SetProperty("LOCATION", afecLocation_->Value().ToText());
     } catch (...) {
         const platform::PlatformError failure = platform::CurrentError(Constants().className);
         PutErrorAndShow(Globals::FormatStringEscaped(App(26030), UI(101), failure.Number()));
@@ -104,32 +104,26 @@ void ShipOrdersScreen::mnuFile_Settings_Click() {
         dialog.SetconAccpac(&Connection());
         dialog.Show(true);
         if (dialog.ReturnCode() == frmSettings::kSaved && GetMonthsPrior() != monthsBefore &&
-            applOE_) {
+            Range()) {
             auto& fields = adsOEORDHro_->Fields();
-            applOE_->SetDateFieldRange(fields[40].Name(), GetMonthsPrior());
-            applOE_->SetDateFieldRange(fields[41].Name(), GetMonthsPrior());
+            Range()->SetDateFieldRange(fields[40].Name(), GetMonthsPrior());
+            Range()->SetDateFieldRange(fields[41].Name(), GetMonthsPrior());
         }
         dialog.Unload();
     });
     FireAfterCtlClick(cls, "mnuFile_Settings_Click");
 }
 
-void ShipOrdersScreen::mnuFile_ResetDefaults_Click() {
-    if (!BeforeClick("mnuFile_ResetDefaults_Click")) return;
-    const std::string& cls = Constants().className;
-    platform::GuardedStep(cls, [&] { applOE_->ResetDefaults(); });
+void ShipOrdersScreen::ResetScreenOptions() {
     itemList_ = std::make_shared<Dictionary>();
-    platform::GuardedStep(cls, [&] {
-        for (const char* keyword : {"PPAYM", "QTYDTL", "ALITM"}) settings_->ClearProperty(keyword);
+    platform::GuardedStep(Constants().className, [&] {
+        for (const char* keyword : {"PPAYM", "QTYDTL", "ALITM"}) Settings()->ClearProperty(keyword);
         optAllItems_->SetValue(Variant(true));
         optSepecificItems_->SetValue(Variant(false));
         ItemOption_Click(false);
         chkPrepaid_->SetState(0);
         cboQuantities_->SetListIndex(0);
     });
-    SetupGrid();
-    EnableAfterProcessing();
-    FireAfterCtlClick(cls, "mnuFile_ResetDefaults_Click");
 }
 
 }  // namespace qz

@@ -19,7 +19,7 @@ using platform::Variant;
 void ShipOrdersScreen::cmdProcess_Click() {
     const std::string& cls = Constants().className;
     if (!BeforeClick("cmdProcess_Click")) return;
-    if (!applOE_ || applOE_->RecordsIncluded() <= 0) {
+    if (!Range() || Range()->RecordsIncluded() <= 0) {
         PutErrorAndShow(App(26159));
         return;
     }
@@ -39,9 +39,10 @@ void ShipOrdersScreen::cmdProcess_Click() {
         go = ValidateApproval();
     });
     if (!go) return;
-    platform::GuardedStep(cls, [&] { DisableForProcessing(); });
+    invoices_ = {};
+    platform::GuardedStep(cls, [&] { EnterBusy(); });
     platform::GuardedStep(cls, [&] { ProcessOrders(); });
-    platform::GuardedStep(cls, [&] { EnableAfterProcessing(); });
+    platform::GuardedStep(cls, [&] { LeaveBusy(); });
     FireAfterCtlClick(cls, "cmdProcess_Click");
 }
 
@@ -50,72 +51,72 @@ void ShipOrdersScreen::ProcessOrders() {
     try {
         SaveSettings();
         if (!shipmentViews_.empty())
-            applOE_->SetLogJournal(&shipmentViews_.front()->Company().Db());
+            Range()->SetLogJournal(&shipmentViews_.front()->Company().Db());
         WriteLogHeader(0);
         kept = lblRecordsSelected_->Caption();
-        const DictionaryPtr selected = applOE_->RowsSelected();
+        const DictionaryPtr selected = Range()->RowsSelected();
         std::vector<int> rows;
         for (int i = 0; i < selected->Count(); ++i) rows.push_back(selected->KeyAt(i).ToInt32());
         const auto outcomes = Run().ProcessRows(rows, [this] { return CheckCancel(); });
-        applOE_->TidyLog();
+        Range()->TidyLog();
         if (!outcomes.empty() && outcomes.back().kind == ShipOrderOutcome::Kind::Cancelled) return;
-        applOE_->SetRecordsIncluded(kept);
+        Range()->SetRecordsIncluded(kept);
         // Every ticked row was worked through: the run finished, whatever was asked meanwhile.
         ShowLogFooter(0, false);
         if (!imported_) cmdLoad_Click();
     } catch (...) {
         const platform::PlatformError failure = platform::CurrentError(Constants().className);
-        applOE_->SetRecordsIncluded(kept);
-        applOE_->LogAppend(0, Globals::FormatStringEscaped(UI(1010), failure.Description()));
-        applOE_->TidyLog();
+        Range()->SetRecordsIncluded(kept);
+        Range()->LogAppend(0, Globals::FormatStringEscaped(UI(1010), failure.Description()));
+        Range()->TidyLog();
         ShowLogFooter(0, false);
     }
 }
 
 void ShipOrdersScreen::ShowLogFooter(std::int16_t level, bool cancelled) {
-    const std::string summary = applOE_->LogFooter(level, cancelled);
+    const std::string summary = Range()->LogFooter(level, cancelled);
     Connection().PutMessage(summary);
     Connection().ShowErrors();
 }
 
 void ShipOrdersScreen::WriteLogHeader(std::int16_t level) {
-    applOE_->LogHeader(level);
-    applOE_->LogRanges(level, Globals::CaptionText(Surface().Get("frmRange").Caption()));
+    Range()->LogHeader(level);
+    Range()->LogRanges(level, Globals::CaptionText(Surface().Get("frmRange").Caption()));
     if (cboLocation_->ListIndex() == 1) {
-        applOE_->LogAppend(level, Globals::FormatStringEscaped("%s: %s", cboLocation_->Text(),
+        Range()->LogAppend(level, Globals::FormatStringEscaped("%s: %s", cboLocation_->Text(),
                                                                afecLocation_->Value().ToText()));
     } else {
-        applOE_->LogAppend(level, cboLocation_->Text());
+        Range()->LogAppend(level, cboLocation_->Text());
     }
     if (mayInvoice_) {
-        applOE_->LogAppend(level, Globals::FormatStringEscaped(
+        Range()->LogAppend(level, Globals::FormatStringEscaped(
                                       "%s: %s", Globals::CaptionText(afecInvoiceDate_->Caption()),
                                       Globals::DefaultText(afecInvoiceDate_->Value())));
     }
-    applOE_->LogAppend(level, {});
+    Range()->LogAppend(level, {});
     if (!optSepecificItems_->Value().ToBool()) {
-        applOE_->LogAppend(level, Globals::CaptionText(optAllItems_->Caption()));
+        Range()->LogAppend(level, Globals::CaptionText(optAllItems_->Caption()));
     } else {
         // Only the listed items ship, whatever the list's own switch says.
-        applOE_->LogAppend(level, UI(1015));
-        applOE_->LogAppend(level, Globals::CaptionText(optSepecificItems_->Caption()));
+        Range()->LogAppend(level, UI(1015));
+        Range()->LogAppend(level, Globals::CaptionText(optSepecificItems_->Caption()));
         const auto itemLevel = static_cast<std::int16_t>(level + 1);
         for (int i = 0; itemList_ && i < itemList_->Count(); ++i) {
-            applOE_->LogAppend(itemLevel,
+            Range()->LogAppend(itemLevel,
                                Globals::FormatStringEscaped("%s: %s", itemList_->KeyAt(i).ToText(),
                                                             itemList_->ItemAt(i).ToText()));
         }
     }
     LogCheckBox(level, *chkPrepaid_);
-    applOE_->LogAppend(level, Globals::FormatStringEscaped(
+    Range()->LogAppend(level, Globals::FormatStringEscaped(
                                   "%s: %s", Globals::CaptionText(lblQuantities_->Caption()),
                                   cboQuantities_->Text()));
-    applOE_->LogAppend(level, {});
+    Range()->LogAppend(level, {});
 }
 
 void ShipOrdersScreen::LogCheckBox(std::int16_t level, platform::ui::CheckBox& box) {
     if (!VisibleFlag(box.Key())) return;
-    applOE_->LogAppend(level, Globals::CaptionText(box.Caption()) + ": " +
+    Range()->LogAppend(level, Globals::CaptionText(box.Caption()) + ": " +
                                   (box.State() == 1 ? YesText() : NoText()));
 }
 

@@ -10,7 +10,6 @@
 #include "platform/ui/FreeFieldBinding.h"
 #include "platform/ui/Label.h"
 #include "range/OrderStatusFilter.h"
-#include "range/RangeScreenCommands.h"
 #include "range/views/AR.h"
 #include "range/views/ICLOC.h"
 #include "range/views/OEORDH.h"
@@ -62,60 +61,22 @@ std::shared_ptr<FreeField> FieldShapedAfter(const platform::store::FieldDef& def
 
 }  // namespace
 
-void ShipOrdersScreen::InitRangeModule() {
-    applOE_ =
-        std::make_unique<RangeModule>(RangeServices{settings_.get(), runLog_.get(), Services().ui});
-    auto link = Connection().CompanyDBLinkRW();
-    const bool orderEntry =
-        link->Platform() != nullptr && Globals::IsAppActive(*link->Platform(), "OE");
-    applOE_->Initialize(&Connection(), UIAppControls().get(), "ShipOrders", "",
-                        RangeSetup(orderEntry));
-    applOE_->OnFieldRange = [this](RangeModule& engine, Dictionary& record, bool& handled) {
-        ApplOE_FieldRange(engine, record, handled);
+void ShipOrdersScreen::ConnectEngine(RangeModule& engine) {
+    engine.OnFieldRange = [](RangeModule& range, Dictionary& record, bool& handled) {
+        if (OrderStatusFilter::FieldRange(range, record)) handled = true;
     };
-    applOE_->OnFieldFilter = [this](RangeModule& engine, std::int16_t& index, std::string& clause,
-                                    bool& handled) {
-        ApplOE_FieldFilter(engine, index, clause, handled);
+    engine.OnFieldFilter = [](RangeModule& range, std::int16_t& index, std::string& clause,
+                              bool& handled) {
+        if (OrderStatusFilter::FieldFilter(range, index, clause)) handled = true;
     };
-    applOE_->OnFormatCell = [this](RangeModule& engine, std::int16_t& column, std::int16_t& row) {
-        ApplOE_FormatCell(engine, column, row);
-    };
-    if (orderEntry) CreateRangeAndColumns();
 }
 
-RangeModuleSetup ShipOrdersScreen::RangeSetup(bool orderEntry) const {
+void ShipOrdersScreen::CreateRangeFields() {
     auto& fields = adsOEORDHro_->Fields();
-    RangeModuleSetup setup;
-    setup.AppID = "OE";
-    setup.AppName = App(22324);
-    setup.ds = adsOEORDHro_;
-    setup.dsOpt = adsOEORDHOro_;
-    setup.dsCSOPTFD = adsCSOPTFD_;
-    setup.dsApplOpt = adsOEOFD_;
-    setup.OptionalFieldLocation = 1;
-    setup.lblRecordsIncluded = lblRecordsSelected_;
-    setup.cmdCriteria = Child("cmdCriteria");
-    setup.StaticFilter = Globals::FormatString("(%s=%s) AND (%s<%s) AND (%s=0)", fields[39].Name(),
-                                               1, fields[129].Name(), 3, fields[52].Name());
-    setup.bUserDefinedRangeFields = true;
-    if (orderEntry) {
-        setup.ag = agOrders_;
-        setup.Selections = static_cast<int>(selectBy_.cbo.size());
-        setup.cbo = selectBy_.cbo;
-        setup.afeFrom = selectBy_.afeFrom;
-        setup.afeTo = selectBy_.afeTo;
-    }
-    return setup;
-}
-
-void ShipOrdersScreen::CreateRangeAndColumns() {
-    auto& fields = adsOEORDHro_->Fields();
-    applOE_->CreateRangeFields(*OEORDH::OrderRangeFields(),
+    Range()->CreateRangeFields(*OEORDH::OrderRangeFields(),
                                {fields[39].Name(), fields[129].Name(), fields[52].Name()});
-    applOE_->SetDateFieldRange(fields[40].Name(), GetMonthsPrior());
-    applOE_->SetDateFieldRange(fields[41].Name(), GetMonthsPrior());
-    CreateGridColumns();
-    CreateDateAndLocationFields();
+    Range()->SetDateFieldRange(fields[40].Name(), GetMonthsPrior());
+    Range()->SetDateFieldRange(fields[41].Name(), GetMonthsPrior());
 }
 
 void ShipOrdersScreen::CreateInvoiceField() {
@@ -131,16 +92,16 @@ void ShipOrdersScreen::CreateInvoiceField() {
     invoiceField_->SetValue(Variant(std::int16_t{0}));
 }
 
-void ShipOrdersScreen::CreateGridColumns() {
+void ShipOrdersScreen::CreateScreenFields() {
     CreateInvoiceField();
     colInvoice_ =
-        applOE_->CreateDisplayField(FieldRef::Free(invoiceField_), {}, 50, 0, false, {}, -1, true);
-    applOE_->DisplayField(colInvoice_)->DefaultValue = Variant(std::int16_t{0});
+        Range()->CreateDisplayField(FieldRef::Free(invoiceField_), {}, 50, 0, false, {}, -1, true);
+    Range()->DisplayField(colInvoice_)->DefaultValue = Variant(std::int16_t{0});
     for (const ColumnSpec& spec : kColumns) {
         const std::string name =
             spec.field == 78 ? RangeModule::SalespeopleFieldName() : std::string();
         const int column =
-            applOE_->CreateDisplayField(FieldRef::OfDataSource(*adsOEORDHro_, spec.field),
+            Range()->CreateDisplayField(FieldRef::OfDataSource(*adsOEORDHro_, spec.field),
                                         spec.caption != 0 ? App(spec.caption) : std::string(),
                                         spec.width, spec.alignment, false, name, -1, true);
         switch (spec.field) {
@@ -175,6 +136,7 @@ void ShipOrdersScreen::CreateGridColumns() {
                 break;
         }
     }
+    CreateDateAndLocationFields();
 }
 
 void ShipOrdersScreen::CreateDateAndLocationFields() {
@@ -202,40 +164,24 @@ void ShipOrdersScreen::CreateDateAndLocationFields() {
     ICLOC::SetupLocationFinder(*afecLocation_, 0);
 }
 
-void ShipOrdersScreen::SetupGrid() {
+void ShipOrdersScreen::SetupScreenGrid() {
     const auto step = [this](auto&& work) { platform::GuardedStep(Constants().className, work); };
-    step([&] { applOE_->SetupGrid(); });
-    step([&] { applOE_->SetColumnTitle(RangeModule::ColumnInclude(), App(22213)); });
+    step([&] { Range()->SetColumnTitle(RangeModule::ColumnInclude(), App(22213)); });
     step([&] {
-        for (int column : {colOrder_, colShipment_}) applOE_->SetCustomButton(column, 3, nullptr);
+        for (int column : {colOrder_, colShipment_}) Range()->SetCustomButton(column, 3, nullptr);
         for (int column : {colAddress_, colEmail1_, colEmail2_})
-            applOE_->SetCustomButton(column, 2, nullptr);
+            Range()->SetCustomButton(column, 2, nullptr);
     });
-    step([&] { applOE_->ShowColumn(colCurrency_, AR::IsMultiCurrency(Connection())); });
+    step([&] { Range()->ShowColumn(colCurrency_, AR::IsMultiCurrency(Connection())); });
     step([&] {
         for (const char* key : {"afecInvoiceDate", "cmdInvoiceAll", "cmdInvoiceNone"})
             SetVisibleFlag(key, mayInvoice_);
-        applOE_->ShowColumn(colInvoice_, mayInvoice_);
+        Range()->ShowColumn(colInvoice_, mayInvoice_);
     });
 }
 
-void ShipOrdersScreen::RefreshScreen() {
-    platform::GuardedStep(Constants().className, [&] { applOE_->SetComboBoxes(); });
-    SetupGrid();
-    EnableAfterProcessing();
-}
-
-void ShipOrdersScreen::ApplOE_FieldRange(RangeModule& engine, Dictionary& record, bool& handled) {
-    if (OrderStatusFilter::FieldRange(engine, record)) handled = true;
-}
-
-void ShipOrdersScreen::ApplOE_FieldFilter(RangeModule& engine, std::int16_t& index,
-                                          std::string& clause, bool& handled) {
-    if (OrderStatusFilter::FieldFilter(engine, index, clause)) handled = true;
-}
-
-void ShipOrdersScreen::ApplOE_FormatCell(RangeModule& engine, std::int16_t& column,
-                                         std::int16_t& row) {
+void ShipOrdersScreen::FormatCell(int column, int row) {
+    RangeModule& engine = *Range();
     if (column == colAmount_) {
         auto& fields = engine.ds->Fields();
         auto link = Connection().CompanyDBLinkRW();
@@ -250,17 +196,6 @@ void ShipOrdersScreen::ApplOE_FormatCell(RangeModule& engine, std::int16_t& colu
 
 std::string ShipOrdersScreen::PrintedStatusText() {
     return App(adsOEORDHro_->Fields()[kFieldPrintStatus].Value().ToInt32() == 3 ? 22694 : 22695);
-}
-
-void ShipOrdersScreen::cmdCriteria_Click() {
-    const std::string& cls = Constants().className;
-    if (!BeforeClick("cmdCriteria_Click")) return;
-    if (RangeActive()) platform::GuardedStep(cls, [&] { applOE_->CriteriaClick(); });
-    FireAfterCtlClick(cls, "cmdCriteria_Click");
-}
-
-void ShipOrdersScreen::cmdOpenLog_Click() {
-    RangeScreenCommands({this, [this] { return applOE_.get(); }, {}, {}, {}}).OpenLogClick();
 }
 
 }  // namespace qz

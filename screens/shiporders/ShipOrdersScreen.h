@@ -7,11 +7,8 @@
 #include <vector>
 
 #include "frame/DBLink.h"
-#include "range/ConnectionRunLog.h"
 #include "range/RangeModule.h"
-#include "range/RangeScreenControl.h"
-#include "range/RangeSelectByControls.h"
-#include "range/SessionRangeSettings.h"
+#include "range/RangeScreen.h"
 #include "screens/shiporders/ShippingRun.h"
 #include "support/Dictionary.h"
 
@@ -43,7 +40,7 @@ class OrderGridLinks;
 // user-interface thread and yields to the message loop once per order. The shipping run is
 // ShippingRun with OrderShipper, the approver check ApproverValidation; the members below of
 // the same names hand over to them.
-class ShipOrdersScreen : public RangeScreenControl {
+class ShipOrdersScreen : public RangeScreen {
   public:
     // The views of the shipment set, in the order they are opened (empty before opening).
     const std::vector<std::unique_ptr<platform::store::View>>& ShipmentViews() const {
@@ -53,20 +50,20 @@ class ShipOrdersScreen : public RangeScreenControl {
     ~ShipOrdersScreen() override;
 
     // Handlers of the screen's buttons (also reached by clicking the controls).
-    void cmdLoad_Click();
-    void cmdProcess_Click();
+    // Load also checks the location; Select All and Select None walk the rows and may be
+    // cancelled; a row's invoice tick goes with its ship tick.
+    void cmdLoad_Click() override;
+    void cmdProcess_Click() override;
     void cmdSelectAll_Click();
     void cmdSelectNone_Click();
     void cmdInvoiceAll_Click();
     void cmdInvoiceNone_Click();
-    void mnuFile_ResetDefaults_Click();
     // File > Import (OrderImport.cpp) and the O/E Forms button (frmOEForms.cpp).
     void mnuFile_Import_Click();
     void cmdOEForms_Click();
     void mnuFile_Settings_Click();
 
     // Load.
-    void LoadOrders();
     bool IsPrepaid();
     bool PrepaymentExists(std::int16_t paymentType, const std::string& customer,
                           const std::string& orderNumber);
@@ -103,25 +100,12 @@ class ShipOrdersScreen : public RangeScreenControl {
     // Link buttons of the grid: order and shipment drill-downs, the address map and e-mail
     // (OrderGridLinks does the work).
     void GridCustomButton(int column, int row);
-    void DrillDownOrder(int row);
-    void DrillDownShipment(int row);
-    // Grid column number to field number of the data source, for the fields the grid shows.
-    static DictionaryPtr GridViewFields(const platform::ui::AccpacGrid& grid,
-                                        platform::ui::AccpacDataSource* dataSource);
-    // The row's cells of the address fields, numbered from 0 in column order.
-    static DictionaryPtr AddressParts(const platform::ui::AccpacGrid& grid,
-                                      const Dictionary& columns, const Dictionary& addressFields,
-                                      int row);
 
     // Saved options.
-    void LoadDefaults();
     void SaveSettings();
     int GetMonthsPrior();
 
-    void DisableForProcessing();
-    void EnableAfterProcessing();
-
-    RangeModule* ApplOE() const { return applOE_.get(); }
+    RangeModule* ApplOE() const { return Range(); }
     const DictionaryPtr& ItemList() const { return itemList_; }
     bool ShipAllItems() const { return shipAllItems_; }
     const std::string& FirstInvoiceNumber() const { return invoices_.first; }
@@ -134,37 +118,32 @@ class ShipOrdersScreen : public RangeScreenControl {
     int InvoiceNumberColumn() const { return colInvoiceNumber_; }
 
   protected:
-    void InitializeControlsHook() override;
-    void OpenDataSources() override;
-    bool InitScreen() override;
-    void CloseDataSources() override;
-    void SetCaptions() override;
-    void ReleaseScreenObjects() override;
+    void AddSelectionControls(platform::ui::Control& frame) override;
+    void AddScreenControls() override;
+    void AddResultControls() override;
+    void WireScreen() override;
+    void BindSources() override;
+    void CloseScreenViews() override;
+    bool CanOpen() override;
+    void PrepareOpening() override;
+    void CreateRangeFields() override;
+    void CreateScreenFields() override;
+    void ConnectEngine(RangeModule& engine) override;
+    void SetupScreenGrid() override;
+    void LoadOptions() override;
+    void ResetScreenOptions() override;
+    void SetScreenCaptions() override;
+    void ReleaseScreen() override;
+    void LoadRows() override;
+    void FormatCell(int column, int row) override;
     void SetScreenMenuHelpIDs() override;
     void SettingsHook() override { mnuFile_Settings_Click(); }
     bool HasSettings() const override { return true; }
-    void ResetDefaultsHook() override { mnuFile_ResetDefaults_Click(); }
     bool HasImport() const override { return true; }
     void ImportHook() override { mnuFile_Import_Click(); }
-    bool HasResetDefaults() const override { return true; }
 
   private:
-    // Controls.
-    void AddRangeControls();
-    void AddOptionControls();
-    void AddRunControls();
-    void AddDataSources();
-    void WireHandlers();
-    // Places the controls that the layout resource leaves out.
-    void PlaceControls();
-    platform::ui::AccpacDataSource& AddSource(const std::string& name, const std::string& viewId,
-                                              const std::string& tag);
-    // Select-By row: its combo's click and focus, and the finder buttons of From and To.
-    // The range engine is set up and the screen open in user mode.
-    bool RangeActive() const;
     void cboLocation_Click();
-    void cmdCriteria_Click();
-    void cmdOpenLog_Click();
     // Leaving the location field: a new code must pass ValidateLocation, else the last good one
     // comes back and the field keeps the focus.
     void afecLocation_Validate(bool& cancel);
@@ -183,20 +162,8 @@ class ShipOrdersScreen : public RangeScreenControl {
     static void SetPostMode(const std::vector<std::unique_ptr<platform::store::View>>& views);
     void OpenShipmentViews();
     void OpenInvoiceViews();
-    void InitRangeModule();
-    // What the screen lends its range engine; the grid and the Select-By rows only when Order
-    // Entry is active.
-    RangeModuleSetup RangeSetup(bool orderEntry) const;
-    void CreateRangeAndColumns();
-    void CreateGridColumns();
     void CreateInvoiceField();
     void CreateDateAndLocationFields();
-    void SetupGrid();
-    void RefreshScreen();
-    void ApplOE_FieldRange(RangeModule& engine, Dictionary& record, bool& handled);
-    void ApplOE_FieldFilter(RangeModule& engine, std::int16_t& index, std::string& clause,
-                            bool& handled);
-    void ApplOE_FormatCell(RangeModule& engine, std::int16_t& column, std::int16_t& row);
 
     // Load and shipping helpers.
     std::string LinesFilter() const;
@@ -212,7 +179,6 @@ class ShipOrdersScreen : public RangeScreenControl {
     // Texts and messages.
     std::string YesText() const { return App(20006); }
     std::string NoText() const { return App(20002); }
-    void ShowLoadFailure(const platform::PlatformError& failure);
     std::string OrderColumnDescription() const;
     // The first column of the first row of a query on the company database, with its "?"
     // bound to the values in order; none when the query fails (its messages are dropped) or
@@ -220,8 +186,7 @@ class ShipOrdersScreen : public RangeScreenControl {
     std::optional<std::string> FirstQueryValue(const std::string& sql,
                                                const std::vector<std::string>& values);
 
-    // Controls (owned by the surface).
-    RangeSelectByControls selectBy_;
+    // Controls and data sources (owned by the surface).
     platform::ui::ComboBox* cboLocation_ = nullptr;
     platform::ui::AccpacFieldEditControl* afecLocation_ = nullptr;
     platform::ui::OptionButton* optAllItems_ = nullptr;
@@ -251,10 +216,7 @@ class ShipOrdersScreen : public RangeScreenControl {
     std::vector<std::unique_ptr<platform::store::View>> invoiceViews_;
     std::unique_ptr<platform::store::View> prepaymentKeys_;
 
-    std::unique_ptr<SessionRangeSettings> settings_;
-    std::unique_ptr<ConnectionRunLog> runLog_;
     std::unique_ptr<DBLink> dbLink_;
-    std::unique_ptr<RangeModule> applOE_;
     std::shared_ptr<platform::erp::FreeField> invoiceField_;
     DictionaryPtr itemList_;
     bool shipAllItems_ = true;

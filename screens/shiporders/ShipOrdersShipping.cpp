@@ -25,7 +25,7 @@ OrderShipper::Options ShipOrdersScreen::ShippingOptions() {
 }
 
 OrderShipper ShipOrdersScreen::Shipper() {
-    return OrderShipper(shipmentViews_, invoiceViews_, ShippingOptions(), *applOE_,
+    return OrderShipper(shipmentViews_, invoiceViews_, ShippingOptions(), *Range(),
                         Constants().className);
 }
 
@@ -35,7 +35,7 @@ ShippingRun ShipOrdersScreen::Run() {
     texts.yes = YesText();
     texts.busy = UI(1016);
     texts.result = {OrderColumnDescription(), UI(1012), UI(1013)};
-    return ShippingRun({.engine = *applOE_,
+    return ShippingRun({.engine = *Range(),
                         .progress = *lblRecordsSelected_,
                         .connection = Connection(),
                         .invoices = invoices_,
