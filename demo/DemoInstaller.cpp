@@ -8,6 +8,7 @@
 
 #include "demo/DemoCreditNotes.h"
 #include "demo/DemoDeleteItems.h"
+#include "demo/DemoDeleteOrders.h"
 #include "demo/DemoMasterData.h"
 #include "demo/DemoOrders.h"
 #include "demo/DemoReceivables.h"
@@ -136,6 +137,7 @@ DemoInstaller::RowCounts DemoInstaller::WriteCompany(const std::string& path) {
     DemoReceivables(tables).Write();
     DemoDeleteItems(tables).Write();
     DemoCreditNotes(tables, master).Write();
+    DemoDeleteOrders(tables).Write();
     transaction.Commit();
     return CountRows(db);
 }
