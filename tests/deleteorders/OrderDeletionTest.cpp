@@ -13,6 +13,7 @@
 #include "platform/store/Statement.h"
 #include "platform/store/View.h"
 #include "platform/store/ViewRules.h"
+#include "screens/deleteorders/ImportedOrderCheck.h"
 #include "screens/deleteorders/OEOrder.h"
 #include "screens/deleteorders/OrderDeletion.h"
 #include "testsupport/FaultyRules.h"
@@ -124,6 +125,27 @@ TEST(OrderDeletionTest, AnUnshippedOrderGoesWithAllItsRecords) {
     EXPECT_EQ(company.Count("SELECT COUNT(*) FROM OEORDH"), 1);
     EXPECT_EQ(company.Count("SELECT COUNT(*) FROM OEORDD"), 0);
     EXPECT_EQ(company.Count("SELECT COUNT(*) FROM OECOIN"), 0);
+}
+
+// An imported order qualifies as Load would list it; blank cells are skipped, not counted.
+TEST(ImportedOrderCheckTest, QuotesShippedAndUnknownOrdersAreRefused) {
+    Company company;
+    company.db->Exec("INSERT INTO OEORDH (ORDUNIQ, ORDNUMBER, TYPE) VALUES (3, 'QUOTE3', 4)");
+    qz::ImportedOrderCheck check(*company.orders.view(qz::OEOrder::kHeader));
+    const struct {
+        const char* cell;
+        qz::ImportedOrder outcome;
+    } cases[] = {
+        {"ORD1", qz::ImportedOrder::Qualifies},
+        {"  ord1 ", qz::ImportedOrder::Qualifies},
+        {"ORD2", qz::ImportedOrder::Refused},    // shipped
+        {"QUOTE3", qz::ImportedOrder::Refused},  // a quote
+        {"ORD9", qz::ImportedOrder::Refused},    // unknown
+        {"AN-ORDER-NUMBER-LONGER-THAN-ITS-FIELD", qz::ImportedOrder::Refused},
+        {"   ", qz::ImportedOrder::Skipped},
+        {"", qz::ImportedOrder::Skipped},
+    };
+    for (const auto& c : cases) EXPECT_EQ(check.Check(c.cell), c.outcome) << "[" << c.cell << "]";
 }
 
 }  // namespace
