@@ -9,6 +9,7 @@
 #include "demo/DemoContacts.h"
 #include "demo/DemoCreditNotes.h"
 #include "demo/DemoDeleteItems.h"
+#include "demo/DemoDeleteOrders.h"
 #include "demo/DemoMasterData.h"
 #include "demo/DemoOrders.h"
 #include "demo/DemoReceivables.h"
@@ -138,6 +139,7 @@ DemoInstaller::RowCounts DemoInstaller::WriteCompany(const std::string& path) {
     DemoDeleteItems(tables).Write();
     DemoCreditNotes(tables, master).Write();
     DemoContacts(tables, master).Write();
+    DemoDeleteOrders(tables).Write();
     transaction.Commit();
     return CountRows(db);
 }

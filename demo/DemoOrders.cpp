@@ -255,6 +255,7 @@ Row DemoOrders::Header(const OrderPlan& plan) {
         row["LASTSHINUM"] = DocumentNumber("SH", plan.index);
         row["LASTINVNUM"] = DocumentNumber("IN", plan.index);
         row["NUMINVOICE"] = 1;
+        row["NUMSHPMENT"] = 1;
     }
     PutDocumentAddress(row, "BIL", c.address);
     PutDocumentAddress(row, "SHP", shipAddress);

@@ -47,6 +47,8 @@ inline constexpr long kViewError = 1000;  // a view operation failed; details on
 inline constexpr long kDatabase = 1001;   // the database refused a statement
 inline constexpr long kFilterSyntax = 1002;
 inline constexpr long kDatabaseBusy = 1003;  // another connection kept the database locked too long
+inline constexpr long kRecordMissing = 1004;  // the record to delete no longer exists
+inline constexpr long kRecordInUse = 1005;    // other records depend on it: a rule keeps it
 }  // namespace errors
 
 // Turns any exception in flight into a PlatformError (for use inside a catch block).

@@ -6,6 +6,7 @@
 #include "platform/business/CrmContactRules.h"
 #include "platform/business/InvoiceRules.h"
 #include "platform/business/ItemRules.h"
+#include "platform/business/OrderRules.h"
 #include "platform/business/PurchaseDocumentRules.h"
 #include "platform/business/ReceiptRules.h"
 #include "platform/business/ShipmentDetailRules.h"
@@ -15,6 +16,7 @@
 namespace platform::business {
 
 void RegisterBusinessRules(store::RuleRegistry& registry, const BusinessServices& services) {
+    registry.Register("OE0520", std::make_shared<OrderRules>());
     registry.Register("OE0692", std::make_shared<ShipmentRules>(services.approverCheck));
     registry.Register("OE0691", std::make_shared<ShipmentDetailRules>());
     registry.Register("OE0420", std::make_shared<InvoiceRules>(services.approverCheck));

@@ -114,6 +114,7 @@ void ShipmentPosting::ApplyToOrder(const std::string& shipmentNumber) {
                                   [](const auto& line) { return !line.second.complete; });
     store::View& header = order_.Header();
     SetField(header, "LASTSHINUM", shipmentNumber);
+    SetField(header, "NUMSHPMENT", IntOf(header, "NUMSHPMENT") + 1);
     SetField(header, "COMPLETE", open ? OrderBook::kIncomplete : OrderBook::kComplete);
     header.Update();
 }

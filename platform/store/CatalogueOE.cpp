@@ -99,6 +99,7 @@ void AddOrderHeader(Catalogue& catalogue) {
         {256, "SHPCFAX", Txt, 30, 0, "Ship-To Contact Fax"},
         {257, "SHPCEMAIL", Txt, 50, 0, "Ship-To Contact E-mail"},
         {262, "LASTSHINUM", Txt, 22, 0, "Last Shipment Number"},
+        {263, "NUMSHPMENT", I16, 0, 0, "Number of Shipments"},
         {264, "SHIPTRACK", Txt, 36, 0, "Shipment Tracking Number"},
         {394, "CUSACCTSET", Txt, 6, 0, "Customer Account Set"},
         {396, "ENTEREDBY", Txt, 8, 0, "Entered By"},
@@ -114,7 +115,7 @@ void AddOrderHeader(Catalogue& catalogue) {
         .Key({"ORDNUMBER"})
         .Key({"CUSTOMER", "ORDNUMBER"})
         .Key({"ORDDATE", "ORDNUMBER"});
-    view.Composes({"OE0500", "OE0522"});
+    view.Composes({"OE0500", "", "OE0180", "OE0740", "OE0526", "OE0522"});
     catalogue.Add(view.Build());
 }
 
@@ -169,6 +170,18 @@ void AddDetail(Catalogue& catalogue, const char* viewId, const char* table, cons
             .Build());
 }
 
+// Comments and instructions of an order: COINTYPE 1 a comment, 2 an instruction.
+void AddOrderComments(Catalogue& catalogue) {
+    ViewBuilder comments("OE0180", "OECOIN", "O/E Order Comments and Instructions");
+    comments.Fields({{1, "ORDUNIQ", Dec, 15, 0, "Order Uniquifier"},
+                     {2, "UNIQUIFIER", I32, 0, 0, "Uniquifier"},
+                     {3, "COINTYPE", I16, 0, 0, "Type"},
+                     {4, "COIN", Txt, 80, 0, "Comment/Instruction"}});
+    comments.List("COINTYPE", {{1, "Comment"}, {2, "Instruction"}});
+    comments.Key({"ORDUNIQ", "UNIQUIFIER"}).Header("OE0520").Composes({"OE0520", "OE0500"});
+    catalogue.Add(comments.Build());
+}
+
 void AddOrderSet(Catalogue& catalogue) {
     AddOrderHeader(catalogue);
     AddDetail(catalogue, "OE0500", "OEORDD", "O/E Order Details",
@@ -176,14 +189,23 @@ void AddOrderSet(Catalogue& catalogue) {
               {"OE0520", "OE0501", "OE0503", "OE0502", "OE0508", "OE0507"});
     const FieldRow order{1, "ORDUNIQ", Dec, 15, 0, "Order Uniquifier"};
     const FieldRow line{2, "LINENUM", I32, 0, 0, "Line Number"};
+    const FieldRow component{3, "COMPNUM", I32, 0, 0, "Component Number"};
     catalogue.Add(WithComposes(
-        InertView("OE0501", "OEORDDB", "O/E Order Detail Bills of Material",
+        InertView("OE0503", "OEORDDB", "O/E Order Detail Bills of Material",
                   {order, line, {3, "BOMNO", Txt, 24, 0, "Bill of Material Number"}}, "OE0500"),
         {"OE0500"}));
+    catalogue.Add(WithComposes(InertView("OE0502", "OEORDDK", "O/E Order Kit Components",
+                                         {order, line, component}, "OE0500"),
+                               {"OE0500", "OE0504", "OE0506"}));
     catalogue.Add(WithComposes(
-        InertView("OE0502", "OEORDDK", "O/E Order Kit Components",
-                  {order, line, {3, "COMPNUM", I32, 0, 0, "Component Number"}}, "OE0500"),
-        {"OE0500"}));
+        InertView("OE0504", "OEORDKS", "O/E Order Kit Serial Numbers",
+                  {order, line, component, {4, "SERIALNUMF", Txt, 40, 0, "Serial Number"}},
+                  "OE0502"),
+        {"OE0502"}));
+    catalogue.Add(WithComposes(
+        InertView("OE0506", "OEORDKL", "O/E Order Kit Lot Numbers",
+                  {order, line, component, {4, "LOTNUMF", Txt, 40, 0, "Lot Number"}}, "OE0502"),
+        {"OE0502"}));
     catalogue.Add(
         WithComposes(InertView("OE0507", "OEORDDL", "O/E Order Detail Lot Numbers",
                                {order, line, {3, "LOTNUMF", Txt, 40, 0, "Lot Number"}}, "OE0500"),
@@ -192,9 +214,14 @@ void AddOrderSet(Catalogue& catalogue) {
         InertView("OE0508", "OEORDDS", "O/E Order Detail Serial Numbers",
                   {order, line, {3, "SERIALNUMF", Txt, 40, 0, "Serial Number"}}, "OE0500"),
         {"OE0500"}));
-    catalogue.Add(InertView("OE0526", "OEORDQ", "O/E Order Quantities", {order, line}, "OE0520"));
-    catalogue.Add(InertView("OE0740", "OETERMO", "O/E Order Payment Schedules",
-                            {order, {2, "PAYMENT", I16, 0, 0, "Payment Number"}}, "OE0520"));
+    catalogue.Add(
+        WithComposes(InertView("OE0526", "OEORDQ", "O/E Order Quantities", {order, line}, "OE0520"),
+                     {"OE0520"}));
+    catalogue.Add(
+        WithComposes(InertView("OE0740", "OETERMO", "O/E Order Payment Schedules",
+                               {order, {2, "PAYMENT", I16, 0, 0, "Payment Number"}}, "OE0520"),
+                     {"OE0520"}));
+    AddOrderComments(catalogue);
 }
 
 void AddOrderOptionalFields(Catalogue& catalogue) {
@@ -203,12 +230,13 @@ void AddOrderOptionalFields(Catalogue& catalogue) {
         .Fields(OptionalFieldValueRows(2));
     values.Key({"ORDUNIQ", "OPTFIELD"}).Header("OE0520").Composes({"OE0520"});
     catalogue.Add(values.Build());
-    catalogue.Add(WithComposes(InertView("OE0503", "OEORDDO", "O/E Order Detail Optional Fields",
-                                         {{1, "ORDUNIQ", Dec, 15, 0, "Order Uniquifier"},
-                                          {2, "LINENUM", I32, 0, 0, "Line Number"},
-                                          {3, "OPTFIELD", Txt, 12, 0, "Optional Field"}},
-                                         "OE0500"),
-                               {"OE0500"}));
+    ViewBuilder lineValues("OE0501", "OEORDDO", "O/E Order Detail Optional Fields");
+    lineValues
+        .Fields({{1, "ORDUNIQ", Dec, 15, 0, "Order Uniquifier"},
+                 {2, "LINENUM", I32, 0, 0, "Line Number"}})
+        .Fields(OptionalFieldValueRows(3));
+    lineValues.Key({"ORDUNIQ", "LINENUM", "OPTFIELD"}).Header("OE0500").Composes({"OE0500"});
+    catalogue.Add(lineValues.Build());
 
     ViewBuilder setup("OE0470", "OEOFD", "O/E Optional Field Set-up");
     setup.Fields(OptionalFieldSetupRows());

@@ -16,6 +16,11 @@ namespace {
     throw PlatformError(errors::kInvalidCall, viewId, message);
 }
 
+// The record to delete is gone (another desk deleted it): callers tell this apart by number.
+[[noreturn]] void Missing(const std::string& message) {
+    throw PlatformError(errors::kRecordMissing, "TableView", message);
+}
+
 TableView* AsTable(View* view) {
     return view != nullptr ? dynamic_cast<TableView*>(&view->impl()) : nullptr;
 }
@@ -579,16 +584,22 @@ void TableView::DeleteRow() {
     std::vector<Variant> key = layout_.Values(original_, layout_.Key(0));
     remove.BindAll(key);
     remove.Run();
-    if (Db().Changes() == 0) Fail(def_.viewId, Title() + ": the record no longer exists.");
+    if (Db().Changes() == 0) Missing(Title() + ": the record no longer exists.");
     DeleteDetailRows(key);
 }
 
-// The lines of every detail view of this header (composed or in the catalogue) go with it.
+// The lines of every detail view of this header (composed or in the catalogue) go with it, and
+// the lines of their details in turn: each detail's key begins with its header's key.
 void TableView::DeleteDetailRows(const std::vector<Variant>& headerKey) {
     std::vector<const ViewDef*> details;
     for (const TableView* detail : details_) details.push_back(&detail->def_);
-    for (const ViewDef& view : company_.GetCatalogue().Views()) {
-        if (SameId(view.headerView, def_.viewId)) details.push_back(&view);
+    std::vector<std::string> headers = {def_.viewId};
+    for (size_t next = 0; next < headers.size(); ++next) {
+        for (const ViewDef& view : company_.GetCatalogue().Views()) {
+            if (!SameId(view.headerView, headers[next])) continue;
+            details.push_back(&view);
+            headers.push_back(view.viewId);
+        }
     }
     std::vector<std::string> done;
     for (const ViewDef* detail : details) {

@@ -15,17 +15,24 @@ namespace {
     throw PlatformError(number, view.ViewId(), message);
 }
 
+// Numbers a caller tells apart from other failures: the database stayed locked, the record to
+// delete is gone, a rule keeps the record because others depend on it.
+bool KeepsItsNumber(long number) {
+    return number == errors::kDatabaseBusy || number == errors::kRecordMissing ||
+           number == errors::kRecordInUse;
+}
+
 // Runs one view operation; a failure goes on the error stack once and leaves as kViewError,
-// or as kDatabaseBusy when the database stayed locked (so callers can tell it apart).
+// or with its own number when KeepsItsNumber (so callers can tell it apart).
 template <typename F>
 auto Reported(View& view, F&& operation) -> decltype(operation()) {
     try {
         return operation();
     } catch (const PlatformError& e) {
         if (e.Number() == errors::kViewError) throw;
-        if (e.Number() == errors::kDatabaseBusy) {
-            if (e.Source() == view.ViewId()) throw;
-            Report(view, e.Description(), errors::kDatabaseBusy);
+        if (KeepsItsNumber(e.Number())) {
+            if (e.Source() == view.ViewId()) throw;  // reported by this view already
+            Report(view, e.Description(), e.Number());
         }
         Report(view, e.Description());
     } catch (const std::exception& e) {

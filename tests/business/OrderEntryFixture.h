@@ -113,6 +113,8 @@ class Desk {
     }
 
     Database& Db() { return db_; }
+    // Another view of this desk's company, with the rules.
+    std::unique_ptr<View> Open(const std::string& viewId) { return company_.OpenView(viewId); }
 
     ErrorStack errors;
     std::unique_ptr<View> shipment, shipmentLines, invoice, invoiceLines;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DemoQueries.h"
+#include "demo/DemoDeleteOrders.h"
 #include "demo/DemoInstaller.h"
 #include "demo/DemoOrderState.h"
 #include "demo/DemoOrders.h"
@@ -77,7 +78,8 @@ TEST_F(DemoInstallation, WritesTheFoldersAndDatabases) {
     EXPECT_TRUE(fs::is_regular_file(root / "SharedData" / "SYSTEM.db"));
     EXPECT_TRUE(fs::is_regular_file(root / DemoInstaller::kMarkerFile));
     Database company(CompanyDatabase(root), OpenMode::ReadOnly);
-    EXPECT_EQ(Count(company, "SELECT COUNT(*) FROM OEORDH"), kOrders);
+    EXPECT_EQ(Count(company, "SELECT COUNT(*) FROM OEORDH"),
+              kOrders + demo::DemoDeleteOrders::kOrders);
     EXPECT_GT(Count(company, "SELECT COUNT(*) FROM ARCSP"), 0);
     EXPECT_FALSE(company.TableExists("CSAUTH"));
     Database system((root / "SharedData" / "SYSTEM.db").string(), OpenMode::ReadOnly);
@@ -225,7 +227,7 @@ TEST(DemoInstallerTarget, ReplacesAPreviousDemoInstallation) {
     DemoInstaller({root.string(), 3}).Install();
     const DemoSummary summary = DemoInstaller({root.string() + "/", 1}).Install();
     Database company(CompanyDatabase(root), OpenMode::ReadOnly);
-    EXPECT_EQ(Count(company, "SELECT COUNT(*) FROM OEORDH"), 1);
+    EXPECT_EQ(Count(company, "SELECT COUNT(*) FROM OEORDH"), 1 + demo::DemoDeleteOrders::kOrders);
     EXPECT_EQ(summary.orders, 1);
     EXPECT_EQ(summary.root, root.string());
     EXPECT_EQ(std::distance(fs::directory_iterator(parent), fs::directory_iterator()), 1);

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "demo/DemoDeleteOrders.h"
 #include "demo/DemoInstaller.h"
 #include "demo/DemoSettings.h"
 #include "demo/SystemSeed.h"
@@ -43,7 +44,9 @@ namespace rangetest {
 
 namespace fs = std::filesystem;
 
-inline constexpr int kDemoOrders = testsupport::kDemoTemplateOrders;
+// Every order of the demo company: the template's orders and Delete Orders' own.
+inline constexpr int kDemoOrders =
+    testsupport::kDemoTemplateOrders + demo::DemoDeleteOrders::kOrders;
 inline constexpr platform::Date kSessionDate = 20260831;
 
 // Application texts with placeholders where the engine fills values; any other number reads

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/store/ViewRules.h"
+
+namespace platform::business {
+
+// Orders (OE0520). Deleting an order reads it again inside the delete's transaction: an order
+// that is gone fails with errors::kRecordMissing, one with shipments (NUMSHPMENT above 0, or a
+// shipment naming it) with errors::kRecordInUse, and nothing changes. Otherwise what its item
+// lines committed goes back to their item locations (in stocking units, never below 0), and
+// the store deletes its lines and every record of the order's detail views with it.
+class OrderRules : public store::ViewRules {
+  public:
+    void OnBeforeDelete(store::View& view) override;
+};
+
+}  // namespace platform::business
