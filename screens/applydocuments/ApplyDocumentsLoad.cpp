@@ -57,7 +57,7 @@ void ApplyDocumentsScreen::LoadGrid() {
     model_.Clear();
     Reader().Reset();
     agDocuments_->SetRowCount(0);
-    shownRow_ = -1;
+    applyTo_->Forget();
     ClearApplyFromGrid();
     mLoading = true;
     range_->StaticFilter = DocumentTypeFilter();
@@ -127,7 +127,7 @@ void ApplyDocumentsScreen::AppendApplyFromRow() {
         {columns_.pending, &document.cyPending},
         {columns_.applied, &document.cyTotalApplied}};
     for (const auto& [column, amount] : amounts)
-        range_->SetCellData(column, row, FormatAmount(*amount, added.customer));
+        range_->SetCellData(column, row, ApplyToGrid::FormatAmount(*amount, added.customer));
 }
 
 // What stopped the load, unless already queued, and how many documents it listed.

@@ -235,7 +235,7 @@ void ApplyDocumentsScreen::ReleaseScreenObjects() {
     platform::GuardedStep(Constants().className, [&] { range_.reset(); });
     platform::GuardedStep(Constants().className, [&] { settings_.reset(); });
     runLog_.reset();
-    shownRow_ = -1;
+    if (applyTo_) applyTo_->Forget();
 }
 
 }  // namespace qz

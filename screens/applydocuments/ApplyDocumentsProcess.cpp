@@ -82,11 +82,12 @@ void ApplyDocumentsScreen::ShowPendingAmounts() {
     for (int row = RangeModule::FirstRow(); row <= range_->LastRow(); ++row) {
         const cDocument* from = RowDocument(row);
         if (from == nullptr) continue;
-        range_->SetCellData(columns_.pending, row, FormatAmount(from->cyPending, RowCustomer(row)));
+        range_->SetCellData(columns_.pending, row,
+                            ApplyToGrid::FormatAmount(from->cyPending, RowCustomer(row)));
         ShowApplied(row);
         SetApplyFromCell(row, from->cyTotalApplied != platform::Currency());
     }
-    if (shownRow_ >= 0) RefillApplyToGrid(shownRow_);
+    if (applyTo_->ShownRow() >= 0) RefillApplyToGrid(applyTo_->ShownRow());
 }
 
 ReceiptRunCallbacks ApplyDocumentsScreen::RunCallbacks(const BatchChoices& choices) {
