@@ -1,3 +1,4 @@
+#include "platform/base/PlatformError.h"
 #include "platform/ui/AccpacGrid.h"
 #include "screens/applydocuments/ApplyDocumentsScreen.h"
 
@@ -6,6 +7,14 @@ namespace qz {
 void ApplyDocumentsScreen::FillApplyToGrid(int row) {
     applyTo_->Fill(row, DocumentOrderOf(DocumentOrderIndex()));
     SetEnabledFlag("agDocuments", agDocuments_->RowCount() > 0);
+}
+
+void ApplyDocumentsScreen::TitleApplyToColumns() {
+    applyTo_->TitleColumns([this](long text) { return App(text); },
+                           [this] { return CustomerNumberTitle(); },
+                           [this](const std::function<void()>& work) {
+                               platform::GuardedStep(Constants().className, work);
+                           });
 }
 
 void ApplyDocumentsScreen::ClearApplyToGrid() { applyTo_->Clear(); }

@@ -82,8 +82,8 @@ void ApplyDocumentsScreen::AddGridControls() {
     Surface().Add<ui::CommandButton>("cmdAutoApply").SetTag("FFTF");
     agDocuments_ = &Surface().Add<ui::AccpacGrid>("agDocuments");
     agDocuments_->SetTag("FTTT");
-    DefineApplyToColumns();
     applyTo_ = std::make_unique<ApplyToGrid>(*agDocuments_, model_, ApplyToHooks());
+    applyTo_->DefineColumns();
     lblNumApplyTo_ = &Surface().Add<ui::Label>("lblNumApplyTo");
     lblNumApplyTo_->SetTag("FFFT");
 }

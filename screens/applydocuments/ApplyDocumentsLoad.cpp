@@ -35,9 +35,9 @@ ApplyFromDocuments& ApplyDocumentsScreen::Reader() {
     if (!reader_) {
         ApplyViews views;
         views.documents = &Source("adsAROBL")->View();
-        views.customers = HeldView("AR0024");
-        views.schedules = HeldView("AR0037");
-        views.pending = HeldView("AR0450");
+        views.customers = views_.Find("AR0024");
+        views.schedules = views_.Find("AR0037");
+        views.pending = views_.Find("AR0450");
         ApplyReadCallbacks callbacks;
         callbacks.currencyDecimals = [this](const std::string& code) -> std::optional<int> {
             const auto currency = Connection().GetCurrency(code);

@@ -19,6 +19,7 @@
 #include "screens/applydocuments/ApplyModel.h"
 #include "screens/applydocuments/ApplyToGrid.h"
 #include "screens/applydocuments/AutoApplication.h"
+#include "screens/applydocuments/HeldViews.h"
 #include "screens/applydocuments/ManualApplication.h"
 #include "screens/applydocuments/ReceiptBatchRun.h"
 
@@ -118,12 +119,8 @@ class ApplyDocumentsScreen : public RangeScreenControl {
     SelectionLoadScreen LoadScreen();
 
     // Opening and closing.
-    void OpenViews();
-    void ComposeViews();
     void ReleaseViews();
     void CheckSavedGridLayout(platform::ui::AccpacGrid& grid);
-    void DefineApplyToColumns();
-    void TitleApplyToColumns();
     std::string CustomerNumberTitle() const;
     void SetupApplyToGrid();
 
@@ -176,6 +173,7 @@ class ApplyDocumentsScreen : public RangeScreenControl {
     // The apply-to grid.
     void FillApplyToGrid(int row);
     void ClearApplyToGrid();
+    void TitleApplyToColumns();
     ApplyToGridHooks ApplyToHooks();
     void ApplyToDrillDown(int column, const std::string& customer, const std::string& cell);
 
@@ -208,8 +206,7 @@ class ApplyDocumentsScreen : public RangeScreenControl {
     std::vector<platform::ui::AccpacDataSource*> sources_;
 
     // Views held from OpenDataSources to CloseDataSources, in opening order.
-    std::vector<std::unique_ptr<platform::store::View>> views_;
-    platform::store::View* HeldView(const std::string& viewId) const;
+    HeldViews views_;
 
     std::unique_ptr<SessionRangeSettings> settings_;
     std::unique_ptr<ConnectionRunLog> runLog_;

@@ -32,10 +32,43 @@ std::string Trimmed(const std::string& text) {
     return std::string(platform::Trim(text, platform::kSpaces));
 }
 
+struct ApplyToSpec {
+    const char* name;
+    long title;
+    int alignment;
+    double width;
+};
+
+const ApplyToSpec kApplyToSpecs[kApplyToColumns] = {
+    {"APPLY", 22058, 0, 60},       {"SKIP", 22540, 0, 50},     {"IDCUST", 0, 0, 110},
+    {"IDINVC", 22169, 0, 150},     {"CNTPAYM", 22356, 1, 70},  {"DATEINVC", 22170, 0, 100},
+    {"AMOUNT", 22053, 1, 100},     {"BALANCE", 22065, 1, 100}, {"PENDING", 22359, 1, 100},
+    {"APPLIED", 22057, 1, 100},    {"TOTAL", 22579, 1, 100},   {"IDCUSTPO", 22341, 0, 120},
+    {"IDORDERNBR", 22330, 0, 120}, {"DATEDUE", 22179, 0, 100},
+};
+
 }  // namespace
 
 ApplyToGrid::ApplyToGrid(platform::ui::AccpacGrid& grid, ApplyModel& model, ApplyToGridHooks hooks)
     : grid_(grid), model_(model), hooks_(std::move(hooks)) {}
+
+void ApplyToGrid::DefineColumns() {
+    grid_.SetColumnCount(kApplyToColumns);
+    for (int i = 0; i < kApplyToColumns; ++i) {
+        const ApplyToSpec& spec = kApplyToSpecs[i];
+        grid_.DefineColumn(i, spec.name, 0, {}, spec.alignment, spec.width, i == kToApplied, false);
+    }
+}
+
+void ApplyToGrid::TitleColumns(const std::function<std::string(long)>& appText,
+                               const std::function<std::string()>& customerTitle,
+                               const std::function<void(const std::function<void()>&)>& step) {
+    for (int i = 0; i < kApplyToColumns; ++i)
+        step([&] {
+            grid_.SetColumnTitle(
+                i, kApplyToSpecs[i].title != 0 ? appText(kApplyToSpecs[i].title) : customerTitle());
+        });
+}
 
 void ApplyToGrid::Wire(std::function<bool()> active,
                        std::function<void(const std::function<void()>&)> guard) {

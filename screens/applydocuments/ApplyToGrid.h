@@ -56,6 +56,13 @@ class ApplyToGrid {
   public:
     ApplyToGrid(platform::ui::AccpacGrid& grid, ApplyModel& model, ApplyToGridHooks hooks);
 
+    // The 14 fixed columns; only the applied amount is editable.
+    void DefineColumns();
+    // Their titles from application texts; the customer column's is given. Each title is set
+    // as one `step`.
+    void TitleColumns(const std::function<std::string(long)>& appText,
+                      const std::function<std::string()>& customerTitle,
+                      const std::function<void(const std::function<void()>&)>& step);
     // Wires the grid; `active` says whether it takes clicks, `guard` runs each action.
     void Wire(std::function<bool()> active,
               std::function<void(const std::function<void()>&)> guard);
