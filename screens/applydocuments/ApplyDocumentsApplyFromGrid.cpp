@@ -29,7 +29,7 @@ void ApplyDocumentsScreen::WireApplyFromGrid() {
 
 // Every action of the user on the grid lands on a row, which becomes the active one.
 void ApplyDocumentsScreen::FollowActiveRow(int row) {
-    if (mLoading || row == shownRow_ || row < 0 || row >= range_->RowsCount()) return;
+    if (mLoading || row == applyTo_->ShownRow() || row < 0 || row >= range_->RowsCount()) return;
     Guarded([&] {
         LoadApplyToDocuments(row);
         FillApplyToGrid(row);
@@ -138,7 +138,7 @@ void ApplyDocumentsScreen::ShowApplied(int row) {
     const cDocument* from = RowDocument(row);
     if (from == nullptr) return;
     range_->SetCellData(columns_.applied, row,
-                        FormatAmount(from->cyTotalApplied, RowCustomer(row)));
+                        ApplyToGrid::FormatAmount(from->cyTotalApplied, RowCustomer(row)));
 }
 
 cCustomer* ApplyDocumentsScreen::RowCustomer(int row) const {

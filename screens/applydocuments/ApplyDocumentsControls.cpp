@@ -82,7 +82,8 @@ void ApplyDocumentsScreen::AddGridControls() {
     Surface().Add<ui::CommandButton>("cmdAutoApply").SetTag("FFTF");
     agDocuments_ = &Surface().Add<ui::AccpacGrid>("agDocuments");
     agDocuments_->SetTag("FTTT");
-    DefineApplyToColumns();
+    applyTo_ = std::make_unique<ApplyToGrid>(*agDocuments_, model_, ApplyToHooks());
+    applyTo_->DefineColumns();
     lblNumApplyTo_ = &Surface().Add<ui::Label>("lblNumApplyTo");
     lblNumApplyTo_->SetTag("FFFT");
 }
@@ -116,7 +117,8 @@ void ApplyDocumentsScreen::WireHandlers() {
     Surface().Get("cmdSelectNone").OnClick = [this] { SetAllIncluded(false); };
     WireSelectByRows();
     WireApplyFromGrid();
-    WireApplyToGrid();
+    applyTo_->Wire([this] { return RangeActive(); },
+                   [this](const std::function<void()>& action) { Guarded(action); });
 }
 
 // Clicks and finders run guarded; the combos and the document finder offer only unpaid

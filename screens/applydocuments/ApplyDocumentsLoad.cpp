@@ -35,9 +35,9 @@ ApplyFromDocuments& ApplyDocumentsScreen::Reader() {
     if (!reader_) {
         ApplyViews views;
         views.documents = &Source("adsAROBL")->View();
-        views.customers = HeldView("AR0024");
-        views.schedules = HeldView("AR0037");
-        views.pending = HeldView("AR0450");
+        views.customers = views_.Find("AR0024");
+        views.schedules = views_.Find("AR0037");
+        views.pending = views_.Find("AR0450");
         ApplyReadCallbacks callbacks;
         callbacks.currencyDecimals = [this](const std::string& code) -> std::optional<int> {
             const auto currency = Connection().GetCurrency(code);
@@ -57,7 +57,7 @@ void ApplyDocumentsScreen::LoadGrid() {
     model_.Clear();
     Reader().Reset();
     agDocuments_->SetRowCount(0);
-    shownRow_ = -1;
+    applyTo_->Forget();
     ClearApplyFromGrid();
     mLoading = true;
     range_->StaticFilter = DocumentTypeFilter();
@@ -127,7 +127,7 @@ void ApplyDocumentsScreen::AppendApplyFromRow() {
         {columns_.pending, &document.cyPending},
         {columns_.applied, &document.cyTotalApplied}};
     for (const auto& [column, amount] : amounts)
-        range_->SetCellData(column, row, FormatAmount(*amount, added.customer));
+        range_->SetCellData(column, row, ApplyToGrid::FormatAmount(*amount, added.customer));
 }
 
 // What stopped the load, unless already queued, and how many documents it listed.

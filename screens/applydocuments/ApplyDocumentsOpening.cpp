@@ -23,21 +23,6 @@ namespace {
 
 constexpr long kHelpContext = 6104;
 
-// The views the screen holds, in opening and closing order.
-const char* const kViews[] = {"AR0024", "AR0037", "AR0041", "AR0042", "AR0043",
-                              "AR0044", "AR0045", "AR0406", "AR0450"};
-
-// Each view composed with its partners, in this order ("" is an empty place).
-struct Composition {
-    const char* view;
-    std::vector<std::string> partners;
-};
-const Composition kCompositions[] = {
-    {"AR0041", {"AR0042"}}, {"AR0042", {"AR0041", "AR0043", "AR0044", "AR0406", ""}},
-    {"AR0043", {"AR0042"}}, {"AR0044", {"AR0042", "AR0045", ""}},
-    {"AR0045", {"AR0044"}}, {"AR0406", {"AR0042"}},
-};
-
 const char* const kReadOnlySources[] = {"adsAROBL", "adsAROBLO"};
 
 }  // namespace
@@ -49,37 +34,13 @@ void ApplyDocumentsScreen::OpenDataSources() {
             for (const char* name : kReadOnlySources) readOnly |= source->Name() == name;
             BindDataSource(*source, readOnly);
         }
-        OpenViews();
+        views_.Open(Connection().CompanyDBLinkRW()->ViewOpener());
     } catch (...) {
         const platform::PlatformError failure = platform::CurrentError(Constants().className);
         platform::GuardedStep(Constants().className, [&] { ClearScreenHook(); });
         platform::GuardedStep(Constants().className, [&] { CloseDataSources(); });
         throw failure;
     }
-}
-
-void ApplyDocumentsScreen::OpenViews() {
-    views_.clear();
-    const ui::ViewOpener opener = Connection().CompanyDBLinkRW()->ViewOpener();
-    for (const char* viewId : kViews) {
-        if (std::strcmp(viewId, "AR0450") == 0) ComposeViews();
-        views_.push_back(opener(viewId));
-    }
-}
-
-void ApplyDocumentsScreen::ComposeViews() {
-    for (const Composition& composition : kCompositions) {
-        std::vector<View*> partners;
-        for (const std::string& partner : composition.partners)
-            partners.push_back(partner.empty() ? nullptr : HeldView(partner));
-        HeldView(composition.view)->Compose(partners);
-    }
-}
-
-View* ApplyDocumentsScreen::HeldView(const std::string& viewId) const {
-    for (const auto& view : views_)
-        if (view && view->ViewId() == viewId) return view.get();
-    return nullptr;
 }
 
 void ApplyDocumentsScreen::CloseDataSources() {
@@ -90,8 +51,7 @@ void ApplyDocumentsScreen::CloseDataSources() {
 
 void ApplyDocumentsScreen::ReleaseViews() {
     reader_.reset();
-    for (auto& view : views_) platform::GuardedStep(Constants().className, [&] { view.reset(); });
-    views_.clear();
+    views_.Release(Constants().className);
     oeActive_.reset();
 }
 
@@ -157,44 +117,6 @@ void ApplyDocumentsScreen::CheckSavedGridLayout(ui::AccpacGrid& grid) {
         Connection().ClearGridProperties(grid.Name());
 }
 
-namespace {
-
-struct ApplyToSpec {
-    const char* name;
-    long title;
-    int alignment;
-    double width;
-};
-
-const ApplyToSpec kApplyToSpecs[kApplyToColumns] = {
-    {"APPLY", 22058, 0, 60},       {"SKIP", 22540, 0, 50},     {"IDCUST", 0, 0, 110},
-    {"IDINVC", 22169, 0, 150},     {"CNTPAYM", 22356, 1, 70},  {"DATEINVC", 22170, 0, 100},
-    {"AMOUNT", 22053, 1, 100},     {"BALANCE", 22065, 1, 100}, {"PENDING", 22359, 1, 100},
-    {"APPLIED", 22057, 1, 100},    {"TOTAL", 22579, 1, 100},   {"IDCUSTPO", 22341, 0, 120},
-    {"IDORDERNBR", 22330, 0, 120}, {"DATEDUE", 22179, 0, 100},
-};
-
-}  // namespace
-
-// The 14 fixed columns of the apply-to grid; only the applied amount is editable.
-void ApplyDocumentsScreen::DefineApplyToColumns() {
-    agDocuments_->SetColumnCount(kApplyToColumns);
-    for (int i = 0; i < kApplyToColumns; ++i) {
-        const ApplyToSpec& spec = kApplyToSpecs[i];
-        agDocuments_->DefineColumn(i, spec.name, 0, {}, spec.alignment, spec.width, i == kToApplied,
-                                   false);
-    }
-}
-
-void ApplyDocumentsScreen::TitleApplyToColumns() {
-    for (int i = 0; i < kApplyToColumns; ++i)
-        platform::GuardedStep(Constants().className, [&] {
-            agDocuments_->SetColumnTitle(i, kApplyToSpecs[i].title != 0
-                                                ? App(kApplyToSpecs[i].title)
-                                                : CustomerNumberTitle());
-        });
-}
-
 // Application text 22145 names an e-mail delivery method here: the field names itself.
 std::string ApplyDocumentsScreen::CustomerNumberTitle() const {
     return Source("adsAROBL")->Fields().ByNumber(1).Description();
@@ -235,7 +157,7 @@ void ApplyDocumentsScreen::ReleaseScreenObjects() {
     platform::GuardedStep(Constants().className, [&] { range_.reset(); });
     platform::GuardedStep(Constants().className, [&] { settings_.reset(); });
     runLog_.reset();
-    shownRow_ = -1;
+    if (applyTo_) applyTo_->Forget();
 }
 
 }  // namespace qz

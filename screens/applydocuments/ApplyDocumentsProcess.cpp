@@ -51,7 +51,7 @@ std::optional<BatchChoices> ApplyDocumentsScreen::AskBatchChoices() {
     if (!QZ::PrepareForm(&Connection(), dialog, {3, QZ::StartUpPosition::CenterOwner}))
         return std::nullopt;
     dialog.SetconAccpac(&Connection());
-    dialog.SetCompany(&HeldView("AR0041")->Company());
+    dialog.SetCompany(&views_.Find("AR0041")->Company());
     dialog.Show(true);
     std::optional<BatchChoices> choices;
     if (!dialog.Cancelled())
@@ -65,7 +65,7 @@ void ApplyDocumentsScreen::ProcessApplications() {
     const std::optional<BatchChoices> choices = AskBatchChoices();
     if (!choices) return;
     SaveOptions();
-    ReceiptBatchViews views{HeldView("AR0041"), HeldView("AR0042"), HeldView("AR0044")};
+    ReceiptBatchViews views{views_.Find("AR0041"), views_.Find("AR0042"), views_.Find("AR0044")};
     if (views.entries != nullptr) range_->SetLogJournal(&views.entries->Company().Db());
     const ReceiptRunResult result =
         ReceiptBatchRun(views, model_).ProcessApplications(*choices, RunCallbacks(*choices));
@@ -82,11 +82,12 @@ void ApplyDocumentsScreen::ShowPendingAmounts() {
     for (int row = RangeModule::FirstRow(); row <= range_->LastRow(); ++row) {
         const cDocument* from = RowDocument(row);
         if (from == nullptr) continue;
-        range_->SetCellData(columns_.pending, row, FormatAmount(from->cyPending, RowCustomer(row)));
+        range_->SetCellData(columns_.pending, row,
+                            ApplyToGrid::FormatAmount(from->cyPending, RowCustomer(row)));
         ShowApplied(row);
         SetApplyFromCell(row, from->cyTotalApplied != platform::Currency());
     }
-    if (shownRow_ >= 0) RefillApplyToGrid(shownRow_);
+    if (applyTo_->ShownRow() >= 0) RefillApplyToGrid(applyTo_->ShownRow());
 }
 
 ReceiptRunCallbacks ApplyDocumentsScreen::RunCallbacks(const BatchChoices& choices) {

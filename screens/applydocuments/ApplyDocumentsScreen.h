@@ -17,7 +17,9 @@
 #include "screens/applydocuments/ApplyFromDocuments.h"
 #include "screens/applydocuments/ApplyMessage.h"
 #include "screens/applydocuments/ApplyModel.h"
+#include "screens/applydocuments/ApplyToGrid.h"
 #include "screens/applydocuments/AutoApplication.h"
+#include "screens/applydocuments/HeldViews.h"
 #include "screens/applydocuments/ManualApplication.h"
 #include "screens/applydocuments/ReceiptBatchRun.h"
 
@@ -52,25 +54,6 @@ struct ApplyFromColumns {
     int purchaseOrder = 0;
     int orderNumber = 0;
     int lastActivity = 0;
-};
-
-// The fixed columns of the apply-to grid.
-enum ApplyToColumn : int {
-    kToApply = 0,
-    kToSkip,
-    kToCustomer,
-    kToDocument,
-    kToPayment,
-    kToDocumentDate,
-    kToAmount,
-    kToBalance,
-    kToPending,
-    kToApplied,
-    kToTotalApplied,
-    kToPurchaseOrder,
-    kToOrderNumber,
-    kToDueDate,
-    kApplyToColumns
 };
 
 // The Receivables Apply Documents screen: lists the open receipts, prepayments, unapplied cash
@@ -131,18 +114,13 @@ class ApplyDocumentsScreen : public RangeScreenControl {
     void FilterDocumentFinder(platform::ui::AccpacFieldEditControl& edit, const RangeField* field,
                               int eventCode);
     void WireApplyFromGrid();
-    void WireApplyToGrid();
     void PlaceControls();
     bool RangeActive() const;
     SelectionLoadScreen LoadScreen();
 
     // Opening and closing.
-    void OpenViews();
-    void ComposeViews();
     void ReleaseViews();
     void CheckSavedGridLayout(platform::ui::AccpacGrid& grid);
-    void DefineApplyToColumns();
-    void TitleApplyToColumns();
     std::string CustomerNumberTitle() const;
     void SetupApplyToGrid();
 
@@ -195,23 +173,9 @@ class ApplyDocumentsScreen : public RangeScreenControl {
     // The apply-to grid.
     void FillApplyToGrid(int row);
     void ClearApplyToGrid();
-    void ShowScheduleRow(int gridRow, const cDocument& schedule, const cDocument* from);
-    void ApplyToCellClick(int column, int row);
-    void ApplyToKey(int keyCode, int row, int column);
-    void ApplyToButton(int column, int row);
-    void ApplyToCellChanged(int column, int row);
-    void ToggleApplyToCell(int row);
-    void ApplyToRow(int row);
-    void UnapplyToRow(int row);
-    bool SetApplyAmount(int row, const platform::Currency& amount);
-    bool ShowManualResult(int row, const cDocument& schedule, const cDocument& from,
-                          const ManualResult& result);
-    static std::string ShortDate(platform::Date date);
-    void ToggleSkipToCell(int row);
-    void SetSkipToRow(int row, bool skip);
-    cDocument* ScheduleOfRow(int row) const;
-    cDocument* ActiveApplyFromDocument() const;
-    std::string FormatAmount(const platform::Currency& amount, const cCustomer* customer) const;
+    void TitleApplyToColumns();
+    ApplyToGridHooks ApplyToHooks();
+    void ApplyToDrillDown(int column, const std::string& customer, const std::string& cell);
 
     // Process.
     void ProcessApplications();
@@ -242,8 +206,7 @@ class ApplyDocumentsScreen : public RangeScreenControl {
     std::vector<platform::ui::AccpacDataSource*> sources_;
 
     // Views held from OpenDataSources to CloseDataSources, in opening order.
-    std::vector<std::unique_ptr<platform::store::View>> views_;
-    platform::store::View* HeldView(const std::string& viewId) const;
+    HeldViews views_;
 
     std::unique_ptr<SessionRangeSettings> settings_;
     std::unique_ptr<ConnectionRunLog> runLog_;
@@ -253,8 +216,7 @@ class ApplyDocumentsScreen : public RangeScreenControl {
     std::unique_ptr<ApplyFromDocuments> reader_;
     std::unique_ptr<AutoApplication> autoApply_;
     bool mLoading = false;
-    // The apply-from row the apply-to grid shows; -1 when none.
-    int shownRow_ = -1;
+    std::unique_ptr<ApplyToGrid> applyTo_;
     // The text of an apply-to amount cell before the user typed into it.
     std::string lastEditValue_;
     std::optional<bool> oeActive_;
