@@ -3,9 +3,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/AccpacPaths.h"
+#include "frame/RunLogFile.h"
 #include "frame/ScreenServices.h"
 #include "platform/base/Variant.h"
 #include "support/IniFile.h"
@@ -110,6 +112,10 @@ class AccpacConnection {
     // Appends one line; a line that cannot be written is reported once (a warning on the error
     // stack) until a line is written again or a run ends, and the run goes on.
     void WriteLog(int iLevel, const std::string& sLogFile, const std::string& sLogEntry);
+    // The lines (level and entry) in one write. The file stays open until a run's end line
+    // (80 '=') is written to it or another file is written.
+    void WriteLogLines(const std::string& sLogFile,
+                       const std::vector<std::pair<int, std::string>>& lines);
     // The Log Files command: shows the log folder in the desktop's file manager. False, after a
     // critical box titled with the screen's name, when there is no log folder yet or it cannot
     // be shown.
@@ -161,6 +167,8 @@ class AccpacConnection {
     std::unique_ptr<platform::erp::PropertyStore> PropertyStoreFor(
         const std::string& keyword) const;
     void ReportLogFailure(const std::string& reason);
+    // Throws when the session names no shared-data folder or no valid company.
+    void RequireLogFolderKnown() const;
 
     ScreenServices services_;
     std::shared_ptr<qz::Session> session_;
@@ -181,6 +189,7 @@ class AccpacConnection {
     IniFile ini_;
     std::shared_ptr<const platform::os::Clock> clock_;
     bool logFailureReported_ = false;
+    RunLogFile logFile_;
 };
 
 }  // namespace qz

@@ -42,14 +42,7 @@ std::string AccpacConnection::getLogFileName(const std::string& sPrefix,
 std::string AccpacConnection::LogIndent(int iLevel) { return RunLog::Indent(iLevel); }
 
 void AccpacConnection::CreateLogFolder() {
-    const std::string company = session_ ? session_->CompanyID() : std::string();
-    if (!session_ || session_->SharedDataFolder().empty() ||
-        !platform::erp::Installation::IsValidCompanyId(company)) {
-        throw platform::PlatformError(
-            platform::errors::kPathNotFound, kSource,
-            "The log folder is not known: the session names no shared-data folder "
-            "or no valid company.");
-    }
+    RequireLogFolderKnown();
     const std::string folder = getLogPath();
     std::string reason;
     if (!platform::os::FolderExists(folder) && !platform::os::CreateFolders(folder, &reason)) {
@@ -59,25 +52,52 @@ void AccpacConnection::CreateLogFolder() {
     }
 }
 
+void AccpacConnection::RequireLogFolderKnown() const {
+    const std::string company = session_ ? session_->CompanyID() : std::string();
+    if (!session_ || session_->SharedDataFolder().empty() ||
+        !platform::erp::Installation::IsValidCompanyId(company)) {
+        throw platform::PlatformError(
+            platform::errors::kPathNotFound, kSource,
+            "The log folder is not known: the session names no shared-data folder "
+            "or no valid company.");
+    }
+}
+
 bool AccpacConnection::LogExists(const std::string& sLogFile) const {
     return platform::os::FileExists(appendPath(getLogPath(), sLogFile));
 }
 
 void AccpacConnection::WriteLog(int iLevel, const std::string& sLogFile,
                                 const std::string& sLogEntry) {
+    WriteLogLines(sLogFile, {{iLevel, sLogEntry}});
+}
+
+void AccpacConnection::WriteLogLines(const std::string& sLogFile,
+                                     const std::vector<std::pair<int, std::string>>& lines) {
     platform::PlatformError failure;
     std::string reason;
     const platform::os::SystemClock systemClock;
     const RunLog log(clock_ ? *clock_ : systemClock);
+    std::string text;
+    bool runEnds = false;
+    for (const auto& [level, entry] : lines) {
+        text += log.Line(level, entry);
+        text += "\r\n";
+        runEnds = runEnds || entry == kRunEndLine;
+    }
+    // The folder is created when the file cannot be opened: a line costs one write.
     const bool written = platform::GuardedStep(
-                             kSource, [&] { CreateLogFolder(); }, &failure) &&
-                         log.Append(getLogPath(), sLogFile, iLevel, sLogEntry, &reason);
+                             kSource, [&] { RequireLogFolderKnown(); }, &failure) &&
+                         RunLog::AppendLines(logFile_, getLogPath(), sLogFile, text, &reason);
     if (written) {
         logFailureReported_ = false;
     } else {
         ReportLogFailure(reason.empty() ? failure.Description() : reason);
     }
-    if (sLogEntry == kRunEndLine) logFailureReported_ = false;
+    if (runEnds) {
+        logFile_.Close();
+        logFailureReported_ = false;
+    }
 }
 
 void AccpacConnection::ReportLogFailure(const std::string& reason) {

@@ -1,10 +1,8 @@
 #include "frame/RunLog.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdio>
 
+#include "frame/RunLogFile.h"
 #include "platform/erp/Locale.h"
 #include "platform/os/Clock.h"
 #include "platform/os/FileSystem.h"
@@ -26,17 +24,6 @@ bool StartsUnicodeLineBreak(std::string_view text, size_t at, size_t* length) {
         return true;
     }
     return false;
-}
-
-// One write of the whole line to a file opened for appending: lines of other programs
-// appending to the same file never land inside it, and the line is in the file as soon as the
-// call returns.
-bool AppendWhole(const std::string& path, const std::string& line) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    const ssize_t written = ::write(fd, line.data(), line.size());
-    const bool closed = ::close(fd) == 0;
-    return closed && written == static_cast<ssize_t>(line.size());
 }
 
 }  // namespace
@@ -77,12 +64,17 @@ std::string RunLog::Line(int level, std::string_view entry) const {
            Indent(level) + OneLine(entry);
 }
 
-// The folder is looked at only when the file cannot be opened, so a line costs one open.
 bool RunLog::Append(const std::string& folder, const std::string& fileName, int level,
                     std::string_view entry, std::string* error) const {
+    RunLogFile file;
+    return AppendLines(file, folder, fileName, Line(level, entry) + "\r\n", error);
+}
+
+// The folder is looked at only when the file cannot be opened, so lines cost one write.
+bool RunLog::AppendLines(RunLogFile& file, const std::string& folder, const std::string& fileName,
+                         std::string_view lines, std::string* error) {
     const std::string path = Globals::JoinPath(folder, fileName);
-    const std::string line = Line(level, entry) + "\r\n";
-    if (AppendWhole(path, line)) return true;
+    if (file.Append(path, lines)) return true;
     if (!platform::os::FolderExists(folder)) {
         std::string reason;
         if (!platform::os::CreateFolders(folder, &reason)) {
@@ -90,7 +82,7 @@ bool RunLog::Append(const std::string& folder, const std::string& fileName, int 
                 *error = "The log folder " + folder + " could not be created: " + reason;
             return false;
         }
-        if (AppendWhole(path, line)) return true;
+        if (file.Append(path, lines)) return true;
     }
     if (error != nullptr) *error = "The log file " + path + " could not be written.";
     return false;

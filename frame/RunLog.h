@@ -9,10 +9,11 @@ class Clock;
 
 namespace qz {
 
-// The run log files of a screen: names of prefix, yyyymmdd and suffix; one line per call,
-// "date time" + one blank + four blanks per indent level + the entry; each line opened,
-// appended and closed on its own. An entry can never start or fake a new line: its line
-// breaks and other control characters are written as blanks.
+class RunLogFile;
+
+// The run log files of a screen: names of prefix, yyyymmdd and suffix; lines of "date time" +
+// one blank + four blanks per indent level + the entry. An entry can never start or fake a new
+// line: its line breaks and other control characters are written as blanks.
 class RunLog {
   public:
     // The clock must outlive the log.
@@ -24,10 +25,16 @@ class RunLog {
     static std::string Indent(int level);
     // The line as written, without its line end.
     std::string Line(int level, std::string_view entry) const;
-    // Appends one line to the file in folder, creating every missing folder level and the file.
+    // Appends one line to the file in folder (opened and closed for it), creating every missing
+    // folder level and the file.
     // False (and the reason in *error) when the line could not be written.
     bool Append(const std::string& folder, const std::string& fileName, int level,
                 std::string_view entry, std::string* error = nullptr) const;
+    // Appends lines (each a Line and its "\r\n") in one write through file, which stays open
+    // for the next ones; creates every missing folder level and the file.
+    static bool AppendLines(RunLogFile& file, const std::string& folder,
+                            const std::string& fileName, std::string_view lines,
+                            std::string* error = nullptr);
     // The entry with line breaks and control characters as blanks.
     static std::string OneLine(std::string_view entry);
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/AccpacConnection.h"
@@ -21,6 +22,10 @@ class ConnectionRunLog : public RangeLog {
     void WriteLog(std::int16_t iLevel, const std::string& sLogFile,
                   const std::string& sLogEntry) override {
         connection_->WriteLog(iLevel, sLogFile, sLogEntry);
+    }
+    void WriteLogLines(const std::string& sLogFile,
+                       const std::vector<std::pair<int, std::string>>& lines) override {
+        connection_->WriteLogLines(sLogFile, lines);
     }
     std::vector<std::string> LogFileLines(const std::string& sLogFile) override;
 

@@ -71,11 +71,20 @@ void RangeRunLog::ReleaseLog() {
     holding_ = false;
     std::vector<HeldLine> lines = std::move(held_);
     held_.clear();
-    if (cx_.services.log != nullptr) {
-        for (const HeldLine& line : lines)
-            cx_.services.log->WriteLog(line.level, line.file, line.text);
-    }
+    if (cx_.services.log != nullptr) WriteHeld(*cx_.services.log, lines);
     journal_.Appended();
+}
+
+// Each run of lines to one file in one write.
+void RangeRunLog::WriteHeld(RangeLog& log, const std::vector<HeldLine>& lines) {
+    std::vector<std::pair<int, std::string>> run;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        run.emplace_back(lines[i].level, lines[i].text);
+        if (i + 1 == lines.size() || lines[i + 1].file != lines[i].file) {
+            log.WriteLogLines(lines[i].file, run);
+            run.clear();
+        }
+    }
 }
 
 void RangeRunLog::DropHeldLog() {
@@ -156,8 +165,10 @@ void RangeRunLog::AppendLeftOver(const std::vector<RunLogJournal::Line>& lines) 
     for (const auto& [file, fileLines] : byFile) {
         const std::vector<std::string> written = log->LogFileLines(file);
         const size_t skip = LinesAlreadyWritten(written, fileLines);
+        std::vector<std::pair<int, std::string>> left;
         for (size_t i = skip; i < fileLines.size(); ++i)
-            log->WriteLog(fileLines[i]->level, file, fileLines[i]->text);
+            left.emplace_back(fileLines[i]->level, fileLines[i]->text);
+        if (!left.empty()) log->WriteLogLines(file, left);
     }
 }
 

@@ -21,6 +21,7 @@ namespace qz {
 
 class RangeContext;
 class RangeFilterBuilder;
+class RangeLog;
 struct RangeModuleSetup;
 
 // The range engine's part of the run log: header, the selection, the session's messages and
@@ -68,6 +69,7 @@ class RangeRunLog {
 
     std::string LogValue(const platform::ui::AccpacFieldEditControl& control) const;
     std::string RangeLine(int index) const;
+    static void WriteHeld(RangeLog& log, const std::vector<HeldLine>& lines);
     void AppendLeftOver(const std::vector<RunLogJournal::Line>& lines);
 
     RangeContext& cx_;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/Variant.h"
@@ -41,6 +42,12 @@ class RangeLog {
     // cannot be written is lost without a message.
     virtual void WriteLog(std::int16_t iLevel, const std::string& sLogFile,
                           const std::string& sLogEntry) = 0;
+    // The lines (level and entry) appended in that order, at once where the log can.
+    virtual void WriteLogLines(const std::string& sLogFile,
+                               const std::vector<std::pair<int, std::string>>& lines) {
+        for (const auto& [level, entry] : lines)
+            WriteLog(static_cast<std::int16_t>(level), sLogFile, entry);
+    }
     // The lines of the file as written (without line ends); none when it cannot be read.
     virtual std::vector<std::string> LogFileLines(const std::string& /*sLogFile*/) { return {}; }
 };

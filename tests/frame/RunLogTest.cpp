@@ -139,6 +139,30 @@ TEST_F(ConnectionLogTest, NoSharedDataFolderMeansNoLogAndAWarning) {
     EXPECT_FALSE(fs::exists("Company"));
 }
 
+// How many of this process's open files are the file.
+int OpenHandles(const fs::path& file) {
+    int open = 0;
+    for (const auto& fd : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        if (fs::equivalent(fs::read_symlink(fd.path(), error), file, error)) ++open;
+    }
+    return open;
+}
+
+TEST_F(ConnectionLogTest, TheFileStaysOpenForTheRunAndLinesGoInOneWrite) {
+    connection->WriteLogLines("run.log", {{0, "one"}, {1, "two"}});
+    EXPECT_EQ(OpenHandles(LogFolder() / "run.log"), 1);
+    connection->WriteLog(0, "run.log", "three");
+    EXPECT_EQ(ReadAll(LogFolder() / "run.log"),
+              "12/31/2024 23:59:00 one\r\n12/31/2024 23:59:00     two\r\n"
+              "12/31/2024 23:59:00 three\r\n");
+    connection->WriteLog(0, "other.log", "x");
+    EXPECT_EQ(OpenHandles(LogFolder() / "run.log"), 0);
+    connection->WriteLog(0, "other.log", std::string(80, '='));
+    EXPECT_EQ(OpenHandles(LogFolder() / "other.log"), 0);  // the run ended
+    EXPECT_EQ(session->errors.Count(), 0);
+}
+
 TEST_F(ConnectionLogTest, LogFilesShowsTheFolderOnceItExists) {
     connection->SetResApp(std::make_shared<FakeResource>(
         "App", std::map<long, std::string>{{26262, "No logs of %s in %s."}}));
