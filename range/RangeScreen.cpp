@@ -8,6 +8,7 @@
 #include "platform/ui/Frame.h"
 #include "platform/ui/Label.h"
 #include "range/RangeScreenCommands.h"
+#include "range/RangeTexts.h"
 #include "range/SelectionLoad.h"
 #include "support/GlobalsFormat.h"
 
@@ -101,7 +102,26 @@ void RangeScreen::PlaceControls() {
         Surface().GetByKey(key).Move(left, top, width, kRowHeight);
 }
 
+namespace {
+
+// The captions every range screen's standard controls show; a screen's own table may override them.
+const RangeScreenDeclaration::Captions& StandardRangeCaptions() {
+    static const RangeScreenDeclaration::Captions captions = {
+        {"lblSelectFrom", RangeTexts::kFrom},
+        {"lblSelectTo", RangeTexts::kTo},
+        {"cmdCriteria", RangeTexts::kCriteriaCaption},
+        {"cmdLoad", RangeTexts::kLoadCaption},
+        {"cmdSelectAll", RangeTexts::kSelectAllCaption},
+        {"cmdSelectNone", RangeTexts::kSelectNoneCaption},
+        {"cmdProcess", RangeTexts::kProcessCaption},
+        {"cmdCancel", RangeTexts::kCancelCaption}};
+    return captions;
+}
+
+}  // namespace
+
 void RangeScreen::SetCaptions() {
+    SetAppCaptions(StandardRangeCaptions());
     for (const auto& [key, number] : declaration_.uiCaptions) SetCaption(key, UI(number));
     SetMenuCaptions(declaration_.menuCaptions);
     SetAppCaptions(declaration_.appCaptions);

@@ -65,11 +65,7 @@ RangeScreenDeclaration CreditNotesDeclaration() {
                       {"File_LogFiles", 22285},
                       {"File_ResetDefaults", 22459},
                       {"Help_Web", 22212}};
-    d.appCaptions = {{"cmdOpenLog", 22286},    {"lblSelectFrom", 22198},
-                     {"lblSelectTo", 22572},   {"cmdCriteria", 22034},
-                     {"cmdLoad", 21011},       {"cmdSelectAll", 22482},
-                     {"cmdSelectNone", 22501}, {"cmdProcess", 21021},
-                     {"cmdCancel", 21002},     {"chkDiscountMiscellaneousCharges", 22791}};
+    d.appCaptions = {{"cmdOpenLog", 22286}, {"chkDiscountMiscellaneousCharges", 22791}};
     d.helpContext = 6106;
     d.applicationId = "OE";
     d.applicationNameText = 22324;

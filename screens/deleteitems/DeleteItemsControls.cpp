@@ -38,10 +38,7 @@ RangeScreenDeclaration DeleteItemsDeclaration() {
                       {"File_LogFiles", 22285},
                       {"File_ResetDefaults", 22459},
                       {"Help_Web", 22212}};
-    d.appCaptions = {{"cmdOpenLog", 22286},    {"frmRange", 22255},     {"lblSelectBy", 22498},
-                     {"lblSelectFrom", 22198}, {"lblSelectTo", 22572},  {"cmdCriteria", 22034},
-                     {"cmdLoad", 21011},       {"cmdSelectAll", 22482}, {"cmdSelectNone", 22501},
-                     {"cmdProcess", 21021},    {"cmdCancel", 21002}};
+    d.appCaptions = {{"cmdOpenLog", 22286}, {"frmRange", 22255}, {"lblSelectBy", 22498}};
     d.helpContext = 6105;
     d.applicationId = "IC";
     d.applicationNameText = 22230;

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "frame/ScreenProperties.h"
 #include "frame/AccpacConnection.h"
 #include "frame/NotesLauncher.h"
+#include "frame/ScreenProperties.h"
 #include "platform/base/PlatformError.h"
 #include "platform/erp/DatabaseLink.h"
 #include "platform/os/TextCase.h"

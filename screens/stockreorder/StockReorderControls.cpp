@@ -70,10 +70,7 @@ RangeScreenDeclaration StockReorderDeclaration() {
                       {"File_Settings", 22522},
                       {"File_ResetDefaults", 22459},
                       {"Help_Web", 22212}};
-    d.appCaptions = {{"frmRange", 22255},      {"frmOptions", 22319},   {"lblSelectBy", 22498},
-                     {"lblSelectFrom", 22198}, {"lblSelectTo", 22572},  {"cmdCriteria", 22034},
-                     {"cmdLoad", 21011},       {"cmdSelectAll", 22482}, {"cmdSelectNone", 22501},
-                     {"cmdProcess", 21021},    {"cmdCancel", 21002}};
+    d.appCaptions = {{"frmRange", 22255}, {"frmOptions", 22319}, {"lblSelectBy", 22498}};
     d.helpContext = 6102;
     d.applicationId = "IC";
     d.applicationNameText = 22230;
