@@ -6,6 +6,7 @@
 
 #include "frame/AccpacConnection.h"
 #include "frame/NotesLauncher.h"
+#include "frame/ScreenProperties.h"
 #include "platform/base/PlatformError.h"
 #include "platform/erp/DatabaseLink.h"
 #include "platform/os/TextCase.h"
@@ -128,10 +129,10 @@ bool ExtendedShipToScreen::CreateHostedScreen() {
     if (registry == nullptr) return false;
     auto& extender = Surface().Add<ui::PictureBox>(kExtender);
     hosted_ = WrappedControlCreator(Connection(), *registry)
-                  .Create(kHostedRotoId, SessionID(), Surface(), extender);
+                  .Create(kHostedRotoId, Properties().SessionID(), Surface(), extender);
     if (hosted_ == nullptr) return false;
     extender.Move(1, 1, Surface().ScaleWidth(), Surface().ScaleHeight());
-    hosted_->SetFont(Font());
+    hosted_->SetFont(Properties().Font());
     hosted_->SetEventSink(
         [this](const std::string& event, platform::sdk::EventParameters& parameters) {
             RelayHostedEvent(event, parameters);
@@ -139,7 +140,7 @@ bool ExtendedShipToScreen::CreateHostedScreen() {
     hosted_->SetObjectHandle(Connection().ObjectHandle());
     hosted_->SetSessionID(Connection().SignonID());
     hosted_->SetServerName(Connection().Session() ? Connection().Session()->ServerName()
-                                                  : ServerName());
+                                                  : Properties().ServerName());
     hosted_->SetVisible(true);
     return true;
 }
@@ -256,7 +257,7 @@ void ExtendedShipToScreen::LaunchQZShipToLocation(const std::string& shipToCode)
 
 void ExtendedShipToScreen::CustomerChanged(int reason) {
     if (hosted_ == nullptr || customers_ == nullptr || !OffersNotes(reason)) return;
-    NotesLauncher::ForThisProcess().ShowNotes(Connection(), ObjectHandle(),
+    NotesLauncher::ForThisProcess().ShowNotes(Connection(), Properties().ObjectHandle(),
                                               NotesLauncher::kCustomer,
                                               customers_->Fields().ByNumber(1).Value().ToText());
 }
