@@ -5,7 +5,7 @@
 namespace qz {
 
 AccpacQZ6107UICtrl::AccpacQZ6107UICtrl(ScreenServices services)
-    : DeliverableControl(Constants(), std::move(services)) {}
+    : DeleteOrdersScreen(Constants(), std::move(services)) {}
 
 ScreenConstants AccpacQZ6107UICtrl::Constants() { return DeliverableConstants("QZ6107"); }
 

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "deliverables/DeliverableControl.h"
+#include "frame/ScreenServices.h"
+#include "screens/deleteorders/DeleteOrdersScreen.h"
 
 namespace qz {
 
-// The Delete Orders screen control.
-class AccpacQZ6107UICtrl : public DeliverableControl {
+// The Delete Orders screen control: the frame bound to the Delete Orders screen.
+class AccpacQZ6107UICtrl : public DeleteOrdersScreen {
   public:
     explicit AccpacQZ6107UICtrl(ScreenServices services);
     static ScreenConstants Constants();

@@ -55,7 +55,7 @@ const Deliverable kDeliverables[] = {
 // demo company open them.
 bool OpensRealViews(const Deliverable& row) {
     static const std::set<std::string> kReal = {"QZ6101", "QZ6102", "QZ6104", "QZ6105",
-                                                "QZ6106", "QZ6108", "QZ6109"};
+                                                "QZ6106", "QZ6107", "QZ6108", "QZ6109"};
     return kReal.count(row.uiId) != 0;
 }
 

@@ -1,0 +1,68 @@
+#include "frame/AccpacConnection.h"
+#include "frame/ScreenRequests.h"
+#include "platform/erp/DatabaseLink.h"
+#include "platform/erp/Session.h"
+#include "platform/ui/AccpacDataSource.h"
+#include "screens/deleteorders/DeleteOrdersScreen.h"
+#include "support/GlobalsApps.h"
+#include "support/GlobalsFormat.h"
+
+namespace qz {
+
+namespace {
+
+// The failure that stops the opening, carrying the last message queued on the session.
+[[noreturn]] void FailWithLastMessage(AccpacConnection& connection, const std::string& source) {
+    std::string text;
+    auto session = connection.Session();
+    if (session && session->Errors().Count() > 0) text = session->Errors().Entries().back().text;
+    throw platform::PlatformError(1, source, text);
+}
+
+}  // namespace
+
+// A user who may not change orders never gets the screen.
+void DeleteOrdersScreen::BindSources() {
+    BindDataSource(*Source("adsCSOPTFD"), false);
+    BindOrderSources();
+    if (!Globals::CanChangeView(RangeSource())) {
+        Connection().PutError(Globals::FormatStringEscaped(App(26238), UI(101)));
+        FailWithLastMessage(Connection(), Constants().className);
+    }
+    BindDataSource(*Source("adsOEOFD"), false);
+    orderSet_ = std::make_unique<OEOrder>();
+    orderSet_->OPEN_(Connection());
+}
+
+void DeleteOrdersScreen::BindOrderSources() {
+    const bool readOnly = ScreenRequests::ReadOnlyLinkIsType2(*this);
+    BindDataSource(*Source("adsOEORDHro"), readOnly);
+    BindDataSource(*Source("adsOEORDHOro"), readOnly);
+    // The optional-field ranges look at the current order's values only.
+    Source("adsOEORDHro")->Compose({&Source("adsOEORDHOro")->View()});
+    Source("adsOEORDHOro")->Compose({&Source("adsOEORDHro")->View()});
+}
+
+bool DeleteOrdersScreen::OrderEntryActive() {
+    auto link = Connection().CompanyDBLinkRW();
+    return link && link->Platform() != nullptr && Globals::IsAppActive(*link->Platform(), "OE");
+}
+
+bool DeleteOrdersScreen::CanOpen() {
+    auto link = Connection().CompanyDBLinkRW();
+    if (!link || link->Platform() == nullptr ||
+        !Globals::IsAppActive(*link->Platform(), "OE", std::string("56A"))) {
+        PutErrorAndShow(App(26135));
+        return false;
+    }
+    return true;
+}
+
+void DeleteOrdersScreen::CloseScreenViews() {
+    platform::GuardedStep(Constants().className, [&] {
+        if (orderSet_) orderSet_->CLOSE_();
+        orderSet_.reset();
+    });
+}
+
+}  // namespace qz

@@ -1,0 +1,148 @@
+#include "platform/os/TextCase.h"
+#include "platform/store/CompanyDatabase.h"
+#include "platform/store/View.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UiServices.h"
+#include "screens/deleteorders/DeleteOrdersScreen.h"
+#include "support/GlobalsFormat.h"
+#include "support/GlobalsText.h"
+
+namespace qz {
+
+namespace {
+
+constexpr long kRunFailed = 1010;  // screen text
+
+}  // namespace
+
+void DeleteOrdersScreen::cmdProcess_Click() {
+    if (!BeforeClick("cmdProcess_Click")) return;
+    if (!Range() || !orderSet_) return;
+    if (Range()->RecordsIncluded() <= 0) {
+        PutErrorAndShow(App(26158));
+        return;
+    }
+    if (!AskYesNo(App(26071))) return;
+    const auto step = [this](auto&& work) { platform::GuardedStep(Constants().className, work); };
+    step([&] { EnterBusy(); });
+    step([&] { DeleteSelectedOrders(); });
+    step([&] { LeaveBusy(); });
+    Connection().ClearErrors();
+    FireAfterCtlClick(Constants().className, "cmdProcess_Click");
+}
+
+// A Yes/No question under the screen's title that defaults to No; true exactly on Yes.
+bool DeleteOrdersScreen::AskYesNo(const std::string& text) {
+    const platform::ui::UiServices* ui = Services().ui;
+    if (ui == nullptr || ui->messageBoxes == nullptr) return false;
+    platform::ui::MessageBoxRequest question;
+    question.text = text;
+    question.title = UI(101);
+    question.icon = platform::ui::MsgIcon::Question;
+    question.buttons = platform::ui::MsgButtons::YesNo;
+    question.defaultButton = 2;
+    return ui->messageBoxes->Show(question) == platform::ui::MsgResult::Yes;
+}
+
+// Deletes the ticked orders row by row, unticking each order deleted, then loads again unless
+// the rows were imported. A cancel leaves at once.
+void DeleteOrdersScreen::DeleteSelectedOrders() {
+    std::string kept;
+    try {
+        SaveSettings();
+        Range()->SetLogJournal(&OrderHeaderView().Company().Db());
+        WriteLogHeader(0);
+        kept = RecordsLabel()->Caption();
+        const DictionaryPtr selected = Range()->RowsSelected();
+        std::vector<int> rows;
+        for (int i = 0; i < selected->Count(); ++i) rows.push_back(selected->KeyAt(i).ToInt32());
+        for (int row : rows) {
+            if (CheckCancel()) {
+                Range()->TidyLog();
+                return;
+            }
+            Range()->SetActiveCell(RangeModule::ColumnInclude(), row, false);
+            YieldToMessageLoop();
+            if (!Range()->Included(row)) continue;
+            const std::string order(
+                platform::os::TrimBlanks(Range()->GetCellData(Column(kOrderNumberColumn), row)));
+            if (DeleteOrder(0, order, RowOrderKey(row)))
+                Range()->SetIncluded(RangeModule::ColumnInclude(), row, false);
+        }
+        Range()->SetRecordsIncluded(kept);
+        Range()->TidyLog();
+        ShowLogFooter(0);
+    } catch (...) {
+        const platform::PlatformError failure = platform::CurrentError(Constants().className);
+        Range()->SetRecordsIncluded(kept);
+        Range()->LogAppend(0, Globals::FormatStringEscaped(UI(kRunFailed), failure.Description()));
+        Range()->TidyLog();
+        ShowLogFooter(0);
+        return;
+    }
+    if (!imported_) cmdLoad_Click();
+}
+
+// One order by its uniquifier; the delete itself refuses an order shipped since the Load.
+bool DeleteOrdersScreen::DeleteOrder(std::int16_t level, const std::string& order,
+                                     const std::string& key) {
+    const std::string description = OrderColumnDescription();
+    Range()->SetRecordsIncluded(Globals::FormatStringEscaped(App(26061), description, order));
+    Range()->LogAppend(level, RecordsLabel()->Caption());
+    const auto detail = static_cast<std::int16_t>(level + 1);
+    bool deleted = false;
+    // The deletion's lines are kept with its commit.
+    Range()->LogDocument([&] {
+        switch (OrderDeletion(OrderHeaderView()).Delete(key)) {
+            case OrderDeletionOutcome::Deleted:
+                Range()->LogAppend(detail,
+                                   Globals::FormatStringEscaped(App(26060), description, order));
+                Connection().ClearErrors();
+                Range()->LogErrors(detail);
+                deleted = true;
+                break;
+            case OrderDeletionOutcome::NotFound:
+                Range()->LogAppend(detail,
+                                   Globals::FormatStringEscaped(App(26101), description, order));
+                Connection().ClearErrors();
+                break;
+            case OrderDeletionOutcome::HasShipments:
+                Range()->LogAppend(detail,
+                                   Globals::FormatStringEscaped(App(26023), description, order));
+                Connection().ClearErrors();
+                break;
+            case OrderDeletionOutcome::Refused:
+                Range()->LogErrors(detail);
+                break;
+        }
+    });
+    return deleted;
+}
+
+// The row's order uniquifier: a whole number, shown with the digit grouping of the session.
+std::string DeleteOrdersScreen::RowOrderKey(int row) const {
+    std::string key;
+    for (char c : Range()->GetCellData(colOrderUniq_, row))
+        if (c >= '0' && c <= '9') key += c;
+    return key;
+}
+
+// The order header of the set; a set that is not open fails the run.
+platform::store::View& DeleteOrdersScreen::OrderHeaderView() {
+    platform::store::View* header = orderSet_ ? orderSet_->view(OEOrder::kHeader) : nullptr;
+    if (header == nullptr)
+        throw platform::PlatformError(1, Constants().className, "The order views are not open.");
+    return *header;
+}
+
+void DeleteOrdersScreen::WriteLogHeader(std::int16_t level) {
+    Range()->LogHeader(level);
+    Range()->LogRanges(level, Globals::CaptionText(Surface().Get("frmRange").Caption()));
+}
+
+void DeleteOrdersScreen::ShowLogFooter(std::int16_t level) {
+    Connection().PutMessage(Range()->LogFooter(level, false));
+    Connection().ShowErrors();
+}
+
+}  // namespace qz
