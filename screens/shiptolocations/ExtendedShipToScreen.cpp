@@ -5,7 +5,9 @@
 #include <limits>
 
 #include "frame/AccpacConnection.h"
+#include "frame/FormHelpers.h"
 #include "frame/NotesLauncher.h"
+#include "frame/ScreenProperties.h"
 #include "platform/base/PlatformError.h"
 #include "platform/erp/DatabaseLink.h"
 #include "platform/os/TextCase.h"
@@ -19,6 +21,7 @@
 #include "platform/ui/UiServices.h"
 #include "range/ScreenLinks.h"
 #include "screens/shiptolocations/WrappedControlCreator.h"
+#include "screens/shiptolocations/frmCustomerFinder.h"
 #include "support/GlobalsApps.h"
 #include "support/GlobalsFormat.h"
 
@@ -71,8 +74,8 @@ std::string ExtendedShipToScreen::MenuCaption(const std::string& levelText) {
 void ExtendedShipToScreen::InitializeControlsHook() {
     auto& finder = Surface().Add<ui::CommandButton>(kFinderButton);
     finder.Move(900, 525, 1350, 315);
-    finder.SetEnabled(false);
-    finder.SetVisible(false);
+    finder.SetCaption("...");
+    finder.OnClick = [this] { btnCustomerFinder_Click(); };
     auto& extended = Surface().Add<ui::Menu>(kExtendedMenu);
     extended.SetCaption("&Extended Menu");
     extended.SetVisible(false);
@@ -112,7 +115,6 @@ bool ExtendedShipToScreen::InitScreen() {
         return false;
     }
     SetVisibleFlag("APP_Close_Button", false);
-    SetVisibleFlag(kFinderButton, false);
     if (!CreateHostedScreen()) {
         connection.ShowErrors();
         RemoveHostedScreen();
@@ -128,10 +130,10 @@ bool ExtendedShipToScreen::CreateHostedScreen() {
     if (registry == nullptr) return false;
     auto& extender = Surface().Add<ui::PictureBox>(kExtender);
     hosted_ = WrappedControlCreator(Connection(), *registry)
-                  .Create(kHostedRotoId, SessionID(), Surface(), extender);
+                  .Create(kHostedRotoId, Properties().SessionID(), Surface(), extender);
     if (hosted_ == nullptr) return false;
     extender.Move(1, 1, Surface().ScaleWidth(), Surface().ScaleHeight());
-    hosted_->SetFont(Font());
+    hosted_->SetFont(Properties().Font());
     hosted_->SetEventSink(
         [this](const std::string& event, platform::sdk::EventParameters& parameters) {
             RelayHostedEvent(event, parameters);
@@ -139,7 +141,7 @@ bool ExtendedShipToScreen::CreateHostedScreen() {
     hosted_->SetObjectHandle(Connection().ObjectHandle());
     hosted_->SetSessionID(Connection().SignonID());
     hosted_->SetServerName(Connection().Session() ? Connection().Session()->ServerName()
-                                                  : ServerName());
+                                                  : Properties().ServerName());
     hosted_->SetVisible(true);
     return true;
 }
@@ -254,9 +256,36 @@ void ExtendedShipToScreen::LaunchQZShipToLocation(const std::string& shipToCode)
     AfterClick("LaunchQZShipToLocation");
 }
 
+void ExtendedShipToScreen::btnCustomerFinder_Click() {
+    std::unique_ptr<ui::Form> form = std::make_unique<frmCustomerFinder>();
+    auto& finder = static_cast<frmCustomerFinder&>(*form);
+    finder.SetServices(Services().ui);
+    if (!QZ::PrepareForm(&Connection(), finder, {3, QZ::StartUpPosition::CenterOwner})) return;
+    finder.SetconAccpac(&Connection());
+    finder.Setlink(&sqlLink_);
+    finder.Show(true);
+    PutFinderChoice(finder.Customer(), finder.ShipTo());
+    QZ::SaveFormAndUnload(&Connection(), form);
+}
+
+// The chosen customer goes into the hosted customer field, which loads it; a ship-to location
+// is then read into the hosted ship-to source.
+void ExtendedShipToScreen::PutFinderChoice(const std::string& customer, const std::string& shipTo) {
+    if (customer.empty() || baseObject_ == nullptr) return;
+    platform::GuardedStep("AccpacQZ6108UICtrl", [&] {
+        ui::Control* field = baseObject_->UIAppControl("fecARCSP_Idcust");
+        if (field == nullptr) Missing("fecARCSP_Idcust");
+        field->SetValue(platform::Variant(customer));
+        if (!shipTo.empty() && shipTos_ != nullptr) {
+            shipTos_->Fields().ByNumber(2).PutWithoutVerification(platform::Variant(shipTo));
+            shipTos_->Read();
+        }
+    });
+}
+
 void ExtendedShipToScreen::CustomerChanged(int reason) {
     if (hosted_ == nullptr || customers_ == nullptr || !OffersNotes(reason)) return;
-    NotesLauncher::ForThisProcess().ShowNotes(Connection(), ObjectHandle(),
+    NotesLauncher::ForThisProcess().ShowNotes(Connection(), Properties().ObjectHandle(),
                                               NotesLauncher::kCustomer,
                                               customers_->Fields().ByNumber(1).Value().ToText());
 }
