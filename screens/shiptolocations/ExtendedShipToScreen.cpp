@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "frame/AccpacConnection.h"
+#include "frame/FormHelpers.h"
 #include "frame/NotesLauncher.h"
 #include "frame/ScreenProperties.h"
 #include "platform/base/PlatformError.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/UiServices.h"
 #include "range/ScreenLinks.h"
 #include "screens/shiptolocations/WrappedControlCreator.h"
+#include "screens/shiptolocations/frmCustomerFinder.h"
 #include "support/GlobalsApps.h"
 #include "support/GlobalsFormat.h"
 
@@ -72,8 +74,8 @@ std::string ExtendedShipToScreen::MenuCaption(const std::string& levelText) {
 void ExtendedShipToScreen::InitializeControlsHook() {
     auto& finder = Surface().Add<ui::CommandButton>(kFinderButton);
     finder.Move(900, 525, 1350, 315);
-    finder.SetEnabled(false);
-    finder.SetVisible(false);
+    finder.SetCaption("...");
+    finder.OnClick = [this] { btnCustomerFinder_Click(); };
     auto& extended = Surface().Add<ui::Menu>(kExtendedMenu);
     extended.SetCaption("&Extended Menu");
     extended.SetVisible(false);
@@ -113,7 +115,6 @@ bool ExtendedShipToScreen::InitScreen() {
         return false;
     }
     SetVisibleFlag("APP_Close_Button", false);
-    SetVisibleFlag(kFinderButton, false);
     if (!CreateHostedScreen()) {
         connection.ShowErrors();
         RemoveHostedScreen();
@@ -253,6 +254,33 @@ void ExtendedShipToScreen::LaunchQZShipToLocation(const std::string& shipToCode)
         ScreenLinks::LaunchModal(*this, "QZ6207", {"CUSTOMER", "SHIPTO"}, values);
     });
     AfterClick("LaunchQZShipToLocation");
+}
+
+void ExtendedShipToScreen::btnCustomerFinder_Click() {
+    std::unique_ptr<ui::Form> form = std::make_unique<frmCustomerFinder>();
+    auto& finder = static_cast<frmCustomerFinder&>(*form);
+    finder.SetServices(Services().ui);
+    if (!QZ::PrepareForm(&Connection(), finder, {3, QZ::StartUpPosition::CenterOwner})) return;
+    finder.SetconAccpac(&Connection());
+    finder.Setlink(&sqlLink_);
+    finder.Show(true);
+    PutFinderChoice(finder.Customer(), finder.ShipTo());
+    QZ::SaveFormAndUnload(&Connection(), form);
+}
+
+// The chosen customer goes into the hosted customer field, which loads it; a ship-to location
+// is then read into the hosted ship-to source.
+void ExtendedShipToScreen::PutFinderChoice(const std::string& customer, const std::string& shipTo) {
+    if (customer.empty() || baseObject_ == nullptr) return;
+    platform::GuardedStep("AccpacQZ6108UICtrl", [&] {
+        ui::Control* field = baseObject_->UIAppControl("fecARCSP_Idcust");
+        if (field == nullptr) Missing("fecARCSP_Idcust");
+        field->SetValue(platform::Variant(customer));
+        if (!shipTo.empty() && shipTos_ != nullptr) {
+            shipTos_->Fields().ByNumber(2).PutWithoutVerification(platform::Variant(shipTo));
+            shipTos_->Read();
+        }
+    });
 }
 
 void ExtendedShipToScreen::CustomerChanged(int reason) {

@@ -58,6 +58,8 @@ class ExtendedShipToScreen : public CommandScreen {
     void BuildExtendedMenu();
     void LaunchQZShipToLocation(const std::string& shipToCode);
     void CustomerChanged(int reason);
+    void btnCustomerFinder_Click();
+    void PutFinderChoice(const std::string& customer, const std::string& shipTo);
     void RemoveHostedScreen();
 
     DBLink sqlLink_;

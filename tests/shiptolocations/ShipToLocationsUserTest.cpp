@@ -80,4 +80,50 @@ TEST_F(ShipToLocationsUserTest, TheExtendedMenuOpensTheLevelsPopup) {
     EXPECT_TRUE(desk.Printed("\"event\":\"OnPopupClosed\"")) << desk.Out();
 }
 
+// The finder searches the typed words and puts the chosen ship-to location into the hosted
+// screen; words found nowhere leave both grids empty.
+TEST_F(ShipToLocationsUserTest, TheFinderFindsAndChoosesAShipToLocation) {
+    std::string name = desk.Sql("SELECT NAMELOCN FROM ARCSP WHERE IDCUST = '" + customer +
+                                "' AND IDCUSTSHPT = '" + code + "';");
+    name = name.substr(0, name.find('\n'));
+    ASSERT_FALSE(name.empty());
+    ASSERT_EQ(desk.Run("dump btnCustomerFinder\n"
+                       "form frmCustomerFinder\n"
+                       "dump\n"
+                       "set txtSearchWords zzqqxx\n"
+                       "click cmdLoad\n"
+                       "dump agARCSP\n"
+                       "set txtSearchWords " +
+                       name +
+                       "\n"
+                       "click cmdLoad\n"
+                       "dump agARCSP\n"
+                       "grid-click agARCSP 0 0\n"
+                       "click cmdSelect\n"
+                       "end\n"
+                       "click btnCustomerFinder\n"
+                       "dump fecARCSP_Idcust\n"),
+              0)
+        << desk.Out();
+    EXPECT_TRUE(desk.Printed("\"Name\":\"btnCustomerFinder\",\"Caption\":\"...\"")) << desk.Out();
+    EXPECT_TRUE(desk.Printed("\"form\":\"frmCustomerFinder\"")) << desk.Out();
+    EXPECT_TRUE(desk.Printed("\"name\":\"agARCUS\"")) << desk.Out();
+    EXPECT_TRUE(desk.Printed("\"Rows\":\"0\"")) << desk.Out();
+    EXPECT_TRUE(desk.Printed("\"Row0\":\"" + customer + "|" + code + "|1|" + name)) << desk.Out();
+    EXPECT_TRUE(desk.Printed(
+        "\"Name\":\"fecARCSP_Idcust\",\"Caption\":\"Customer No.\",\"Text\":\"" + customer))
+        << desk.Out();
+}
+
+// The demo script plays to its end without a failed command and closes the screen.
+TEST_F(ShipToLocationsUserTest, TheDemoScriptPlays) {
+    const std::string script = testsupport::DemoScriptText("shipto");
+    ASSERT_FALSE(script.empty()) << "no project folder";
+    ASSERT_EQ(desk.Run(script), 0) << desk.Out();
+    EXPECT_FALSE(desk.Printed("\"type\":\"error\"")) << desk.Out();
+    EXPECT_TRUE(desk.Printed("\"name\":\"vlARCSP\"")) << desk.Out();
+    EXPECT_TRUE(desk.Printed("\"class\":\"AccpacQZ6207UICtrl\"")) << desk.Out();
+    EXPECT_TRUE(desk.Printed("{\"type\":\"event\",\"event\":\"OnUIAppClosed\"}")) << desk.Out();
+}
+
 }  // namespace
