@@ -306,5 +306,13 @@ TEST_F(ScreenDialogsWindowTest, ConvertContactsKeySettingsArePictured) {
     ASSERT_TRUE(window.SavePicture(PictureFolder() + "convertcontacts-keysettings.png"));
 }
 
+// Delete Orders as it opens: every control inside, captions that fit.
+TEST_F(ScreenDialogsWindowTest, DeleteOrdersIsPictured) {
+    ScreenWindow& window = Open("QZ6107");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(CutCaptions(window).empty()) << Joined(CutCaptions(window));
+    ASSERT_TRUE(window.SavePicture(PictureFolder() + "deleteorders.png"));
+}
+
 }  // namespace
 }  // namespace qz::desktop::qt
