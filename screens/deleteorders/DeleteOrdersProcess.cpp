@@ -1,6 +1,7 @@
 #include "platform/os/TextCase.h"
 #include "platform/store/CompanyDatabase.h"
 #include "platform/store/View.h"
+#include "platform/ui/AccpacGrid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiServices.h"
 #include "screens/deleteorders/DeleteOrdersScreen.h"
@@ -66,7 +67,7 @@ void DeleteOrdersScreen::DeleteSelectedOrders() {
             if (!Range()->Included(row)) continue;
             const std::string order(
                 platform::os::TrimBlanks(Range()->GetCellData(Column(kOrderNumberColumn), row)));
-            if (DeleteOrder(0, order, RowOrderKey(row)))
+            if (DeleteOrder(0, order, Grid()->RowData(row)))
                 Range()->SetIncluded(RangeModule::ColumnInclude(), row, false);
         }
         Range()->SetRecordsIncluded(kept);
@@ -117,14 +118,6 @@ bool DeleteOrdersScreen::DeleteOrder(std::int16_t level, const std::string& orde
         }
     });
     return deleted;
-}
-
-// The row's order uniquifier: a whole number, shown with the digit grouping of the session.
-std::string DeleteOrdersScreen::RowOrderKey(int row) const {
-    std::string key;
-    for (char c : Range()->GetCellData(colOrderUniq_, row))
-        if (c >= '0' && c <= '9') key += c;
-    return key;
 }
 
 // The order header of the set; a set that is not open fails the run.

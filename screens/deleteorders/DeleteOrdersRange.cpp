@@ -66,11 +66,10 @@ void DeleteOrdersScreen::CreateRangeFields() {
                                ACCPACUIGlobals::GetMonthsPrior(Connection()));
 }
 
-// The hidden column of the order uniquifier, by which the order is found again.
+// The hidden column of the order uniquifier; the order is found again by the row's held data.
 void DeleteOrdersScreen::CreateScreenFields() {
-    colOrderUniq_ =
-        Range()->CreateDisplayField(FieldRef::OfDataSource(RangeSource(), kFieldOrderUniq), {}, 0,
-                                    0, false, {}, kFieldDecimals, false);
+    Range()->CreateDisplayField(FieldRef::OfDataSource(RangeSource(), kFieldOrderUniq), {}, 0, 0,
+                                false, {}, kFieldDecimals, false);
 }
 
 void DeleteOrdersScreen::SetupScreenGrid() {

@@ -53,15 +53,12 @@ class DeleteOrdersScreen : public RangeScreen {
     void DeleteSelectedOrders();
     bool DeleteOrder(std::int16_t level, const std::string& order, const std::string& key);
     platform::store::View& OrderHeaderView();
-    std::string RowOrderKey(int row) const;
     std::string OrderColumnDescription() const;
     void WriteLogHeader(std::int16_t level);
     void ShowLogFooter(std::int16_t level);
 
     // Held from OpenDataSources to CloseDataSources.
     std::unique_ptr<OEOrder> orderSet_;
-    // The hidden column that carries each row's order uniquifier.
-    int colOrderUniq_ = 0;
     bool imported_ = false;
 };
 

@@ -89,6 +89,27 @@ TEST_F(DeleteOrdersDeskTest, ProcessDeletesTheTickedOrdersAndLoadsAgain) {
     EXPECT_NE(log.find("ORDX00002"), std::string::npos) << log;
 }
 
+// Loaded rows start ticked: Process straight after Load, on Yes, deletes every listed order
+// and no other.
+TEST_F(DeleteOrdersDeskTest, LoadedRowsStartTickedAndProcessDeletesThemAll) {
+    ASSERT_EQ(desk.Run("click cmdLoad\n"
+                       "dump agOrders\n"
+                       "answer yes\n"
+                       "click cmdProcess\n"),
+              0)
+        << desk.Out();
+    EXPECT_TRUE(desk.Printed("|Yes|ORDX00001 ")) << desk.Out();
+    EXPECT_FALSE(desk.Printed("|No|ORDX")) << desk.Out();
+    std::string kept;
+    for (const char* order :
+         {"ORDX00001", "ORDX00002", "ORDX00003", "ORDX00004", "ORDX00005", "ORDX00006"})
+        if (!desk.Printed(std::string("|Yes|") + order + " ")) kept += std::string(order) + ",";
+    kept.pop_back();
+    EXPECT_EQ(desk.Sql("SELECT group_concat(ORDNUMBER) FROM (SELECT ORDNUMBER FROM OEORDH WHERE "
+                       "ORDNUMBER LIKE 'ORDX%' ORDER BY ORDNUMBER);"),
+              kept + "\n");
+}
+
 // Without the right to change orders the screen never opens.
 TEST_F(DeleteOrdersDeskTest, UserWhoMayNotChangeOrdersNeverGetsTheScreen) {
     EXPECT_EQ(desk.Run("dump cmdLoad\n", "VIEWER"), 1) << desk.Out();
