@@ -99,7 +99,7 @@ bool ApplyDocumentsScreen::ApplyFromRow(int row) {
     cDocument* from = RowDocument(row);
     if (customer == nullptr || from == nullptr) return false;
     const RowApplyOutcome outcome =
-        Applier().ApplyFromRow(*customer, *from, DocumentOrderOf(DocumentOrderIndex()));
+        Applier().ApplyFromRow(*customer, *from, DocumentOrderOf(choices_.OrderIndex()));
     if (outcome != RowApplyOutcome::Applied) {
         const long text = outcome == RowApplyOutcome::NoSchedules ? applytext::kNoSchedules
                                                                   : applytext::kNothingLeft;
@@ -177,7 +177,7 @@ void ApplyDocumentsScreen::AutoApplyAll() {
         const cDocument* from = RowDocument(row);
         SetApplyFromCell(row, from != nullptr && from->cyTotalApplied != platform::Currency());
     };
-    Applier().AutoApplyAll(rows, DocumentOrderOf(DocumentOrderIndex()), callbacks);
+    Applier().AutoApplyAll(rows, DocumentOrderOf(choices_.OrderIndex()), callbacks);
     Reader().ReportPendingFailures();
     if (range_->ActiveRow() >= 0) RefillApplyToGrid(range_->ActiveRow());
     if (Connection().Session() && Connection().Session()->Errors().Count() > 0)

@@ -5,7 +5,7 @@
 namespace qz {
 
 void ApplyDocumentsScreen::FillApplyToGrid(int row) {
-    applyTo_->Fill(row, DocumentOrderOf(DocumentOrderIndex()));
+    applyTo_->Fill(row, DocumentOrderOf(choices_.OrderIndex()));
     SetEnabledFlag("agDocuments", agDocuments_->RowCount() > 0);
 }
 

@@ -3,8 +3,6 @@
 #include "platform/ui/AccpacDataSource.h"
 #include "platform/ui/AccpacFieldEditControl.h"
 #include "platform/ui/AccpacGrid.h"
-#include "platform/ui/CheckBox.h"
-#include "platform/ui/ComboBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Label.h"
@@ -64,14 +62,7 @@ void ApplyDocumentsScreen::AddRangeControls() {
     selectBy_.Add(Surface(), frame, kSelectByRows);
     Surface().Add<ui::CommandButton>("cmdCriteria", -1, &frame);
     Surface().Add<ui::CommandButton>("cmdLoad", -1, &frame).SetEnabled(false);
-    chkPrepayments_ = &Surface().Add<ui::CheckBox>("chkPrepayments", -1, &frame);
-    chkReceipts_ = &Surface().Add<ui::CheckBox>("chkReceipts", -1, &frame);
-    chkUnappliedCash_ = &Surface().Add<ui::CheckBox>("chkUnappliedCash", -1, &frame);
-    chkCreditNotes_ = &Surface().Add<ui::CheckBox>("chkCreditNotes", -1, &frame);
-    for (ui::CheckBox* box : {chkPrepayments_, chkReceipts_, chkUnappliedCash_}) box->SetState(1);
-    Surface().Add<ui::Label>("lblDocumentOrder");
-    cbDocumentOrder_ = &Surface().Add<ui::ComboBox>("cbDocumentOrder");
-    cbDocumentOrder_->SetStyle(ui::ComboBox::kDropdownList);
+    choices_.Add(Surface(), frame);
 }
 
 void ApplyDocumentsScreen::AddGridControls() {
@@ -126,7 +117,7 @@ void ApplyDocumentsScreen::WireHandlers() {
 void ApplyDocumentsScreen::WireSelectByRows() {
     selectBy_.Wire(
         {.range = [this] { return RangeActive() ? range_.get() : nullptr; },
-         .beforeClick = [this] { range_->StaticFilter = DocumentTypeFilter(); },
+         .beforeClick = [this] { range_->StaticFilter = choices_.TypeFilter(); },
          .afterFinder = [this](ui::AccpacFieldEditControl& edit, const RangeField* field,
                                int eventCode) { FilterDocumentFinder(edit, field, eventCode); },
          .guard = [this](const std::function<void()>& work) { Guarded(work); }});
@@ -136,7 +127,7 @@ void ApplyDocumentsScreen::FilterDocumentFinder(ui::AccpacFieldEditControl& edit
                                                 const RangeField* field, int eventCode) {
     if (eventCode != 4 || (field && field->optfield())) return;
     if (edit.Finder().ViewID == Source("adsAROBL")->ViewID()) {
-        range_->StaticFilter = DocumentTypeFilter();
+        range_->StaticFilter = choices_.TypeFilter();
         edit.Finder().Filter = range_->StaticFilter;
     }
 }

@@ -60,7 +60,7 @@ void ApplyDocumentsScreen::LoadGrid() {
     applyTo_->Forget();
     ClearApplyFromGrid();
     mLoading = true;
-    range_->StaticFilter = DocumentTypeFilter();
+    range_->StaticFilter = choices_.TypeFilter();
     ui::AccpacDataSource& documents = *Source("adsAROBL");
     platform::PlatformError failure;
     const bool fetched = platform::GuardedStep(
@@ -84,7 +84,7 @@ void ApplyDocumentsScreen::LoadGrid() {
 void ApplyDocumentsScreen::FetchDocuments() {
     ui::AccpacDataSource& documents = *Source("adsAROBL");
     documents.RecordClear();
-    const int order = DocumentOrderIndex();
+    const int order = choices_.OrderIndex();
     documents.SetOrder(order == 1 || order == 2 ? kOrderByDate : 0);
     documents.Browse(range_->BrowseFilter(), true);
     while (documents.Fetch()) {

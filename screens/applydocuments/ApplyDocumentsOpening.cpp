@@ -7,7 +7,6 @@
 #include "platform/store/View.h"
 #include "platform/ui/AccpacDataSource.h"
 #include "platform/ui/AccpacGrid.h"
-#include "platform/ui/ComboBox.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/SessionGridLayoutStore.h"
 #include "screens/applydocuments/ApplyDocumentsScreen.h"
@@ -80,9 +79,7 @@ bool ApplyDocumentsScreen::InitScreen() {
         runLog_ = std::make_unique<ConnectionRunLog>(Connection());
         InitRangeModule();
         RefreshScreen();
-        cbDocumentOrder_->Clear();
-        for (long text : {22171L, 22170L, 22179L}) cbDocumentOrder_->AddItem(App(text));
-        cbDocumentOrder_->SetListIndex(0);
+        choices_.FillOrders({App(22171), App(22170), App(22179)});
         LoadOptions();
         SetupApplyToGrid();
         ClearApplyToGrid();

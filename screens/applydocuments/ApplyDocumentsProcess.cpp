@@ -5,8 +5,6 @@
 #include "platform/erp/Locale.h"
 #include "platform/store/CompanyDatabase.h"
 #include "platform/store/View.h"
-#include "platform/ui/CheckBox.h"
-#include "range/CheckBoxOptions.h"
 #include "screens/applydocuments/ApplyDocumentsScreen.h"
 #include "screens/applydocuments/ReceiptBatchRun.h"
 #include "screens/applydocuments/frmCreateBatch.h"
@@ -138,9 +136,7 @@ void ApplyDocumentsScreen::ShowRunResult(const ReceiptRunResult& result) {
 void ApplyDocumentsScreen::WriteLogHeader(int level, const BatchChoices& choices) {
     const auto at = [](int value) { return static_cast<std::int16_t>(value); };
     range_->LogHeader(at(level));
-    for (const platform::ui::CheckBox* box :
-         {chkPrepayments_, chkReceipts_, chkUnappliedCash_, chkCreditNotes_})
-        LogCheckBoxOption(*range_, at(level + 1), *box);
+    choices_.Log(*range_, at(level + 1));
     range_->LogAppend(at(level), UI(kBatchTitle));
     range_->LogAppend(at(level + 1), Globals::FormatString("%s: %s", UI(kBatchDescription),
                                                            choices.batchDescription));

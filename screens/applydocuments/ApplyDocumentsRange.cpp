@@ -4,8 +4,6 @@
 #include "platform/os/TextCase.h"
 #include "platform/store/View.h"
 #include "platform/ui/AccpacDataSource.h"
-#include "platform/ui/CheckBox.h"
-#include "platform/ui/ComboBox.h"
 #include "range/RangeRecord.h"
 #include "range/RangeScreenCommands.h"
 #include "range/views/AROBL.h"
@@ -29,12 +27,6 @@ constexpr int kAmountDecimals = 2;
 constexpr int kOwnDecimals = -1;
 constexpr int kAlignNumbers = 1;
 
-// The document types a ticked box lists, in filter order.
-struct DocumentTypeBox {
-    platform::ui::CheckBox* ApplyDocumentsScreen::*box;
-    int type;
-};
-
 }  // namespace
 
 void ApplyDocumentsScreen::InitRangeModule() {
@@ -54,7 +46,7 @@ void ApplyDocumentsScreen::InitRangeModule() {
         Range_FieldRange(engine, record, handled);
     };
     CreateFields();
-    range_->StaticFilter = DocumentTypeFilter();
+    range_->StaticFilter = choices_.TypeFilter();
 }
 
 void ApplyDocumentsScreen::CreateFields() {
@@ -141,28 +133,6 @@ void ApplyDocumentsScreen::RefreshScreen() {
     step([&] { range_->SetComboBoxes(); });
     SetupGrid();
     EnableAfterProcessing();
-}
-
-std::string ApplyDocumentsScreen::DocumentTypeFilter() const {
-    static const DocumentTypeBox kBoxes[] = {
-        {&ApplyDocumentsScreen::chkPrepayments_, 10},
-        {&ApplyDocumentsScreen::chkReceipts_, 11},
-        {&ApplyDocumentsScreen::chkUnappliedCash_, 5},
-        {&ApplyDocumentsScreen::chkCreditNotes_, 3},
-    };
-    std::string clauses;
-    for (const DocumentTypeBox& entry : kBoxes) {
-        const platform::ui::CheckBox* box = this->*entry.box;
-        if (box == nullptr || box->State() != 1) continue;
-        if (!clauses.empty()) clauses += " OR ";
-        clauses += Globals::FormatStringEscaped("TRXTYPETXT=%i", entry.type);
-    }
-    if (clauses.empty()) clauses = "(TRXTYPETXT=0) AND (TRXTYPETXT<>0)";
-    return Globals::FormatStringEscaped("(SWPAID=0) AND (%s)", clauses);
-}
-
-int ApplyDocumentsScreen::DocumentOrderIndex() const {
-    return cbDocumentOrder_ != nullptr ? cbDocumentOrder_->ListIndex() : 0;
 }
 
 void ApplyDocumentsScreen::cmdCriteria_Click() {

@@ -19,6 +19,7 @@
 #include "screens/applydocuments/ApplyModel.h"
 #include "screens/applydocuments/ApplyToGrid.h"
 #include "screens/applydocuments/AutoApplication.h"
+#include "screens/applydocuments/DocumentChoices.h"
 #include "screens/applydocuments/HeldViews.h"
 #include "screens/applydocuments/ManualApplication.h"
 #include "screens/applydocuments/ReceiptBatchRun.h"
@@ -33,8 +34,6 @@ namespace platform::ui {
 class AccpacDataSource;
 class AccpacFieldEditControl;
 class AccpacGrid;
-class CheckBox;
-class ComboBox;
 class Label;
 }  // namespace platform::ui
 
@@ -76,13 +75,9 @@ class ApplyDocumentsScreen : public RangeScreenControl {
     // Options and busy state.
     void LoadOptions();
     void SaveOptions();
-    void ResetOptions();
     void DisableForProcessing();
     void EnableAfterProcessing();
     void SetAllIncluded(bool include);
-    // "(SWPAID=0) AND (...)" with one clause per ticked document type.
-    std::string DocumentTypeFilter() const;
-    int DocumentOrderIndex() const;
 
     // Drill-downs; each does nothing without the numbers it needs.
     void DrillDownCustomer(const std::string& idcust);
@@ -194,11 +189,7 @@ class ApplyDocumentsScreen : public RangeScreenControl {
 
     // Controls (owned by the surface).
     RangeSelectByControls selectBy_;
-    platform::ui::CheckBox* chkPrepayments_ = nullptr;
-    platform::ui::CheckBox* chkReceipts_ = nullptr;
-    platform::ui::CheckBox* chkUnappliedCash_ = nullptr;
-    platform::ui::CheckBox* chkCreditNotes_ = nullptr;
-    platform::ui::ComboBox* cbDocumentOrder_ = nullptr;
+    DocumentChoices choices_;
     platform::ui::AccpacGrid* ag100017_ = nullptr;
     platform::ui::AccpacGrid* agDocuments_ = nullptr;
     platform::ui::Label* lblNumApplyFrom_ = nullptr;
