@@ -4,6 +4,8 @@
 
 #include "frame/ScreenRequests.h"
 #include "platform/base/PlatformError.h"
+#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/UiServices.h"
 
 namespace qz {
 
@@ -46,6 +48,18 @@ std::string CommandScreen::UI(long number) const { return ScreenRequests::Text(R
 
 std::string CommandScreen::Tmpl(long number) const {
     return ScreenRequests::Text(ResTmpl(), number);
+}
+
+bool CommandScreen::AskYesNo(const std::string& text, const std::string& title) {
+    const platform::ui::UiServices* ui = Services().ui;
+    if (ui == nullptr || ui->messageBoxes == nullptr) return false;
+    platform::ui::MessageBoxRequest question;
+    question.text = text;
+    question.title = title;
+    question.icon = platform::ui::MsgIcon::Question;
+    question.buttons = platform::ui::MsgButtons::YesNo;
+    question.defaultButton = 2;
+    return ui->messageBoxes->Show(question) == platform::ui::MsgResult::Yes;
 }
 
 void CommandScreen::PutErrorAndShow(const std::string& text) {

@@ -51,6 +51,8 @@ class CommandScreen : public ScreenControl {
     std::string Tmpl(long number) const;
     // Queues the text as an error on the session and shows the queue.
     void PutErrorAndShow(const std::string& text);
+    // A Yes/No question under that title that defaults to No; true exactly on Yes.
+    bool AskYesNo(const std::string& text, const std::string& title);
     // Raises BeforeCtlClick for the handler; when the container cancels the command, the error
     // queue is cleared and the answer is false.
     bool BeforeClick(const std::string& handler);

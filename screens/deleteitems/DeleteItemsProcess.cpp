@@ -82,19 +82,6 @@ std::string DeleteItemsScreen::ApplicationDisplayName(const ApplicationVersion& 
     return application.id + application.version;
 }
 
-// A Yes/No question that defaults to No; true exactly on Yes.
-bool DeleteItemsScreen::AskYesNo(const std::string& text) {
-    const platform::ui::UiServices* ui = Services().ui;
-    if (ui == nullptr || ui->messageBoxes == nullptr) return false;
-    platform::ui::MessageBoxRequest question;
-    question.text = text;
-    question.title = Tmpl(106);
-    question.icon = platform::ui::MsgIcon::Question;
-    question.buttons = platform::ui::MsgButtons::YesNo;
-    question.defaultButton = 2;
-    return ui->messageBoxes->Show(question) == platform::ui::MsgResult::Yes;
-}
-
 // Deletes the ticked items row by row, unticking each item deleted, then takes the rows of
 // items that no longer exist out of the grid. A cancel leaves at once.
 void DeleteItemsScreen::DeleteSelectedItems() {

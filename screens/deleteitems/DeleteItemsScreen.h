@@ -100,7 +100,7 @@ class DeleteItemsScreen : public RangeScreen {
     bool ConfirmApplicationVersions();
     bool ConfirmApplicationList(const ApplicationVersionList& list, long prompt);
     std::string ApplicationDisplayName(const ApplicationVersion& application);
-    bool AskYesNo(const std::string& text);
+    bool AskYesNo(const std::string& text) { return CommandScreen::AskYesNo(text, Tmpl(106)); }
     void DeleteSelectedItems();
     bool DeleteItem(std::int16_t level, const ProbeItem& row, ItemDeletion& deletion);
     bool DeleteAndLog(std::int16_t level, const ProbeItem& row, ItemDeletion& deletion);

@@ -32,19 +32,6 @@ void DeleteOrdersScreen::cmdProcess_Click() {
     FireAfterCtlClick(Constants().className, "cmdProcess_Click");
 }
 
-// A Yes/No question under the screen's title that defaults to No; true exactly on Yes.
-bool DeleteOrdersScreen::AskYesNo(const std::string& text) {
-    const platform::ui::UiServices* ui = Services().ui;
-    if (ui == nullptr || ui->messageBoxes == nullptr) return false;
-    platform::ui::MessageBoxRequest question;
-    question.text = text;
-    question.title = UI(101);
-    question.icon = platform::ui::MsgIcon::Question;
-    question.buttons = platform::ui::MsgButtons::YesNo;
-    question.defaultButton = 2;
-    return ui->messageBoxes->Show(question) == platform::ui::MsgResult::Yes;
-}
-
 // Deletes the ticked orders row by row, unticking each order deleted, then loads again unless
 // the rows were imported. A cancel leaves at once.
 void DeleteOrdersScreen::DeleteSelectedOrders() {

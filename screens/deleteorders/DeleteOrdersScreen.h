@@ -49,7 +49,7 @@ class DeleteOrdersScreen : public RangeScreen {
     void SaveSettings();
 
     // Process.
-    bool AskYesNo(const std::string& text);
+    bool AskYesNo(const std::string& text) { return CommandScreen::AskYesNo(text, UI(101)); }
     void DeleteSelectedOrders();
     bool DeleteOrder(std::int16_t level, const std::string& order, const std::string& key);
     platform::store::View& OrderHeaderView();
