@@ -80,8 +80,7 @@ T& ShipToLocationsScreen::Add(const std::string& name, double left, double top, 
 void ShipToLocationsScreen::AddControls() {
     Add<ui::AccpacDataSource>("dsARCUS", 0, 0, 0, 0).SetViewID("AR0024");
     Add<ui::AccpacDataSource>("dsARCSP", 0, 0, 0, 0).SetViewID("AR0023");
-    Add<ui::Label>("lblIdcust", 120, 150, 1800, 300).SetCaption("Customer No.");
-    auto& customer = Add<CustomerField>("fecARCSP_Idcust", 2000, 120, 2400, 315);
+    auto& customer = Add<CustomerField>("fecARCSP_Idcust", 120, 120, 4280, 315);
     customer.SetCaption("Customer No.");
     customer.OnValueSet = [this, &customer] { LoadCustomer(customer.Text()); };
     Add<ui::TextBox>("txtNamecust", 4500, 120, 4200, 315).SetLocked(true);

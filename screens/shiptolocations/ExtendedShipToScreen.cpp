@@ -72,10 +72,6 @@ std::string ExtendedShipToScreen::MenuCaption(const std::string& levelText) {
 }
 
 void ExtendedShipToScreen::InitializeControlsHook() {
-    auto& finder = Surface().Add<ui::CommandButton>(kFinderButton);
-    finder.Move(900, 525, 1350, 315);
-    finder.SetCaption("...");
-    finder.OnClick = [this] { btnCustomerFinder_Click(); };
     auto& extended = Surface().Add<ui::Menu>(kExtendedMenu);
     extended.SetCaption("&Extended Menu");
     extended.SetVisible(false);
@@ -115,6 +111,7 @@ bool ExtendedShipToScreen::InitScreen() {
         return false;
     }
     SetVisibleFlag("APP_Close_Button", false);
+    SetVisibleFlag("cmdCancel", false);  // the screen has no run to cancel
     if (!CreateHostedScreen()) {
         connection.ShowErrors();
         RemoveHostedScreen();
@@ -129,6 +126,7 @@ bool ExtendedShipToScreen::CreateHostedScreen() {
         Services().registry ? Services().registry->Platform() : nullptr;
     if (registry == nullptr) return false;
     auto& extender = Surface().Add<ui::PictureBox>(kExtender);
+    AddFinderButton();
     hosted_ = WrappedControlCreator(Connection(), *registry)
                   .Create(kHostedRotoId, Properties().SessionID(), Surface(), extender);
     if (hosted_ == nullptr) return false;
@@ -208,7 +206,30 @@ void ExtendedShipToScreen::UI_OnUIAppOpened() {
     shipTos_ = baseObject_->UIDSControl("dsARCSP");
     if (shipTos_ == nullptr) Missing("dsARCSP");
     customers_->OnRecordChanged = [this](int reason) { CustomerChanged(reason); };
-    if (baseObject_->UIAppControl("fecARCSP_Idcust") == nullptr) Missing("fecARCSP_Idcust");
+    PlaceFinderButton();
+}
+
+// Added after the hosted screen's extender so that it lies above it; hidden until the hosted
+// screen has opened.
+void ExtendedShipToScreen::AddFinderButton() {
+    auto& finder = Surface().Add<ui::CommandButton>(kFinderButton);
+    finder.Move(900, 525, 1350, 315);
+    finder.SetCaption("...");
+    finder.OnClick = [this] { btnCustomerFinder_Click(); };
+    SetVisibleFlag(kFinderButton, false);
+    SetEnabledFlag(kFinderButton, false);
+}
+
+// The finder button lies over the hosted customer field's caption, in the field's place and
+// height, with its own width; it shows once the hosted screen is there.
+void ExtendedShipToScreen::PlaceFinderButton() {
+    const ui::Control* field = baseObject_->UIAppControl("fecARCSP_Idcust");
+    if (field == nullptr) Missing("fecARCSP_Idcust");
+    ui::Control& finder = Surface().Get(kFinderButton);
+    finder.SetCaption(field->Caption());
+    finder.Move(field->Left(), field->Top(), finder.Width(), field->Height());
+    SetVisibleFlag(kFinderButton, true);
+    SetEnabledFlag(kFinderButton, true);
 }
 
 void ExtendedShipToScreen::GetBaseObject() {
@@ -301,6 +322,7 @@ void ExtendedShipToScreen::RemoveHostedScreen() {
     wrappedLevels_.clear();
     levelCaptions_.clear();
     hosted_.reset();
+    if (Surface().Find(kFinderButton) != nullptr) Surface().Remove(kFinderButton);
     Surface().Remove(kExtender);
     for (; extendedEntries_ > 0; --extendedEntries_)
         Surface().Remove(kLevelEntry, extendedEntries_);

@@ -34,6 +34,8 @@ class ExtendedShipToScreen : public CommandScreen {
     // The hosted screen's resize request, kept within 16-bit sizes.
     void UI_OnUIForceSize(std::int16_t& width, std::int16_t& height);
     void UI_OnUIAppOpened();
+    void AddFinderButton();
+    void PlaceFinderButton();
     // The level texts of the Extended menu, by level.
     const std::map<int, std::string>& LevelCaptions() const { return levelCaptions_; }
     // The text after the first " - ": the whole screen name of a level's text.

@@ -12,13 +12,9 @@
 #include "demo/SystemSeed.h"
 #include "desktop/ControlRegistry.h"
 #include "desktop/ErpSignOn.h"
+#include "desktop/deskcontrols/DeskControls.h"
 #include "desktop/qt/WindowDesk.h"
-#include "desktop/screens/ScreenControlHost.h"
-#include "frame/CreditApproverCheck.h"
-#include "frame/ErpScreenServices.h"
 #include "platform/base/DateTime.h"
-#include "platform/business/BusinessRules.h"
-#include "platform/erp/Installation.h"
 #include "platform/os/FixedClock.h"
 #include "platform/store/ViewRules.h"
 #include "platform/ui/UserControl.h"
@@ -26,7 +22,7 @@
 
 namespace qz::desktop::qt::testing {
 
-// A copy of the demo installation with the nine screens registered as qzdesk registers them,
+// A copy of the demo installation with the controls registered as qzdesk registers them,
 // and the one screen a test opens in its window.
 class DemoWindowTest : public ::testing::Test {
   protected:
@@ -34,12 +30,7 @@ class DemoWindowTest : public ::testing::Test {
         demo_ = std::make_unique<testsupport::DemoCopy>();
         root_ = demo_->Root();
         signOn_ = std::make_unique<ErpSignOn>(root_, clock_);
-        platform::business::RegisterBusinessRules(
-            rules_, {qz::MakeCreditApproverCheck(platform::erp::Installation(root_),
-                                                 demo::DemoInstaller::kCompanyId)});
-        ScreenControlHost::RegisterScreens(controls_, [this](const DeskContext& context) {
-            return qz::MakeErpScreenServices(context.root, context.ui, {}, &rules_);
-        });
+        RegisterDeskControls(controls_, rules_, root_, demo::DemoInstaller::kCompanyId);
     }
 
     // Opens the screen as ADMIN in its window and shows it.

@@ -225,6 +225,7 @@ TEST_F(ScreenDialogsWindowTest, DialogsAreLaidOutAndPictured) {
              click("cmdAutoApply");
              click("cmdProcess");
          }},
+        {"QZ6108", "frmCustomerFinder", [&] { click("btnCustomerFinder"); }},
     };
     std::string open;
     for (const Case& c : cases) {
@@ -312,6 +313,14 @@ TEST_F(ScreenDialogsWindowTest, DeleteOrdersIsPictured) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(CutCaptions(window).empty()) << Joined(CutCaptions(window));
     ASSERT_TRUE(window.SavePicture(PictureFolder() + "deleteorders.png"));
+}
+
+// Extended Ship-To as it opens, with the hosted ship-to list inside.
+TEST_F(ScreenDialogsWindowTest, ExtendedShipToIsPictured) {
+    ScreenWindow& window = Open("QZ6108");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(CutCaptions(window).empty()) << Joined(CutCaptions(window));
+    ASSERT_TRUE(window.SavePicture(PictureFolder() + "extendedshipto.png"));
 }
 
 }  // namespace

@@ -105,7 +105,13 @@ TEST_F(ShipToLocationsUserTest, TheFinderFindsAndChoosesAShipToLocation) {
                        "dump fecARCSP_Idcust\n"),
               0)
         << desk.Out();
-    EXPECT_TRUE(desk.Printed("\"Name\":\"btnCustomerFinder\",\"Caption\":\"...\"")) << desk.Out();
+    // Once the hosted screen is open the finder button lies over the hosted customer field's
+    // caption, with that caption.
+    EXPECT_TRUE(
+        desk.Printed("\"Name\":\"btnCustomerFinder\",\"Caption\":\"Customer No.\",\"Text\":"
+                     "\"\",\"Enabled\":\"True\",\"Visible\":\"True\",\"Left\":\"120\","
+                     "\"Top\":\"120\",\"Width\":\"1350\",\"Height\":\"315\""))
+        << desk.Out();
     EXPECT_TRUE(desk.Printed("\"form\":\"frmCustomerFinder\"")) << desk.Out();
     EXPECT_TRUE(desk.Printed("\"name\":\"agARCUS\"")) << desk.Out();
     EXPECT_TRUE(desk.Printed("\"Rows\":\"0\"")) << desk.Out();
