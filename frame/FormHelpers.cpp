@@ -236,4 +236,9 @@ void ShowPlainMessage(platform::ui::Form& form, const std::string& text) {
     form.Services()->messageBoxes->Show(box);
 }
 
+std::string MissingTranslations(const std::string& formName, const std::string& resource) {
+    return formName + ": conAccpac." + resource +
+           " is set to nothing in conAccpac. Cannot load language translations.";
+}
+
 }  // namespace qz::QZ

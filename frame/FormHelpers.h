@@ -63,5 +63,7 @@ inline constexpr const char* kImportRight = "QZIMPORT  ";
 void AnnouncePopupOpened(AccpacConnection* conAccpac, platform::ui::Form& form);
 // A plain message box over form, through its message-box service; nothing without one.
 void ShowPlainMessage(platform::ui::Form& form, const std::string& text);
+// The box a form shows when the connection lacks one of its resource objects ("ResApp").
+std::string MissingTranslations(const std::string& formName, const std::string& resource);
 
 }  // namespace qz::QZ

@@ -264,8 +264,7 @@ void frmItems::ShowBox(const std::string& module) {
     auto* services = Services();
     if (services == nullptr || services->messageBoxes == nullptr) return;
     ui::MessageBoxRequest box;
-    box.text = "frmItems: conAccpac." + module +
-               " is set to nothing in conAccpac. Cannot load language translations.";
+    box.text = QZ::MissingTranslations("frmItems", module);
     services->messageBoxes->Show(box);
 }
 

@@ -61,8 +61,7 @@ int CustomerColumn(const RangeModule& engine) {
 }
 
 std::string MissingModule(const char* module) {
-    return std::string("frmOEForms: conAccpac.") + module +
-           " is set to nothing in conAccpac. Cannot load language translations.";
+    return QZ::MissingTranslations("frmOEForms", module);
 }
 
 }  // namespace

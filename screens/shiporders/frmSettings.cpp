@@ -280,8 +280,7 @@ void frmSettings::ShowBox(const std::string& module) {
     auto* services = Services();
     if (services == nullptr || services->messageBoxes == nullptr) return;
     ui::MessageBoxRequest box;
-    box.text = "frmSettings: conAccpac." + module +
-               " is set to nothing in conAccpac. Cannot load language translations.";
+    box.text = QZ::MissingTranslations("frmSettings", module);
     services->messageBoxes->Show(box);
 }
 

@@ -121,6 +121,69 @@ TEST_F(ShipToLocationsUserTest, TheFinderFindsAndChoosesAShipToLocation) {
         << desk.Out();
 }
 
+// The finder's grids show the fields' descriptions as headings and their display texts; the
+// address and e-mail cells open the map and a new mail; a changed search or filter empties what
+// no longer matches it; its menus work and File > Close closes it.
+TEST_F(ShipToLocationsUserTest, TheFinderShowsTheFieldsAndOpensItsLinks) {
+    std::string name = desk.Sql("SELECT NAMELOCN FROM ARCSP WHERE IDCUST = '" + customer +
+                                "' AND IDCUSTSHPT = '" + code + "';");
+    name = name.substr(0, name.find('\n'));
+    const std::string address =
+        desk.Sql("SELECT TEXTSTRE1 || '|' || NAMECITY || '|' || EMAIL FROM ARCSP WHERE IDCUST = '" +
+                 customer + "' AND IDCUSTSHPT = '" + code + "';");
+    const std::string street = address.substr(0, address.find('|'));
+    const std::string email =
+        address.substr(address.rfind('|') + 1, address.find('\n') - address.rfind('|') - 1);
+    ASSERT_EQ(desk.Run("form frmCustomerFinder\n"
+                       "dump\n"
+                       "set txtSearchWords \"" +
+                       name +
+                       "\"\n"
+                       "click cmdLoad\n"
+                       "dump agARCSP\n"
+                       "grid-button agARCSP 4 0\n"
+                       "grid-button agARCSP 13 0\n"
+                       "click chkActiveShipToLocationsOnly\n"
+                       "dump agARCSP\n"
+                       "set txtSearchWords zz\n"
+                       "dump agARCUS\n"
+                       "dump cmdSelect\n"
+                       "menu mnuHelp_Web\n"
+                       "menu mnuHelp_About\n"
+                       "menu mnuFile_Close\n"
+                       "end\n"
+                       "click btnCustomerFinder\n"),
+              0)
+        << desk.Out();
+    for (const char* shown :
+         {"\"name\":\"lblSearch\",\"caption\":\"Search:\"",
+          "\"name\":\"cmdLoad\",\"caption\":\"Fin&d\"",
+          "\"name\":\"chkActiveCustomersOnly\",\"caption\":\"Active Customers Only\"",
+          "\"name\":\"cmdSelect\",\"caption\":\"&Select\"",
+          "\"FormShown\",\"form\":\"frmCustomerFinder\",\"caption\":\"SAMLTD - Q/Z Extended "
+          "Ship-To Locations\"",
+          "\"Columns\":\"Customer Number|Ship-To Location Code|Active|Location Name|Address Line "
+          "1|"})
+        EXPECT_TRUE(desk.Printed(shown)) << shown << desk.Out();
+    EXPECT_TRUE(desk.Printed("\"Row0\":\"" + customer + "|" + code + "|1|" + name + "|" + street))
+        << desk.Out();
+    EXPECT_TRUE(desk.Printed("\"target\":\"address\",\"path\":\"https://www.google.com/maps/"))
+        << desk.Out();
+    EXPECT_TRUE(desk.Printed("\"path\":\"mailto:" + email + "\"")) << desk.Out();
+    // Ticking the filter empties the ship-to grid; a changed search empties both and leaves
+    // nothing to select.
+    EXPECT_TRUE(desk.Printed("\"Name\":\"agARCSP\",\"Text\":\"\",\"Enabled\":\"False\""))
+        << desk.Out();
+    EXPECT_TRUE(desk.Printed("\"Name\":\"agARCUS\",\"Text\":\"\",\"Enabled\":\"False\""))
+        << desk.Out();
+    EXPECT_TRUE(desk.Printed(
+        "\"Name\":\"cmdSelect\",\"Caption\":\"&Select\",\"Text\":\"\",\"Enabled\":\"False\""))
+        << desk.Out();
+    EXPECT_TRUE(desk.Printed("\"path\":\"https://qz.example.com/\"")) << desk.Out();
+    EXPECT_TRUE(desk.Printed("\"FormShown\",\"form\":\"frmAbout\"")) << desk.Out();
+    EXPECT_TRUE(desk.Printed("\"FormClosed\",\"form\":\"frmCustomerFinder\"")) << desk.Out();
+}
+
 // The demo script plays to its end without a failed command and closes the screen.
 TEST_F(ShipToLocationsUserTest, TheDemoScriptPlays) {
     const std::string script = testsupport::DemoScriptText("shipto");
