@@ -91,26 +91,47 @@ int Desk::Run(const DeskOptions& options, const PasswordSource& password) {
                 .Add("number", std::int64_t{number})
                 .WriteTo(out_);
         });
-    int code = Host(options, ticket.objectHandle, ticket.signonId, commands);
+    int code = Host(options, {ticket.objectHandle, ticket.signonId}, commands);
     platform::erp::ResourceModule::ObserveMissingTexts({});
     platform::GuardedStep("qzdesk", [&] { signOn_.SignOff(ticket.signonId); });
     return code;
 }
 
-int Desk::Host(const DeskOptions& options, const std::string& objectHandle, std::int32_t signonId,
+int Desk::Host(const DeskOptions& options, const Session& session,
                const std::vector<ScriptCommand>& commands) {
     HeadlessServices services(out_);
+    services.Shell().SetObjectHandle(session.objectHandle);
+    std::unique_ptr<HostedControl> control = OpenControl(options, session, services);
+    if (control == nullptr) return kExitNotOpened;
+    auto closeControl = [&] {
+        if (control != nullptr && control->UIAppIsOpen()) {
+            platform::GuardedStep("qzdesk", [&] { control->CloseUIApp(); });
+        }
+        services.Loop().RunUntilIdle();
+    };
+    auto reopen = [&]() -> HostedControl* {
+        closeControl();
+        control.reset();
+        control = OpenControl(options, session, services);
+        return control.get();
+    };
+    int failures = ScriptDriver(*control, services, out_, reopen).Run(commands);
+    closeControl();
+    return failures > 0 ? kExitCommandFailed : kExitDone;
+}
+
+std::unique_ptr<HostedControl> Desk::OpenControl(const DeskOptions& options, const Session& session,
+                                                 HeadlessServices& services) {
     DeskContext context{options.root, &services.Ui(), &services.Events(), &services.Shell(),
                         &services.Criteria()};
     std::unique_ptr<HostedControl> control = controls_.Create(options.uiId, context);
     if (control == nullptr) {
         err_ << "qzdesk: the control for " << options.uiId << " could not be created\n";
-        return kExitNotOpened;
+        return nullptr;
     }
-    services.Shell().SetObjectHandle(objectHandle);
-    control->SetObjectHandle(objectHandle);
+    control->SetObjectHandle(session.objectHandle);
     control->SetServerName(options.root);
-    control->SetSessionID(signonId);
+    control->SetSessionID(session.signonId);
     platform::PlatformError failure;
     if (!platform::GuardedStep(
             "qzdesk", [&] { control->Show(); }, &failure)) {
@@ -120,14 +141,9 @@ int Desk::Host(const DeskOptions& options, const std::string& objectHandle, std:
     services.Loop().RunUntilIdle();
     if (!control->UIAppIsOpen()) {
         err_ << "qzdesk: the screen " << options.uiId << " did not open\n";
-        return kExitNotOpened;
+        return nullptr;
     }
-    int failures = ScriptDriver(*control, services, out_).Run(commands);
-    if (control->UIAppIsOpen()) {
-        platform::GuardedStep("qzdesk", [&] { control->CloseUIApp(); });
-    }
-    services.Loop().RunUntilIdle();
-    return failures > 0 ? kExitCommandFailed : kExitDone;
+    return control;
 }
 
 }  // namespace qz::desktop

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "desktop/ControlRegistry.h"
+#include "desktop/HeadlessServices.h"
 #include "desktop/ScriptCommand.h"
 #include "desktop/SignOnService.h"
 
@@ -55,8 +57,18 @@ class Desk {
     int Run(const DeskOptions& options, const PasswordSource& password);
 
   private:
-    int Host(const DeskOptions& options, const std::string& objectHandle, std::int32_t signonId,
+    // The sign-on a control is shown with.
+    struct Session {
+        std::string objectHandle;
+        std::int32_t signonId = 0;
+    };
+
+    int Host(const DeskOptions& options, const Session& session,
              const std::vector<ScriptCommand>& commands);
+    // Creates the screen's control and shows it; nullptr, with the reason told, when it did not
+    // open.
+    std::unique_ptr<HostedControl> OpenControl(const DeskOptions& options, const Session& session,
+                                               HeadlessServices& services);
 
     const ControlRegistry& controls_;
     SignOnService& signOn_;

@@ -19,6 +19,7 @@ struct ScriptCommand {
         kFile,         // file [PATH]
         kCancelAfter,  // cancel-after N
         kClose,        // close
+        kReopen,       // reopen
         kDump,         // dump [NAME[(i)]]
         kLayout,       // layout
         kFocus,        // focus NAME[(i)]

@@ -32,8 +32,13 @@ struct ScriptDriver::QueuedForm {
     bool dropped = false;
 };
 
-ScriptDriver::ScriptDriver(HostedControl& control, HeadlessServices& services, std::ostream& out)
-    : control_(control), services_(services), out_(out), surface_(&control.Surface()) {}
+ScriptDriver::ScriptDriver(HostedControl& control, HeadlessServices& services, std::ostream& out,
+                           Reopener reopen)
+    : control_(&control),
+      reopen_(std::move(reopen)),
+      services_(services),
+      out_(out),
+      surface_(&control.Surface()) {}
 
 int ScriptDriver::Run(const std::vector<ScriptCommand>& commands) {
     RunCommands(commands);
@@ -94,6 +99,9 @@ void ScriptDriver::Execute(const ScriptCommand& command) {
             break;
         case Kind::kClose:
             Close();
+            break;
+        case Kind::kReopen:
+            Reopen();
             break;
         case Kind::kDump:
             if (command.target.empty()) {
@@ -248,17 +256,26 @@ void ScriptDriver::CancelAfter(const ScriptCommand& command) {
         if (pending->dropped) return;  // the script, and this driver, may be gone
         pendingCancel_.reset();
         try {
-            control_.Surface().GetByKey(kCancelButton).Click();
+            control_->Surface().GetByKey(kCancelButton).Click();
         } catch (...) {
             PrintError(*pending->command, platform::CurrentError("qzdesk").Description());
         }
     });
 }
 
+// The new control takes the script's commands from here on.
+void ScriptDriver::Reopen() {
+    HostedControl* opened = reopen_ ? reopen_() : nullptr;
+    JsonLine().Add("type", "reopen").Add("opened", opened != nullptr).WriteTo(out_);
+    if (opened == nullptr) throw PlatformError(5, "qzdesk", "The screen did not open again");
+    control_ = opened;
+    surface_ = &opened->Surface();
+}
+
 void ScriptDriver::Close() {
-    bool allowed = control_.QueryCloseUIApp();
+    bool allowed = control_->QueryCloseUIApp();
     JsonLine().Add("type", "close").Add("allowed", allowed).WriteTo(out_);
-    if (allowed) control_.CloseUIApp();
+    if (allowed) control_->CloseUIApp();
 }
 
 void ScriptDriver::Dump(const std::string& key) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -27,7 +28,12 @@ namespace qz::desktop {
 // holding it refuses (its Validate) as a "FocusKept" event.
 class ScriptDriver {
   public:
-    ScriptDriver(HostedControl& control, HeadlessServices& services, std::ostream& out);
+    // Closes the hosted control and opens a new one of the same screen in the same desktop;
+    // nullptr when the new one did not open.
+    using Reopener = std::function<HostedControl*()>;
+
+    ScriptDriver(HostedControl& control, HeadlessServices& services, std::ostream& out,
+                 Reopener reopen = {});
 
     // Runs every command; answers the number of commands that failed (a form block whose
     // form was never shown counts as failed).
@@ -48,6 +54,7 @@ class ScriptDriver {
     void Answer(const std::string& answer);
     void CancelAfter(const ScriptCommand& command);
     void Close();
+    void Reopen();
     void Dump(const std::string& key);
     void DumpSurface();
     // Where every control sits: twips from the surface's top left corner, size, tab order.
@@ -60,7 +67,8 @@ class ScriptDriver {
     void PrintFocusKept(const platform::ui::Control& wanted);
     void PrintError(const ScriptCommand& command, const std::string& message);
 
-    HostedControl& control_;
+    HostedControl* control_;
+    Reopener reopen_;
     HeadlessServices& services_;
     std::ostream& out_;
     // The screen's surface, or the form whose block is playing.

@@ -30,6 +30,7 @@ const std::map<std::string, Kind, std::less<>>& CommandWords() {
         {"file", Kind::kFile},
         {"cancel-after", Kind::kCancelAfter},
         {"close", Kind::kClose},
+        {"reopen", Kind::kReopen},
         {"dump", Kind::kDump},
         {"layout", Kind::kLayout}};
     return words;
@@ -239,6 +240,7 @@ void ReadArguments(LineWords& words, std::string_view command, ScriptCommand& ou
             if (out.number < 1) words.Fail(std::to_string(out.number), "is not 1 or more");
             break;
         case Kind::kClose:
+        case Kind::kReopen:
         case Kind::kLayout:
             break;
     }

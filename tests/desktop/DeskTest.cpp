@@ -149,6 +149,18 @@ TEST_F(DeskTest, CloseAsksFirstAndClosesOnce) {
     EXPECT_NE(lines[5].find(R"("type":"dump","control":"txtName")"), std::string::npos);
 }
 
+// Reopen closes the screen and opens a new control of it: what was typed is gone.
+TEST_F(DeskTest, ReopenOpensANewControlOfTheScreen) {
+    EXPECT_EQ(Run("set txtName Ada\nreopen\ndump txtName\n"), kExitDone) << out_.str();
+    std::vector<std::string> lines = Lines();
+    ASSERT_EQ(lines.size(), 10u) << out_.str();  // the new screen is closed at the end
+    EXPECT_EQ(lines[2], R"({"type":"event","event":"BeforeUIAppClosed"})");
+    EXPECT_EQ(lines[3], R"({"type":"event","event":"OnUIAppClosed"})");
+    EXPECT_EQ(lines[4], R"({"type":"event","event":"BeforeUIAppOpened"})");
+    EXPECT_EQ(lines[6], R"({"type":"reopen","opened":true})");
+    EXPECT_NE(lines[7].find(R"("Name":"txtName","Text":"")"), std::string::npos) << lines[7];
+}
+
 TEST_F(DeskTest, StopsBeforeSigningOnWhenTheScriptIsMalformed) {
     EXPECT_EQ(Run("click cmdGreet\nclik cmdGreet\n"), kExitBadScript);
     EXPECT_NE(err_.str().find("line 2, \"clik\": is not a command"), std::string::npos)

@@ -184,6 +184,35 @@ TEST_F(ShipToLocationsUserTest, TheFinderShowsTheFieldsAndOpensItsLinks) {
     EXPECT_TRUE(desk.Printed("\"FormClosed\",\"form\":\"frmCustomerFinder\"")) << desk.Out();
 }
 
+// Closed and opened again in the same desktop, the screen hosts a new ship-to screen that works
+// as the first did: the finder button over its customer field, a customer's list, its menu.
+TEST_F(ShipToLocationsUserTest, OpensAgainInTheSameDesktop) {
+    ASSERT_EQ(desk.Run("close\n"
+                       "reopen\n"
+                       "dump btnCustomerFinder\n"
+                       "set fecARCSP_Idcust " +
+                       customer +
+                       "\n"
+                       "dump vlARCSP\n"
+                       "reopen\n"
+                       "dump mnuExt(0)\n"),
+              0)
+        << desk.Out();
+    const std::string reopened = "{\"type\":\"reopen\",\"opened\":true}";
+    const auto first = desk.Out().find(reopened);
+    ASSERT_NE(first, std::string::npos) << desk.Out();
+    EXPECT_NE(desk.Out().find(reopened, first + 1), std::string::npos) << desk.Out();
+    EXPECT_TRUE(
+        desk.Printed("\"Name\":\"btnCustomerFinder\",\"Caption\":\"Customer No.\","
+                     "\"Text\":\"\",\"Enabled\":\"True\",\"Visible\":\"True\""))
+        << desk.Out();
+    EXPECT_TRUE(desk.Printed("\"Name\":\"vlARCSP\",\"Text\":\"" + code + "\"")) << desk.Out();
+    EXPECT_TRUE(
+        desk.Printed("\"Name\":\"mnuExt\",\"Index\":\"0\",\"Caption\":\"Ship-To "
+                     "Locations\""))
+        << desk.Out();
+}
+
 // The demo script plays to its end without a failed command and closes the screen.
 TEST_F(ShipToLocationsUserTest, TheDemoScriptPlays) {
     const std::string script = testsupport::DemoScriptText("shipto");
