@@ -72,8 +72,8 @@ class ScreenControl : private ScreenSteps {
     void GotFocus();
     void LostFocus();
 
-    // Interface methods.
-    bool QueryCloseUIApp();
+    // Interface methods. A screen that hosts another control may answer for it.
+    virtual bool QueryCloseUIApp();
     void CloseUIApp();
     void FireAfterCtlClick(const std::string& strFormName, const std::string& strCtlName);
     void FireBeforeCtlClick(const std::string& strFormName, const std::string& strCtlName,
@@ -177,6 +177,12 @@ class ScreenControl : private ScreenSteps {
     bool HasResetDefaults() const override { return false; }
     // The standard access test: the administrator right, else the screen's security resource.
     bool CheckAccessRight() override;
+    // For a screen that hosts another control: its minimum size, and a size asked of the
+    // container, which answers with a resize that keeps the minimum.
+    void SetMinimumSize(float width, float height);
+    void RequestSize(float width, float height);
+    // After the frame's resize has laid the children out.
+    virtual void ResizeHook() {}
 
   private:
     const std::string& ErrorSource() const override { return constants_.className; }

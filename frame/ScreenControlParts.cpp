@@ -20,8 +20,13 @@ std::int32_t ScreenControl::hWnd() const { return properties_->hWnd(); }
 // Layout.
 float ScreenControl::MinimumHeight() const { return layout_->MinimumHeight(); }
 float ScreenControl::MinimumWidth() const { return layout_->MinimumWidth(); }
+void ScreenControl::SetMinimumSize(float width, float height) {
+    layout_->SetMinimumSize(width, height);
+}
+void ScreenControl::RequestSize(float width, float height) { layout_->RequestSize(width, height); }
 void ScreenControl::Resize() {
     layout_->Resize(state_.userMode && state_.uiAppIsOpen, state_.closedFrame, state_.closedLabel);
+    platform::GuardedStep(constants_.className, [this] { ResizeHook(); });
 }
 
 // Opening sequence.

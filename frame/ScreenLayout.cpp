@@ -136,8 +136,17 @@ void ScreenLayout::ApplyResource(const StringResource* screenModule) {
     });
 }
 
+void ScreenLayout::SetMinimumSize(float width, float height) {
+    minimumWidth_ = width;
+    minimumHeight_ = height;
+}
+
 void ScreenLayout::ForceSize(float width, float height) {
     surface_.Size(width, height);
+    RequestSize(width, height);
+}
+
+void ScreenLayout::RequestSize(float width, float height) {
     const auto twipsX = static_cast<float>(surface_.TwipsPerPixelX());
     const auto twipsY = static_cast<float>(surface_.TwipsPerPixelY());
     notices_.Raise([&](ScreenEvents& e) { e.OnUIForceSize(width, height, twipsX, twipsY); });

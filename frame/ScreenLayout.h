@@ -36,6 +36,10 @@ class ScreenLayout {
     void TakeDesignSize();
     float MinimumWidth() const { return minimumWidth_; }
     float MinimumHeight() const { return minimumHeight_; }
+    // A screen whose size is another control's takes that control's minimum.
+    void SetMinimumSize(float width, float height);
+    // Asks the container for that size (OnUIForceSize), without sizing the surface.
+    void RequestSize(float width, float height);
     bool Built() const { return built_; }
     const platform::sdk::LayoutTable& Table() const { return table_; }
 

@@ -132,6 +132,9 @@ bool ExtendedShipToScreen::CreateHostedScreen() {
     if (hosted_ == nullptr) return false;
     extender.Move(1, 1, Surface().ScaleWidth(), Surface().ScaleHeight());
     hosted_->SetFont(Properties().Font());
+    SetMinimumSize(static_cast<float>(hosted_->MinimumWidth()),
+                   static_cast<float>(hosted_->MinimumHeight()));
+    RequestSize(50, 50);
     hosted_->SetEventSink(
         [this](const std::string& event, platform::sdk::EventParameters& parameters) {
             RelayHostedEvent(event, parameters);
@@ -172,14 +175,18 @@ void ExtendedShipToScreen::RelayHostedEvent(const std::string& event,
     }
 }
 
+// The hosted screen asks for a size: this screen takes it (its resize keeps the minimum and
+// sizes the hosted screen) and asks its container for it.
 void ExtendedShipToScreen::UI_OnUIForceSize(std::int16_t& width, std::int16_t& height) {
-    const double w = std::max<double>(width, MinimumWidth());
-    const double h = std::max<double>(height, MinimumHeight());
-    platform::GuardedStep("AccpacQZ6108UICtrl", [&] { Surface().Size(w, h); });
-    if (hosted_ != nullptr) {
-        ui::Control& extender = hosted_->Extender();
-        extender.Move(extender.Left(), extender.Top(), w, h);
-    }
+    platform::GuardedStep("AccpacQZ6108UICtrl", [&] { Surface().Size(width, height); });
+    RequestSize(width, height);
+}
+
+// The hosted screen fills this one.
+void ExtendedShipToScreen::ResizeHook() {
+    if (hosted_ == nullptr) return;
+    ui::Control& extender = hosted_->Extender();
+    extender.Move(extender.Left(), extender.Top(), Surface().ScaleWidth(), Surface().ScaleHeight());
 }
 
 // The hosted screen closed itself: this screen closes as its Close command does, once the
@@ -284,7 +291,9 @@ void ExtendedShipToScreen::btnCustomerFinder_Click() {
     if (!QZ::PrepareForm(&Connection(), finder, {3, QZ::StartUpPosition::CenterOwner})) return;
     finder.SetconAccpac(&Connection());
     finder.Setlink(&sqlLink_);
-    finder.Show(true);
+    finderOpen_ = true;
+    platform::GuardedStep("AccpacQZ6108UICtrl", [&] { finder.Show(true); });
+    finderOpen_ = false;
     PutFinderChoice(finder.Customer(), finder.ShipTo());
     QZ::SaveFormAndUnload(&Connection(), form);
 }
@@ -309,6 +318,17 @@ void ExtendedShipToScreen::CustomerChanged(int reason) {
     NotesLauncher::ForThisProcess().ShowNotes(Connection(), Properties().ObjectHandle(),
                                               NotesLauncher::kCustomer,
                                               customers_->Fields().ByNumber(1).Value().ToText());
+}
+
+bool ExtendedShipToScreen::QueryCloseUIApp() {
+    if (finderOpen_) return false;
+    if (hosted_ == nullptr) return ScreenControl::QueryCloseUIApp();
+    bool answer = false;
+    platform::GuardedStep("AccpacQZ6108UICtrl", [&] {
+        answer =
+            baseObject_ != nullptr ? baseObject_->QueryCloseUIApp() : hosted_->QueryCloseUIApp();
+    });
+    return answer;
 }
 
 void ExtendedShipToScreen::ReleaseScreenObjects() { RemoveHostedScreen(); }

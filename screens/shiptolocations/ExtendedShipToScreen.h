@@ -33,6 +33,8 @@ class ExtendedShipToScreen : public CommandScreen {
     platform::ui::AccpacDataSource* adsARCSP() const { return shipTos_; }
     // The hosted screen's resize request, kept within 16-bit sizes.
     void UI_OnUIForceSize(std::int16_t& width, std::int16_t& height);
+    // Refused while the finder is open; otherwise the hosted screen's answer.
+    bool QueryCloseUIApp() override;
     void UI_OnUIAppOpened();
     void AddFinderButton();
     void PlaceFinderButton();
@@ -44,6 +46,7 @@ class ExtendedShipToScreen : public CommandScreen {
     static std::int16_t ClampSize(double size);
 
   protected:
+    void ResizeHook() override;
     void InitializeControlsHook() override;
     void OpenDataSources() override;
     bool InitScreen() override;
@@ -66,6 +69,7 @@ class ExtendedShipToScreen : public CommandScreen {
 
     DBLink sqlLink_;
     bool sqlLinkOpen_ = false;
+    bool finderOpen_ = false;
     std::unique_ptr<platform::sdk::HostedUI> hosted_;
     platform::sdk::HostedUI* baseObject_ = nullptr;
     std::map<int, platform::sdk::HostedUI*> wrappedLevels_;

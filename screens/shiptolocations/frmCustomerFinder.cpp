@@ -3,6 +3,7 @@
 #include "frame/AccpacConnection.h"
 #include "frame/DBLink.h"
 #include "frame/FormHelpers.h"
+#include "frame/FormLayout.h"
 #include "frame/ScreenControl.h"
 #include "platform/base/PlatformError.h"
 #include "platform/sdk/ACCPACSystemManager.h"
@@ -235,6 +236,7 @@ void frmCustomerFinder::SetTexts() {
         QZ::ShowPlainMessage(*this, QZ::MissingTranslations(kFormName, "ResApp"));
     }
     if (const auto& texts = connection_->ResUI()) {
+        QZ::ApplyFormLayout(texts.get(), *this);
         SetCaption((connection_->Session() ? connection_->Session()->CompanyID() : "") + " - " +
                    texts->LoadString(101));
     } else {

@@ -213,6 +213,22 @@ TEST_F(ShipToLocationsUserTest, OpensAgainInTheSameDesktop) {
         << desk.Out();
 }
 
+// The desktop cannot close the screen while its finder is open; afterwards the hosted screen's
+// answer lets it close.
+TEST_F(ShipToLocationsUserTest, TheScreenStaysOpenWhileTheFinderIs) {
+    ASSERT_EQ(desk.Run("form frmCustomerFinder\n"
+                       "close\n"
+                       "end\n"
+                       "click btnCustomerFinder\n"
+                       "close\n"),
+              0)
+        << desk.Out();
+    const std::string refused = "{\"type\":\"close\",\"allowed\":false}";
+    const std::string allowed = "{\"type\":\"close\",\"allowed\":true}";
+    ASSERT_TRUE(desk.Printed(refused)) << desk.Out();
+    EXPECT_GT(desk.Out().find(allowed), desk.Out().find(refused)) << desk.Out();
+}
+
 // The demo script plays to its end without a failed command and closes the screen.
 TEST_F(ShipToLocationsUserTest, TheDemoScriptPlays) {
     const std::string script = testsupport::DemoScriptText("shipto");
