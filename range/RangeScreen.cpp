@@ -61,8 +61,8 @@ void RangeScreen::AddRangeControls() {
 }
 
 void RangeScreen::AddResults() {
-    const RangeScreenSurface::Results results =
-        RangeScreenSurface::AddResults(Surface(), declaration_.grid, declaration_.resultButtons);
+    const RangeScreenSurface::Results results = RangeScreenSurface::AddResults(
+        Surface(), declaration_.grid, declaration_.resultButtons, declaration_.recordsLabel);
     grid_ = results.grid;
     recordsLabel_ = results.recordsLabel;
 }

@@ -59,6 +59,9 @@ struct RangeScreenDeclaration {
     // The results grid and the buttons under it, in order.
     std::string grid;
     std::vector<std::string> resultButtons = {"cmdSelectAll", "cmdSelectNone", "cmdProcess"};
+    // The engine's records label lblRecordsSelected under the grid; a screen that counts its
+    // rows itself has none.
+    bool recordsLabel = true;
     std::vector<Column> columns;
     // Y, N and space in the Include column tick and untick rows.
     bool includeKeys = true;
