@@ -82,6 +82,10 @@ struct RangeScreenDeclaration {
     std::function<std::string(platform::ui::AccpacDataSource& ranged)> staticFilter;
     // What a run disables and hides.
     CommandScreen::BusyControls busy;
+    // The controls the open screen never shows, and whether cmdCancel stands where cmdProcess
+    // is (the layout leaves it elsewhere).
+    std::vector<std::string> hiddenAtOpening;
+    bool cancelAtProcess = false;
 };
 
 }  // namespace qz

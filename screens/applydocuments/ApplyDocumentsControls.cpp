@@ -60,6 +60,8 @@ RangeScreenDeclaration ApplyDocumentsDeclaration() {
                      "cmdProcess"},
         .hidden = {"cmdProcess", "APP_Close_Button"},
     };
+    d.hiddenAtOpening = {"cmdCancel", "dsFrame", "cmdSelectAll", "cmdSelectNone"};
+    d.cancelAtProcess = true;
     return d;
 }
 

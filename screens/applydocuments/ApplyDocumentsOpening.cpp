@@ -39,8 +39,6 @@ bool ApplyDocumentsScreen::CanOpen() {
 }
 
 void ApplyDocumentsScreen::PrepareOpening() {
-    for (const char* key : {"cmdCancel", "dsFrame", "cmdSelectAll", "cmdSelectNone"})
-        SetVisibleFlag(key, false);
     CheckSavedGridLayout(*agDocuments_);
     choices_.FillOrders({App(22171), App(22170), App(22179)});
 }
@@ -64,15 +62,11 @@ void ApplyDocumentsScreen::CheckSavedGridLayout(ui::AccpacGrid& grid) {
         Connection().ClearGridProperties(grid.Name());
 }
 
-// The apply-to grid empty, both counts shown, cmdCancel where cmdProcess is; nothing queued.
+// The apply-to grid set up and empty, both counts shown; nothing queued.
 void ApplyDocumentsScreen::AfterOpening() {
     SetupApplyToGrid();
     applyTo_->Clear();
     ShowApplyFromCount();
-    const ui::Control& process = Surface().Get("cmdProcess");
-    Surface()
-        .Get("cmdCancel")
-        .Move(process.Left(), process.Top(), process.Width(), process.Height());
     Connection().ClearErrors();
 }
 

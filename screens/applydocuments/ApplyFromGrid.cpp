@@ -11,6 +11,7 @@
 #include "screens/applydocuments/ApplyDocumentLinks.h"
 #include "screens/applydocuments/ApplyMessage.h"
 #include "screens/applydocuments/ApplyToGrid.h"
+#include "screens/applydocuments/TickKeys.h"
 #include "support/GlobalsFormat.h"
 
 namespace qz {
@@ -21,9 +22,6 @@ using platform::Variant;
 
 namespace {
 
-constexpr int kKeySpace = 32;
-constexpr int kKeyY = 89;
-constexpr int kKeyN = 78;
 // The field a Skip cell is a copy of; its copy holds a number, the amounts' copies a decimal.
 constexpr int kFieldJob = 101;
 constexpr int kLeft = 0;
@@ -31,10 +29,25 @@ constexpr int kRight = 1;
 constexpr int kAmountDecimals = 2;
 constexpr int kOwnDecimals = -1;
 
+// The screen's own columns, in grid order after the engine's.
+enum Role : size_t {
+    kSkip,
+    kCustomer,
+    kDocument,
+    kNationalAccount,
+    kDocumentDate,
+    kAmount,
+    kBalance,
+    kPending,
+    kApplied,
+    kPurchaseOrder,
+    kOrderNumber,
+    kLastActivity
+};
+
 // A column over a field of the documents: bound to the data source, or a free-standing copy
 // of the field under `freeName`, set to 0.
 struct ColumnSpec {
-    int ApplyFromColumns::*role;
     int field;
     const char* freeName;
     // Application text; 0 for the field's own description.
@@ -44,21 +57,21 @@ struct ColumnSpec {
     int decimals;
 };
 
-// In grid order after the engine's columns. Application text 22145 names an e-mail delivery
-// method here: the customer field names itself.
+// By role. Application text 22145 names an e-mail delivery method here: the customer field
+// names itself.
 const ColumnSpec kColumns[] = {
-    {&ApplyFromColumns::skip, kFieldJob, "SKIP", 22540, 50, kLeft, kOwnDecimals},
-    {&ApplyFromColumns::customer, 1, nullptr, 0, 110, kLeft, kOwnDecimals},
-    {&ApplyFromColumns::document, 2, nullptr, 22169, 150, kLeft, kOwnDecimals},
-    {&ApplyFromColumns::nationalAccount, 7, nullptr, 22296, 110, kLeft, kOwnDecimals},
-    {&ApplyFromColumns::documentDate, 17, nullptr, 22170, 110, kLeft, kOwnDecimals},
-    {&ApplyFromColumns::amount, 31, "AMTINVCTC", 22053, 100, kRight, kAmountDecimals},
-    {&ApplyFromColumns::balance, 32, "AMTDUETC", 22065, 100, kRight, kAmountDecimals},
-    {&ApplyFromColumns::pending, 32, "AMTDUETC", 22359, 100, kRight, kAmountDecimals},
-    {&ApplyFromColumns::applied, 32, "AMTDUETC", 22579, 100, kRight, kAmountDecimals},
-    {&ApplyFromColumns::purchaseOrder, 5, nullptr, 22341, 120, kLeft, kOwnDecimals},
-    {&ApplyFromColumns::orderNumber, 4, nullptr, 22330, 120, kLeft, kOwnDecimals},
-    {&ApplyFromColumns::lastActivity, 153, nullptr, 0, 100, kLeft, kOwnDecimals},
+    {kFieldJob, "SKIP", 22540, 50, kLeft, kOwnDecimals},
+    {1, nullptr, 0, 110, kLeft, kOwnDecimals},
+    {2, nullptr, 22169, 150, kLeft, kOwnDecimals},
+    {7, nullptr, 22296, 110, kLeft, kOwnDecimals},
+    {17, nullptr, 22170, 110, kLeft, kOwnDecimals},
+    {31, "AMTINVCTC", 22053, 100, kRight, kAmountDecimals},
+    {32, "AMTDUETC", 22065, 100, kRight, kAmountDecimals},
+    {32, "AMTDUETC", 22359, 100, kRight, kAmountDecimals},
+    {32, "AMTDUETC", 22579, 100, kRight, kAmountDecimals},
+    {5, nullptr, 22341, 120, kLeft, kOwnDecimals},
+    {4, nullptr, 22330, 120, kLeft, kOwnDecimals},
+    {153, nullptr, 0, 100, kLeft, kOwnDecimals},
 };
 
 int CreateColumn(RangeModule& range, ui::AccpacDataSource& documents, const ColumnSpec& spec,
@@ -91,20 +104,21 @@ RangeModule& ApplyFromGrid::Range() const { return *hooks_.range(); }
 
 void ApplyFromGrid::CreateColumns(ui::AccpacDataSource& documents,
                                   const std::function<std::string(long)>& appText) {
+    columns_.clear();
     for (const ColumnSpec& spec : kColumns)
-        columns_.*spec.role = CreateColumn(Range(), documents, spec,
-                                           spec.title != 0 ? appText(spec.title) : std::string());
+        columns_.push_back(CreateColumn(Range(), documents, spec,
+                                        spec.title != 0 ? appText(spec.title) : std::string()));
 }
 
 void ApplyFromGrid::Setup(bool nationalAccounts, const std::string& applyTitle, const Step& step) {
     step([&] {
-        for (int column : {columns_.customer, columns_.document})
+        for (int column : {Column(kCustomer), Column(kDocument)})
             Range().SetCustomButton(column, 3, nullptr);
     });
-    step([&] { Range().ShowColumn(columns_.nationalAccount, nationalAccounts); });
+    step([&] { Range().ShowColumn(Column(kNationalAccount), nationalAccounts); });
     step([&] { Range().SetColumnTitle(RangeModule::ColumnInclude(), applyTitle); });
     step([&] {
-        if (links_.OrderEntryActive()) Range().SetCustomButton(columns_.orderNumber, 3, nullptr);
+        if (links_.OrderEntryActive()) Range().SetCustomButton(Column(kOrderNumber), 3, nullptr);
     });
 }
 
@@ -124,18 +138,18 @@ void ApplyFromGrid::Wire(ui::AccpacGrid& grid) {
 void ApplyFromGrid::Append(const cDocument& document, const cCustomer* customer) {
     Range().InsertRow();
     const int row = Range().LastRow();
-    Range().SetCellData(columns_.skip, row, hooks_.yesNo(false));
+    Range().SetCellData(Column(kSkip), row, hooks_.yesNo(false));
     const std::pair<int, const Currency*> amounts[] = {
-        {columns_.amount, &document.cyAmount},
-        {columns_.balance, &document.cyBalance},
-        {columns_.pending, &document.cyPending},
-        {columns_.applied, &document.cyTotalApplied}};
+        {Column(kAmount), &document.cyAmount},
+        {Column(kBalance), &document.cyBalance},
+        {Column(kPending), &document.cyPending},
+        {Column(kApplied), &document.cyTotalApplied}};
     for (const auto& [column, amount] : amounts)
         Range().SetCellData(column, row, ApplyToGrid::FormatAmount(*amount, customer));
 }
 
 void ApplyFromGrid::ShowSchedules(int row) {
-    hooks_.loadSchedules(Cell(columns_.customer, row), Cell(columns_.nationalAccount, row));
+    hooks_.loadSchedules(Cell(Column(kCustomer), row), Cell(Column(kNationalAccount), row));
     hooks_.showSchedules(row, false);
 }
 
@@ -149,10 +163,10 @@ void ApplyFromGrid::CellClick(int column, int row) {
     FollowRow(row);
     hooks_.guard([&] {
         if (column == RangeModule::ColumnInclude()) {
-            ToggleApply(row);
-        } else if (column == columns_.skip) {
-            ToggleSkip(row);
-        } else if (column == columns_.customer || column == columns_.document) {
+            SetApplied(row, !Ticked(column, row));
+        } else if (column == Column(kSkip)) {
+            SetSkip(row, !Ticked(column, row));
+        } else if (column == Column(kCustomer) || column == Column(kDocument)) {
             Button(column, row);
         }
     });
@@ -161,12 +175,12 @@ void ApplyFromGrid::CellClick(int column, int row) {
 void ApplyFromGrid::Button(int column, int row) {
     FollowRow(row);
     hooks_.guard([&] {
-        if (column == columns_.customer) {
-            links_.Customer(Cell(columns_.customer, row));
-        } else if (column == columns_.document) {
-            links_.Document(Cell(columns_.customer, row), Cell(columns_.document, row));
-        } else if (column == columns_.orderNumber) {
-            links_.Order(Cell(columns_.orderNumber, row));
+        if (column == Column(kCustomer)) {
+            links_.Customer(Cell(Column(kCustomer), row));
+        } else if (column == Column(kDocument)) {
+            links_.Document(Cell(Column(kCustomer), row), Cell(Column(kDocument), row));
+        } else if (column == Column(kOrderNumber)) {
+            links_.Order(Cell(Column(kOrderNumber), row));
         }
     });
 }
@@ -176,31 +190,28 @@ void ApplyFromGrid::Key(int keyCode, int row, int column, bool modified) {
     if (modified) return;
     hooks_.guard([&] {
         if (column == RangeModule::ColumnInclude()) {
-            if (keyCode == kKeySpace) {
-                ToggleApply(row);
-            } else if (keyCode == kKeyY) {
-                if (ApplyRow(row)) SetApplyCell(row, true);
-            } else if (keyCode == kKeyN) {
-                UnapplyRow(row);
-                SetApplyCell(row, false);
-            }
-        } else if (column == columns_.skip) {
-            if (keyCode == kKeySpace) {
-                ToggleSkip(row);
-            } else if (keyCode == kKeyY || keyCode == kKeyN) {
-                SetSkip(row, keyCode == kKeyY);
-            }
+            TickKeys::Press(
+                keyCode, [&] { return Ticked(column, row); },
+                [&](bool tick) { SetApplied(row, tick); });
+        } else if (column == Column(kSkip)) {
+            TickKeys::Press(
+                keyCode, [&] { return Ticked(column, row); },
+                [&](bool tick) { SetSkip(row, tick); });
         }
     });
 }
 
-void ApplyFromGrid::ToggleApply(int row) {
-    if (Cell(RangeModule::ColumnInclude(), row) != hooks_.yesNo(true)) {
+void ApplyFromGrid::SetApplied(int row, bool apply) {
+    if (apply) {
         if (ApplyRow(row)) SetApplyCell(row, true);
     } else {
         UnapplyRow(row);
         SetApplyCell(row, false);
     }
+}
+
+bool ApplyFromGrid::Ticked(int column, int row) const {
+    return Cell(column, row) == hooks_.yesNo(true);
 }
 
 bool ApplyFromGrid::ApplyRow(int row) {
@@ -227,12 +238,8 @@ void ApplyFromGrid::UnapplyRow(int row) {
     RefillSchedules(row);
 }
 
-void ApplyFromGrid::ToggleSkip(int row) {
-    SetSkip(row, Cell(columns_.skip, row) != hooks_.yesNo(true));
-}
-
 void ApplyFromGrid::SetSkip(int row, bool skip) {
-    Range().SetCellData(columns_.skip, row, hooks_.yesNo(skip));
+    Range().SetCellData(Column(kSkip), row, hooks_.yesNo(skip));
     if (cDocument* from = Document(row)) from->skip = skip;
 }
 
@@ -249,7 +256,7 @@ void ApplyFromGrid::ShowApplied(int row) {
 void ApplyFromGrid::ShowAppliedAmount(int row) {
     const cDocument* from = Document(row);
     if (from == nullptr) return;
-    Range().SetCellData(columns_.applied, row,
+    Range().SetCellData(Column(kApplied), row,
                         ApplyToGrid::FormatAmount(from->cyTotalApplied, Customer(row)));
 }
 
@@ -259,7 +266,7 @@ void ApplyFromGrid::AutoApplyAll() {
         rows.push_back({Customer(row), Document(row)});
     AutoApplyCallbacks callbacks;
     callbacks.loadSchedules = [this](int row) {
-        hooks_.loadSchedules(Cell(columns_.customer, row), Cell(columns_.nationalAccount, row));
+        hooks_.loadSchedules(Cell(Column(kCustomer), row), Cell(Column(kNationalAccount), row));
     };
     callbacks.applied = [this](int row) { ShowApplied(row); };
     Applier().AutoApplyAll(rows, hooks_.order(), callbacks);
@@ -270,7 +277,7 @@ void ApplyFromGrid::ShowPending() {
     for (int row = RangeModule::FirstRow(); row <= Range().LastRow(); ++row) {
         const cDocument* from = Document(row);
         if (from == nullptr) continue;
-        Range().SetCellData(columns_.pending, row,
+        Range().SetCellData(Column(kPending), row,
                             ApplyToGrid::FormatAmount(from->cyPending, Customer(row)));
         ShowApplied(row);
     }
@@ -281,11 +288,11 @@ void ApplyFromGrid::ShowPending() {
 void ApplyFromGrid::RefillSchedules(int row) { hooks_.showSchedules(row, true); }
 
 cCustomer* ApplyFromGrid::Customer(int row) const {
-    return model_.FindCustomer(Cell(columns_.customer, row));
+    return model_.FindCustomer(Cell(Column(kCustomer), row));
 }
 
 cDocument* ApplyFromGrid::Document(int row) const {
-    return model_.FindApplyFromDocument(Cell(columns_.customer, row), Cell(columns_.document, row));
+    return model_.FindApplyFromDocument(Cell(Column(kCustomer), row), Cell(Column(kDocument), row));
 }
 
 // The cell as stored, without the blanks the view pads it with.

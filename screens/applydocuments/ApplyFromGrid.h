@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "screens/applydocuments/ApplyModel.h"
 #include "screens/applydocuments/AutoApplication.h"
@@ -16,22 +17,6 @@ namespace qz {
 
 class ApplyDocumentLinks;
 class RangeModule;
-
-// The columns of the apply-from grid, by role; 0 for a column not created.
-struct ApplyFromColumns {
-    int skip = 0;
-    int customer = 0;
-    int document = 0;
-    int nationalAccount = 0;
-    int documentDate = 0;
-    int amount = 0;
-    int balance = 0;
-    int pending = 0;
-    int applied = 0;
-    int purchaseOrder = 0;
-    int orderNumber = 0;
-    int lastActivity = 0;
-};
 
 // What the apply-from grid asks of its screen.
 struct ApplyFromGridHooks {
@@ -99,12 +84,16 @@ class ApplyFromGrid {
     void CellClick(int column, int row);
     void Button(int column, int row);
     void Key(int keyCode, int row, int column, bool modified);
-    void ToggleApply(int row);
+    // Applies the row's document (the Apply cell ticked when something was applied) or takes
+    // its applications back (the cell unticked).
+    void SetApplied(int row, bool apply);
     bool ApplyRow(int row);
     void UnapplyRow(int row);
-    void ToggleSkip(int row);
     void SetSkip(int row, bool skip);
     void SetApplyCell(int row, bool applied);
+    bool Ticked(int column, int row) const;
+    // The grid column of the screen's own column `role`; 0 before the columns are made.
+    int Column(size_t role) const { return role < columns_.size() ? columns_[role] : 0; }
     void ShowAppliedAmount(int row);
     void RefillSchedules(int row);
     std::string Cell(int column, int row) const;
@@ -113,7 +102,7 @@ class ApplyFromGrid {
     ApplyModel& model_;
     ApplyDocumentLinks& links_;
     ApplyFromGridHooks hooks_;
-    ApplyFromColumns columns_;
+    std::vector<int> columns_;
     std::unique_ptr<AutoApplication> autoApply_;
     bool loading_ = false;
 };
