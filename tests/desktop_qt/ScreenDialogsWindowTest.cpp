@@ -225,6 +225,7 @@ TEST_F(ScreenDialogsWindowTest, DialogsAreLaidOutAndPictured) {
              click("cmdAutoApply");
              click("cmdProcess");
          }},
+        {"QZ6107", "frmSettings-deleteorders", [this] { ClickMenu("mnuFile_Settings"); }},
     };
     std::string open;
     for (const Case& c : cases) {
