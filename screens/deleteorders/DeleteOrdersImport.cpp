@@ -52,6 +52,7 @@ void DeleteOrdersScreen::ImportOrders() {
     }
     RangeModule& range = *Range();
     range.ResetDefaults();
+    ShowOrderDateRow();
     imported_ = true;
     range.ClearGrid();
     ImportedOrderCheck check(orders.View());

@@ -32,6 +32,8 @@ class DeleteOrdersScreen : public RangeScreen {
     void mnuFile_Settings_Click();
     // File > Import: the grid from an order list in a workbook.
     void mnuFile_Import_Click();
+    // The order view set while the screen is open; none before.
+    const OEOrder* OrderSet() const { return orderSet_.get(); }
 
   protected:
     void BindSources() override;

@@ -312,11 +312,13 @@ TEST_F(DeleteOrdersDeskTest, ImportListsQualifyingOrdersAndProcessKeepsTheGrid) 
     EXPECT_EQ(Records("9000006"), "OEORDH:0 OEORDD:0 OEORDHO:0 OEORDDO:0 OECOIN:0 ");
 }
 
-// A workbook without the order number column is refused with the reason; the loaded rows stay
-// and nothing is imported or deleted.
+// A cancelled file dialog does nothing; a workbook without the order number column is refused
+// with the reason. The loaded rows stay and nothing is imported or deleted.
 TEST_F(DeleteOrdersDeskTest, ABadWorkbookIsRefusedAndTheGridStays) {
     const std::string path = Workbook("CUSTOMER", {"ORDX00006"});
     ASSERT_EQ(desk.Run("click cmdLoad\n"
+                       "file\n"
+                       "menu popmnuFile_Import\n"
                        "file " +
                        path +
                        "\n"
@@ -324,6 +326,7 @@ TEST_F(DeleteOrdersDeskTest, ABadWorkbookIsRefusedAndTheGridStays) {
                        "dump agOrders\n"),
               0)
         << desk.Out();
+    EXPECT_EQ(desk.Lines(R"j("event":"FileDialogShown")j").size(), 2u) << desk.Out();
     EXPECT_TRUE(desk.Printed("The column ORDNUMBER is missing from")) << desk.Out();
     EXPECT_EQ(desk.Dumped("agOrders", "Rows"), "3") << desk.Out();
     EXPECT_FALSE(desk.Printed("|ORDX00006 ")) << desk.Out();

@@ -33,6 +33,17 @@ const testsupport::ControlCase kCases[] = {
      {R"j("Rows":"3")j", R"j("Columns":"|Row|Include|Order Number|Order Type|Order Date|)j",
       R"j("Row0":"|1|Yes|ORDX00001 )j", R"j("Row2":"|3|Yes|ORDX00003 )j"},
      {"ORDX00004", "ORDX00005", "ORDX00006"}},
+    // An order number range, typed and through the finder, lists only its orders.
+    {"OrderNumberRangeAndFinder",
+     "set cboItem(1) Order Number\n"
+     "pick\n"
+     "finder afeItemFrom(1)\n"
+     "set afeItemFrom(1) ORDX00002\n"
+     "set afeItemTo(1) ORDX00003\n"
+     "click cmdLoad\n"
+     "dump agOrders\n",
+     {R"j("event":"FinderShown","view":"OE0520")j", R"j("Rows":"2")j",
+      R"j("Row0":"|1|Yes|ORDX00002 )j", R"j("Row1":"|2|Yes|ORDX00003 )j"}},
     // Choosing a Select-By field shows the row's From and To; (None) hides them again.
     testsupport::SelectByRowsCase({"Order Number", "Customer Number", "Order Type"}),
     // The Field Settings dialog opens from its button; Cancel keeps the offered fields.
@@ -134,7 +145,8 @@ const testsupport::ControlCase kCases[] = {
     // The Log button before any run: there is no log yet; File > Log Files opens the folder.
     {"OpenLogWithoutRun",
      "click cmdOpenLog\n"
-     "menu mnuFile_LogFiles\n",
+     "menu mnuFile_LogFiles\n"
+     "menu popmnuFile_LogFiles\n",
      {"There is no log file yet.", "The log files of Q/Z Delete Orders are kept in the folder"}},
     testsupport::CancelLoadCase(),
     // Reset Defaults from the menu and the popup: the rows go, the order date row comes back.
