@@ -16,6 +16,7 @@
 #include "platform/erp/Installation.h"
 #include "platform/office/Workbook.h"
 #include "platform/office/XlsxWriter.h"
+#include "platform/os/ProfileStrings.h"
 #include "platform/store/Database.h"
 #include "platform/store/Transaction.h"
 #include "testsupport/ScreenDeskRun.h"
@@ -332,6 +333,22 @@ TEST_F(DeleteOrdersDeskTest, ABadWorkbookIsRefusedAndTheGridStays) {
     EXPECT_FALSE(desk.Printed("|ORDX00006 ")) << desk.Out();
     EXPECT_EQ(desk.Sql(kOrdersLeft),
               "ORDX00001,ORDX00002,ORDX00003,ORDX00004,ORDX00005,ORDX00006\n");
+}
+
+// With the family's order screen switched on, the drill-down asks for QZ6203 (which the demo does
+// not register: the user is told it cannot start, and the grid stays).
+TEST_F(DeleteOrdersDeskTest, DrillDownOpensTheFamilysOrderScreenWhenSwitchedOn) {
+    platform::os::WritePrivateProfileString(
+        std::string("MENU"), std::string("QZ6203"), std::string("Yes"),
+        desk.Demo().Root() + "/SharedData/COMPANY/VantrellProductivityTools.ini");
+    ASSERT_EQ(desk.Run("click cmdLoad\n"
+                       "grid-button agOrders 3 0\n"
+                       "dump agOrders\n"),
+              0)
+        << desk.Out();
+    EXPECT_TRUE(desk.Printed("Cannot start \\\"QZ6203\\\"")) << desk.Out();
+    EXPECT_FALSE(desk.Printed("AccpacOE1100UICtrl")) << desk.Out();
+    EXPECT_EQ(desk.Dumped("agOrders", "Rows"), "3") << desk.Out();
 }
 
 }  // namespace
