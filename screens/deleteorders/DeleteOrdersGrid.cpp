@@ -12,7 +12,8 @@ constexpr int kKeyDelete = 46;
 
 }  // namespace
 
-// The Delete key deletes the row's order after its question; the other keys tick.
+// The Delete key deletes the row's order after its question; the other keys tick. Field Settings
+// opens the engine's dialog.
 void DeleteOrdersScreen::WireScreen() {
     auto includeKeys = Grid()->OnKey;
     Grid()->OnKey = [this, includeKeys](int keyCode, int row, int column, const std::string& text,
