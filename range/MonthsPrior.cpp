@@ -21,12 +21,19 @@ std::optional<int> SavedWholeNumber(const std::string& text) {
 }
 
 int GetMonthsPrior(AccpacConnection& connection) {
+    return GetMonthsPrior(connection, kMonthsPriorKeyword);
+}
+
+int GetMonthsPrior(AccpacConnection& connection, const std::string& keyword) {
     try {
-        return SavedWholeNumber(connection.GetProperty(kMonthsPriorKeyword, ""))
-            .value_or(kDefaultMonthsPrior);
+        return SavedWholeNumber(connection.GetProperty(keyword, "")).value_or(kDefaultMonthsPrior);
     } catch (...) {
         return kDefaultMonthsPrior;
     }
+}
+
+void SetMonthsPrior(AccpacConnection& connection, const std::string& keyword, int months) {
+    connection.SetProperty(keyword, std::to_string(months));
 }
 
 }  // namespace qz::ACCPACUIGlobals

@@ -11,6 +11,7 @@ namespace qz {
 const RecordDrillDown RecordDrillDown::kRequisition{1, 11, "KEY", 1, nullptr, "PO1110"};
 const RecordDrillDown RecordDrillDown::kPurchaseOrder{1, 16, "KEY", 1, "QZ6202", "PO1210"};
 const RecordDrillDown RecordDrillDown::kItem{0, 1, "ITEMNO", 1, "QZ6201", "IC1110"};
+const RecordDrillDown RecordDrillDown::kOrder{0, 1, "KEY", 1, "QZ6203", "OE1100"};
 
 std::optional<std::string> RecordDrillDown::ReadKey(platform::ui::AccpacDataSource& source,
                                                     const std::string& cellText) const {

@@ -29,6 +29,8 @@ struct RecordDrillDown {
     static const RecordDrillDown kRequisition;
     static const RecordDrillDown kPurchaseOrder;
     static const RecordDrillDown kItem;
+    // An order by its uniquifier (OE0520 order 0, QZ6203 or OE1100).
+    static const RecordDrillDown kOrder;
 
     // The parameter's value of the record of that cell text; none for a blank text or a record
     // that does not read.

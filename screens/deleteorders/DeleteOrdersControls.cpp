@@ -9,6 +9,7 @@ namespace ui = platform::ui;
 namespace {
 
 constexpr int kLeft = 0;
+constexpr long kImportHelpContext = 110;
 
 RangeScreenDeclaration DeleteOrdersDeclaration() {
     RangeScreenDeclaration d;
@@ -37,18 +38,21 @@ RangeScreenDeclaration DeleteOrdersDeclaration() {
     };
     // The controls of frmRange are placed relative to their frame.
     d.placements = {
+        {"cmdFieldSettings", 6135, 3150, 1740},
         {"cmdCriteria", 7950, 3150, 1740},
         {"cmdLoad", 9765, 3150, 1740},
         {"cmdOpenLog", 7710, 9210, 1740},
     };
     d.menuCaptions = {{"Help_Contents", 22638},
                       {"File_LogFiles", 22285},
+                      {"File_Settings", 22522},
                       {"File_ResetDefaults", 22459},
                       {"Help_Web", 22212}};
-    d.appCaptions = {{"cmdOpenLog", 22286},    {"frmRange", 22331},     {"lblSelectBy", 22503},
-                     {"lblSelectFrom", 22198}, {"lblSelectTo", 22572},  {"cmdCriteria", 22034},
-                     {"cmdLoad", 21011},       {"cmdSelectAll", 22482}, {"cmdSelectNone", 22501},
-                     {"cmdProcess", 21021},    {"cmdCancel", 21002}};
+    d.appCaptions = {
+        {"cmdOpenLog", 22286},    {"frmRange", 22331},     {"lblSelectBy", 22503},
+        {"lblSelectFrom", 22198}, {"lblSelectTo", 22572},  {"cmdCriteria", 22034},
+        {"cmdLoad", 21011},       {"cmdSelectAll", 22482}, {"cmdSelectNone", 22501},
+        {"cmdProcess", 21021},    {"cmdCancel", 21002},    {"cmdFieldSettings", 21038}};
     d.helpContext = 6107;
     d.applicationId = "OE";
     d.applicationNameText = 22324;
@@ -58,7 +62,7 @@ RangeScreenDeclaration DeleteOrdersDeclaration() {
         return std::string("(TYPE!=4) AND (NUMSHPMENT=0)");
     };
     d.busy = {
-        .disabled = {"mnuFile", "mnuHelp", "cmdLoad", "frmRange", "cmdOpenLog"},
+        .disabled = {"mnuFile", "mnuHelp", "cmdFieldSettings", "cmdLoad", "frmRange", "cmdOpenLog"},
         .needRows = {"agOrders", "cmdSelectAll", "cmdSelectNone", "cmdProcess"},
         .hidden = {"cmdProcess", "APP_Close_Button"},
     };
@@ -72,16 +76,32 @@ DeleteOrdersScreen::DeleteOrdersScreen(ScreenConstants constants, ScreenServices
 
 DeleteOrdersScreen::~DeleteOrdersScreen() = default;
 
+void DeleteOrdersScreen::AddSelectionControls(ui::Control& frame) {
+    Surface().Add<ui::CommandButton>("cmdFieldSettings", -1, &frame);
+}
+
 void DeleteOrdersScreen::AddResultControls() {
     Surface().Add<ui::CommandButton>("cmdOpenLog").SetTag("FFTT");
 }
 
-// Import comes with its own step; until then its entries stay hidden. The screen prints
-// nothing: no Print Setup.
+// The screen prints nothing: no Print Setup.
 void DeleteOrdersScreen::PrepareOpening() {
-    for (const char* entry : {"mnuFile_Import", "popmnuFile_Import", "mnuFile_PrintSetup",
-                              "mnuFile_s1", "popmnuFile_PrintSetup", "popmnuFile_s1"})
+    for (const char* entry :
+         {"mnuFile_PrintSetup", "mnuFile_s1", "popmnuFile_PrintSetup", "popmnuFile_s1"})
         SetVisibleFlag(entry, false);
+}
+
+void DeleteOrdersScreen::SetScreenCaptions() {
+    SetCaption("mnuFile_Import", Tmpl(1007));
+    SetCaption("popmnuFile_Import", Tmpl(1019));
+}
+
+void DeleteOrdersScreen::SetScreenMenuHelpIDs() {
+    for (const char* key : {"mnuFile_Import", "popmnuFile_Import"}) {
+        platform::GuardedStep(Constants().className, [&] {
+            if (ui::Control* menu = Child(key)) menu->SetHelpContextID(kImportHelpContext);
+        });
+    }
 }
 
 }  // namespace qz

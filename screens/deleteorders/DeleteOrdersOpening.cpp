@@ -2,10 +2,12 @@
 #include "frame/ScreenRequests.h"
 #include "platform/erp/DatabaseLink.h"
 #include "platform/erp/Session.h"
+#include "platform/store/View.h"
 #include "platform/ui/AccpacDataSource.h"
 #include "screens/deleteorders/DeleteOrdersScreen.h"
 #include "support/GlobalsApps.h"
 #include "support/GlobalsFormat.h"
+#include "support/IniFile.h"
 
 namespace qz {
 
@@ -30,8 +32,25 @@ void DeleteOrdersScreen::BindSources() {
         FailWithLastMessage(Connection(), Constants().className);
     }
     BindDataSource(*Source("adsOEOFD"), false);
+    OpenOrderSet();
+}
+
+// The order views, in post mode when the shared settings file asks for it.
+void DeleteOrdersScreen::OpenOrderSet() {
+    constexpr int kPostMode = 10;
     orderSet_ = std::make_unique<OEOrder>();
     orderSet_->OPEN_(Connection());
+    if (!IsPostMode()) return;
+    for (const std::string& id : OEOrder::ViewIds())
+        if (platform::store::View* view = orderSet_->view(id)) view->SetPostMode(kPostMode);
+}
+
+bool DeleteOrdersScreen::IsPostMode() {
+    IniFile& settings = Connection().ini();
+    settings.Path = Connection().Paths().SettingsFilePath();
+    settings.Section = "Vantrell Delete Orders";
+    settings.key = "PostMode";
+    return settings.BooleanValue();
 }
 
 void DeleteOrdersScreen::BindOrderSources() {

@@ -4,8 +4,8 @@
 #include "platform/os/TextCase.h"
 #include "platform/store/View.h"
 #include "platform/ui/AccpacDataSource.h"
-#include "range/MonthsPrior.h"
 #include "range/OrderStatusFilter.h"
+#include "range/RangeTexts.h"
 #include "range/views/OEORDH.h"
 #include "screens/deleteorders/DeleteOrdersScreen.h"
 #include "support/GlobalsFormat.h"
@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kFieldOrderUniq = 1;
 constexpr int kFieldType = 39;
-constexpr int kFieldOrderDate = 40;
 constexpr int kFieldShipments = 263;
 constexpr std::int32_t kQuote = 4;
 constexpr std::int32_t kDrillDownButton = 3;
@@ -62,8 +61,7 @@ void DeleteOrdersScreen::CreateRangeFields() {
     auto& fields = RangeSource().Fields();
     Range()->CreateRangeFields(*OEORDH::OrderRangeFields(),
                                {fields.ByNumber(kFieldShipments).Name()});
-    Range()->SetDateFieldRange(fields.ByNumber(kFieldOrderDate).Name(),
-                               ACCPACUIGlobals::GetMonthsPrior(Connection()));
+    SetOrderDateRange();
 }
 
 // The hidden column of the order uniquifier; the order is found again by the row's held data.
@@ -73,9 +71,11 @@ void DeleteOrdersScreen::CreateScreenFields() {
 }
 
 void DeleteOrdersScreen::SetupScreenGrid() {
-    platform::GuardedStep(Constants().className, [&] {
-        Range()->SetCustomButton(Column(kOrderNumberColumn), kDrillDownButton, nullptr);
+    const auto step = [this](auto&& work) { platform::GuardedStep(Constants().className, work); };
+    step([&] {
+        Range()->SetColumnTitle(RangeModule::ColumnInclude(), App(RangeTexts::kIncludeColumn));
     });
+    step([&] { Range()->SetCustomButton(Column(kOrderNumberColumn), kDrillDownButton, nullptr); });
 }
 
 void DeleteOrdersScreen::SaveSettings() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "range/RangeScreen.h"
@@ -10,6 +11,9 @@
 
 namespace platform::store {
 class View;
+}
+namespace platform::ui {
+class Control;
 }
 
 namespace qz {
@@ -24,6 +28,12 @@ class DeleteOrdersScreen : public RangeScreen {
     ~DeleteOrdersScreen() override;
 
     void cmdProcess_Click() override;
+    // File > Settings: the months-prior dialog.
+    void mnuFile_Settings_Click();
+    // File > Import: the grid from an order list in a workbook.
+    void mnuFile_Import_Click();
+    // The order view set while the screen is open; none before.
+    const OEOrder* OrderSet() const { return orderSet_.get(); }
 
   protected:
     void BindSources() override;
@@ -34,9 +44,20 @@ class DeleteOrdersScreen : public RangeScreen {
     void CreateScreenFields() override;
     void ConnectEngine(RangeModule& engine) override;
     void SetupScreenGrid() override;
+    void AddSelectionControls(platform::ui::Control& frame) override;
     void AddResultControls() override;
+    void WireScreen() override;
     void PrepareOpening() override;
+    void SetScreenCaptions() override;
+    void SetScreenMenuHelpIDs() override;
+    void LoadOptions() override;
+    void ResetScreenOptions() override { ShowOrderDateRow(); }
     void LoadRows() override;
+    void GridLink(int column, int row) override;
+    void SettingsHook() override { mnuFile_Settings_Click(); }
+    bool HasSettings() const override { return true; }
+    void ImportHook() override { mnuFile_Import_Click(); }
+    bool HasImport() const override { return true; }
 
   private:
     // The declared grid column of the order number.
@@ -44,9 +65,17 @@ class DeleteOrdersScreen : public RangeScreen {
 
     bool OrderEntryActive();
     void BindOrderSources();
+    void OpenOrderSet();
+    bool IsPostMode();
     void Range_FieldRange(RangeModule& engine, Dictionary& record, bool& handled);
     bool TypeFieldRange(RangeModule& engine, Dictionary& record);
     void SaveSettings();
+
+    // The months prior of this screen's user, under the grid's name.
+    int GetMonthsPrior();
+    void SetMonthsPrior(int months);
+    void SetOrderDateRange();
+    void ShowOrderDateRow();
 
     // Process.
     bool AskYesNo(const std::string& text) { return CommandScreen::AskYesNo(text, UI(101)); }
@@ -56,6 +85,16 @@ class DeleteOrdersScreen : public RangeScreen {
     std::string OrderColumnDescription() const;
     void WriteLogHeader(std::int16_t level);
     void ShowLogFooter(std::int16_t level);
+
+    // The grid's keys and drill-down.
+    void GridKey(int keyCode, int row);
+    // True: the row goes; false: the row stays after an error shown; none: the row stays.
+    std::optional<bool> DeleteOrderAtRow(int row);
+    void DrillDownOrder(int row);
+    std::string RowOrderNumber(int row) const;
+
+    // Import.
+    void ImportOrders();
 
     // Held from OpenDataSources to CloseDataSources.
     std::unique_ptr<OEOrder> orderSet_;

@@ -3,8 +3,22 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <ctime>
+#include <future>
+#include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "demo/DemoInstaller.h"
+#include "platform/base/DateTime.h"
+#include "platform/erp/Installation.h"
+#include "platform/office/Workbook.h"
+#include "platform/office/XlsxWriter.h"
+#include "platform/os/ProfileStrings.h"
+#include "platform/store/Database.h"
+#include "platform/store/Transaction.h"
 #include "testsupport/ScreenDeskRun.h"
 
 namespace deleteordersdesk {
@@ -21,9 +35,54 @@ int RowOf(const std::string& out, const std::string& order) {
     return std::stoi(out.substr(key + 4));
 }
 
+// The demo orders left, in order.
+const char* const kOrdersLeft =
+    "SELECT group_concat(ORDNUMBER) FROM (SELECT ORDNUMBER FROM OEORDH WHERE ORDNUMBER LIKE "
+    "'ORDX%' ORDER BY ORDNUMBER);";
+
+// The session date (the computer's) less that many months, as a date edit's value.
+std::string MonthsBeforeToday(int months) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const platform::Date today =
+        platform::MakeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+    return std::to_string(platform::AddMonths(today, -months));
+}
+
 class DeleteOrdersDeskTest : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_EQ(ScreenDeskRun::Missing(), ""); }
+    // The records of an order in its tables, as "table:count" joined by blanks.
+    std::string Records(const std::string& key) {
+        std::string counts;
+        for (const char* table : {"OEORDH", "OEORDD", "OEORDHO", "OEORDDO", "OECOIN"}) {
+            std::string count =
+                desk.Sql(std::string("SELECT COUNT(*) FROM ") + table + " WHERE ORDUNIQ = " + key);
+            count.pop_back();
+            counts += std::string(table) + ":" + count + " ";
+        }
+        return counts;
+    }
+    // A workbook of one sheet: the header, then one cell a row ("" leaves the row blank).
+    std::string Workbook(const std::string& header, const std::vector<std::string>& cells) {
+        platform::office::Workbook workbook;
+        auto& sheet = workbook.AddSheet("Orders");
+        sheet.SetValue(1, 1, platform::office::CellValue::FromText(header));
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (!cells[i].empty())
+                sheet.SetValue(static_cast<int>(i + 2), 1,
+                               platform::office::CellValue::FromText(cells[i]));
+        }
+        const std::string path = desk.Demo().Root() + "/orders.xlsx";
+        platform::office::XlsxWriter().Write(workbook, path);
+        return path;
+    }
+    std::string LogText() {
+        std::string log;
+        for (const std::string& line : desk.Demo().LogLines()) log += line + "\n";
+        return log;
+    }
     ScreenDeskRun desk{"QZ6107"};
 };
 
@@ -72,9 +131,7 @@ TEST_F(DeleteOrdersDeskTest, ProcessDeletesTheTickedOrdersAndLoadsAgain) {
     EXPECT_TRUE(desk.Printed(
         R"j("event":"AfterCtlClick","form":"AccpacQZ6107UICtrl","control":"cmdProcess_Click")j"))
         << desk.Out();
-    EXPECT_EQ(desk.Sql("SELECT group_concat(ORDNUMBER) FROM (SELECT ORDNUMBER FROM OEORDH WHERE "
-                       "ORDNUMBER LIKE 'ORDX%' ORDER BY ORDNUMBER);"),
-              "ORDX00003,ORDX00004,ORDX00005,ORDX00006\n");
+    EXPECT_EQ(desk.Sql(kOrdersLeft), "ORDX00003,ORDX00004,ORDX00005,ORDX00006\n");
     for (const char* table : {"OEORDD", "OEORDHO", "OEORDDO", "OECOIN"})
         EXPECT_EQ(desk.Sql(std::string("SELECT COUNT(*) FROM ") + table +
                            " WHERE ORDUNIQ = " + key + ";"),
@@ -105,9 +162,7 @@ TEST_F(DeleteOrdersDeskTest, LoadedRowsStartTickedAndProcessDeletesThemAll) {
          {"ORDX00001", "ORDX00002", "ORDX00003", "ORDX00004", "ORDX00005", "ORDX00006"})
         if (!desk.Printed(std::string("|Yes|") + order + " ")) kept += std::string(order) + ",";
     kept.pop_back();
-    EXPECT_EQ(desk.Sql("SELECT group_concat(ORDNUMBER) FROM (SELECT ORDNUMBER FROM OEORDH WHERE "
-                       "ORDNUMBER LIKE 'ORDX%' ORDER BY ORDNUMBER);"),
-              kept + "\n");
+    EXPECT_EQ(desk.Sql(kOrdersLeft), kept + "\n");
 }
 
 // Without the right to change orders the screen never opens.
@@ -116,6 +171,184 @@ TEST_F(DeleteOrdersDeskTest, UserWhoMayNotChangeOrdersNeverGetsTheScreen) {
     EXPECT_TRUE(
         desk.Printed("You have no right to change the documents Q/Z Delete Orders works on."))
         << desk.Out();
+}
+
+// The Delete key on a row, answered Yes: the row's order goes with every record of it, the row
+// leaves the grid and nothing is logged.
+TEST_F(DeleteOrdersDeskTest, DeleteKeyDeletesTheRowsOrderWithoutALogLine) {
+    ASSERT_EQ(Records("9000001"), "OEORDH:1 OEORDD:2 OEORDHO:1 OEORDDO:1 OECOIN:2 ");
+    ASSERT_EQ(desk.Run("click cmdLoad\n"
+                       "answer yes\n"
+                       "grid-key agOrders 3 0 46\n"
+                       "dump agOrders\n"),
+              0)
+        << desk.Out();
+    EXPECT_TRUE(desk.Printed(
+        R"j("text":"Remove Order Number ORDX00001 from the list?","icon":"Question","buttons":"YesNo","default":"No","answer":"Yes")j"))
+        << desk.Out();
+    EXPECT_EQ(desk.Dumped("agOrders", "Rows"), "2") << desk.Out();
+    EXPECT_FALSE(desk.Printed("|ORDX00001 ")) << desk.Out();
+    EXPECT_EQ(Records("9000001"), "OEORDH:0 OEORDD:0 OEORDHO:0 OEORDDO:0 OECOIN:0 ");
+    EXPECT_EQ(desk.Sql(kOrdersLeft), "ORDX00002,ORDX00003,ORDX00004,ORDX00005,ORDX00006\n");
+    EXPECT_EQ(LogText(), "");
+}
+
+// An order shipped by another desk after the Load: the Delete key's delete refuses it and says
+// so; the order and its row stay.
+TEST_F(DeleteOrdersDeskTest, DeleteKeyRefusesAnOrderShippedSinceTheLoad) {
+    platform::store::Database other(platform::erp::Installation(desk.Demo().Root())
+                                        .CompanyDatabasePath(demo::DemoInstaller::kCompanyId),
+                                    platform::store::OpenMode::ReadWrite);
+    auto shipping = std::make_unique<platform::store::Transaction>(other);
+    other.Exec("UPDATE OEORDH SET NUMSHPMENT = 1 WHERE ORDNUMBER = 'ORDX00002'");
+    auto run = std::async(std::launch::async, [this] {
+        return desk.Run(
+            "click cmdLoad\n"
+            "dump agOrders\n"
+            "answer yes\n"
+            "grid-key agOrders 3 1 46\n"
+            "dump agOrders\n");
+    });
+    // The other desk commits its shipment once this desk has asked about the order.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!desk.PrintedSoFar("Remove Order Number ORDX00002") &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    shipping->Commit();
+    shipping.reset();
+    ASSERT_EQ(run.get(), 0) << desk.Out();
+    EXPECT_TRUE(desk.Printed("Order Number ORDX00002 has shipments and was not deleted."))
+        << desk.Out();
+    EXPECT_EQ(desk.Dumped("agOrders", "Rows"), "3") << desk.Out();
+    EXPECT_EQ(Records("9000002").substr(0, 9), "OEORDH:1 ");
+    EXPECT_EQ(LogText(), "");
+}
+
+// Settings: the months prior is saved for the user and moves the order date range at once; the
+// next Load lists the orders up to the new date, and the next opening shows it.
+TEST_F(DeleteOrdersDeskTest, SettingsMoveTheOrderDateRangeAtOnceAndAreSavedForTheUser) {
+    ASSERT_EQ(desk.Run("dump afeItemTo(0)\n"
+                       "form frmSettings\n"
+                       "  set afecMonthsPrior 0\n"
+                       "  click cmdSave\n"
+                       "end\n"
+                       "menu mnuFile_Settings\n"
+                       "dump afeItemTo(0)\n"
+                       "click cmdLoad\n"
+                       "dump agOrders\n"),
+              0)
+        << desk.Out();
+    const std::vector<std::string> ends = desk.Lines(R"j("Name":"afeItemTo","Index":"0")j");
+    ASSERT_EQ(ends.size(), 2u) << desk.Out();
+    EXPECT_NE(ends[0].find(R"j("Value":")j" + MonthsBeforeToday(6) + "\""), std::string::npos)
+        << ends[0];
+    EXPECT_NE(ends[1].find(R"j("Value":")j" + MonthsBeforeToday(0) + "\""), std::string::npos)
+        << ends[1];
+    // The recent order is now old enough.
+    EXPECT_TRUE(desk.Printed("|ORDX00006 ")) << desk.Out();
+    EXPECT_EQ(desk.SystemSql("SELECT USERID || ':' || VALUE FROM SYPROP WHERE KEYWORD = "
+                             "'agOrders.MNP';"),
+              "ADMIN:0\n");
+
+    ASSERT_EQ(desk.Run("menu mnuFile_ResetDefaults\n"
+                       "form frmSettings\n"
+                       "  dump afecMonthsPrior\n"
+                       "  set afecMonthsPrior 3\n"
+                       "  click cmdSave\n"
+                       "end\n"
+                       "menu popmnuFile_Settings\n"
+                       "dump afeItemTo(0)\n"),
+              0)
+        << desk.Out();
+    EXPECT_TRUE(desk.Printed(R"j("Name":"afecMonthsPrior","Text":"0")j")) << desk.Out();
+    EXPECT_EQ(desk.Dumped("afeItemTo(0)", "Value"), MonthsBeforeToday(3)) << desk.Out();
+}
+
+// A months prior below 0 would propose recent orders: the dialog refuses it, and nothing is
+// saved.
+TEST_F(DeleteOrdersDeskTest, SettingsRefuseMonthsBelowZero) {
+    ASSERT_EQ(desk.Run("form frmSettings\n"
+                       "  set afecMonthsPrior -3\n"
+                       "  click cmdSave\n"
+                       "  click cmdCancel\n"
+                       "end\n"
+                       "menu mnuFile_Settings\n"
+                       "dump afeItemTo(0)\n"),
+              0)
+        << desk.Out();
+    EXPECT_TRUE(desk.Printed("The number of months cannot be less than 0.")) << desk.Out();
+    EXPECT_EQ(desk.Dumped("afeItemTo(0)", "Value"), MonthsBeforeToday(6)) << desk.Out();
+    EXPECT_EQ(desk.SystemSql("SELECT COUNT(*) FROM SYPROP WHERE KEYWORD = 'agOrders.MNP';"), "0\n");
+}
+
+// File > Import: the orders Load would list, ticked, in workbook order; the quote, the shipped
+// and the unknown order are refused and counted, the blank cell skipped. Process deletes the
+// ticked imported orders and keeps the grid without loading again.
+TEST_F(DeleteOrdersDeskTest, ImportListsQualifyingOrdersAndProcessKeepsTheGrid) {
+    const std::string path =
+        Workbook("ORDNUMBER", {"ORDX00006", "", "ORDX00004", "ORDX00005", "NOSUCH", "ORDX00001"});
+    ASSERT_EQ(desk.Run("file " + path +
+                       "\n"
+                       "menu mnuFile_Import\n"
+                       "dump agOrders\n"
+                       "answer yes\n"
+                       "click cmdProcess\n"
+                       "dump agOrders\n"),
+              0)
+        << desk.Out();
+    EXPECT_TRUE(desk.Printed(R"j("control":"mnuFile_Import_Click")j")) << desk.Out();
+    EXPECT_TRUE(desk.Printed("2 O/E Orders were imported from " + path)) << desk.Out();
+    EXPECT_TRUE(desk.Printed("3 O/E Orders were not imported")) << desk.Out();
+    const std::vector<std::string> grids = desk.Lines(R"j("control":"agOrders")j");
+    ASSERT_EQ(grids.size(), 2u) << desk.Out();
+    for (const char* row :
+         {R"j("Rows":"2")j", R"j("Row0":"|1|Yes|ORDX00006 )j", R"j("Row1":"|2|Yes|ORDX00001 )j"})
+        EXPECT_NE(grids[0].find(row), std::string::npos) << row << "\n" << grids[0];
+    // No reload: the deleted orders stay shown, unticked.
+    for (const char* row :
+         {R"j("Rows":"2")j", R"j("Row0":"|1|No|ORDX00006 )j", R"j("Row1":"|2|No|ORDX00001 )j"})
+        EXPECT_NE(grids[1].find(row), std::string::npos) << row << "\n" << grids[1];
+    EXPECT_FALSE(desk.Printed(R"j("control":"cmdLoad_Click")j")) << desk.Out();
+    EXPECT_EQ(desk.Sql(kOrdersLeft), "ORDX00002,ORDX00003,ORDX00004,ORDX00005\n");
+    EXPECT_EQ(Records("9000006"), "OEORDH:0 OEORDD:0 OEORDHO:0 OEORDDO:0 OECOIN:0 ");
+}
+
+// A cancelled file dialog does nothing; a workbook without the order number column is refused
+// with the reason. The loaded rows stay and nothing is imported or deleted.
+TEST_F(DeleteOrdersDeskTest, ABadWorkbookIsRefusedAndTheGridStays) {
+    const std::string path = Workbook("CUSTOMER", {"ORDX00006"});
+    ASSERT_EQ(desk.Run("click cmdLoad\n"
+                       "file\n"
+                       "menu popmnuFile_Import\n"
+                       "file " +
+                       path +
+                       "\n"
+                       "menu mnuFile_Import\n"
+                       "dump agOrders\n"),
+              0)
+        << desk.Out();
+    EXPECT_EQ(desk.Lines(R"j("event":"FileDialogShown")j").size(), 2u) << desk.Out();
+    EXPECT_TRUE(desk.Printed("The column ORDNUMBER is missing from")) << desk.Out();
+    EXPECT_EQ(desk.Dumped("agOrders", "Rows"), "3") << desk.Out();
+    EXPECT_FALSE(desk.Printed("|ORDX00006 ")) << desk.Out();
+    EXPECT_EQ(desk.Sql(kOrdersLeft),
+              "ORDX00001,ORDX00002,ORDX00003,ORDX00004,ORDX00005,ORDX00006\n");
+}
+
+// With the family's order screen switched on, the drill-down asks for QZ6203 (which the demo does
+// not register: the user is told it cannot start, and the grid stays).
+TEST_F(DeleteOrdersDeskTest, DrillDownOpensTheFamilysOrderScreenWhenSwitchedOn) {
+    platform::os::WritePrivateProfileString(
+        std::string("MENU"), std::string("QZ6203"), std::string("Yes"),
+        desk.Demo().Root() + "/SharedData/COMPANY/VantrellProductivityTools.ini");
+    ASSERT_EQ(desk.Run("click cmdLoad\n"
+                       "grid-button agOrders 3 0\n"
+                       "dump agOrders\n"),
+              0)
+        << desk.Out();
+    EXPECT_TRUE(desk.Printed("Cannot start \\\"QZ6203\\\"")) << desk.Out();
+    EXPECT_FALSE(desk.Printed("AccpacOE1100UICtrl")) << desk.Out();
+    EXPECT_EQ(desk.Dumped("agOrders", "Rows"), "3") << desk.Out();
 }
 
 }  // namespace

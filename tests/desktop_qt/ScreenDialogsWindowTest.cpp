@@ -226,6 +226,7 @@ TEST_F(ScreenDialogsWindowTest, DialogsAreLaidOutAndPictured) {
              click("cmdProcess");
          }},
         {"QZ6108", "frmCustomerFinder", [&] { click("btnCustomerFinder"); }},
+        {"QZ6107", "frmSettings-deleteorders", [this] { ClickMenu("mnuFile_Settings"); }},
     };
     std::string open;
     for (const Case& c : cases) {
