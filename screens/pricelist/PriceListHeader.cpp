@@ -83,6 +83,7 @@ void PriceListScreen::SetupHeaderFields() {
     ARCUS::SetupCustomerFinder(*afecCustomer_, 0, AR::IsMultiCurrency(Connection()),
                                Connection().NationalAccountsLicensed(),
                                Connection().OptionalFieldsLicensed());
+    afecCustomer_->SetViewFinderButton(true);
     copy(*afecCustomerName_, order.ByNumber(kOrderCustomerName).Def(), "");
     const auto& currencyDef = customers.ByNumber(kCustomerCurrency).Def();
     copy(*afecCurrency_, currencyDef, currencyDef.description);

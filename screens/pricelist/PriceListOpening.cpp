@@ -94,8 +94,9 @@ bool PriceListScreen::OrderRightHeld() {
 }
 
 bool PriceListScreen::CanOpen() {
-    SetVisibleFlag("cmdCancel", false);
-    SetVisibleFlag("dsFrame", false);
+    // No run log is written.
+    for (const char* hidden : {"cmdCancel", "dsFrame", "mnuFile_LogFiles", "popmnuFile_LogFiles"})
+        SetVisibleFlag(hidden, false);
     if (!ApplicationActive("AR")) {
         PutErrorAndShow(App(26006));
         return false;
