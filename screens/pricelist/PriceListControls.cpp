@@ -54,8 +54,8 @@ RangeScreenDeclaration PriceListDeclaration() {
     d.includeKeys = false;
     // The controls of frmRange and frmCustomer are placed relative to their frame.
     d.placements = {
-        {"afecIncludeUnits", 75, 2745, 5400}, {"APP_Save_Button", 6135, 3150, 1740},
-        {"cmdOpen", 6135, 2745, 1740},        {"cmdCriteria", 7950, 3150, 1740},
+        {"afecIncludeUnits", 75, 3150, 4200}, {"APP_Save_Button", 6135, 3150, 1740},
+        {"cmdOpen", 4335, 3150, 1740},        {"cmdCriteria", 7950, 3150, 1740},
         {"cmdLoad", 9765, 3150, 1740},        {"afecCustomer", 75, 300, 4200},
         {"afecCustomerName", 4350, 300, 4500}, {"afecCurrency", 8925, 300, 2580},
         {"afecPriceListCode", 75, 690, 4200}, {"afecPriceListCodeDesc", 4350, 690, 7155},
