@@ -93,7 +93,6 @@ void SeedUsers(platform::store::Database& db, const std::string& companyId,
         erp::GrantViewAccess(db, "QZ", kVersion, "CLERK", view, erp::ViewAccess::Change);
     // Create O/E Credit Notes inserts credit notes, which Order Entry guards with this right.
     erp::GrantResource(db, "OE", kVersion, "CLERK", "OECRDNOTE");
-    erp::GrantResource(db, "OE", kVersion, "CLERK", "OEORDER");
     erp::GrantResource(db, "AR", kVersion, "CLERK", "ARCUST");
 
     erp::AddUser(db, "APPR", "Credit Approver", password);
@@ -107,8 +106,6 @@ void SeedUsers(platform::store::Database& db, const std::string& companyId,
         erp::GrantResource(db, "QZ", kVersion, "VIEWER", resource);
     erp::GrantResource(db, "QZ", kVersion, "VIEWER", "QZSHIPOE");
     GrantDocumentViews(db, "VIEWER", companyId, "VIEWER", erp::ViewAccess::Inquire);
-    // Order transaction inquiry: enough to price a list, never to enter an order.
-    erp::GrantResource(db, "OE", kVersion, "VIEWER", "OETRANSI");
     for (const char* view : kFamilyViews)
         erp::GrantViewAccess(db, "QZ", kVersion, "VIEWER", view, erp::ViewAccess::Inquire);
 }
