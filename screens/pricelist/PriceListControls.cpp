@@ -54,24 +54,28 @@ RangeScreenDeclaration PriceListDeclaration() {
     d.includeKeys = false;
     // The controls of frmRange and frmCustomer are placed relative to their frame.
     d.placements = {
-        {"afecIncludeUnits", 75, 3150, 4200}, {"APP_Save_Button", 6135, 3150, 1740},
-        {"cmdOpen", 4335, 3150, 1740},        {"cmdCriteria", 7950, 3150, 1740},
-        {"cmdLoad", 9765, 3150, 1740},        {"afecCustomer", 75, 300, 4200},
+        {"afecIncludeUnits", 75, 3150, 4200},  {"APP_Save_Button", 6135, 3150, 1740},
+        {"cmdOpen", 4335, 3150, 1740},         {"cmdCriteria", 7950, 3150, 1740},
+        {"cmdLoad", 9765, 3150, 1740},         {"afecCustomer", 75, 300, 4200},
         {"afecCustomerName", 4350, 300, 4500}, {"afecCurrency", 8925, 300, 2580},
-        {"afecPriceListCode", 75, 690, 4200}, {"afecPriceListCodeDesc", 4350, 690, 7155},
+        {"afecPriceListCode", 75, 690, 4200},  {"afecPriceListCodeDesc", 4350, 690, 7155},
         {"afecStartDate", 75, 1080, 4200},
     };
-    d.menuCaptions = {{"Help_Contents", 22638}, {"File_Settings", 22522},
-                      {"File_ResetDefaults", 22459}, {"Help_Web", 22212},
+    d.menuCaptions = {{"Help_Contents", 22638},
+                      {"File_Settings", 22522},
+                      {"File_ResetDefaults", 22459},
+                      {"Help_Web", 22212},
                       {"File_Open", 21015}};
-    d.appCaptions = {{"frmRange", 22255}, {"lblSelectBy", 22498}, {"cmdOpen", 21015},
-                     {"cmdRefresh", 21024}};
+    d.appCaptions = {
+        {"frmRange", 22255}, {"lblSelectBy", 22498}, {"cmdOpen", 21015}, {"cmdRefresh", 21024}};
     d.uiCaptions = {{"frmCustomer", 1015}};
     d.helpContext = 6103;
     d.applicationId = "IC";
     d.applicationNameText = 22230;
     d.logPrefix = "";
-    d.staticFilter = [](ui::AccpacDataSource&) { return std::string("INACTIVE=0 AND SELLABLE!=0"); };
+    d.staticFilter = [](ui::AccpacDataSource&) {
+        return std::string("INACTIVE=0 AND SELLABLE!=0");
+    };
     d.busy = {
         .disabled = {"mnuFile", "mnuHelp", "cmdOpen", "cmdLoad", "frmCustomer", "cmdCriteria",
                      "frmRange", "agItems", "APP_Close_Button"},
@@ -152,8 +156,8 @@ void PriceListScreen::WireScreen() {
     grid.OnCustomButtonClick = [this](int column, int row) {
         if (column == columns_.item) DrillDownItem(row);
     };
-    grid.OnKey = [this](int keyCode, int row, int column, const std::string&, bool shift,
-                        bool ctrl, bool alt) { GridKey(keyCode, row, column, shift, ctrl, alt); };
+    grid.OnKey = [this](int keyCode, int row, int column, const std::string&, bool shift, bool ctrl,
+                        bool alt) { GridKey(keyCode, row, column, shift, ctrl, alt); };
 }
 
 void PriceListScreen::SetScreenCaptions() {

@@ -38,6 +38,7 @@ constexpr int kLineIsKit = 143;
 constexpr int kLineKit = 144;
 constexpr std::int16_t kItemLine = 1;
 constexpr long kNoKitNumber = 1013;  // screen text
+constexpr int kOrderCustomer = 3;
 
 }  // namespace
 
@@ -73,8 +74,10 @@ bool PriceListScreen::MayEditCell(int column, int row) {
     if (!RangeActive()) return false;
     try {
         bool allowed = true;
-        if (column != columns_.item && RowItemBlank(row)) allowed = false;
-        else if (column == columns_.price) allowed = PreparePriceEdit(row);
+        if (column != columns_.item && RowItemBlank(row))
+            allowed = false;
+        else if (column == columns_.price)
+            allowed = PreparePriceEdit(row);
         else if (column == columns_.startDate || column == columns_.expiryDate)
             allowed = RowHasContract(row);
         if (allowed) cellTextBeforeEdit_ = Cell(column, row);
@@ -88,10 +91,12 @@ bool PriceListScreen::MayEditCell(int column, int row) {
 // The order line takes the row's item, its kit and its unit, so that the typed price is
 // checked as the line checks it. A kit item without a kit number cannot be priced by hand.
 bool PriceListScreen::PreparePriceEdit(int row) {
+    EnsureOrderHeader();
     ui::AccpacDataSource& line = *Source("adxOEORDD");
     auto& fields = line.Fields();
     fields.ByNumber(kLineType).Put(Variant(kItemLine));
-    fields.ByNumber(kLineItem).Put(Variant(std::string(platform::os::TrimBlanks(Cell(columns_.item, row)))));
+    fields.ByNumber(kLineItem).Put(
+        Variant(std::string(platform::os::TrimBlanks(Cell(columns_.item, row)))));
     Connection().ClearErrors();
     if (fields.ByNumber(kLineIsKit).Value().ToText() == "1" &&
         fields.ByNumber(kLineKit).Value().ToText().empty()) {
@@ -136,7 +141,16 @@ void PriceListScreen::CellEdited(int column, int row) {
     }
 }
 
+// An edit before any Load or Refresh gives the scratch order its header first.
+void PriceListScreen::EnsureOrderHeader() {
+    if (!Source("adxOEORDH")->Fields().ByNumber(kOrderCustomer).Value().ToText().empty()) return;
+    const bool changed = priceListChanged_;
+    SetOrderHeader();
+    priceListChanged_ = changed;
+}
+
 void PriceListScreen::ItemEdited(int row, const std::string& text) {
+    EnsureOrderHeader();
     const std::string item(platform::os::TrimBlanks(text));
     if (!ValidateItem(item)) {
         SetCell(columns_.item, row, cellTextBeforeEdit_);
@@ -172,6 +186,7 @@ void PriceListScreen::PriceEdited(int row, const std::string& text) {
 // The row is priced in the typed unit; a unit the line refuses leaves the row not priced, with
 // the reason in its price cell.
 void PriceListScreen::UnitEdited(int row, const std::string& text) {
+    EnsureOrderHeader();
     const std::string item(platform::os::TrimBlanks(Cell(columns_.item, row)));
     int priced = row;
     PriceRow(priced, item, FindKitNumber(item), std::string(platform::os::TrimBlanks(text)), true);
@@ -207,7 +222,8 @@ void PriceListScreen::GridKey(int keyCode, int row, int column, bool shift, bool
 }
 
 void PriceListScreen::ContractKey(int keyCode, int row, int column) {
-    if (keyCode == kKeySpace) Range()->ToggleYN(column, row);
+    if (keyCode == kKeySpace)
+        Range()->ToggleYN(column, row);
     else if (keyCode == kKeyYes || keyCode == kKeyNo)
         Range()->SetIncluded(column, row, keyCode == kKeyYes);
     else
@@ -223,7 +239,9 @@ bool PriceListScreen::ValidateItem(const std::string& text) {
         refusal = Globals::FormatStringEscaped(App(26222), caption);
     } else {
         ui::AccpacDataSource& items = RangeSource();
-        items.Fields().ByNumber(kItemNumber).PutWithoutVerification(Variant(UnformatItemNumber(text)));
+        items.Fields()
+            .ByNumber(kItemNumber)
+            .PutWithoutVerification(Variant(UnformatItemNumber(text)));
         if (!items.Read())
             refusal = Globals::FormatStringEscaped(App(26223), caption, text);
         else if (items.Fields().ByNumber(kItemInactive).Value().ToBool())

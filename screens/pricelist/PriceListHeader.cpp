@@ -70,8 +70,8 @@ void PriceListScreen::SetupHeaderFields() {
     auto& customers = Source("adsARCUSro")->Fields();
     auto& priceLists = Source("adsICPCODro")->Fields();
     fields_.clear();
-    const auto copy = [&](ui::AccpacFieldEditControl& control,
-                          const platform::store::FieldDef& def, const std::string& caption) {
+    const auto copy = [&](ui::AccpacFieldEditControl& control, const platform::store::FieldDef& def,
+                          const std::string& caption) {
         auto field = CopyOf(def);
         Bind(control, field, caption);
         fields_.push_back(field);
@@ -197,9 +197,9 @@ bool PriceListScreen::ValidatePriceList(bool force) {
             afecPriceListCodeDesc_->SetValue(fields.ByNumber(kPriceListDescription).Value());
             return true;
         }
-        Connection().PutError(Globals::FormatStringEscaped(
-            App(26223), afecPriceListCode_->Caption(),
-            fields.ByNumber(kPriceListCode).Value().ToText()));
+        Connection().PutError(
+            Globals::FormatStringEscaped(App(26223), afecPriceListCode_->Caption(),
+                                         fields.ByNumber(kPriceListCode).Value().ToText()));
     } catch (...) {
     }
     Connection().ShowErrors();

@@ -20,8 +20,8 @@ namespace {
 constexpr int kItemNumber = 1;
 constexpr int kStockingUnit = 11;
 constexpr int kUnitOfMeasure = 2;
-constexpr long kProgress = 1014;      // screen text
-constexpr long kSaveQuestion = 1010;  // screen text
+constexpr long kProgress = 1014;        // screen text
+constexpr long kSaveQuestion = 1010;    // screen text
 constexpr long kNotPricedCount = 1017;  // screen text
 
 ui::MsgResult Ask(const ScreenServices& services, const ui::MessageBoxRequest& box) {
@@ -85,6 +85,7 @@ std::vector<std::string> PriceListScreen::ItemUnits() {
     std::vector<std::string> units = {stocking};
     if (StockingUnitOnly()) return units;
     ui::AccpacDataSource& unitSource = *Source("adsICUNITro");
+    unitSource.RecordClear();
     unitSource.Browse("", true);
     auto& unit = unitSource.Fields().ByNumber(kUnitOfMeasure);
     while (unitSource.Fetch()) {
@@ -127,7 +128,8 @@ void PriceListScreen::cmdRefresh_Click() {
     for (int row = RangeModule::FirstRow(); row <= range.LastRow(); ++row) {
         if (CheckCancel()) break;
         platform::GuardedStep(Constants().className, [&] {
-            const std::string item = std::string(platform::os::TrimBlanks(Cell(columns_.item, row)));
+            const std::string item =
+                std::string(platform::os::TrimBlanks(Cell(columns_.item, row)));
             range.SetRecordsIncluded(
                 Globals::FormatStringEscaped(UI(kProgress), priceCaption, itemCaption, item));
             if (RowItemBlank(row)) return;
@@ -181,7 +183,8 @@ void PriceListScreen::ShowDoneMessage(const std::string& button, int notPriced) 
     std::erase(caption, '&');
     ui::MessageBoxRequest box;
     box.text = Globals::FormatStringEscaped(App(26046), caption);
-    if (notPriced > 0) box.text += " " + Globals::FormatStringEscaped(UI(kNotPricedCount), notPriced);
+    if (notPriced > 0)
+        box.text += " " + Globals::FormatStringEscaped(UI(kNotPricedCount), notPriced);
     box.title = UI(101);
     box.icon = ui::MsgIcon::Information;
     box.buttons = ui::MsgButtons::OK;

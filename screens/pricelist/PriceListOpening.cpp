@@ -15,8 +15,8 @@ namespace {
 
 // The scratch order set, activated on the read/write link (a parent activates its children).
 const std::vector<std::string> kOrderSources = {
-    "adxOEORDH",  "adxOEORDD",  "adxOEORDDS", "adxOEORDDL", "adxOETERMO",
-    "adxOECOINO", "adxOEORDQ",  "adxOEORDHO", "adxOEORDDO", "adxOEORDDB",
+    "adxOEORDH",  "adxOEORDD",   "adxOEORDDS", "adxOEORDDL", "adxOETERMO",
+    "adxOECOINO", "adxOEORDQ",   "adxOEORDHO", "adxOEORDDO", "adxOEORDDB",
     "adxOEORDDD", "adxOEORDDDS", "adxOEORDDDL"};
 // Look-ups on the read-only link.
 const std::vector<std::string> kLookupSources = {"adsICITMCro", "adsARCUSro", "adsICPCODro",
@@ -44,8 +44,9 @@ void PriceListScreen::BindSources() {
 
 void PriceListScreen::ActivateSources(const std::vector<std::string>& names, bool readOnly) {
     auto link = readOnly ? Connection().CompanyDBLinkRO() : Connection().CompanyDBLinkRW();
-    if (!link) throw platform::PlatformError(platform::errors::kObjectMissing, Constants().className,
-                                             App(26021));
+    if (!link)
+        throw platform::PlatformError(platform::errors::kObjectMissing, Constants().className,
+                                      App(26021));
     for (const std::string& name : names) {
         ui::AccpacDataSource& source = *Source(name);
         if (source.Active()) continue;
@@ -59,16 +60,15 @@ void PriceListScreen::OpenScreenViews() {
     mItemView_ = Connection().CompanyDBLinkRO()->ViewOpener()("IC0310");
 }
 
-// A parent data source is composed with the children that name it, and each child with it.
+// Each data source is composed with its parent first, then with the children that name it.
 void PriceListScreen::ComposeWithChildren() {
-    for (ui::AccpacDataSource* parent : Sources()) {
-        std::vector<View*> children;
-        for (ui::AccpacDataSource* child : Sources()) {
-            if (child->ParentDataSource() != parent) continue;
-            children.push_back(&child->View());
-            child->Compose({&parent->View()});
-        }
-        if (!children.empty()) parent->Compose(children);
+    for (ui::AccpacDataSource* source : Sources()) {
+        std::vector<View*> partners;
+        if (source->ParentDataSource() != nullptr)
+            partners.push_back(&source->ParentDataSource()->View());
+        for (ui::AccpacDataSource* child : Sources())
+            if (child->ParentDataSource() == source) partners.push_back(&child->View());
+        if (!partners.empty()) source->Compose(partners);
     }
 }
 
@@ -82,7 +82,8 @@ void PriceListScreen::CloseScreenViews() {
 
 bool PriceListScreen::ApplicationActive(const std::string& application) {
     auto link = Connection().CompanyDBLinkRO();
-    return link && link->Platform() != nullptr && Globals::IsAppActive(*link->Platform(), application);
+    return link && link->Platform() != nullptr &&
+           Globals::IsAppActive(*link->Platform(), application);
 }
 
 bool PriceListScreen::OrderRightHeld() {

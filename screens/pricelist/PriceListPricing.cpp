@@ -44,6 +44,9 @@ constexpr int kCustomerItemCustomer = 2;
 constexpr int kCustomerItemNumber = 4;
 constexpr int kCustomerItemDescription = 5;
 constexpr long kNotPriced = 1016;  // screen text
+// The order the order line takes contracts in, so that the row shows the one that priced it.
+constexpr const char* kContractOrder =
+    "ORDER BY [STARTDATE] DESC,[EXPIRE] DESC,[ITEMNO],[CATEGORY],[PRICELIST]";
 
 bool SameText(const std::string& a, const std::string& b) { return platform::EqualsNoCase(a, b); }
 
@@ -90,8 +93,8 @@ std::string PriceListScreen::FindKitNumber(const std::string& item) {
         const std::vector<std::string> values = {fields.ByNumber(kItemNumber).Value().ToText()};
         if (!mQueryLink_ ||
             !mQueryLink_->QueryRun(
-                "SELECT TOP 1 [KITNO] FROM [ICKITH] WHERE [ITEMNO]=? ORDER BY [KITNO] DESC",
-                values, handle)) {
+                "SELECT [KITNO] FROM [ICKITH] WHERE [ITEMNO]=? ORDER BY [KITNO] DESC", values,
+                handle)) {
             Connection().ClearErrors();
             return {};
         }
@@ -182,7 +185,8 @@ void PriceListScreen::SetCustomerItem(int row, const std::string& item) {
         ui::AccpacDataSource& customerItems = *Source("adsICITMCro");
         customerItems.RecordClear();
         auto& fields = customerItems.Fields();
-        fields.ByNumber(kCustomerItemItem).PutWithoutVerification(Variant(UnformatItemNumber(item)));
+        fields.ByNumber(kCustomerItemItem)
+            .PutWithoutVerification(Variant(UnformatItemNumber(item)));
         fields.ByNumber(kCustomerItemCustomer)
             .PutWithoutVerification(Source("adxOEORDH")->Fields().ByNumber(kOrderCustomer).Value());
         if (!customerItems.Read()) return;
@@ -194,15 +198,17 @@ void PriceListScreen::SetCustomerItem(int row, const std::string& item) {
 }
 
 // An item contract of the customer for the price list, else a contract on the item's category
-// whatever its price list; every row each query returns is looked at, in a fixed order, and the
-// first one valid at the price date applies. The values are bound, never pasted.
+// whatever its price list; every row each query returns is looked at, in the order the line
+// takes them, and the first one valid at the price date applies. The values are bound, never
+// pasted.
 void PriceListScreen::SetContractDates(int row, const std::string& item) {
     auto& header = Source("adxOEORDH")->Fields();
     const std::string customer = header.ByNumber(kOrderCustomer).Value().ToText();
     const std::string priceList = header.ByNumber(kOrderPriceList).Value().ToText();
     const std::string stored = UnformatItemNumber(item);
     if (FindContract("SELECT [STARTDATE],[EXPIRE] FROM [ICCUPR] WHERE [CUSTNO]=? AND [ITEMNO]=? "
-                     "AND [PRICEBY]=2 AND [PRICELIST]=? ORDER BY [STARTDATE],[EXPIRE]",
+                     "AND [PRICEBY]=2 AND [PRICELIST]=? " +
+                         std::string(kContractOrder),
                      {customer, stored, priceList}, row))
         return;
     bool found = false;
@@ -212,21 +218,22 @@ void PriceListScreen::SetContractDates(int row, const std::string& item) {
             RangeSource().Fields().ByNumber(kItemCategory).Value().ToText();
         found = FindContract(
             "SELECT [STARTDATE],[EXPIRE] FROM [ICCUPR] WHERE [CUSTNO]=? AND [CATEGORY]=? "
-            "AND [PRICEBY]=1 ORDER BY [STARTDATE],[EXPIRE]",
+            "AND [PRICEBY]=1 " +
+                std::string(kContractOrder),
             {customer, category}, row);
     });
     if (!found) ClearContract(row);
 }
 
-bool PriceListScreen::FindContract(const std::string& query,
-                                   const std::vector<std::string>& values, int row) {
+bool PriceListScreen::FindContract(const std::string& query, const std::vector<std::string>& values,
+                                   int row) {
     std::int32_t handle = 0;
     if (!mQueryLink_ || !mQueryLink_->QueryRun(query, values, handle)) {
         Connection().ClearErrors();
         return false;
     }
-    const std::int64_t date = ContractPeriod::DateNumber(
-        Globals::DateControlToYYYYMMDD(*afecStartDate_));
+    const std::int64_t date =
+        ContractPeriod::DateNumber(Globals::DateControlToYYYYMMDD(*afecStartDate_));
     bool found = false;
     if (mQueryLink_->QueryFields(handle) >= 2) {
         while (!found && mQueryLink_->QueryFetch(handle)) {

@@ -54,9 +54,8 @@ std::string PriceListScreen::UnformatItemNumber(const std::string& text) {
 void PriceListScreen::CreateRangeFields() {
     auto& items = RangeSource().Fields();
     std::vector<std::string> excluded = {items.ByNumber(kFieldInactive).Name()};
-    platform::GuardedStep(Constants().className, [&] {
-        excluded.push_back(items.ByNumber(kFieldItemExcluded).Name());
-    });
+    platform::GuardedStep(Constants().className,
+                          [&] { excluded.push_back(items.ByNumber(kFieldItemExcluded).Name()); });
     Range()->CreateRangeFields(*ICITEM::ItemRangeFields(), excluded);
 }
 
@@ -113,8 +112,8 @@ void PriceListScreen::CreateScreenFields() {
     contract->AppendListEntry(0, App(20002));
     contract->SetValue(Variant(false));
     fields_.push_back(contract);
-    c.contract = Range()->CreateDisplayField(FieldRef::Free(contract), contracts.Description(),
-                                             104, kLeft, false, {}, kFieldDecimals, true);
+    c.contract = Range()->CreateDisplayField(FieldRef::Free(contract), contracts.Description(), 104,
+                                             kLeft, false, {}, kFieldDecimals, true);
     c.startDate = CopyColumn(DefOf(contracts, kContractStart), {}, 87, kLeft, true, Variant());
     c.expiryDate = CopyColumn(DefOf(contracts, kContractExpiry), {}, 87, kLeft, true, Variant());
 }

@@ -109,8 +109,8 @@ class PriceListScreen : public RangeScreen {
     platform::Date SessionDate();
 
     // Selection and grid.
-    int CopyColumn(const platform::store::FieldDef& shape, const std::string& caption,
-                   int width, int alignment, bool editable, const platform::Variant& value);
+    int CopyColumn(const platform::store::FieldDef& shape, const std::string& caption, int width,
+                   int alignment, bool editable, const platform::Variant& value);
     int BoundColumn(int field, int width, bool editable);
     std::string UnformatItemNumber(const std::string& text);
 
@@ -148,6 +148,7 @@ class PriceListScreen : public RangeScreen {
     void GridFocusLost();
     bool MayEditCell(int column, int row);
     bool PreparePriceEdit(int row);
+    void EnsureOrderHeader();
     void CellEdited(int column, int row);
     void ItemEdited(int row, const std::string& text);
     void PriceEdited(int row, const std::string& text);

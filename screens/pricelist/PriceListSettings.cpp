@@ -15,7 +15,8 @@ constexpr const char* kExcelIntegration = "IEX";
 // On when nothing readable is saved, else on for a number above 0.
 bool PriceListScreen::IntegrateWithExcel() {
     if (!Range() || !Settings()) return true;
-    const std::string text = Settings()->GetProperty(Range()->SettingKeyWord(kExcelIntegration), "");
+    const std::string text =
+        Settings()->GetProperty(Range()->SettingKeyWord(kExcelIntegration), "");
     try {
         size_t used = 0;
         const long value = std::stol(text, &used);

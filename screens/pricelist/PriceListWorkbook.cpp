@@ -109,7 +109,8 @@ void PriceListScreen::WriteItemsSheet(Worksheet& sheet) {
             const std::string text = range.GetCellData(column, row);
             const int sheetRow = row + 2;
             if (type == FieldType::Decimal)
-                MSXL::FormatNumber(sheet, sheetRow, sheetColumn, display->NumberDecimalsAfter, text);
+                MSXL::FormatNumber(sheet, sheetRow, sheetColumn, display->NumberDecimalsAfter,
+                                   text);
             else if (type == FieldType::Date && !platform::os::TrimBlanks(text).empty())
                 MSXL::FormatDate(sheet, sheetRow, sheetColumn, text);
             else if (type == FieldType::Time)
@@ -334,8 +335,7 @@ void PriceListScreen::ReadCriteriaSheet(Worksheet& sheet) {
                     RangeModule::SetControlValue(*rows.afeTo[next], MSXL::Text(sheet, row, 3));
             });
             ++next;
-        } else if (platform::EqualsNoCase(label,
-                                          CaptionOf(Surface().Get("cmdCriteria")))) {
+        } else if (platform::EqualsNoCase(label, CaptionOf(Surface().Get("cmdCriteria")))) {
             step([&] { range.SetCriteria(from); });
         } else if (platform::EqualsNoCase(label, afecCustomer_->Caption())) {
             step([&] { afecCustomer_->SetValue(Variant(from)); });

@@ -69,8 +69,77 @@ const testsupport::ControlCase kCases[] = {
      WithThreeItems("click cmdLoad\n"
                     "dump agItems\n"
                     "dump cmdRefresh\n"),
-     {R"j("text":"Load finished.")j", R"j("Rows":"3")j", "|FG-10003|", "|FG-10004|",
-      "|FG-10006|", R"j("Name":"cmdRefresh","Caption":"&Refresh","Text":"","Enabled":"True")j"}},
+     {R"j("text":"Load finished.")j", R"j("Rows":"3")j", "|FG-10003|", "|FG-10004|", "|FG-10006|",
+      R"j("Name":"cmdRefresh","Caption":"&Refresh","Text":"","Enabled":"True")j"}},
+    // The prices follow the rules: an item contract valid at the price date (with its period),
+    // an expired one ignored, a kit item priced with its default kit.
+    {"PricesFollowTheRules",
+     WithThreeItems("click cmdLoad\n"
+                    "dump agItems\n"),
+     {R"j("Row0":"|1|No|FG-10003|Compact Sprinkler|C1-3|Our Compact Sprinkler|Each|190.77|Yes|01/01/2026|12/31/2026")j",
+      R"j("Row1":"|2|No|FG-10004|Copper Cable|||Pair|318.66|No||")j",
+      R"j("Row2":"|3|No|FG-10006|Deluxe Toolbox|||Pair|306.60|No||")j"}},
+    // Every unit: the stocking unit first, a unit's own price, else the stocking price times
+    // its conversion.
+    {"EveryUnit",
+     "set afecCustomer C00001\n"
+     "set cboItem(0) Item Number\n"
+     "set afeItemFrom(0) RM-10001\n"
+     "set afeItemTo(0) RM-10001\n"
+     "click cmdLoad\n"
+     "dump agItems\n",
+     {R"j("Rows":"3")j",
+      R"j("Row0":"|1|No|RM-10001|Steel Bracket|C1-1|Our Steel Bracket|Pair|287.64|)j",
+      R"j("Row1":"|2|No|RM-10001|Steel Bracket|C1-1|Our Steel Bracket|Case|3,164.04|)j",
+      R"j("Row2":"|3|No|RM-10001|Steel Bracket|C1-1|Our Steel Bracket|Pallet|41,420.16|)j"}},
+    // Items that could not be priced are counted in the done message.
+    {"UnpricedItemsCounted",
+     "set afecCustomer C00001\n"
+     "set cboItem(0) Item Number\n"
+     "set afeItemFrom(0) XD-10001\n"
+     "set afeItemTo(0) XD-10003\n"
+     "click cmdLoad\n",
+     {R"j("text":"Load finished. 3 item units could not be priced.")j"}},
+    // A header the scratch order refuses is shown, and Load says nothing of being done.
+    {"RefusedHeaderIsNotDone",
+     "set afecCustomer C00001\n"
+     "set afecStartDate \"\"\n"
+     "click cmdLoad\n",
+     {R"j("text":"An order date is required.")j",
+      R"j("event":"AfterCtlClick","form":"AccpacQZ6103UICtrl","control":"cmdLoad_Click")j"},
+     {"Load finished."}},
+    // A typed price goes through the order line: the line's decimals, a negative one refused.
+    {"EditPrice",
+     WithThreeItems("click cmdLoad\n"
+                    "grid-set agItems 8 1 300.5\n"
+                    "grid-set agItems 8 0 -1\n"
+                    "dump agItems\n"),
+     {R"j("text":"A unit price cannot be negative.")j",
+      R"j("Row0":"|1|No|FG-10003|Compact Sprinkler|C1-3|Our Compact Sprinkler|Each|190.77|)j",
+      R"j("Row1":"|2|No|FG-10004|Copper Cable|||Pair|300.50|No||")j"}},
+    // A unit the line takes prices the row in it; one it refuses leaves the row not priced,
+    // with the reason, never the earlier price. The same for an item that cannot be sold.
+    {"RefusedUnitOrItemIsNotPriced",
+     WithThreeItems("click cmdLoad\n"
+                    "grid-set agItems 7 1 Case\n"
+                    "grid-set agItems 7 2 Dozen\n"
+                    "grid-set agItems 3 0 RM-10005\n"
+                    "dump agItems\n"),
+     {R"j("text":"Unit Dozen is not a unit of measure of item FG-10006.")j",
+      R"j("Row0":"|1|No|RM-10005||||Box|Not priced: Item RM-10005 is not sellable.|No||")j",
+      R"j("Row1":"|2|No|FG-10004|Copper Cable|||Case|3,823.92|No||")j",
+      R"j("Row2":"|3|No|FG-10006|Deluxe Toolbox|||Dozen|Not priced: Unit Dozen is not a unit of measure of item FG-10006.|No||")j"},
+     {"190.77", "306.60"}},
+    // Refresh prices the rows again for the header now shown: the wholesale list, its three
+    // decimals, and no item contract of the standard list.
+    {"RefreshForAnotherPriceList",
+     WithThreeItems("click cmdLoad\n"
+                    "set afecPriceListCode WHL\n"
+                    "click cmdRefresh\n"
+                    "dump agItems\n"),
+     {R"j("text":"Refresh finished.")j",
+      R"j("Row0":"|1|No|FG-10003|Compact Sprinkler|C1-3|Our Compact Sprinkler|Each|324.309|No||")j",
+      R"j("Row1":"|2|No|FG-10004|Copper Cable|||Pair|)j"}},
     // The contract column flips between Yes and No by click and by key; No empties the dates.
     {"ContractClicksAndKeys",
      WithThreeItems("click cmdLoad\n"

@@ -47,12 +47,16 @@ class PriceListWorkbookDeskTest : public ::testing::Test {
 TEST_F(PriceListWorkbookDeskTest, SaveAndOpenGiveBackTheList) {
     const std::string path = Path("prices.xlsx");
     ASSERT_EQ(desk.Run(std::string(kLoad) +
-                       "grid-click agItems 9 1\n"
-                       "file " + path + "\n"
+                       "grid-set agItems 8 1 300.5\n"
+                       "file " +
+                       path +
+                       "\n"
                        "click APP_Save_Button\n"
                        "menu mnuFile_ResetDefaults\n"
                        "dump agItems\n"
-                       "file " + path + "\n"
+                       "file " +
+                       path +
+                       "\n"
                        "click cmdOpen\n"
                        "dump agItems\n"
                        "dump afecCustomer\n"
@@ -63,12 +67,14 @@ TEST_F(PriceListWorkbookDeskTest, SaveAndOpenGiveBackTheList) {
     EXPECT_TRUE(desk.Printed(R"j("Rows":"0")j")) << desk.Out();
     const std::string rows = Rows();
     EXPECT_NE(rows.find(R"j("Rows":"3")j"), std::string::npos) << rows;
-    EXPECT_NE(rows.find("|FG-10004|"), std::string::npos) << rows;
-    EXPECT_NE(rows.find("|Yes|"), std::string::npos) << rows;
-    EXPECT_TRUE(desk.Printed(R"j("Name":"afecCustomer","Caption":"Customer Number","Text":"C00001")j"))
+    EXPECT_NE(rows.find("|FG-10004|Copper Cable|||Pair|300.50|No||"), std::string::npos) << rows;
+    EXPECT_NE(rows.find("|Each|190.77|Yes|01/01/2026|12/31/2026"), std::string::npos) << rows;
+    EXPECT_TRUE(
+        desk.Printed(R"j("Name":"afecCustomer","Caption":"Customer Number","Text":"C00001")j"))
         << desk.Out();
     EXPECT_TRUE(desk.Printed(R"j("Text":"Stocking unit only")j")) << desk.Out();
-    EXPECT_TRUE(desk.Printed(R"j("Name":"afeItemTo","Index":"0","Text":"FG-10006")j")) << desk.Out();
+    EXPECT_TRUE(desk.Printed(R"j("Name":"afeItemTo","Index":"0","Text":"FG-10006")j"))
+        << desk.Out();
 }
 
 // A workbook without the "Items" sheet, or whose first row names no column, is refused before
@@ -76,29 +82,31 @@ TEST_F(PriceListWorkbookDeskTest, SaveAndOpenGiveBackTheList) {
 TEST_F(PriceListWorkbookDeskTest, AnUnusableWorkbookLeavesTheListAsItWas) {
     const std::string noItems = Workbook("Other", "ITEMNO");
     const std::string noColumn = Workbook("Items", "NOTACOLUMN");
-    ASSERT_EQ(desk.Run(std::string(kLoad) + "file " + noItems + "\nclick cmdOpen\n" +
-                       "file " + noColumn + "\nclick cmdOpen\n" +
-                       "dump agItems\ndump afecCustomer\n"),
+    ASSERT_EQ(desk.Run(std::string(kLoad) + "file " + noItems + "\nclick cmdOpen\n" + "file " +
+                       noColumn + "\nclick cmdOpen\n" + "dump agItems\ndump afecCustomer\n"),
               0)
         << desk.Out();
     EXPECT_TRUE(desk.Printed("has no sheet named Items.")) << desk.Out();
     EXPECT_TRUE(desk.Printed("names no column of the price list")) << desk.Out();
     EXPECT_FALSE(desk.Printed("mnuFile_ResetDefaults_Click")) << desk.Out();
     EXPECT_NE(Rows().find(R"j("Rows":"3")j"), std::string::npos) << Rows();
-    EXPECT_TRUE(desk.Printed(R"j("Name":"afecCustomer","Caption":"Customer Number","Text":"C00001")j"))
+    EXPECT_TRUE(
+        desk.Printed(R"j("Name":"afecCustomer","Caption":"Customer Number","Text":"C00001")j"))
         << desk.Out();
 }
 
 // Cancel to the save question that Open asks stops the open: the changed rows stay.
 TEST_F(PriceListWorkbookDeskTest, CancellingTheSaveQuestionStopsTheOpen) {
     const std::string path = Path("prices.xlsx");
-    ASSERT_EQ(desk.Run(std::string(kLoad) +
-                       "file " + path + "\n"
+    ASSERT_EQ(desk.Run(std::string(kLoad) + "file " + path +
+                       "\n"
                        "click APP_Save_Button\n"
                        "grid-key agItems 3 0 45\n"
                        "grid-click agItems 9 0\n"
                        "answer cancel\n"
-                       "file " + path + "\n"
+                       "file " +
+                       path +
+                       "\n"
                        "click cmdOpen\n"
                        "dump agItems\n"),
               0)
@@ -106,8 +114,25 @@ TEST_F(PriceListWorkbookDeskTest, CancellingTheSaveQuestionStopsTheOpen) {
     EXPECT_TRUE(desk.Printed(R"j("text":"The price list has changed. Save it first?")j"))
         << desk.Out();
     EXPECT_NE(Rows().find(R"j("Rows":"4")j"), std::string::npos) << Rows();
-    EXPECT_NE(Rows().find(R"j("Row0":"|1|No|FG-10003|)j"), std::string::npos) << Rows();
-    EXPECT_NE(Rows().find("|Yes|"), std::string::npos) << Rows();
+    // The contract of the first row, switched off by the click, stays off.
+    EXPECT_NE(
+        Rows().find(
+            R"j("Row0":"|1|No|FG-10003|Compact Sprinkler|C1-3|Our Compact Sprinkler|Each|190.77|No||")j"),
+        std::string::npos)
+        << Rows();
+}
+
+// The demo script prices three items, edits two and prices them again on the wholesale list.
+TEST_F(PriceListWorkbookDeskTest, DemoScriptPricesEditsAndRefreshes) {
+    const std::string script = testsupport::DemoScriptText("pricelist");
+    ASSERT_FALSE(script.empty()) << "no demo script";
+    ASSERT_EQ(desk.Run(script), 0) << desk.Out();
+    EXPECT_TRUE(desk.Printed("|FG-10004|Copper Cable|||Case|3,823.92|No||")) << desk.Out();
+    EXPECT_TRUE(desk.Printed("|FG-10006|Deluxe Toolbox|||Pair|300.50|No||")) << desk.Out();
+    EXPECT_TRUE(desk.Printed(R"j("text":"Refresh finished.")j")) << desk.Out();
+    EXPECT_TRUE(
+        desk.Printed("|FG-10003|Compact Sprinkler|C1-3|Our Compact Sprinkler|Each|324.309|No||"))
+        << desk.Out();
 }
 
 }  // namespace
