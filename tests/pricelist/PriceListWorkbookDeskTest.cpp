@@ -135,5 +135,11 @@ TEST_F(PriceListWorkbookDeskTest, DemoScriptPricesEditsAndRefreshes) {
         << desk.Out();
 }
 
+// Order transaction inquiry alone is enough to open the screen; the screen's own right is not.
+TEST_F(PriceListWorkbookDeskTest, TheOrderInquiryRightOpensTheScreen) {
+    EXPECT_EQ(desk.Run("dump afecCustomer\n", "VIEWER"), 0) << desk.Out();
+    EXPECT_EQ(desk.Run("dump afecCustomer\n", "APPR"), 1) << desk.Out();
+}
+
 }  // namespace
 }  // namespace pricelistdesk
