@@ -141,5 +141,30 @@ TEST_F(PriceListWorkbookDeskTest, TheOrderInquiryRightOpensTheScreen) {
     EXPECT_EQ(desk.Run("dump afecCustomer\n", "APPR"), 1) << desk.Out();
 }
 
+// A customer number holding a quote and a backslash still finds its contract: the values are
+// bound to the contract query, never pasted into it or passed through the formatter.
+TEST_F(PriceListWorkbookDeskTest, AQuoteAndABackslashStillFindTheContract) {
+    desk.Sql(
+        "CREATE TEMP TABLE c AS SELECT * FROM ARCUS WHERE IDCUST = 'C00001';"
+        "UPDATE c SET IDCUST = 'O''B\\Q';"
+        "INSERT INTO ARCUS SELECT * FROM c;"
+        "CREATE TEMP TABLE p AS SELECT * FROM ICCUPR WHERE CUSTNO = 'C00001' AND ITEMNO = "
+        "'FG-10003';"
+        "UPDATE p SET CUSTNO = 'O''B\\Q';"
+        "INSERT INTO ICCUPR SELECT * FROM p;");
+    ASSERT_EQ(desk.Sql("SELECT COUNT(*) FROM ICCUPR WHERE CUSTNO = 'O''B\\Q';"), "1\n");
+    ASSERT_EQ(desk.Run("set afecCustomer O'B\\Q\n"
+                       "set cboItem(0) Item Number\n"
+                       "set afeItemFrom(0) FG-10003\n"
+                       "set afeItemTo(0) FG-10003\n"
+                       "set afecIncludeUnits Stocking unit only\n"
+                       "click cmdLoad\n"
+                       "dump agItems\n"),
+              0)
+        << desk.Out();
+    EXPECT_TRUE(desk.Printed("|FG-10003|Compact Sprinkler|||Each|190.77|Yes|01/01/2026|12/31/2026"))
+        << desk.Out();
+}
+
 }  // namespace
 }  // namespace pricelistdesk
