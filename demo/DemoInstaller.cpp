@@ -12,6 +12,7 @@
 #include "demo/DemoDeleteOrders.h"
 #include "demo/DemoMasterData.h"
 #include "demo/DemoOrders.h"
+#include "demo/DemoPricing.h"
 #include "demo/DemoReceivables.h"
 #include "demo/DemoSettings.h"
 #include "demo/DemoStocking.h"
@@ -140,6 +141,7 @@ DemoInstaller::RowCounts DemoInstaller::WriteCompany(const std::string& path) {
     DemoCreditNotes(tables, master).Write();
     DemoContacts(tables, master).Write();
     DemoDeleteOrders(tables).Write();
+    DemoPricing(tables, master.Items(), master.Customers()).Write();
     transaction.Commit();
     return CountRows(db);
 }

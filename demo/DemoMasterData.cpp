@@ -177,8 +177,9 @@ void DemoMasterData::WriteInventoryCodes() {
     }
     tables_.Insert("IC0100", {{"CNTLACCT", "STD"}, {"DESC", "Standard Account Set"}});
     tables_.Insert("IC0320", {{"ITEMBRKID", "ITEM"}, {"DESC", "Item Number"}});
-    tables_.Insert("IC0390", {{"PRICELIST", "STD"}, {"DESC", "Standard Prices"}});
-    tables_.Insert("IC0390", {{"PRICELIST", "WHL"}, {"DESC", "Wholesale Prices"}});
+    tables_.Insert("IC0390", {{"PRICELIST", "STD"}, {"DESC", "Standard Prices"}, {"PRICEDECS", 2}});
+    tables_.Insert("IC0390",
+                   {{"PRICELIST", "WHL"}, {"DESC", "Wholesale Prices"}, {"PRICEDECS", 3}});
 }
 
 void DemoMasterData::WriteOrderEntryCodes() {

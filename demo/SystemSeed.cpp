@@ -80,6 +80,9 @@ void SeedUsers(platform::store::Database& db, const std::string& companyId,
     // Extended Ship-To Locations asks for the customer right of Receivables.
     erp::AssignProfile(db, "ADMIN", companyId, "AR", "ADMIN");
     erp::GrantResource(db, "AR", kVersion, "ADMIN", "ARCUST");
+    // Create Price List prices through an order, which Order Entry guards with its order rights.
+    erp::AssignProfile(db, "ADMIN", companyId, "OE", "ADMIN");
+    erp::GrantResource(db, "OE", kVersion, "ADMIN", "OEORDER");
 
     erp::AddUser(db, "CLERK", "Order Clerk", password);
     erp::AssignProfile(db, "CLERK", companyId, "QZ", "CLERK");
@@ -90,6 +93,8 @@ void SeedUsers(platform::store::Database& db, const std::string& companyId,
         erp::GrantViewAccess(db, "QZ", kVersion, "CLERK", view, erp::ViewAccess::Change);
     // Create O/E Credit Notes inserts credit notes, which Order Entry guards with this right.
     erp::GrantResource(db, "OE", kVersion, "CLERK", "OECRDNOTE");
+    // Create Price List asks for one of the order rights (it prices on an order never saved).
+    erp::GrantResource(db, "OE", kVersion, "CLERK", "OEORDER");
     erp::GrantResource(db, "AR", kVersion, "CLERK", "ARCUST");
 
     erp::AddUser(db, "APPR", "Credit Approver", password);
@@ -103,6 +108,7 @@ void SeedUsers(platform::store::Database& db, const std::string& companyId,
         erp::GrantResource(db, "QZ", kVersion, "VIEWER", resource);
     erp::GrantResource(db, "QZ", kVersion, "VIEWER", "QZSHIPOE");
     GrantDocumentViews(db, "VIEWER", companyId, "VIEWER", erp::ViewAccess::Inquire);
+    erp::GrantResource(db, "OE", kVersion, "VIEWER", "OETRANSI");
     for (const char* view : kFamilyViews)
         erp::GrantViewAccess(db, "QZ", kVersion, "VIEWER", view, erp::ViewAccess::Inquire);
 }

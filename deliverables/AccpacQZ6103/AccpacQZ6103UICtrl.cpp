@@ -5,7 +5,7 @@
 namespace qz {
 
 AccpacQZ6103UICtrl::AccpacQZ6103UICtrl(ScreenServices services)
-    : DeliverableControl(Constants(), std::move(services)) {}
+    : PriceListScreen(Constants(), std::move(services)) {}
 
 ScreenConstants AccpacQZ6103UICtrl::Constants() { return DeliverableConstants("QZ6103"); }
 

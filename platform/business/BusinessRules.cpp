@@ -6,9 +6,11 @@
 #include "platform/business/CrmContactRules.h"
 #include "platform/business/InvoiceRules.h"
 #include "platform/business/ItemRules.h"
+#include "platform/business/OrderLineRules.h"
 #include "platform/business/OrderRules.h"
 #include "platform/business/PurchaseDocumentRules.h"
 #include "platform/business/ReceiptRules.h"
+#include "platform/business/ScratchOrder.h"
 #include "platform/business/ShipmentDetailRules.h"
 #include "platform/business/ShipmentRules.h"
 #include "platform/business/StockingRules.h"
@@ -17,6 +19,11 @@ namespace platform::business {
 
 void RegisterBusinessRules(store::RuleRegistry& registry, const BusinessServices& services) {
     registry.Register("OE0520", std::make_shared<OrderRules>());
+    registry.Register("OE0500", std::make_shared<OrderLineRules>());
+    const auto scratchGuard = std::make_shared<ScratchOrderGuard>();
+    for (const char* view : {"OE0180", "OE0522", "OE0526", "OE0740", "OE0501", "OE0502", "OE0503",
+                             "OE0504", "OE0506", "OE0507", "OE0508"})
+        registry.Register(view, scratchGuard);
     registry.Register("OE0692", std::make_shared<ShipmentRules>(services.approverCheck));
     registry.Register("OE0691", std::make_shared<ShipmentDetailRules>());
     registry.Register("OE0420", std::make_shared<InvoiceRules>(services.approverCheck));

@@ -11,6 +11,8 @@ namespace platform::business {
 namespace {
 
 constexpr const char* kItemLocations = "IC0290";
+// Contract prices name the item but are the customer's records, not the item's details.
+constexpr const char* kContractPrices = "IC0274";
 
 // The first location where the item has a quantity; empty when there is none.
 std::string LocationWithQuantity(store::CompanyDatabase& company, const std::string& item) {
@@ -32,10 +34,12 @@ void ItemRules::OnBeforeDelete(store::View& view) {
         store::Refuse("Item " + TextOf(view, "FMTITEMNO") +
                       " cannot be deleted: it still has quantities at location " + location + ".");
     }
-    store::Statement remove = company.Db().Prepare(
-        "DELETE FROM " + TableOf(company, kItemLocations) + " WHERE ITEMNO = ?");
-    remove.Bind(1, item);
-    remove.Run();
+    for (const char* records : {kItemLocations, kContractPrices}) {
+        store::Statement remove =
+            company.Db().Prepare("DELETE FROM " + TableOf(company, records) + " WHERE ITEMNO = ?");
+        remove.Bind(1, item);
+        remove.Run();
+    }
 }
 
 }  // namespace platform::business

@@ -5,6 +5,8 @@
 
 #include "platform/base/Decimal.h"
 #include "platform/base/PlatformError.h"
+#include "platform/business/OrderHeaderPricing.h"
+#include "platform/business/ScratchOrder.h"
 #include "platform/business/ViewAccess.h"
 #include "platform/store/CompanyDatabase.h"
 #include "platform/store/Statement.h"
@@ -75,6 +77,12 @@ void GiveBack(store::CompanyDatabase& company, const std::vector<CommittedLine>&
 }
 
 }  // namespace
+
+void OrderRules::OnPut(store::View& view, store::Field& field) { PriceOrderHeaderPut(view, field); }
+
+void OrderRules::OnBeforeInsert(store::View& view) { RefuseScratchOrderWrite(view); }
+
+void OrderRules::OnBeforeUpdate(store::View& view) { RefuseScratchOrderWrite(view); }
 
 void OrderRules::OnBeforeDelete(store::View& view) {
     store::CompanyDatabase& company = view.Company();

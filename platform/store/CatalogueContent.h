@@ -14,6 +14,8 @@ void AddInventoryViews(Catalogue& catalogue);
 // levels and seasons.
 void AddStockingViews(Catalogue& catalogue);
 // Requisitions and purchase orders with their lines.
+// Price list codes, item prices per unit, contract prices, kit headers.
+void AddPricingViews(Catalogue& catalogue);
 void AddPurchaseOrderViews(Catalogue& catalogue);
 void AddOtherViews(Catalogue& catalogue);
 // CRM contacts with their optional-field set-up, the product family's customer and vendor

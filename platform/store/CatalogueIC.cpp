@@ -35,6 +35,8 @@ std::vector<FieldRow> ItemRows() {
         {33, "SEGMENT8", Txt, 15, 0, "Segment 8"},
         {34, "SEGMENT9", Txt, 15, 0, "Segment 9"},
         {35, "SEGMENT10", Txt, 15, 0, "Segment 10"},
+        {41, "KITITEM", YN, 0, 0, "Kit Item"},
+        {43, "DEFKITNO", Txt, 6, 0, "Default Kit Number"},
         {44, "KITTING", YN, 0, 0, "Kitting Item"},
         {74, "SERIALNO", YN, 0, 0, "Serial Numbers"},
     };
@@ -119,8 +121,6 @@ void AddSetup(Catalogue& catalogue) {
     catalogue.Add(categories.Key({"CATEGORY"}).Build());
     catalogue.Add(InertView("IC0320", "ICSTRUC", "I/C Item Structures",
                             {{1, "ITEMBRKID", Txt, 6, 0, "Structure Code"}}));
-    catalogue.Add(InertView("IC0390", "ICPRIC", "I/C Price Lists",
-                            {{1, "PRICELIST", Txt, 6, 0, "Price List"}}));
 }
 
 }  // namespace
@@ -130,6 +130,7 @@ void AddInventoryViews(Catalogue& catalogue) {
     AddLocations(catalogue);
     AddSetup(catalogue);
     AddStockingViews(catalogue);
+    AddPricingViews(catalogue);
 }
 
 }  // namespace platform::store

@@ -48,11 +48,13 @@ void AddItemDetails(Catalogue& catalogue) {
     const std::vector<std::string> item = {"IC0310"};
     catalogue.Add(InertView("IC0330", "ICITMC", "I/C Item Comments",
                             {kItem, {2, "SEQ", I32, 0, 0, "Comment Number"}}, "IC0310", item));
-    catalogue.Add(InertView("IC0319", "ICCUSI", "I/C Customer Item Numbers",
-                            {kItem,
-                             {2, "CUSTNO", Txt, 12, 0, "Customer Number"},
-                             {3, "CUSTITEM", Txt, 24, 0, "Customer Item Number"}},
-                            "IC0310", item));
+    ViewBuilder customerItems("IC0319", "ICCUSI", "I/C Customer Item Numbers");
+    customerItems.Fields({kItem,
+                          {2, "CUSTNO", Txt, 12, 0, "Customer Number"},
+                          {4, "CUSTITEM", Txt, 24, 0, "Customer Item Number"},
+                          {5, "CUSTDESC", Txt, 60, 0, "Customer Item Description"}});
+    customerItems.Key({"ITEMNO", "CUSTNO"}).Header("IC0310").Composes(item);
+    catalogue.Add(customerItems.Build());
     catalogue.Add(
         InertView("IC0314", "ICITMS", "I/C Item Statistics",
                   {kItem, {2, "YEAR", Txt, 4, 0, "Year"}, {3, "PERIOD", I16, 0, 0, "Period"}},

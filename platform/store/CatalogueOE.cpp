@@ -87,6 +87,7 @@ void AddOrderHeader(Catalogue& catalogue) {
         {90, "TAXGROUP", Txt, 12, 0, "Tax Group"},
         {129, "COMPLETE", I16, 0, 0, "Order Completed"},
         {155, "ORDTOTAL", Dec, 15, 3, "Order Total"},
+        {185, "PRICELDESC", Txt, 60, 0, "Price List Description"},
         {221, "PREPAYAMT", Dec, 15, 3, "Prepayment Amount"},
         {226, "POSTDATE", Dat, 0, 0, "Posting Date"},
         {243, "JOBCOST", YN, 0, 0, "Job Related"},
@@ -110,7 +111,8 @@ void AddOrderHeader(Catalogue& catalogue) {
         .List("PRINTSTAT", kPrintStatus)
         .List("COMPLETE", {{1, "Incomplete"}, {2, "Complete"}, {3, "Complete and Cleared"}})
         .Mask("ORDNUMBER", "%-22C")
-        .Mask("CUSTOMER", "%-12C");
+        .Mask("CUSTOMER", "%-12C")
+        .Computed({"PRICELDESC"});
     view.Key({"ORDUNIQ"})
         .Key({"ORDNUMBER"})
         .Key({"CUSTOMER", "ORDNUMBER"})
@@ -150,12 +152,35 @@ std::vector<FieldRow> DetailRows() {
     };
 }
 
+// The order line's own numbers where they differ from the shared ones, and the fields that
+// price it: unit, unit price, the price's decimals, the price entry field and the kit.
+std::vector<FieldRow> OrderDetailRows() {
+    std::vector<FieldRow> rows;
+    for (FieldRow row : DetailRows()) {
+        const std::string name = row.name;
+        if (name == "ORDUNIT") row.number = 21;
+        if (name == "UNITPRICE") row.number = 23;
+        if (name == "QTYSHIPPED") row.number = 16;
+        rows.push_back(row);
+    }
+    rows.push_back({30, "PRICEDECS", I16, 0, 0, "Unit Price Decimals"});
+    rows.push_back({32, "PRICEENTRY", Dec, 15, 6, "Price Entered"});
+    rows.push_back({143, "KITITEM", YN, 0, 0, "Kit Item"});
+    rows.push_back({144, "KITNO", Txt, 6, 0, "Kit Number"});
+    return rows;
+}
+
 // A detail view: the header's key, the shared line fields and `extra` fields of its own.
 ViewBuilder DetailView(const char* viewId, const char* table, const char* description,
                        const FieldRow& headerKey, const char* headerView,
                        std::vector<std::string> composes, const std::vector<FieldRow>& extra) {
     ViewBuilder view(viewId, table, description);
-    view.Fields({headerKey}).Fields(DetailRows()).Fields(extra).List("LINETYPE", kLineType);
+    const bool orderLine = std::string(viewId) == "OE0500";
+    view.Fields({headerKey})
+        .Fields(orderLine ? OrderDetailRows() : DetailRows())
+        .Fields(extra)
+        .List("LINETYPE", kLineType);
+    if (orderLine) view.Computed({"PRICEENTRY"});
     // The second order finds the lines of an item (where an item is used).
     view.Key({headerKey.name, "LINENUM"}).Key({"ITEM", headerKey.name, "LINENUM"});
     view.Header(headerView).Composes(std::move(composes));

@@ -482,6 +482,7 @@ bool TableView::LinesToWrite() const {
 
 void TableView::InsertPending() {
     CopyHeaderKey();
+    if (rules_ != nullptr) rules_->OnBeforeKeep(*self);
     AssignLineNumber();
     if (pending_.Find(layout_.Key(0), record_) >= 0)
         Fail(def_.viewId, Title() + ": the record already exists.");

@@ -29,6 +29,9 @@ class ViewRules {
     virtual void OnBeforeInsert(View& /*view*/) {}
     // After the row (and a header's lines) were written, inside the same transaction.
     virtual void OnAfterInsert(View& /*view*/) {}
+    // Before a line whose header is not inserted yet is kept in memory (the header's Insert
+    // writes it later, when OnBeforeInsert runs for it).
+    virtual void OnBeforeKeep(View& /*view*/) {}
     virtual void OnBeforeUpdate(View& /*view*/) {}
     virtual void OnAfterUpdate(View& /*view*/) {}
     virtual void OnBeforeDelete(View& /*view*/) {}

@@ -54,7 +54,7 @@ const Deliverable kDeliverables[] = {
 // Screens whose hooks open real views cannot open on the fake links; the end-to-end tests on the
 // demo company open them.
 bool OpensRealViews(const Deliverable& row) {
-    static const std::set<std::string> kReal = {"QZ6101", "QZ6102", "QZ6104", "QZ6105",
+    static const std::set<std::string> kReal = {"QZ6101", "QZ6102", "QZ6103", "QZ6104", "QZ6105",
                                                 "QZ6106", "QZ6107", "QZ6108", "QZ6109"};
     return kReal.count(row.uiId) != 0;
 }

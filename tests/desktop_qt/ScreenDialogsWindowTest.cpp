@@ -219,6 +219,7 @@ TEST_F(ScreenDialogsWindowTest, DialogsAreLaidOutAndPictured) {
              click("cmdOEForms");
          }},
         {"QZ6102", "frmReorderSettings", [this] { ClickMenu("mnuFile_Settings"); }},
+        {"QZ6103", "frmPriceListSettings", [this] { ClickMenu("mnuFile_Settings"); }},
         {"QZ6104", "frmCreateBatch",
          [&] {
              click("cmdLoad");
@@ -322,6 +323,20 @@ TEST_F(ScreenDialogsWindowTest, ExtendedShipToIsPictured) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(CutCaptions(window).empty()) << Joined(CutCaptions(window));
     ASSERT_TRUE(window.SavePicture(PictureFolder() + "extendedshipto.png"));
+}
+
+// Create Price List with a customer chosen: header, selection, workbook buttons and grid inside,
+// captions that fit and one control per access key.
+TEST_F(ScreenDialogsWindowTest, PriceListIsPictured) {
+    ScreenWindow& window = Open("QZ6103");
+    Surface().Get("afecCustomer").Enter("C00001");
+    Surface().Get("cboItem", 0).Enter("Item Number");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Surface().Get("afeItemFrom", 0).Visible());
+    EXPECT_TRUE(PlacementFaults(window).empty()) << Joined(PlacementFaults(window));
+    EXPECT_TRUE(CutCaptions(window).empty()) << Joined(CutCaptions(window));
+    EXPECT_TRUE(SharedAccessKeys(window).empty()) << Joined(SharedAccessKeys(window));
+    ASSERT_TRUE(window.SavePicture(PictureFolder() + "pricelist.png"));
 }
 
 }  // namespace

@@ -1,0 +1,78 @@
+#include "frame/MSXL.h"
+#include "screens/pricelist/PriceListScreen.h"
+#include "screens/pricelist/frmPriceListSettings.h"
+#include "support/GlobalsFormat.h"
+
+namespace qz {
+
+namespace {
+
+// The workbook setting; the key is "agItems." + its name.
+constexpr const char* kExcelIntegration = "IEX";
+
+}  // namespace
+
+// On when nothing readable is saved, else on for a number above 0.
+bool PriceListScreen::IntegrateWithExcel() {
+    if (!Range() || !Settings()) return true;
+    const std::string text =
+        Settings()->GetProperty(Range()->SettingKeyWord(kExcelIntegration), "");
+    try {
+        size_t used = 0;
+        const long value = std::stol(text, &used);
+        return used == text.size() ? value > 0 : true;
+    } catch (...) {
+        return true;
+    }
+}
+
+void PriceListScreen::SetIntegrateWithExcel(bool value) {
+    if (Range() && Settings())
+        Settings()->SetProperty(Range()->SettingKeyWord(kExcelIntegration), value ? "1" : "0");
+}
+
+bool PriceListScreen::WorkbookCommandsShown() { return excelAvailable_ && IntegrateWithExcel(); }
+
+void PriceListScreen::mnuFile_Settings_Click() {
+    const std::string handler = "mnuFile_Settings_Click";
+    if (!BeforeClick(handler)) return;
+    EnterBusy();
+    platform::GuardedStep(Constants().className, [&] {
+        frmPriceListSettings dialog;
+        dialog.SetServices(Services().ui);
+        dialog.SetconAccpac(&Connection());
+        dialog.SetIntegrateWithExcel(IntegrateWithExcel());
+        dialog.Show(true);
+        if (dialog.ReturnCode() == frmPriceListSettings::kSaved) {
+            const bool wasOn = IntegrateWithExcel();
+            SetIntegrateWithExcel(dialog.IntegrateWithExcel());
+            if (!wasOn && dialog.IntegrateWithExcel()) {
+                excelAvailable_ = MSXL::Available(Services());
+                if (!excelAvailable_)
+                    PutErrorAndShow(Globals::FormatStringEscaped(App(26087), UI(101)));
+            }
+        }
+        dialog.Unload();
+    });
+    LeaveBusy();
+    AfterClick(handler);
+}
+
+// The save question comes first; Cancel keeps everything as it was.
+void PriceListScreen::mnuFile_ResetDefaults_Click() {
+    const std::string handler = "mnuFile_ResetDefaults_Click";
+    if (!BeforeClick(handler)) return;
+    if (!Range() || !ConfirmSaveChanges()) return;
+    ResetDefaults();
+    AfterClick(handler);
+}
+
+void PriceListScreen::ResetDefaults() {
+    platform::GuardedStep(Constants().className, [&] { Range()->ResetDefaults(); });
+    ResetHeader();
+    SetupGrid();
+    LeaveBusy();
+    priceListChanged_ = false;
+}
+
+}  // namespace qz
