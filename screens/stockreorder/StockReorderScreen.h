@@ -121,6 +121,7 @@ class StockReorderScreen : public RangeScreen {
     void CloseScreenViews() override;
     bool CanOpen() override;
     void PrepareOpening() override;
+    void AfterOpening() override;
     bool RangeFieldsAvailable() override;
     void CreateRangeFields() override;
     void CreateScreenFields() override;
