@@ -183,6 +183,23 @@ TEST_F(StockReorderGridTest, RowsInsertedDeletedAndTickedFromTheKeyboard) {
     EXPECT_EQ(desk.Dumped("lblRecordsSelected", "Caption"), "8 I/C Items selected") << desk.Out();
 }
 
+// Entering an empty grid gives one blank ticked row; leaving it blank takes the row away.
+TEST_F(StockReorderGridTest, AnEmptyGridGetsABlankRowWhileItHasTheFocus) {
+    EXPECT_EQ(desk.Run("focus agItems\n"
+                       "dump agItems\n"
+                       "dump lblRecordsSelected\n"
+                       "focus afecRunDate\n"
+                       "dump agItems\n"),
+              0)
+        << desk.Out();
+    const auto rows = desk.Lines(R"j("control":"agItems")j");
+    ASSERT_EQ(rows.size(), 2u) << desk.Out();
+    EXPECT_NE(rows[0].find(R"j("Rows":"1")j"), std::string::npos) << rows[0];
+    EXPECT_NE(rows[0].find(R"j("Row0":"|1|Yes|||)j"), std::string::npos) << rows[0];
+    EXPECT_NE(rows[1].find(R"j("Rows":"0")j"), std::string::npos) << rows[1];
+    EXPECT_TRUE(desk.Printed("1 I/C Items selected")) << desk.Out();
+}
+
 // Create writes the rows as edited; a processed row is frozen and its numbers drill down.
 TEST_F(StockReorderGridTest, CreateWritesTheEditedRows) {
     EXPECT_EQ(desk.Run("click cmdLoad\n"
