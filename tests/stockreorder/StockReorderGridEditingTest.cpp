@@ -200,6 +200,22 @@ TEST_F(StockReorderGridTest, AnEmptyGridGetsABlankRowWhileItHasTheFocus) {
     EXPECT_TRUE(desk.Printed("1 I/C Items selected")) << desk.Out();
 }
 
+// An item whose shown number differs from its stored one: typed as shown it is found, and its
+// drill-down passes the stored number.
+TEST_F(StockReorderGridTest, AnItemTypedAsShownIsFoundAndDrilledByItsStoredNumber) {
+    ASSERT_EQ(desk.Sql("UPDATE ICITEM SET FMTITEMNO = 'FG.10007' WHERE ITEMNO = 'FG-10007';"), "");
+    EXPECT_EQ(desk.Run("click cmdLoad\n"
+                       "grid-set agItems 5 2 FG.10007\n"
+                       "grid-button agItems 5 2\n"
+                       "dump agItems\n"),
+              0)
+        << desk.Out();
+    EXPECT_NE(Row(2).find("|3|Yes|||FG.10007|Cordless Bracket|WH2|V1000|N-FG-10007|"),
+              std::string::npos)
+        << Row(2);
+    EXPECT_TRUE(desk.Printed(R"j("parameters":"ITEMNO=FG-10007\n")j")) << desk.Out();
+}
+
 // Create writes the rows as edited; a processed row is frozen and its numbers drill down.
 TEST_F(StockReorderGridTest, CreateWritesTheEditedRows) {
     EXPECT_EQ(desk.Run("click cmdLoad\n"
