@@ -114,9 +114,10 @@ bool StockReorderScreen::CanOpen() {
     return true;
 }
 
-// The opening's spreadsheet warning comes with the worksheet commands (File > Open and Save),
-// which this screen does not have yet; Settings still warns.
 void StockReorderScreen::PrepareOpening() { HideUnusedMenus(); }
+
+// Worksheets need the spreadsheet application while the setting asks for it.
+void StockReorderScreen::AfterOpening() { WarnExcelMissing(); }
 
 // The screen prints nothing and writes no run log.
 void StockReorderScreen::HideUnusedMenus() {

@@ -1,4 +1,5 @@
 #include "frame/AccpacConnection.h"
+#include "frame/MSXL.h"
 #include "platform/erp/FreeField.h"
 #include "platform/erp/Session.h"
 #include "platform/store/View.h"
@@ -205,9 +206,8 @@ bool StockReorderScreen::DisplayBothNumbers() { return SettingFlag(kDisplayBoth,
 
 void StockReorderScreen::SetDisplayBothNumbers(bool value) { SetSettingFlag(kDisplayBoth, value); }
 
-// The spreadsheet application that worksheets are saved to and opened from; the platform has
-// none, so the worksheet commands stay hidden.
-bool StockReorderScreen::ExcelAvailable() { return false; }
+// The spreadsheet application that worksheets are saved to and opened from.
+bool StockReorderScreen::ExcelAvailable() { return MSXL::Available(Services()); }
 
 void StockReorderScreen::WarnExcelMissing() {
     if (IntegrateWithExcel() && !excelAvailable_)

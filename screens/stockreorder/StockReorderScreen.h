@@ -28,6 +28,8 @@ class Label;
 
 namespace qz {
 
+class ReorderGridEditing;
+
 // The grid columns of the reorder rows, by role; 0 for a column the screen did not create
 // (the vendor minimum before Inventory Control 6.2A).
 struct ReorderColumns {
@@ -62,6 +64,8 @@ struct ReorderColumns {
 // the reorder point and turns the ticked rows into requisitions or purchase orders. The
 // deliverable's control class derives from it; everything runs on the user-interface thread.
 class StockReorderScreen : public RangeScreen {
+    friend class ReorderGridEditing;
+
   public:
     StockReorderScreen(ScreenConstants constants, ScreenServices services);
     ~StockReorderScreen() override;
@@ -117,6 +121,7 @@ class StockReorderScreen : public RangeScreen {
     void CloseScreenViews() override;
     bool CanOpen() override;
     void PrepareOpening() override;
+    void AfterOpening() override;
     bool RangeFieldsAvailable() override;
     void CreateRangeFields() override;
     void CreateScreenFields() override;
@@ -129,6 +134,7 @@ class StockReorderScreen : public RangeScreen {
         if (changed) ClearGrid(true);
     }
     void SettingsHook() override { mnuFile_Settings_Click(); }
+    void GridLink(int column, int row) override;
     bool HasSettings() const override { return true; }
 
   private:
@@ -189,6 +195,7 @@ class StockReorderScreen : public RangeScreen {
     std::unique_ptr<platform::store::View> itemLocationView_;
 
     ReorderColumns columns_;
+    std::unique_ptr<ReorderGridEditing> editing_;
     std::vector<ReorderRow> rows_;
     std::vector<std::shared_ptr<platform::erp::FreeField>> optionFields_;
     bool excelAvailable_ = false;

@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "platform/os/Registry.h"
 #include "testsupport/ControlCases.h"
 #include "testsupport/ScreenDeskRun.h"
 
@@ -120,6 +121,7 @@ const testsupport::ControlCase kCases[] = {
     {"LoadWithBlankRunDate",
      "click cmdLoad\n"
      "set afecRunDate \"\"\n"
+     "answer no\n"
      "click cmdLoad\n"
      "dump agItems\n",
      {R"j({"type":"msgbox","title":"Error","text":"Enter a run date: )j", R"j("Rows":"9")j"},
@@ -145,6 +147,7 @@ const testsupport::ControlCase kCases[] = {
     // A row that went into a document keeps its number and can no longer be ticked.
     {"ProcessedRowStaysUnticked",
      "click cmdLoad\n"
+     "answer no\n"
      "click cmdProcess\n"
      "grid-click agItems 2 0\n"
      "dump agItems\n"
@@ -207,50 +210,15 @@ class StockReorderCreateTest : public ::testing::Test {
     testsupport::ScreenDeskRun desk{kScreen};
 };
 
-// Item, location, vendor, vendor item and quantity ordered take no typing, and the requisition,
-// purchase-order and item columns have no cell button; Create orders what Load computed.
-TEST_F(StockReorderCreateTest, CellsTakeNoTypingAndShowNoButtons) {
-    ASSERT_EQ(desk.Run("form frmSettings\n"
-                       "  click chkDisplayBoth\n"
-                       "  click cmdSave\n"
-                       "end\n"
-                       "menu mnuFile_Settings\n"
-                       "click cmdLoad\n"
-                       "dump agItems\n"),
-              0);
-    const std::string loaded = desk.Dumped("agItems", "Row0");
-    ASSERT_NE(loaded, "") << desk.Out();
-    EXPECT_EQ(desk.Run("click cmdLoad\n"
-                       "grid-set agItems 5 0 FG-10001\n"
-                       "grid-set agItems 7 0 WH2\n"
-                       "grid-set agItems 8 0 V2000\n"
-                       "grid-set agItems 9 0 X-1\n"
-                       "grid-set agItems 20 0 999\n"
-                       "grid-button agItems 3 0\n"
-                       "grid-button agItems 4 0\n"
-                       "grid-button agItems 5 0\n"
-                       "dump agItems\n"
-                       "click cmdProcess\n"),
-              3);
-    const auto errors = PrintedLines(R"j("type":"error")j");
-    ASSERT_EQ(errors.size(), 8u) << desk.Out();
-    for (size_t i = 0; i < errors.size(); ++i) {
-        const char* refusal = i < 5 ? "be edited" : "has no button in column";
-        EXPECT_NE(errors[i].find(refusal), std::string::npos) << errors[i];
-    }
-    EXPECT_EQ(desk.Dumped("agItems", "Row0"), loaded) << desk.Out();
-    EXPECT_TRUE(desk.Printed("One requisition was created.")) << desk.Out();
-    EXPECT_EQ(desk.Sql("SELECT COUNT(*) FROM PORQNL WHERE OQORDERED = 999 OR VENDITEMNO = 'X-1'"),
-              "0\n");
-}
-
 // Each purchase order holds every row of its vendor, and a second Create writes nothing more.
 TEST_F(StockReorderCreateTest, PurchaseOrdersAreWrittenWholeAndOnce) {
     const std::string linesBefore = desk.Sql("SELECT COUNT(*) FROM POPORL");
     ASSERT_EQ(desk.Run("set afecDocumentType Purchase Order\n"
                        "click cmdLoad\n"
+                       "answer no\n"
                        "click cmdProcess\n"
                        "click cmdSelectAll\n"
+                       "answer no\n"
                        "click cmdProcess\n"
                        "dump agItems\n"),
               0);
@@ -275,6 +243,7 @@ TEST_F(StockReorderCreateTest, PurchaseOrdersAreWrittenWholeAndOnce) {
 TEST_F(StockReorderCreateTest, OneRequisitionHoldsEveryTickedRow) {
     ASSERT_EQ(desk.Run("click cmdLoad\n"
                        "grid-click agItems 2 0\n"
+                       "answer no\n"
                        "click cmdProcess\n"
                        "dump agItems\n"),
               0);
@@ -291,6 +260,7 @@ TEST_F(StockReorderCreateTest, OneRequisitionPerVendor) {
                        "set afecVendorType Vendor Type 2\n"
                        "click chkCreateSepRqns\n"
                        "click cmdLoad\n"
+                       "answer no\n"
                        "click cmdProcess\n"),
               0);
     const auto vendors = Query("SELECT DISTINCT VDCODE FROM PORQNL ORDER BY VDCODE");
@@ -309,6 +279,7 @@ TEST_F(StockReorderCreateTest, OneRequisitionPerVendor) {
 TEST_F(StockReorderCreateTest, PurchaseOrdersOnePerVendorAndTheOptionsStaySaved) {
     ASSERT_EQ(desk.Run("set afecDocumentType Purchase Order\n"
                        "click cmdLoad\n"
+                       "answer no\n"
                        "click cmdProcess\n"),
               0);
     EXPECT_TRUE(desk.Printed("purchase order")) << desk.Out();
@@ -324,21 +295,28 @@ TEST_F(StockReorderCreateTest, PurchaseOrdersOnePerVendorAndTheOptionsStaySaved)
     EXPECT_EQ(desk.Dumped("cmdProcess", "Caption"), "Create Purchase Order") << desk.Out();
 }
 
+// Without a spreadsheet application the opening warns while the setting is on, and switching
+// the setting on warns at once.
 TEST_F(StockReorderCreateTest, SwitchingTheSpreadsheetOnWithoutOneWarnsAtOnce) {
-    ASSERT_EQ(desk.Run("form frmSettings\n"
-                       "  click chkExcelIntegration\n"
-                       "  click cmdSave\n"
-                       "end\n"
-                       "menu mnuFile_Settings\n"),
-              0);
-    EXPECT_FALSE(desk.Printed("needs a spreadsheet engine")) << desk.Out();
-    ASSERT_EQ(desk.Run("form frmSettings\n"
-                       "  click chkExcelIntegration\n"
-                       "  click cmdSave\n"
-                       "end\n"
-                       "menu mnuFile_Settings\n"),
-              0);
-    EXPECT_TRUE(desk.Printed("Q/Z Stock Reorder needs a spreadsheet engine")) << desk.Out();
+    platform::os::Registry registry(platform::os::Registry::InstallationFile(desk.Demo().Root()));
+    ASSERT_EQ(registry.DeleteKey(platform::os::HKEY_LOCAL_MACHINE,
+                                 "SOFTWARE\\Classes\\Excel.Application\\CurVer"),
+              platform::os::ERROR_SUCCESS);
+    const std::string switchOver =
+        "form frmSettings\n"
+        "  click chkExcelIntegration\n"
+        "  click cmdSave\n"
+        "end\n"
+        "menu mnuFile_Settings\n";
+    const std::string warning = "Q/Z Stock Reorder needs a spreadsheet engine";
+    // On at opening: warned; switched off.
+    ASSERT_EQ(desk.Run(switchOver), 0);
+    EXPECT_EQ(desk.Lines(warning).size(), 1u) << desk.Out();
+    EXPECT_LT(desk.Out().find(warning), desk.Out().find("mnuFile_Settings_Click")) << desk.Out();
+    // Off at opening: no warning until it is switched on.
+    ASSERT_EQ(desk.Run(switchOver), 0);
+    EXPECT_EQ(desk.Lines(warning).size(), 1u) << desk.Out();
+    EXPECT_GT(desk.Out().find(warning), desk.Out().find("BeforeCtlClick")) << desk.Out();
 }
 
 // The option fields take only the values of their lists: any other is refused with a message
