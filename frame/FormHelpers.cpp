@@ -236,4 +236,16 @@ void ShowPlainMessage(platform::ui::Form& form, const std::string& text) {
     form.Services()->messageBoxes->Show(box);
 }
 
+bool AskYesNo(const platform::ui::UiServices* ui, const std::string& text,
+              const std::string& title) {
+    if (ui == nullptr || ui->messageBoxes == nullptr) return false;
+    platform::ui::MessageBoxRequest question;
+    question.text = text;
+    question.title = title;
+    question.icon = platform::ui::MsgIcon::Question;
+    question.buttons = platform::ui::MsgButtons::YesNo;
+    question.defaultButton = 2;
+    return ui->messageBoxes->Show(question) == platform::ui::MsgResult::Yes;
+}
+
 }  // namespace qz::QZ

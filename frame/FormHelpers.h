@@ -63,5 +63,9 @@ inline constexpr const char* kImportRight = "QZIMPORT  ";
 void AnnouncePopupOpened(AccpacConnection* conAccpac, platform::ui::Form& form);
 // A plain message box over form, through its message-box service; nothing without one.
 void ShowPlainMessage(platform::ui::Form& form, const std::string& text);
+// A Yes/No question under that title that defaults to No; true exactly on Yes, false without a
+// message-box service.
+bool AskYesNo(const platform::ui::UiServices* ui, const std::string& text,
+              const std::string& title);
 
 }  // namespace qz::QZ

@@ -93,10 +93,12 @@ void RangeSelectByControls::Wire(Handlers handlers) {
 }
 
 void RangeSelectByControls::LendTo(RangeModule& engine) const {
-    engine.SetSelections(static_cast<int>(cbo.size()));
-    engine.cbo = cbo;
-    engine.afeFrom = afeFrom;
-    engine.afeTo = afeTo;
+    RangeModuleSetup setup = engine.Setup();
+    setup.Selections = static_cast<int>(cbo.size());
+    setup.cbo = cbo;
+    setup.afeFrom = afeFrom;
+    setup.afeTo = afeTo;
+    engine.Configure(setup);
 }
 
 }  // namespace qz
