@@ -61,8 +61,8 @@ void RangeScreen::AddRangeControls() {
 }
 
 void RangeScreen::AddResults() {
-    const RangeScreenSurface::Results results =
-        RangeScreenSurface::AddResults(Surface(), declaration_.grid, declaration_.resultButtons);
+    const RangeScreenSurface::Results results = RangeScreenSurface::AddResults(
+        Surface(), declaration_.grid, declaration_.resultButtons, declaration_.recordsLabel);
     grid_ = results.grid;
     recordsLabel_ = results.recordsLabel;
 }
@@ -168,6 +168,7 @@ bool RangeScreen::InitScreen() {
             PutErrorAndShow(Globals::FormatStringEscaped(App(26022), Connection().ProductName()));
             return false;
         }
+        for (const std::string& key : declaration_.hiddenAtOpening) SetVisibleFlag(key, false);
         if (!CanOpen()) return false;
         HelpIDs::SetHelpContextIDs(Surface(), declaration_.helpContext);
         settings_ = std::make_unique<SessionRangeSettings>(Connection());
@@ -177,6 +178,7 @@ bool RangeScreen::InitScreen() {
         InitRangeModule();
         RefreshScreen();
         LoadOptions();
+        if (declaration_.cancelAtProcess) PlaceCancelAtProcess();
         AfterOpening();
         ready = true;
     } catch (...) {
@@ -205,6 +207,13 @@ void RangeScreen::ReleaseScreenObjects() {
     platform::GuardedStep(Constants().className, [&] { range_.reset(); });
     platform::GuardedStep(Constants().className, [&] { settings_.reset(); });
     platform::GuardedStep(Constants().className, [&] { runLog_.reset(); });
+}
+
+void RangeScreen::PlaceCancelAtProcess() {
+    const ui::Control& process = Surface().Get("cmdProcess");
+    Surface()
+        .Get("cmdCancel")
+        .Move(process.Left(), process.Top(), process.Width(), process.Height());
 }
 
 // ---- The engine and its grid ----

@@ -27,9 +27,10 @@ namespace qz {
 // Defaults, and the Include column's clicks and keys. A screen supplies its per-row Load
 // (LoadRows), its run (cmdProcess_Click), its options and its links (GridLink).
 //
-// Opening: INICreate, CanOpen, the help context, PrepareOpening, the engine (CreateRangeFields,
-// the declared columns and CreateScreenFields when RangeFieldsAvailable), the grid, LoadOptions
-// and AfterOpening. A failure on the way is queued alone and shown; the screen stays closed.
+// Opening: INICreate, the controls hidden at opening, CanOpen, the help context, PrepareOpening,
+// the engine (CreateRangeFields, the declared columns and CreateScreenFields when
+// RangeFieldsAvailable), the grid, LoadOptions, cmdCancel placed and AfterOpening. A failure on
+// the way is queued alone and shown; the screen stays closed.
 class RangeScreen : public CommandScreen {
   public:
     RangeScreen(ScreenConstants constants, ScreenServices services,
@@ -140,6 +141,7 @@ class RangeScreen : public CommandScreen {
     void WireStandard();
     void WireGrid();
     void PlaceControls();
+    void PlaceCancelAtProcess();
     void InitRangeModule();
     RangeModuleSetup EngineSetup(bool withRows) const;
     void CreateColumns();

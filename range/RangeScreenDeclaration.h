@@ -59,6 +59,9 @@ struct RangeScreenDeclaration {
     // The results grid and the buttons under it, in order.
     std::string grid;
     std::vector<std::string> resultButtons = {"cmdSelectAll", "cmdSelectNone", "cmdProcess"};
+    // The engine's records label lblRecordsSelected under the grid; a screen that counts its
+    // rows itself has none.
+    bool recordsLabel = true;
     std::vector<Column> columns;
     // Y, N and space in the Include column tick and untick rows.
     bool includeKeys = true;
@@ -79,6 +82,10 @@ struct RangeScreenDeclaration {
     std::function<std::string(platform::ui::AccpacDataSource& ranged)> staticFilter;
     // What a run disables and hides.
     CommandScreen::BusyControls busy;
+    // The controls the open screen never shows, and whether cmdCancel stands where cmdProcess
+    // is (the layout leaves it elsewhere).
+    std::vector<std::string> hiddenAtOpening;
+    bool cancelAtProcess = false;
 };
 
 }  // namespace qz

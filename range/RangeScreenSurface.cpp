@@ -11,7 +11,7 @@ namespace qz::RangeScreenSurface {
 namespace ui = platform::ui;
 
 Results AddResults(ui::Container& surface, const std::string& gridName,
-                   const std::vector<std::string>& buttons) {
+                   const std::vector<std::string>& buttons, bool recordsLabel) {
     Results results;
     results.grid = &surface.Add<ui::AccpacGrid>(gridName);
     results.grid->SetTag("TTTT");
@@ -22,6 +22,7 @@ Results AddResults(ui::Container& surface, const std::string& gridName,
     }
     surface.Get("cmdCancel").SetTag("FFFT");
     surface.Get("APP_Close_Button").SetTag("FFTT");
+    if (!recordsLabel) return results;
     results.recordsLabel = &surface.Add<ui::Label>("lblRecordsSelected");
     results.recordsLabel->SetTag("FFFT");
     return results;

@@ -18,15 +18,16 @@ namespace RangeScreenSurface {
 
 // The results part: the grid (Tag "TTTT"), the buttons in the order given (Tag "FFFT"; the
 // Log button cmdOpenLog enabled, the others disabled until there are rows) and the records
-// label lblRecordsSelected at the bottom; cmdCancel and APP_Close_Button (the frame's) are
-// anchored with them.
+// label lblRecordsSelected at the bottom when `recordsLabel`; cmdCancel and APP_Close_Button (the
+// frame's) are anchored with them.
 struct Results {
     platform::ui::AccpacGrid* grid = nullptr;
     platform::ui::Label* recordsLabel = nullptr;
 };
 Results AddResults(platform::ui::Container& surface, const std::string& gridName,
                    const std::vector<std::string>& buttons = {"cmdSelectAll", "cmdSelectNone",
-                                                              "cmdProcess"});
+                                                              "cmdProcess"},
+                   bool recordsLabel = true);
 
 // A data source of a screen: its view, its Tag and the data source that composes it.
 struct DataSourceSpec {

@@ -1,12 +1,9 @@
 #include "frame/AccpacConnection.h"
-#include "frame/ScreenRequests.h"
-#include "platform/ui/AccpacDataSource.h"
 #include "platform/ui/AccpacFieldEditControl.h"
 #include "platform/ui/AccpacGrid.h"
 #include "platform/ui/CommandButton.h"
-#include "platform/ui/Frame.h"
 #include "platform/ui/Label.h"
-#include "range/RangeScreenSurface.h"
+#include "range/RangeField.h"
 #include "screens/applydocuments/ApplyDocumentsScreen.h"
 
 namespace qz {
@@ -15,59 +12,75 @@ namespace ui = platform::ui;
 
 namespace {
 
-constexpr int kSelectByRows = 3;
-constexpr double kRowHeight = 315;
+constexpr int kFinderOpening = 4;
 
-// In binding order; they sit in the invisible frame dsFrame.
-const std::vector<RangeScreenSurface::DataSourceSpec> kSources = {
-    {"adsAROBL", "AR0036", "AROBL_", nullptr},     {"adsAROBLO", "AR0403", "AROBLO_", nullptr},
-    {"adsCSOPTFD", "CS0012", "CSOPTFD_", nullptr}, {"adsAROFD", "AR0500", "AROFD_", nullptr},
-    {"adsARBTA", "AR0041", "CSOPTFD_", nullptr},
-};
-
-struct Placement {
-    const char* key;
-    double left;
-    double top;
-    double width;
-};
-
-// Design positions in twips of the controls inside frmRange besides the Select-By rows,
-// relative to the frame.
-const Placement kPlacements[] = {
-    {"chkPrepayments", 75, 1740, 1800},     {"chkReceipts", 1950, 1740, 1500},
-    {"chkUnappliedCash", 3525, 1740, 2000}, {"chkCreditNotes", 5600, 1740, 1800},
-    {"cmdCriteria", 7950, 1740, 1740},      {"cmdLoad", 9765, 1740, 1740},
-};
+RangeScreenDeclaration ApplyDocumentsDeclaration() {
+    RangeScreenDeclaration d;
+    // In binding order; they sit in the invisible frame dsFrame.
+    d.sources = {
+        {"adsAROBL", "AR0036", "AROBL_", nullptr},     {"adsAROBLO", "AR0403", "AROBLO_", nullptr},
+        {"adsCSOPTFD", "CS0012", "CSOPTFD_", nullptr}, {"adsAROFD", "AR0500", "AROFD_", nullptr},
+        {"adsARBTA", "AR0041", "CSOPTFD_", nullptr},
+    };
+    d.readOnly = {true, true, false, false, false};
+    d.sourcesInFrame = true;
+    d.rangeSource = "adsAROBL";
+    d.optionalSource = "adsAROBLO";
+    d.applicationOptionalSource = "adsAROFD";
+    d.optionalDefinitionSource = "adsCSOPTFD";
+    d.optionalFieldLocation = 4;
+    d.selectByRows = 3;
+    d.loadStartsDisabled = true;
+    d.grid = "ag100017";
+    d.resultButtons = {"cmdSelectAll", "cmdSelectNone", "cmdProcess", "cmdOpenLog"};
+    // The grid counts its documents in lblNumApplyFrom; its Apply column applies (ApplyFromGrid).
+    d.recordsLabel = false;
+    d.includeKeys = false;
+    // The controls of frmRange besides the Select-By rows, relative to the frame.
+    d.placements = {
+        {"chkPrepayments", 75, 1740, 1800},     {"chkReceipts", 1950, 1740, 1500},
+        {"chkUnappliedCash", 3525, 1740, 2000}, {"chkCreditNotes", 5600, 1740, 1800},
+        {"cmdCriteria", 7950, 1740, 1740},      {"cmdLoad", 9765, 1740, 1740},
+    };
+    d.uiCaptions = {{"frmRange", 1027}, {"lblSelectBy", 1026}, {"cmdAutoApply", 1020}};
+    d.menuCaptions = {{"Help_Contents", 22638},
+                      {"File_LogFiles", 22285},
+                      {"File_ResetDefaults", 22459},
+                      {"Help_Web", 22212}};
+    d.appCaptions = {{"cmdOpenLog", 22286},       {"lblDocumentOrder", 22797},
+                     {"chkReceipts", 22445},      {"chkPrepayments", 22380},
+                     {"chkUnappliedCash", 22595}, {"chkCreditNotes", 22140}};
+    d.helpContext = 6104;
+    d.applicationId = "AR";
+    d.applicationNameText = 22025;
+    d.logPrefix = "ApplyDocuments";
+    d.busy = {
+        .disabled = {"mnuFile", "mnuHelp", "cmdLoad", "frmRange", "cmdOpenLog"},
+        .needRows = {"ag100017", "cmdAutoApply", "agDocuments", "cmdSelectAll", "cmdSelectNone",
+                     "cmdProcess"},
+        .hidden = {"cmdProcess", "APP_Close_Button"},
+    };
+    d.hiddenAtOpening = {"cmdCancel", "dsFrame", "cmdSelectAll", "cmdSelectNone"};
+    d.cancelAtProcess = true;
+    return d;
+}
 
 }  // namespace
 
 ApplyDocumentsScreen::ApplyDocumentsScreen(ScreenConstants constants, ScreenServices services)
-    : RangeScreenControl(std::move(constants), std::move(services)) {}
+    : RangeScreen(std::move(constants), std::move(services), ApplyDocumentsDeclaration()),
+      links_(*this),
+      applyFrom_(model_, links_, ApplyFromHooks()) {}
 
 ApplyDocumentsScreen::~ApplyDocumentsScreen() = default;
 
-void ApplyDocumentsScreen::InitializeControlsHook() {
-    AddRangeControls();
-    AddGridControls();
-    AddRunControls();
-    AddDataSources();
-    WireHandlers();
-    PlaceControls();
-}
-
-void ApplyDocumentsScreen::AddRangeControls() {
-    auto& frame = Surface().Add<ui::Frame>("frmRange");
+void ApplyDocumentsScreen::AddSelectionControls(ui::Control& frame) {
     frame.SetTag("TFTF");
-    selectBy_.Add(Surface(), frame, kSelectByRows);
-    Surface().Add<ui::CommandButton>("cmdCriteria", -1, &frame);
-    Surface().Add<ui::CommandButton>("cmdLoad", -1, &frame).SetEnabled(false);
     choices_.Add(Surface(), frame);
 }
 
-void ApplyDocumentsScreen::AddGridControls() {
-    ag100017_ = &Surface().Add<ui::AccpacGrid>("ag100017");
-    ag100017_->SetTag("TTTT");
+// Under the apply-from grid: its count and Auto Apply, then the apply-to grid and its count.
+void ApplyDocumentsScreen::AddResultControls() {
     lblNumApplyFrom_ = &Surface().Add<ui::Label>("lblNumApplyFrom");
     lblNumApplyFrom_->SetTag("FFFT");
     Surface().Add<ui::CommandButton>("cmdAutoApply").SetTag("FFTF");
@@ -79,124 +92,36 @@ void ApplyDocumentsScreen::AddGridControls() {
     lblNumApplyTo_->SetTag("FFFT");
 }
 
-void ApplyDocumentsScreen::AddRunControls() {
-    for (const char* button : {"cmdSelectAll", "cmdSelectNone", "cmdProcess", "cmdOpenLog"})
-        Surface().Add<ui::CommandButton>(button).SetTag("FFFT");
-    Surface().Get("cmdCancel").SetTag("FFFT");
-    Surface().Get("APP_Close_Button").SetTag("FFTT");
-}
-
-void ApplyDocumentsScreen::AddDataSources() {
-    auto& frame = Surface().Add<ui::Frame>("dsFrame");
-    sources_ = RangeScreenSurface::AddDataSources(Surface(), kSources, &frame);
-}
-
-ui::AccpacDataSource* ApplyDocumentsScreen::Source(const std::string& name) const {
-    return RangeScreenSurface::FindDataSource(sources_, name);
-}
-
-void ApplyDocumentsScreen::WireHandlers() {
-    const auto on = [this](const std::string& name, void (ApplyDocumentsScreen::*handler)()) {
-        Surface().Get(name).OnClick = [this, handler] { (this->*handler)(); };
-    };
-    on("cmdLoad", &ApplyDocumentsScreen::cmdLoad_Click);
-    on("cmdAutoApply", &ApplyDocumentsScreen::cmdAutoApply_Click);
-    on("cmdProcess", &ApplyDocumentsScreen::cmdProcess_Click);
-    on("cmdCriteria", &ApplyDocumentsScreen::cmdCriteria_Click);
-    on("cmdOpenLog", &ApplyDocumentsScreen::cmdOpenLog_Click);
-    Surface().Get("cmdSelectAll").OnClick = [this] { SetAllIncluded(true); };
-    Surface().Get("cmdSelectNone").OnClick = [this] { SetAllIncluded(false); };
-    WireSelectByRows();
-    WireApplyFromGrid();
+// Clicks and finders of the Select-By rows run guarded; the combos and the document finder
+// offer only unpaid documents of the ticked types.
+void ApplyDocumentsScreen::WireScreen() {
+    Surface().Get("cmdAutoApply").OnClick = [this] { cmdAutoApply_Click(); };
+    WireSelectBy(
+        {.beforeClick = [this] { Range()->SetStaticFilter(choices_.TypeFilter()); },
+         .afterFinder = [this](ui::AccpacFieldEditControl& edit, const RangeField* field,
+                               int eventCode) { FilterDocumentFinder(edit, field, eventCode); },
+         .guard = [this](const std::function<void()>& work) { Guarded(work); }});
+    applyFrom_.Wire(*Grid());
     applyTo_->Wire([this] { return RangeActive(); },
                    [this](const std::function<void()>& action) { Guarded(action); });
 }
 
-// Clicks and finders run guarded; the combos and the document finder offer only unpaid
-// documents of the ticked types.
-void ApplyDocumentsScreen::WireSelectByRows() {
-    selectBy_.Wire(
-        {.range = [this] { return RangeActive() ? range_.get() : nullptr; },
-         .beforeClick = [this] { range_->StaticFilter = choices_.TypeFilter(); },
-         .afterFinder = [this](ui::AccpacFieldEditControl& edit, const RangeField* field,
-                               int eventCode) { FilterDocumentFinder(edit, field, eventCode); },
-         .guard = [this](const std::function<void()>& work) { Guarded(work); }});
-}
-
 void ApplyDocumentsScreen::FilterDocumentFinder(ui::AccpacFieldEditControl& edit,
                                                 const RangeField* field, int eventCode) {
-    if (eventCode != 4 || (field && field->optfield())) return;
-    if (edit.Finder().ViewID == Source("adsAROBL")->ViewID()) {
-        range_->StaticFilter = choices_.TypeFilter();
-        edit.Finder().Filter = range_->StaticFilter;
+    if (eventCode != kFinderOpening || (field && field->optfield())) return;
+    if (edit.Finder().ViewID == RangeSource().ViewID()) {
+        Range()->SetStaticFilter(choices_.TypeFilter());
+        edit.Finder().Filter = choices_.TypeFilter();
     }
 }
 
-bool ApplyDocumentsScreen::RangeActive() const { return range_ && UserMode() && UIAppIsOpen(); }
+void ApplyDocumentsScreen::SetScreenCaptions() { TitleApplyToColumns(); }
 
-void ApplyDocumentsScreen::PlaceControls() {
-    selectBy_.Place(Surface());
-    for (const auto& [key, left, top, width] : kPlacements)
-        Surface().GetByKey(key).Move(left, top, width, kRowHeight);
-}
-
-void ApplyDocumentsScreen::SetCaptions() {
-    SetCaption("frmRange", UI(1027));
-    SetCaption("lblSelectBy", UI(1026));
-    SetCaption("cmdAutoApply", UI(1020));
-    SetMenuCaptions({{"Help_Contents", 22638},
-                     {"File_LogFiles", 22285},
-                     {"File_ResetDefaults", 22459},
-                     {"Help_Web", 22212}});
-    SetAppCaptions({{"cmdOpenLog", 22286},
-                    {"lblSelectFrom", 22198},
-                    {"lblSelectTo", 22572},
-                    {"cmdCriteria", 22034},
-                    {"cmdLoad", 21011},
-                    {"lblDocumentOrder", 22797},
-                    {"cmdSelectAll", 22482},
-                    {"cmdSelectNone", 22501},
-                    {"cmdProcess", 21021},
-                    {"cmdCancel", 21002},
-                    {"chkReceipts", 22445},
-                    {"chkPrepayments", 22380},
-                    {"chkUnappliedCash", 22595},
-                    {"chkCreditNotes", 22140}});
-    TitleApplyToColumns();
-}
-
-void ApplyDocumentsScreen::DisableForProcessing() {
-    SetRunActive(true);
-    for (const char* key : {"mnuFile", "mnuHelp", "cmdLoad", "frmRange", "ag100017", "cmdAutoApply",
-                            "agDocuments", "cmdSelectAll", "cmdSelectNone"})
-        SetEnabledFlag(key, false);
-    for (const char* key : {"cmdProcess", "APP_Close_Button"}) SetVisibleFlag(key, false);
-    SetEnabledFlag("cmdOpenLog", false);
-    RefreshControl();
-}
-
-void ApplyDocumentsScreen::EnableAfterProcessing() {
-    for (const char* key : {"mnuFile", "mnuHelp", "cmdLoad", "frmRange"}) SetEnabledFlag(key, true);
-    const bool rows = range_ != nullptr && range_->RowsCount() > 0;
-    SetEnabledFlag("ag100017", rows);
-    SetEnabledFlag("cmdAutoApply", rows);
-    const bool gridEnabled = ScreenRequests::EnabledFlag(*this, "ag100017");
-    for (const char* key : {"agDocuments", "cmdSelectAll", "cmdSelectNone", "cmdProcess"})
-        SetEnabledFlag(key, gridEnabled);
-    for (const char* key : {"APP_Close_Button", "cmdProcess"}) SetVisibleFlag(key, true);
-    SetRunActive(false);
-    SetEnabledFlag("cmdOpenLog", true);
-    RefreshControl();
-}
-
-SelectionLoadScreen ApplyDocumentsScreen::LoadScreen() {
-    return BindSelectionLoadScreen(
-        *this, [this] { return range_.get(); }, [this] { DisableForProcessing(); },
-        [this] { EnableAfterProcessing(); });
-}
-
-void ApplyDocumentsScreen::SetAllIncluded(bool include) {
-    if (range_) SelectionLoad::SetAllIncluded(LoadScreen(), *range_, include);
+// A failure of a grid action is shown to the user; the model keeps what was done before it.
+void ApplyDocumentsScreen::Guarded(const std::function<void()>& action) {
+    platform::PlatformError failure;
+    if (platform::GuardedStep(Constants().className, action, &failure)) return;
+    PutErrorAndShow(failure.Description());
 }
 
 void ApplyDocumentsScreen::PutMessageAndShow(const std::string& text) {

@@ -26,15 +26,11 @@ constexpr long kGridFull = 26138;
 
 }  // namespace
 
-void ApplyDocumentsScreen::cmdLoad_Click() {
-    SelectionLoad::LoadClick(LoadScreen(), [this] { LoadGrid(); });
-}
-
 // The reader of the model, made once the views are open.
 ApplyFromDocuments& ApplyDocumentsScreen::Reader() {
     if (!reader_) {
         ApplyViews views;
-        views.documents = &Source("adsAROBL")->View();
+        views.documents = &RangeSource().View();
         views.customers = views_.Find("AR0024");
         views.schedules = views_.Find("AR0037");
         views.pending = views_.Find("AR0450");
@@ -52,41 +48,38 @@ ApplyFromDocuments& ApplyDocumentsScreen::Reader() {
 
 // A failure ends the fetch; the rows loaded so far stay, the closing steps run and the user
 // is told once what stopped the load.
-void ApplyDocumentsScreen::LoadGrid() {
+void ApplyDocumentsScreen::LoadRows() {
     SaveOptions();
     model_.Clear();
     Reader().Reset();
     agDocuments_->SetRowCount(0);
     applyTo_->Forget();
     ClearApplyFromGrid();
-    mLoading = true;
-    range_->StaticFilter = choices_.TypeFilter();
-    ui::AccpacDataSource& documents = *Source("adsAROBL");
+    applyFrom_.SetLoading(true);
+    Range()->SetStaticFilter(choices_.TypeFilter());
     platform::PlatformError failure;
     const bool fetched = platform::GuardedStep(
         Constants().className, [&] { FetchDocuments(); }, &failure);
-    mLoading = false;
-    platform::GuardedStep(Constants().className, [&] { documents.SetOrder(0); });
-    if (range_->RowsCount() > 0) {
+    applyFrom_.SetLoading(false);
+    platform::GuardedStep(Constants().className, [&] { RangeSource().SetOrder(0); });
+    if (Range()->RowsCount() > 0) {
         platform::GuardedStep(Constants().className, [&] {
-            range_->SetActiveRow(0);
-            LoadApplyToDocuments(0);
-            FillApplyToGrid(0);
+            Range()->SetActiveRow(0);
+            applyFrom_.ShowSchedules(0);
         });
     }
     // Problems met on the way are told once, after the load.
     if (!fetched) QueueLoadStopped(failure);
     Reader().ReportPendingFailures();
-    if (Connection().Session() && Connection().Session()->Errors().Count() > 0)
-        Connection().ShowErrors();
+    ShowQueued();
 }
 
 void ApplyDocumentsScreen::FetchDocuments() {
-    ui::AccpacDataSource& documents = *Source("adsAROBL");
+    ui::AccpacDataSource& documents = RangeSource();
     documents.RecordClear();
     const int order = choices_.OrderIndex();
     documents.SetOrder(order == 1 || order == 2 ? kOrderByDate : 0);
-    documents.Browse(range_->BrowseFilter(), true);
+    documents.Browse(Range()->BrowseFilter(), true);
     while (documents.Fetch()) {
         if (CheckCancel()) return;
         auto& fields = documents.Fields();
@@ -95,15 +88,15 @@ void ApplyDocumentsScreen::FetchDocuments() {
                 "IDCUST=\"%s\" and IDINVC=\"%s\"",
                 Globals::QuoteFilterValue(fields.ByNumber(kFieldCustomer).Value().ToText()),
                 Globals::QuoteFilterValue(fields.ByNumber(kFieldDocument).Value().ToText()));
-            if (!range_->FilterByOptionalField(filter)) continue;
+            if (!Range()->FilterByOptionalField(filter)) continue;
         }
         AppendApplyFromRow();
         ShowApplyFromCount();
-        if (range_->RowsCount() >= RangeModule::kMaxRows) {
-            range_->SetActiveRow(0);
+        if (Range()->RowsCount() >= RangeModule::kMaxRows) {
+            Range()->SetActiveRow(0);
             documents.SetOrder(0);
-            Connection().PutMessage(
-                Globals::FormatString(App(kGridFull), range_->RowsCount(), range_->Description()));
+            Connection().PutMessage(Globals::FormatString(App(kGridFull), Range()->RowsCount(),
+                                                          Range()->Description()));
             Connection().ShowErrors();
             return;
         }
@@ -117,35 +110,25 @@ void ApplyDocumentsScreen::AppendApplyFromRow() {
     if (added.outcome != ApplyFromOutcome::Added)
         throw platform::PlatformError(platform::errors::kInvalidCall, Constants().className,
                                       MessageText(added.failure));
-    range_->InsertRow();
-    const int row = range_->LastRow();
-    range_->SetCellData(columns_.skip, row, YesNo(false));
-    const cDocument& document = *added.document;
-    const std::pair<int, const platform::Currency*> amounts[] = {
-        {columns_.amount, &document.cyAmount},
-        {columns_.balance, &document.cyBalance},
-        {columns_.pending, &document.cyPending},
-        {columns_.applied, &document.cyTotalApplied}};
-    for (const auto& [column, amount] : amounts)
-        range_->SetCellData(column, row, ApplyToGrid::FormatAmount(*amount, added.customer));
+    applyFrom_.Append(*added.document, added.customer);
 }
 
 // What stopped the load, unless already queued, and how many documents it listed.
 void ApplyDocumentsScreen::QueueLoadStopped(const platform::PlatformError& failure) {
     ScreenRequests::QueueFailureOnce(*this, failure);
     Connection().PutMessage(
-        Globals::FormatString(UI(applytext::kLoadStopped), std::to_string(range_->RowsCount())));
+        Globals::FormatString(UI(applytext::kLoadStopped), std::to_string(Range()->RowsCount())));
 }
 
 void ApplyDocumentsScreen::ClearApplyFromGrid() {
-    range_->ClearGrid();
+    Range()->ClearGrid();
     SetEnabledFlag("ag100017", false);
     SetEnabledFlag("cmdAutoApply", false);
     ShowApplyFromCount();
 }
 
 void ApplyDocumentsScreen::ShowApplyFromCount() {
-    const int rows = range_ ? range_->RowsCount() : 0;
+    const int rows = Range() != nullptr ? Range()->RowsCount() : 0;
     lblNumApplyFrom_->SetCaption(Globals::FormatString("%s: %i", UI(kCountText), rows));
 }
 
@@ -159,6 +142,12 @@ std::string ApplyDocumentsScreen::MessageText(const ApplyMessage& message) const
     Globals::VariantList values;
     for (const std::string& value : message.values) values.emplace_back(value);
     return Globals::FormatString(UI(message.textId), values);
+}
+
+// What the session queued, shown.
+void ApplyDocumentsScreen::ShowQueued() {
+    if (Connection().Session() && Connection().Session()->Errors().Count() > 0)
+        Connection().ShowErrors();
 }
 
 // The engine's message on the session's queue.

@@ -1,98 +1,46 @@
 #include <cstring>
 
 #include "frame/AccpacConnection.h"
-#include "frame/HelpIDs.h"
 #include "platform/erp/DatabaseLink.h"
 #include "platform/erp/Session.h"
-#include "platform/store/View.h"
 #include "platform/ui/AccpacDataSource.h"
 #include "platform/ui/AccpacGrid.h"
-#include "platform/ui/Label.h"
 #include "platform/ui/SessionGridLayoutStore.h"
 #include "screens/applydocuments/ApplyDocumentsScreen.h"
 #include "support/GlobalsApps.h"
-#include "support/GlobalsFormat.h"
 
 namespace qz {
 
 namespace ui = platform::ui;
-using platform::store::View;
 
-namespace {
-
-constexpr long kHelpContext = 6104;
-
-const char* const kReadOnlySources[] = {"adsAROBL", "adsAROBLO"};
-
-}  // namespace
-
-void ApplyDocumentsScreen::OpenDataSources() {
-    try {
-        for (ui::AccpacDataSource* source : sources_) {
-            bool readOnly = false;
-            for (const char* name : kReadOnlySources) readOnly |= source->Name() == name;
-            BindDataSource(*source, readOnly);
-        }
-        views_.Open(Connection().CompanyDBLinkRW()->ViewOpener());
-    } catch (...) {
-        const platform::PlatformError failure = platform::CurrentError(Constants().className);
-        platform::GuardedStep(Constants().className, [&] { ClearScreenHook(); });
-        platform::GuardedStep(Constants().className, [&] { CloseDataSources(); });
-        throw failure;
-    }
+void ApplyDocumentsScreen::OpenScreenViews() {
+    views_.Open(Connection().CompanyDBLinkRW()->ViewOpener());
 }
 
-void ApplyDocumentsScreen::CloseDataSources() {
-    for (ui::AccpacDataSource* source : sources_)
-        platform::GuardedStep(Constants().className, [&] { source->SetActive(false); });
-    ReleaseViews();
-}
-
-void ApplyDocumentsScreen::ReleaseViews() {
+// The reader holds the views: it goes first.
+void ApplyDocumentsScreen::CloseScreenViews() {
     reader_.reset();
     views_.Release(Constants().className);
-    oeActive_.reset();
+    links_.Forget();
 }
 
-bool ApplyDocumentsScreen::InitScreen() {
-    bool ready = false;
-    try {
-        for (const char* key : {"cmdCancel", "dsFrame", "cmdSelectAll", "cmdSelectNone"})
-            SetVisibleFlag(key, false);
-        if (!Connection().INICreate()) {
-            PutErrorAndShow(Globals::FormatStringEscaped(App(26022), Connection().ProductName()));
-            return false;
-        }
-        auto link = Connection().CompanyDBLinkRW();
-        if (link->Platform() == nullptr ||
-            !Globals::IsAppActive(*link->Platform(), "AR", std::string("56A"))) {
-            PutErrorAndShow(App(26132));
-            return false;
-        }
-        if (!Globals::CanChangeView(*Source("adsARBTA"))) {
-            PutErrorAndShow(App(26335));
-            return false;
-        }
-        HelpIDs::SetHelpContextIDs(Surface(), kHelpContext);
-        CheckSavedGridLayout(*agDocuments_);
-        settings_ = std::make_unique<SessionRangeSettings>(Connection());
-        runLog_ = std::make_unique<ConnectionRunLog>(Connection());
-        InitRangeModule();
-        RefreshScreen();
-        choices_.FillOrders({App(22171), App(22170), App(22179)});
-        LoadOptions();
-        SetupApplyToGrid();
-        ClearApplyToGrid();
-        ShowApplyFromCount();
-        Child("cmdCancel")
-            ->Move(Child("cmdProcess")->Left(), Child("cmdProcess")->Top(),
-                   Child("cmdProcess")->Width(), Child("cmdProcess")->Height());
-        Connection().ClearErrors();
-        ready = true;
-    } catch (...) {
-        PutErrorAndShow(platform::CurrentError(Constants().className).Description());
+bool ApplyDocumentsScreen::CanOpen() {
+    auto link = Connection().CompanyDBLinkRW();
+    if (link->Platform() == nullptr ||
+        !Globals::IsAppActive(*link->Platform(), "AR", std::string("56A"))) {
+        PutErrorAndShow(App(26132));
+        return false;
     }
-    return ready;
+    if (!Globals::CanChangeView(*Source("adsARBTA"))) {
+        PutErrorAndShow(App(26335));
+        return false;
+    }
+    return true;
+}
+
+void ApplyDocumentsScreen::PrepareOpening() {
+    CheckSavedGridLayout(*agDocuments_);
+    choices_.FillOrders({App(22171), App(22170), App(22179)});
 }
 
 // A saved column order that leaves columns out belongs to an older grid: it is dropped.
@@ -114,9 +62,17 @@ void ApplyDocumentsScreen::CheckSavedGridLayout(ui::AccpacGrid& grid) {
         Connection().ClearGridProperties(grid.Name());
 }
 
+// The apply-to grid set up and empty, both counts shown; nothing queued.
+void ApplyDocumentsScreen::AfterOpening() {
+    SetupApplyToGrid();
+    applyTo_->Clear();
+    ShowApplyFromCount();
+    Connection().ClearErrors();
+}
+
 // Application text 22145 names an e-mail delivery method here: the field names itself.
 std::string ApplyDocumentsScreen::CustomerNumberTitle() const {
-    return Source("adsAROBL")->Fields().ByNumber(1).Description();
+    return RangeSource().Fields().ByNumber(1).Description();
 }
 
 // Drill-down buttons, the customer column with national accounts, the user's saved layout.
@@ -135,25 +91,14 @@ void ApplyDocumentsScreen::SetupApplyToGrid() {
             agDocuments_->BindSession(std::make_shared<ui::SessionGridLayoutStore>(*session));
     });
     step([&] {
-        if (IsOEActive()) agDocuments_->SetCustomCellButton(kToOrderNumber, 3, nullptr);
+        if (links_.OrderEntryActive())
+            agDocuments_->SetCustomCellButton(kToOrderNumber, 3, nullptr);
     });
 }
 
-bool ApplyDocumentsScreen::IsOEActive() {
-    if (!oeActive_) {
-        auto link = Connection().CompanyDBLinkRW();
-        oeActive_ =
-            link && link->Platform() != nullptr && Globals::IsAppActive(*link->Platform(), "OE");
-    }
-    return *oeActive_;
-}
-
-void ApplyDocumentsScreen::ReleaseScreenObjects() {
-    autoApply_.reset();
+void ApplyDocumentsScreen::ReleaseScreen() {
+    applyFrom_.Release();
     platform::GuardedStep(Constants().className, [&] { model_.Clear(); });
-    platform::GuardedStep(Constants().className, [&] { range_.reset(); });
-    platform::GuardedStep(Constants().className, [&] { settings_.reset(); });
-    runLog_.reset();
     if (applyTo_) applyTo_->Forget();
 }
 

@@ -7,7 +7,7 @@ namespace qz {
 
 // Every failure is dropped: a choice that cannot be read keeps the control as it is.
 void ApplyDocumentsScreen::LoadOptions() {
-    platform::GuardedStep(Constants().className, [&] { range_->GetDefaults(); });
+    RangeScreen::LoadOptions();
     choices_.Load(Connection(), Constants().className);
 }
 
@@ -16,25 +16,19 @@ void ApplyDocumentsScreen::SaveOptions() {
     const bool saved = platform::GuardedStep(
         Constants().className,
         [&] {
-            range_->SaveDefaults();
+            Range()->SaveDefaults();
             choices_.Save(Connection());
         },
         &failure);
     if (!saved) PutErrorAndShow(Globals::FormatString(App(26030), UI(101), failure.Number()));
 }
 
-void ApplyDocumentsScreen::mnuFile_ResetDefaults_Click() {
-    if (!BeforeClick("mnuFile_ResetDefaults_Click")) return;
+// The document choices, the apply-to grid and its saved layout; each step on its own.
+void ApplyDocumentsScreen::ResetScreenOptions() {
     const auto step = [this](auto&& work) { platform::GuardedStep(Constants().className, work); };
-    step([&] {
-        if (range_) range_->ResetDefaults();
-    });
     step([&] { choices_.Reset(Connection(), Constants().className); });
-    step([&] { SetupGrid(); });
-    step([&] { ClearApplyToGrid(); });
+    step([&] { applyTo_->Clear(); });
     step([&] { Connection().ClearGridProperties(agDocuments_->Name()); });
-    step([&] { EnableAfterProcessing(); });
-    FireAfterCtlClick(Constants().className, "mnuFile_ResetDefaults_Click");
 }
 
 }  // namespace qz

@@ -28,11 +28,11 @@ void ApplyDocumentsScreen::cmdProcess_Click() {
     bool applied = false;
     platform::GuardedStep(Constants().className, [&] { applied = AnythingApplied(); });
     if (!applied) return;
-    platform::GuardedStep(Constants().className, [&] { DisableForProcessing(); });
+    platform::GuardedStep(Constants().className, [&] { EnterBusy(); });
     Guarded([&] { ProcessApplications(); });
-    platform::GuardedStep(Constants().className, [&] { EnableAfterProcessing(); });
+    platform::GuardedStep(Constants().className, [&] { LeaveBusy(); });
     Connection().ClearErrors();
-    FireAfterCtlClick(Constants().className, "cmdProcess_Click");
+    AfterClick("cmdProcess_Click");
 }
 
 bool ApplyDocumentsScreen::AnythingApplied() {
@@ -64,10 +64,10 @@ void ApplyDocumentsScreen::ProcessApplications() {
     if (!choices) return;
     SaveOptions();
     ReceiptBatchViews views{views_.Find("AR0041"), views_.Find("AR0042"), views_.Find("AR0044")};
-    if (views.entries != nullptr) range_->SetLogJournal(&views.entries->Company().Db());
+    if (views.entries != nullptr) Range()->SetLogJournal(&views.entries->Company().Db());
     const ReceiptRunResult result =
         ReceiptBatchRun(views, model_).ProcessApplications(*choices, RunCallbacks(*choices));
-    range_->TidyLog();
+    Range()->TidyLog();
     if (result.batchNumber != 0) ShowPendingAmounts();
     ShowRunResult(result);
 }
@@ -77,37 +77,31 @@ void ApplyDocumentsScreen::ProcessApplications() {
 void ApplyDocumentsScreen::ShowPendingAmounts() {
     Reader().RefreshPendingAmounts();
     Reader().ReportPendingFailures();
-    for (int row = RangeModule::FirstRow(); row <= range_->LastRow(); ++row) {
-        const cDocument* from = RowDocument(row);
-        if (from == nullptr) continue;
-        range_->SetCellData(columns_.pending, row,
-                            ApplyToGrid::FormatAmount(from->cyPending, RowCustomer(row)));
-        ShowApplied(row);
-        SetApplyFromCell(row, from->cyTotalApplied != platform::Currency());
-    }
-    if (applyTo_->ShownRow() >= 0) RefillApplyToGrid(applyTo_->ShownRow());
+    applyFrom_.ShowPending();
 }
 
 ReceiptRunCallbacks ApplyDocumentsScreen::RunCallbacks(const BatchChoices& choices) {
     ReceiptRunCallbacks callbacks;
     callbacks.logHeader = [this, choices](int level) { WriteLogHeader(level, choices); };
     callbacks.batchCreated = [this](int level, std::int32_t batch) {
-        range_->LogAppend(static_cast<std::int16_t>(level), BatchCreatedText(batch));
+        Range()->LogAppend(static_cast<std::int16_t>(level), BatchCreatedText(batch));
     };
     callbacks.entryStarted = [this](int level, const cDocument& from) {
-        range_->LogAppend(
+        Range()->LogAppend(
             static_cast<std::int16_t>(level),
             Globals::FormatString(UI(applytext::kEntryProgress), from.idcust, from.idinvc));
     };
     callbacks.logErrors = [this](int level) {
-        range_->LogErrors(static_cast<std::int16_t>(level));
+        Range()->LogErrors(static_cast<std::int16_t>(level));
     };
     callbacks.runFailed = [this](int level, const std::string& failure) {
-        range_->LogAppend(static_cast<std::int16_t>(level),
-                          Globals::FormatString(UI(applytext::kRunFailed), failure));
+        Range()->LogAppend(static_cast<std::int16_t>(level),
+                           Globals::FormatString(UI(applytext::kRunFailed), failure));
     };
     callbacks.logTrailer = [this](int level, bool errors) { WriteLogTrailer(level, errors); };
-    callbacks.document = [this](const std::function<void()>& write) { range_->LogDocument(write); };
+    callbacks.document = [this](const std::function<void()>& write) {
+        Range()->LogDocument(write);
+    };
     return callbacks;
 }
 
@@ -135,31 +129,31 @@ void ApplyDocumentsScreen::ShowRunResult(const ReceiptRunResult& result) {
 
 void ApplyDocumentsScreen::WriteLogHeader(int level, const BatchChoices& choices) {
     const auto at = [](int value) { return static_cast<std::int16_t>(value); };
-    range_->LogHeader(at(level));
-    choices_.Log(*range_, at(level + 1));
-    range_->LogAppend(at(level), UI(kBatchTitle));
-    range_->LogAppend(at(level + 1), Globals::FormatString("%s: %s", UI(kBatchDescription),
-                                                           choices.batchDescription));
-    range_->LogAppend(at(level + 1), Globals::FormatString("%s: %s", UI(kEntryDescription),
-                                                           choices.entryDescription));
-    range_->LogAppend(
+    Range()->LogHeader(at(level));
+    choices_.Log(*Range(), at(level + 1));
+    Range()->LogAppend(at(level), UI(kBatchTitle));
+    Range()->LogAppend(at(level + 1), Globals::FormatString("%s: %s", UI(kBatchDescription),
+                                                            choices.batchDescription));
+    Range()->LogAppend(at(level + 1), Globals::FormatString("%s: %s", UI(kEntryDescription),
+                                                            choices.entryDescription));
+    Range()->LogAppend(
         at(level + 1),
         Globals::FormatString("%s: %s", UI(kEntryDate),
                               platform::erp::Locale::Default().FormatDate(choices.entryDate)));
-    range_->LogAppend(at(level), {});
+    Range()->LogAppend(at(level), {});
 }
 
 void ApplyDocumentsScreen::WriteLogTrailer(int level, bool errors) {
     const auto at = static_cast<std::int16_t>(level);
-    range_->LogAppend(at, {});
+    Range()->LogAppend(at, {});
     std::string result;
     if (CancelRequested()) {
         result = Globals::FormatString(App(kCancelled), UI(101));
     } else {
         result = UI(errors ? applytext::kEntriesFailed : applytext::kRunCompleted);
     }
-    range_->LogAppend(at, result);
-    range_->LogAppend(at, std::string(kRuleWidth, '='));
+    Range()->LogAppend(at, result);
+    Range()->LogAppend(at, std::string(kRuleWidth, '='));
 }
 
 }  // namespace qz

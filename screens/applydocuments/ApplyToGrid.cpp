@@ -9,6 +9,7 @@
 #include "platform/os/TextCase.h"
 #include "platform/ui/AccpacGrid.h"
 #include "screens/applydocuments/ApplyMessage.h"
+#include "screens/applydocuments/TickKeys.h"
 #include "support/GlobalsFormat.h"
 
 namespace qz {
@@ -17,9 +18,6 @@ using platform::Currency;
 
 namespace {
 
-constexpr int kKeySpace = 32;
-constexpr int kKeyY = 89;
-constexpr int kKeyN = 78;
 constexpr long kNotAnAmount = 1044;
 constexpr long kTooManyDecimals = 1045;
 constexpr int kDefaultDecimals = 2;
@@ -136,9 +134,9 @@ void ApplyToGrid::ShowScheduleRow(int gridRow, const cDocument& schedule, const 
 
 void ApplyToGrid::CellClick(int column, int row) {
     if (column == kToApply) {
-        ToggleApplyCell(row);
+        SetApplyCell(row, !Ticked(kToApply, row));
     } else if (column == kToSkip) {
-        ToggleSkipCell(row);
+        SetSkipRow(row, !Ticked(kToSkip, row));
     } else if (column == kToCustomer || column == kToDocument) {
         Button(column, row);
     }
@@ -151,36 +149,27 @@ void ApplyToGrid::Button(int column, int row) {
 
 void ApplyToGrid::Key(int keyCode, int row, int column) {
     if (column == kToApply) {
-        if (keyCode == kKeySpace) {
-            ToggleApplyCell(row);
-        } else if (keyCode == kKeyY) {
-            grid_.SetCellText(kToApply, row, hooks_.yesNo(true));
-            ApplyRow(row);
-        } else if (keyCode == kKeyN) {
-            grid_.SetCellText(kToApply, row, hooks_.yesNo(false));
-            UnapplyRow(row);
-        }
+        TickKeys::Press(
+            keyCode, [&] { return Ticked(kToApply, row); },
+            [&](bool tick) { SetApplyCell(row, tick); });
     } else if (column == kToSkip) {
-        if (keyCode == kKeySpace) {
-            ToggleSkipCell(row);
-        } else if (keyCode == kKeyY || keyCode == kKeyN) {
-            SetSkipRow(row, keyCode == kKeyY);
-        }
+        TickKeys::Press(
+            keyCode, [&] { return Ticked(kToSkip, row); },
+            [&](bool tick) { SetSkipRow(row, tick); });
     }
 }
 
-void ApplyToGrid::ToggleApplyCell(int row) {
-    const bool applied = grid_.CellText(kToApply, row) == hooks_.yesNo(true);
-    grid_.SetCellText(kToApply, row, hooks_.yesNo(!applied));
-    if (applied) {
-        UnapplyRow(row);
-    } else {
+void ApplyToGrid::SetApplyCell(int row, bool apply) {
+    grid_.SetCellText(kToApply, row, hooks_.yesNo(apply));
+    if (apply) {
         ApplyRow(row);
+    } else {
+        UnapplyRow(row);
     }
 }
 
-void ApplyToGrid::ToggleSkipCell(int row) {
-    SetSkipRow(row, grid_.CellText(kToSkip, row) != hooks_.yesNo(true));
+bool ApplyToGrid::Ticked(int column, int row) const {
+    return grid_.CellText(column, row) == hooks_.yesNo(true);
 }
 
 void ApplyToGrid::SetSkipRow(int row, bool skip) {

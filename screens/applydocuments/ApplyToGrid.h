@@ -83,13 +83,14 @@ class ApplyToGrid {
     void Key(int keyCode, int row, int column);
     void Button(int column, int row);
     void CellChanged(int column, int row);
-    void ToggleApplyCell(int row);
+    // Ticks or unticks the Apply cell and applies or takes back the schedule's application.
+    void SetApplyCell(int row, bool apply);
+    bool Ticked(int column, int row) const;
     void ApplyRow(int row);
     void UnapplyRow(int row);
     bool SetApplyAmount(int row, const platform::Currency& amount);
     bool ShowManualResult(int row, const cDocument& schedule, const cDocument& from,
                           const ManualResult& result);
-    void ToggleSkipCell(int row);
     void SetSkipRow(int row, bool skip);
     cDocument* ScheduleOfRow(int row) const;
     cDocument* ActiveFromDocument() const;

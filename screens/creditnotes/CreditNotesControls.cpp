@@ -81,6 +81,8 @@ RangeScreenDeclaration CreditNotesDeclaration() {
         .needRows = {"ag100017", "cmdSelectAll", "cmdSelectNone", "cmdProcess"},
         .hidden = {"cmdProcess", "APP_Close_Button"},
     };
+    d.hiddenAtOpening = {"cmdCancel", "dsFrame", "cmdSelectAll", "cmdSelectNone"};
+    d.cancelAtProcess = true;
     return d;
 }
 

@@ -29,8 +29,6 @@ bool CreditNotesScreen::OrderEntryActive() {
 }
 
 bool CreditNotesScreen::CanOpen() {
-    for (const char* hidden : {"cmdCancel", "dsFrame", "cmdSelectAll", "cmdSelectNone"})
-        SetVisibleFlag(hidden, false);
     if (!OrderEntryActive()) {
         PutErrorAndShow(App(26200));
         return false;
@@ -49,14 +47,6 @@ void CreditNotesScreen::PrepareOpening() {
 
 void CreditNotesScreen::CreateRangeFields() {
     Range()->CreateRangeFields(*OEINVH::InvoiceRangeFields());
-}
-
-// cmdCancel stands where cmdProcess is.
-void CreditNotesScreen::AfterOpening() {
-    const ui::Control& process = Surface().Get("cmdProcess");
-    Surface()
-        .Get("cmdCancel")
-        .Move(process.Left(), process.Top(), process.Width(), process.Height());
 }
 
 void CreditNotesScreen::CloseScreenViews() {

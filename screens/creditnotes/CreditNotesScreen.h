@@ -61,7 +61,6 @@ class CreditNotesScreen : public RangeScreen {
     void SetupScreenGrid() override;
     void LoadOptions() override;
     void ResetScreenOptions() override;
-    void AfterOpening() override;
     void ReleaseScreen() override;
     void LoadRows() override;
     void GridLink(int column, int row) override;
