@@ -16,11 +16,7 @@ RangeModule::RangeModule(RangeServices services)
       rows_(context_, fields_, list_, grid_),
       filter_(context_, fields_, rows_, grid_),
       saved_(context_, fields_, list_, rows_, grid_, filter_),
-      log_(context_, filter_) {
-    context_.events.OnFieldRange = [this](Dictionary& record, bool& handled) {
-        if (OnFieldRange) OnFieldRange(*this, record, handled);
-    };
-}
+      log_(context_, filter_) {}
 
 RangeModule::~RangeModule() = default;
 

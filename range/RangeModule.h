@@ -71,26 +71,8 @@ class RangeModule {
     RangeModule(const RangeModule&) = delete;
     RangeModule& operator=(const RangeModule&) = delete;
 
-  private:
-    // First: every part shares it.
-    RangeContext context_;
-
-  public:
     // The screen's events; set them before the engine is built.
     RangeEvents& Events() { return context_.events; }
-
-    // ---- Kept for Apply Documents until it is built on RangeScreen ----
-    platform::ui::AccpacDataSource*& ds = context_.setup.ds;
-    platform::ui::AccpacDataSource*& dsOpt = context_.setup.dsOpt;
-    platform::ui::AccpacDataSource*& dsCSOPTFD = context_.setup.dsCSOPTFD;
-    platform::ui::AccpacDataSource*& dsApplOpt = context_.setup.dsApplOpt;
-    std::int16_t& OptionalFieldLocation = context_.setup.OptionalFieldLocation;
-    platform::ui::AccpacGrid*& ag = context_.setup.ag;
-    platform::ui::Control*& cmdCriteria = context_.setup.cmdCriteria;
-    std::string& StaticFilter = context_.setup.StaticFilter;
-    std::string& AppID = context_.setup.AppID;
-    std::string& AppName = context_.setup.AppName;
-    std::function<void(RangeModule&, Dictionary& record, bool& bHandled)> OnFieldRange;
 
     // ---- Core ----
     // Forgets fields, columns, counts and the set-up's controls (ds, dsOpt, dsCSOPTFD, dsApplOpt,
@@ -249,6 +231,8 @@ class RangeModule {
     std::string ResApp(long number) const { return context_.ResApp(number); }
 
   private:
+    // First: every part shares it.
+    RangeContext context_;
     // In the order they are built: each part knows only those before it.
     RangeFieldSet fields_;
     RangeResultsGrid grid_;

@@ -92,13 +92,4 @@ void RangeSelectByControls::Wire(Handlers handlers) {
     }
 }
 
-void RangeSelectByControls::LendTo(RangeModule& engine) const {
-    RangeModuleSetup setup = engine.Setup();
-    setup.Selections = static_cast<int>(cbo.size());
-    setup.cbo = cbo;
-    setup.afeFrom = afeFrom;
-    setup.afeTo = afeTo;
-    engine.Configure(setup);
-}
-
 }  // namespace qz
