@@ -9,21 +9,9 @@ namespace {
 using platform::Variant;
 using qz::RangeModule;
 
-// The screen's engine opened with one set-up instead of member by member.
+// The screen's engine opened with its whole set-up at Initialize.
 void OpenWithSetup(RangeScreen& screen) {
-    qz::RangeModuleSetup setup;
-    setup.ds = screen.orders;
-    setup.dsOpt = screen.optional;
-    setup.dsCSOPTFD = screen.values;
-    setup.dsApplOpt = screen.setup;
-    setup.OptionalFieldLocation = 1;
-    setup.ag = screen.grid;
-    setup.lblRecordsIncluded = screen.label;
-    setup.cmdCriteria = screen.cmdCriteria;
-    setup.Selections = RangeScreen::kRows;
-    setup.cbo = screen.combos;
-    setup.afeFrom = screen.from;
-    setup.afeTo = screen.to;
+    qz::RangeModuleSetup setup = screen.FullSetup();
     setup.StaticFilter = "(TYPE=1)";
     RangeModule& rm = screen.rm;
     rm.Initialize(&screen.connection, &screen.wrappers, "ShipOrders", "", setup);
