@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/FormHelpers.h"
 #include "frame/ScreenRequests.h"
 #include "platform/base/PlatformError.h"
 #include "platform/ui/MessageBoxService.h"
@@ -51,15 +52,7 @@ std::string CommandScreen::Tmpl(long number) const {
 }
 
 bool CommandScreen::AskYesNo(const std::string& text, const std::string& title) {
-    const platform::ui::UiServices* ui = Services().ui;
-    if (ui == nullptr || ui->messageBoxes == nullptr) return false;
-    platform::ui::MessageBoxRequest question;
-    question.text = text;
-    question.title = title;
-    question.icon = platform::ui::MsgIcon::Question;
-    question.buttons = platform::ui::MsgButtons::YesNo;
-    question.defaultButton = 2;
-    return ui->messageBoxes->Show(question) == platform::ui::MsgResult::Yes;
+    return QZ::AskYesNo(Services().ui, text, title);
 }
 
 void CommandScreen::PutErrorAndShow(const std::string& text) {

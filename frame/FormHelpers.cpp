@@ -241,4 +241,16 @@ std::string MissingTranslations(const std::string& formName, const std::string& 
            " is set to nothing in conAccpac. Cannot load language translations.";
 }
 
+bool AskYesNo(const platform::ui::UiServices* ui, const std::string& text,
+              const std::string& title) {
+    if (ui == nullptr || ui->messageBoxes == nullptr) return false;
+    platform::ui::MessageBoxRequest question;
+    question.text = text;
+    question.title = title;
+    question.icon = platform::ui::MsgIcon::Question;
+    question.buttons = platform::ui::MsgButtons::YesNo;
+    question.defaultButton = 2;
+    return ui->messageBoxes->Show(question) == platform::ui::MsgResult::Yes;
+}
+
 }  // namespace qz::QZ

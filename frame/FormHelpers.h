@@ -65,5 +65,9 @@ void AnnouncePopupOpened(AccpacConnection* conAccpac, platform::ui::Form& form);
 void ShowPlainMessage(platform::ui::Form& form, const std::string& text);
 // The box a form shows when the connection lacks one of its resource objects ("ResApp").
 std::string MissingTranslations(const std::string& formName, const std::string& resource);
+// A Yes/No question under that title that defaults to No; true exactly on Yes, false without a
+// message-box service.
+bool AskYesNo(const platform::ui::UiServices* ui, const std::string& text,
+              const std::string& title);
 
 }  // namespace qz::QZ

@@ -18,20 +18,22 @@ constexpr int kFieldFormattedItem = 7;
 }  // namespace
 
 bool IsItemNumberRow(RangeModule& engine, int row) {
-    if (engine.ds == nullptr || row < 0 || static_cast<size_t>(row) >= engine.cbo.size())
+    const RangeModuleSetup& setup = engine.Setup();
+    if (setup.ds == nullptr || row < 0 || static_cast<size_t>(row) >= setup.cbo.size())
         return false;
-    const auto field = engine.FieldByDescription(engine.cbo[static_cast<size_t>(row)]->Text());
+    const auto field = engine.FieldByDescription(setup.cbo[static_cast<size_t>(row)]->Text());
     return field &&
            platform::os::EqualsNoCase(field->dsField.Name(),
-                                      engine.ds->Fields().ByNumber(kFieldFormattedItem).Name());
+                                      setup.ds->Fields().ByNumber(kFieldFormattedItem).Name());
 }
 
 bool FieldFilter(RangeModule& engine, int row, const Unformat& unformat, std::string& clause) {
     if (!IsItemNumberRow(engine, row)) return false;
     const auto index = static_cast<size_t>(row);
-    clause = RangeClause(engine.ds->Fields().ByNumber(kFieldItemNumber).Name(),
-                         unformat(engine.afeFrom[index]->Value().ToText()),
-                         unformat(engine.afeTo[index]->Value().ToText()));
+    const RangeModuleSetup& setup = engine.Setup();
+    clause = RangeClause(setup.ds->Fields().ByNumber(kFieldItemNumber).Name(),
+                         unformat(setup.afeFrom[index]->Value().ToText()),
+                         unformat(setup.afeTo[index]->Value().ToText()));
     return true;
 }
 

@@ -30,7 +30,7 @@ bool FieldRange(RangeModule& engine, Dictionary& record) {
     const bool printed = platform::os::EqualsNoCase(name, "PRINTSTAT");
     if (!printed && !platform::os::EqualsNoCase(name, "ORDERCONF")) return false;
     auto field = std::make_shared<platform::erp::FreeField>();
-    field->CopyDefinition(engine.ds->Fields()[kFieldPrintStatus].Def());
+    field->CopyDefinition(engine.Setup().ds->Fields()[kFieldPrintStatus].Def());
     field->SetOption(6);
     if (!printed) field->SetName("ORDERCONF");
     field->SetDescription(engine.ResApp(printed ? kPrintedStatusText : kOrderConfirmationText));
@@ -46,10 +46,12 @@ bool FieldRange(RangeModule& engine, Dictionary& record) {
 }
 
 bool FieldFilter(RangeModule& engine, int row, std::string& clause) {
-    auto rangeField = engine.FieldByDescription(engine.cbo[static_cast<size_t>(row)]->Text());
+    const RangeModuleSetup& setup = engine.Setup();
+    const auto index = static_cast<size_t>(row);
+    auto rangeField = engine.FieldByDescription(setup.cbo[index]->Text());
     if (!rangeField) return false;
     const std::string name = rangeField->dsField.Name();
-    const std::string from = engine.afeFrom[static_cast<size_t>(row)]->Value().ToText();
+    const std::string from = setup.afeFrom[index]->Value().ToText();
     if (from != "0" && from != "1") return false;
     const bool yes = from == "1";
     if (platform::os::EqualsNoCase(name, "PRINTSTAT")) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "range/RangeEvents.h"
 #include "range/RangeModuleSetup.h"
 #include "range/RangeServices.h"
 
@@ -18,7 +19,8 @@ namespace qz {
 class AccpacConnection;
 
 // What every part of a range engine shares: the screen's services and connection, the set-up,
-// and the small helpers they all use (texts, control wrappers, setting keywords).
+// the screen's events, and the small helpers they all use (texts, control wrappers, setting
+// keywords).
 class RangeContext {
   public:
     explicit RangeContext(RangeServices given) : services(given) {}
@@ -28,6 +30,7 @@ class RangeContext {
     platform::sdk::ACCPACControls* appControls = nullptr;
     std::string logFile;
     RangeModuleSetup setup;
+    RangeEvents events;
     // The records' name in messages; the range view's description when empty.
     std::string description;
 

@@ -8,8 +8,8 @@
 #include "platform/os/TextCase.h"
 #include "platform/ui/AccpacDataSource.h"
 #include "platform/ui/AccpacFieldEditControl.h"
+#include "range/RangeContext.h"
 #include "range/RangeField.h"
-#include "range/RangeModule.h"
 #include "range/RangeRecord.h"
 #include "support/Collection.h"
 #include "support/GlobalsApps.h"
@@ -279,14 +279,14 @@ constexpr OptionalFieldViews kOptionalFieldViews[] = {
     {"PO0700", "PO0703", "PO0580"},
 };
 
-platform::erp::DatabaseLink* CompanyLink(RangeModule& rm) {
-    if (rm.conAccpac() == nullptr) return nullptr;
-    auto link = rm.conAccpac()->CompanyDBLinkRW();
+platform::erp::DatabaseLink* CompanyLink(const RangeContext& cx) {
+    if (cx.connection == nullptr) return nullptr;
+    auto link = cx.connection->CompanyDBLinkRW();
     return link ? link->Platform() : nullptr;
 }
 
-bool AppActive(RangeModule& rm, const std::string& code) {
-    auto* link = CompanyLink(rm);
+bool AppActive(const RangeContext& cx, const std::string& code) {
+    auto* link = CompanyLink(cx);
     return link != nullptr && Globals::IsAppActive(*link, code);
 }
 
@@ -307,21 +307,21 @@ std::string OptionalFieldRecord(int valueField) {
            ",4],'SearchFieldIDs':[4],'ReturnFieldIDs':" + n + "}";
 }
 
-bool Required(RangeModule& rm, const RangeField& rangeField, Requires requirement) {
+bool Required(const RangeContext& cx, const RangeField& rangeField, Requires requirement) {
     switch (requirement) {
         case Requires::kMultiCurrency:
-            return IsMultiCurrency(rm, rangeField);
+            return IsMultiCurrency(cx, rangeField);
         case Requires::kNationalAccounts:
-            return rm.conAccpac() != nullptr && rm.conAccpac()->NationalAccountsLicensed();
+            return cx.connection != nullptr && cx.connection->NationalAccountsLicensed();
         case Requires::kProjectJobCosting:
-            return AppActive(rm, "PM");
+            return AppActive(cx, "PM");
     }
     return true;
 }
 
 // The record for the range field, fitted to the company, and the fields to drop from it;
 // nothing when the field gets no finder.
-std::optional<std::string> ChooseRecord(RangeModule& rm, RangeField& rangeField,
+std::optional<std::string> ChooseRecord(const RangeContext& cx, RangeField& rangeField,
                                         std::vector<int>& removals) {
     const std::string& view = rangeField.ViewID;
     if (view == kOptionalFieldView) {
@@ -331,26 +331,27 @@ std::optional<std::string> ChooseRecord(RangeModule& rm, RangeField& rangeField,
     const FinderRow* row = RowOf(view);
     if (row == nullptr || rangeField.order != row->order) return std::nullopt;
     for (const auto& drop : row->drops) {
-        if (!Required(rm, rangeField, drop.requirement)) removals.push_back(drop.field);
+        if (!Required(cx, rangeField, drop.requirement)) removals.push_back(drop.field);
     }
     std::string record = row->record;
     for (const auto& shared : kShared) {
-        if (row->viewId != std::string(shared.inventoryView) || AppActive(rm, "IC")) continue;
+        if (row->viewId != std::string(shared.inventoryView) || AppActive(cx, "IC")) continue;
         const std::string from = std::string("'viewid':'") + shared.inventoryView + "'";
         record.replace(record.find(from), from.size(),
                        std::string("'viewid':'") + shared.purchasingView + "'");
     }
-    if (view == "TX0003" && rangeField.Filter.empty() && rm.ds != nullptr &&
-        rm.ds->ViewID().size() >= 2) {
-        const std::string application = platform::os::AsciiUpper(rm.ds->ViewID().substr(0, 2));
+    if (view == "TX0003" && rangeField.Filter.empty() && cx.setup.ds != nullptr &&
+        cx.setup.ds->ViewID().size() >= 2) {
+        const std::string application =
+            platform::os::AsciiUpper(cx.setup.ds->ViewID().substr(0, 2));
         if (application == "AR" || application == "OE") rangeField.Filter = "(TTYPE=1)";
         if (application == "AP" || application == "PO") rangeField.Filter = "(TTYPE=2)";
     }
     return record;
 }
 
-bool Unavailable(RangeModule& rm, const std::string& view) {
-    AccpacConnection* connection = rm.conAccpac();
+bool Unavailable(const RangeContext& cx, const std::string& view) {
+    AccpacConnection* connection = cx.connection;
     if (view == kNationalAccountView)
         return connection == nullptr || !connection->NationalAccountsLicensed();
     if (view == kOptionalFieldView)
@@ -385,11 +386,11 @@ std::vector<int> ToFieldIDs(const Variant& value) {
     return ids;
 }
 
-std::string SetupFinder(RangeModule& rm, platform::ui::AccpacFieldEditControl& afec,
+std::string SetupFinder(const RangeContext& cx, platform::ui::AccpacFieldEditControl& afec,
                         RangeField& rangeField) {
     std::vector<int> removals;
     std::optional<std::string> record;
-    if (!Unavailable(rm, rangeField.ViewID)) record = ChooseRecord(rm, rangeField, removals);
+    if (!Unavailable(cx, rangeField.ViewID)) record = ChooseRecord(cx, rangeField, removals);
     if (!record) {
         afec.SetViewFinderButton(false);
         return {};
@@ -402,16 +403,16 @@ std::string SetupFinder(RangeModule& rm, platform::ui::AccpacFieldEditControl& a
     finder.DisplayFieldIDs = ToFieldIDs(parsed->Item(Variant("DisplayFieldIDs")));
     finder.SearchFieldIDs = ToFieldIDs(parsed->Item(Variant("SearchFieldIDs")));
     finder.ReturnFieldIDs = ToFieldIDs(parsed->Item(Variant("ReturnFieldIDs")));
-    const bool ownView = rm.ds != nullptr && rm.ds->ViewID() == finder.ViewID;
-    finder.Filter = ownView ? rm.StaticFilter : rangeField.Filter;
+    const bool ownView = cx.setup.ds != nullptr && cx.setup.ds->ViewID() == finder.ViewID;
+    finder.Filter = ownView ? cx.setup.StaticFilter : rangeField.Filter;
     for (int field : removals) Globals::RemoveFinderFields(afec, {field});
-    SetOptionalFieldFinderInfo(rm, afec, rangeField);
+    SetOptionalFieldFinderInfo(cx, afec, rangeField);
     return *record;
 }
 
-bool IsMultiCurrency(RangeModule& rm, const RangeField& rangeField) {
+bool IsMultiCurrency(const RangeContext& cx, const RangeField& rangeField) {
     bool result = false;
-    auto* link = CompanyLink(rm);
+    auto* link = CompanyLink(cx);
     if (link == nullptr) return false;
     const bool read = platform::GuardedStep("RangeFieldFinder", [&] {
         result = link->GetCompany().MultiCurrency;
@@ -420,23 +421,23 @@ bool IsMultiCurrency(RangeModule& rm, const RangeField& rangeField) {
         if (ledger == "AR") result = link->ParamGet("AR0001", {6}).at(0).ToBool();
         if (ledger == "GL") result = link->ParamGet("GL0005", {34}).at(0).ToBool();
     });
-    if (!read && rm.conAccpac()->Session()) rm.conAccpac()->Session()->Errors().Clear();
+    if (!read && cx.connection->Session()) cx.connection->Session()->Errors().Clear();
     return result;
 }
 
-void SetOptionalFieldFinderInfo(RangeModule& rm, platform::ui::AccpacFieldEditControl& afec,
+void SetOptionalFieldFinderInfo(const RangeContext& cx, platform::ui::AccpacFieldEditControl& afec,
                                 const RangeField& rangeField) {
     const bool done = platform::GuardedStep("RangeFieldFinder", [&] {
         for (const auto& views : kOptionalFieldViews) {
             if (rangeField.ViewID != views.view) continue;
             afec.Finder().SetOPTInfos(rangeField.ViewID, views.values, views.setup,
-                                      rm.OptionalFieldLocation);
+                                      cx.setup.OptionalFieldLocation);
             return;
         }
         afec.Finder().SetOPTInfos({}, {}, {}, 0);
     });
-    if (!done && rm.conAccpac() != nullptr && rm.conAccpac()->Session())
-        rm.conAccpac()->Session()->Errors().Clear();
+    if (!done && cx.connection != nullptr && cx.connection->Session())
+        cx.connection->Session()->Errors().Clear();
 }
 
 }  // namespace qz::RangeFieldFinder

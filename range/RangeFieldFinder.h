@@ -12,7 +12,7 @@ class AccpacFieldEditControl;
 namespace qz {
 
 class RangeField;
-class RangeModule;
+class RangeContext;
 
 // The finder table: one finder record per view (a single-quoted JSON text), fitted to the
 // company (multicurrency, national accounts, optional fields, PM, IC) and to the screen before
@@ -21,14 +21,14 @@ namespace RangeFieldFinder {
 
 // Applies the record of the range field's view and order to the control's finder; returns the
 // record applied, or "" after switching the control's finder button off.
-std::string SetupFinder(RangeModule& rm, platform::ui::AccpacFieldEditControl& afec,
+std::string SetupFinder(const RangeContext& cx, platform::ui::AccpacFieldEditControl& afec,
                         RangeField& rangeField);
 // An empty value stays empty, a list becomes its numbers, anything else one number.
 std::vector<int> ToFieldIDs(const platform::Variant& value);
 // Whether the range field's ledger works with several currencies; false when the company
 // cannot be read.
-bool IsMultiCurrency(RangeModule& rm, const RangeField& rangeField);
-void SetOptionalFieldFinderInfo(RangeModule& rm, platform::ui::AccpacFieldEditControl& afec,
+bool IsMultiCurrency(const RangeContext& cx, const RangeField& rangeField);
+void SetOptionalFieldFinderInfo(const RangeContext& cx, platform::ui::AccpacFieldEditControl& afec,
                                 const RangeField& rangeField);
 // The stored record of a view id (exact), "" when the table has none.
 std::string FinderRecord(const std::string& viewId);

@@ -8,7 +8,6 @@
 #include "platform/os/TextCase.h"
 #include "platform/ui/AccpacDataSource.h"
 #include "range/RangeContext.h"
-#include "range/RangeModule.h"
 #include "range/RangeRecord.h"
 #include "range/RangeTexts.h"
 #include "support/GlobalsText.h"
@@ -37,8 +36,7 @@ std::shared_ptr<FreeField> NewFreeField(FieldType type, int size, const std::str
 
 }  // namespace
 
-RangeFieldSet::RangeFieldSet(RangeModule& owner, RangeContext& context)
-    : owner_(owner), cx_(context), setup_(context.setup) {}
+RangeFieldSet::RangeFieldSet(RangeContext& context) : cx_(context), setup_(context.setup) {}
 
 void RangeFieldSet::Reset() {
     fields_.clear();
@@ -172,7 +170,7 @@ void RangeFieldSet::CreateRangeFields(const Dictionary& d,
         if (excluded.count(platform::os::AsciiUpper(RangeRecord::Text(*record, "Name"))) != 0)
             continue;
         bool handled = false;
-        if (owner_.OnFieldRange) owner_.OnFieldRange(owner_, *record, handled);
+        if (cx_.events.OnFieldRange) cx_.events.OnFieldRange(*record, handled);
         if (RangeRecord::Number(*record, "IDX") >= 0 && !handled) {
             CreateViewRangeField(*record);
         } else {
@@ -208,10 +206,10 @@ void RangeFieldSet::CreateViewRangeField(const Dictionary& record) {
 void RangeFieldSet::CreatePseudoRangeField(const Dictionary& record) {
     const std::string name = RangeRecord::Text(record, "Name");
     std::shared_ptr<RangeField> created;
-    if (platform::os::EqualsNoCase(name, RangeModule::SalespeopleFieldName())) {
+    if (platform::os::EqualsNoCase(name, kSalespeopleField)) {
         if (cx_.SalespersonFieldPrefix().empty()) return;
         created = CreateSalespeopleField();
-    } else if (platform::os::EqualsNoCase(name, RangeModule::OrderEntryLineComplete())) {
+    } else if (platform::os::EqualsNoCase(name, kLineCompleteField)) {
         created = CreateLineCompleteField();
     }
     if (!created) return;
@@ -227,7 +225,7 @@ std::shared_ptr<RangeField> RangeFieldSet::CreateSalespeopleField() {
         if (setup_.ds == nullptr) return;
         auto field = std::make_shared<FreeField>();
         field->CopyDefinition(setup_.ds->Field(cx_.SalespersonFieldPrefix() + "1").Def());
-        field->SetName(RangeModule::SalespeopleFieldName());
+        field->SetName(kSalespeopleField);
         field->SetDescription(cx_.ResApp(RangeTexts::kSalespeople));
         created = CreateRangeField(FieldRef::Free(field), {}, 0, {});
     });
@@ -236,7 +234,7 @@ std::shared_ptr<RangeField> RangeFieldSet::CreateSalespeopleField() {
 }
 
 std::shared_ptr<RangeField> RangeFieldSet::CreateLineCompleteField() {
-    auto field = NewFreeField(FieldType::Int16, 2, RangeModule::OrderEntryLineComplete(),
+    auto field = NewFreeField(FieldType::Int16, 2, kLineCompleteField,
                               cx_.ResApp(RangeTexts::kLineComplete));
     field->SetValue(Variant(std::int16_t{0}));
     auto created = CreateRangeField(FieldRef::Free(field), {}, 0, {});

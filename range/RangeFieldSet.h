@@ -14,7 +14,6 @@
 namespace qz {
 
 class RangeContext;
-class RangeModule;
 struct RangeModuleSetup;
 
 // The fields a range engine offers in its Select-By rows (entry 1 is "(None)"), found by name
@@ -22,7 +21,11 @@ struct RangeModuleSetup;
 // count from 1.
 class RangeFieldSet {
   public:
-    RangeFieldSet(RangeModule& owner, RangeContext& context);
+    // The names of the two fields made in place of view fields.
+    static constexpr const char* kSalespeopleField = "SALESPEOPL";
+    static constexpr const char* kLineCompleteField = "OELINECOMP";
+
+    explicit RangeFieldSet(RangeContext& context);
 
     // Back to "(None)" and the two standard columns.
     void Reset();
@@ -63,7 +66,6 @@ class RangeFieldSet {
     std::map<std::string, int> CountOptionalDescriptions(const std::string& filter);
     void CreateStandardColumns();
 
-    RangeModule& owner_;
     RangeContext& cx_;
     RangeModuleSetup& setup_;
     std::vector<std::shared_ptr<RangeField>> fields_;

@@ -15,7 +15,6 @@
 #include "platform/ui/ComboBox.h"
 #include "range/RangeContext.h"
 #include "range/RangeFieldSet.h"
-#include "range/RangeModule.h"
 #include "range/RangeResultsGrid.h"
 #include "range/RangeSelectByRows.h"
 #include "range/RangeTexts.h"
@@ -68,15 +67,9 @@ void Append(std::string& filter, const std::string& clause) {
 
 }  // namespace
 
-RangeFilterBuilder::RangeFilterBuilder(RangeModule& owner, RangeContext& context,
-                                       RangeFieldSet& fields, RangeSelectByRows& rows,
-                                       RangeResultsGrid& grid)
-    : owner_(owner),
-      cx_(context),
-      setup_(context.setup),
-      fields_(fields),
-      rows_(rows),
-      grid_(grid) {}
+RangeFilterBuilder::RangeFilterBuilder(RangeContext& context, RangeFieldSet& fields,
+                                       RangeSelectByRows& rows, RangeResultsGrid& grid)
+    : cx_(context), setup_(context.setup), fields_(fields), rows_(rows), grid_(grid) {}
 
 // Numbers go into filters with "." as decimal point, whatever the user's locale; yes/no
 // values as 1 and 0.
@@ -102,7 +95,7 @@ std::string RangeFilterBuilder::FilterNumber(const Variant& value) {
 std::string RangeFilterBuilder::FilterClause(int index) {
     const auto rangeField = rows_.RowField(index);
     if (!rangeField) return {};
-    if (EqualsNoCase(rangeField->Name(), RangeModule::SalespeopleFieldName()))
+    if (EqualsNoCase(rangeField->Name(), RangeFieldSet::kSalespeopleField))
         return SalespeopleClause(index, *rangeField);
     if (rangeField->allowall()) {
         if (static_cast<size_t>(index) >= setup_.afeFrom.size()) return {};
@@ -188,7 +181,7 @@ std::string RangeFilterBuilder::BrowseFilter(const std::string& sRotoID) {
         bool handled = false;
         const auto rangeField = fields_.FieldByDescription(text);
         auto index = static_cast<std::int16_t>(row);
-        if (owner_.OnFieldFilter) owner_.OnFieldFilter(owner_, index, clause, handled);
+        if (cx_.events.OnFieldFilter) cx_.events.OnFieldFilter(index, clause, handled);
         if (rangeField && !handled) {
             const auto* source = rangeField->dsField.DataSource();
             if (source != nullptr) {

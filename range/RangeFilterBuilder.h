@@ -13,7 +13,6 @@ namespace qz {
 
 class RangeContext;
 class RangeFieldSet;
-class RangeModule;
 class RangeResultsGrid;
 class RangeSelectByRows;
 class RangeField;
@@ -23,8 +22,8 @@ struct RangeModuleSetup;
 // record's optional fields, the criteria themselves (saved per user) and the range check.
 class RangeFilterBuilder {
   public:
-    RangeFilterBuilder(RangeModule& owner, RangeContext& context, RangeFieldSet& fields,
-                       RangeSelectByRows& rows, RangeResultsGrid& grid);
+    RangeFilterBuilder(RangeContext& context, RangeFieldSet& fields, RangeSelectByRows& rows,
+                       RangeResultsGrid& grid);
 
     std::string BrowseFilter(const std::string& sRotoID);
     std::string FilterClause(int index);
@@ -62,7 +61,6 @@ class RangeFilterBuilder {
         std::string clause;
     };
 
-    RangeModule& owner_;
     RangeContext& cx_;
     RangeModuleSetup& setup_;
     RangeFieldSet& fields_;

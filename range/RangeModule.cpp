@@ -10,12 +10,12 @@ using platform::Variant;
 
 RangeModule::RangeModule(RangeServices services)
     : context_(services),
-      fields_(*this, context_),
-      grid_(*this, context_, fields_),
+      fields_(context_),
+      grid_(context_, fields_),
       list_(context_, fields_),
-      rows_(*this, context_, fields_, list_, grid_),
-      filter_(*this, context_, fields_, rows_, grid_),
-      saved_(*this, context_, fields_, list_, rows_, grid_, filter_),
+      rows_(context_, fields_, list_, grid_),
+      filter_(context_, fields_, rows_, grid_),
+      saved_(context_, fields_, list_, rows_, grid_, filter_),
       log_(context_, filter_) {}
 
 RangeModule::~RangeModule() = default;
@@ -66,27 +66,30 @@ void RangeModule::CreateRangeFields(const Dictionary& d,
 std::string RangeModule::PrimaryKey() const {
     std::vector<std::string> names;
     std::vector<std::string> values;
-    for (const auto& segment : ds->Keys().at(0).segments) {
+    platform::ui::AccpacDataSource* view = context_.setup.ds;
+    for (const auto& segment : view->Keys().at(0).segments) {
         names.push_back(segment);
-        values.push_back(ds->Field(segment).Value().ToText());
+        values.push_back(view->Field(segment).Value().ToText());
     }
     return platform::sdk::ACCPACSystemManager::PackParameters(names, values);
 }
 
 void RangeModule::SetPrimaryKey(const std::string& sKey) {
-    for (const auto& segment : ds->Keys().at(0).segments) {
+    platform::ui::AccpacDataSource* view = context_.setup.ds;
+    for (const auto& segment : view->Keys().at(0).segments) {
         std::string value;
         if (platform::sdk::ACCPACSystemManager::GetPackedParameter(sKey, segment, value)) {
-            ds->Field(segment).PutWithoutVerification(Variant(value));
+            view->Field(segment).PutWithoutVerification(Variant(value));
         }
     }
 }
 
 void RangeModule::PutMinKey() {
-    if (ds == nullptr) return;
-    const auto& key = ds->Keys().at(static_cast<size_t>(ds->Order()));
+    platform::ui::AccpacDataSource* view = context_.setup.ds;
+    if (view == nullptr) return;
+    const auto& key = view->Keys().at(static_cast<size_t>(view->Order()));
     for (const auto& segment : key.segments) {
-        auto& field = ds->Field(segment);
+        auto& field = view->Field(segment);
         field.PutWithoutVerification(field.Def().Minimum());
     }
 }

@@ -13,6 +13,7 @@
 #include "platform/ui/Picture.h"
 #include "range/DisplayField.h"
 #include "range/RangeContext.h"
+#include "range/RangeEvents.h"
 #include "range/RangeField.h"
 #include "range/RangeFieldSet.h"
 #include "range/RangeFilterBuilder.h"
@@ -51,12 +52,11 @@ class AccpacConnection;
 //
 // A facade over its parts (RangeFieldSet, RangeSelectByList, RangeSelectByRows,
 // RangeFilterBuilder, RangeResultsGrid, RangeSavedChoices, RangeRunLog), which share one
-// RangeContext. A screen opens it with Initialize and one RangeModuleSetup, then builds it:
+// RangeContext and know nothing of the facade. A screen opens it with Initialize and one
+// RangeModuleSetup (Setup() reads it back), sets its Events(), then builds it:
 // CreateRangeFields, CreateDisplayField per screen column, SetComboBoxes, SetupGrid,
-// GetDefaults. The set-up members can also be written one by one under their own names (ds,
-// cbo, ...) after Initialize; they are the set-up's. The screen forwards its combo clicks and
-// focus to cboClick and cboGotFocus. Controls lent to the engine must outlive it. Runs on the
-// UI thread only.
+// GetDefaults. The screen forwards its combo clicks and focus to cboClick and cboGotFocus.
+// Controls given in the set-up must outlive the engine. Runs on the UI thread only.
 class RangeModule {
   public:
     using ComboArray = RangeModuleSetup::ComboArray;
@@ -71,39 +71,11 @@ class RangeModule {
     RangeModule(const RangeModule&) = delete;
     RangeModule& operator=(const RangeModule&) = delete;
 
-  private:
-    // First, so that the set-up names below can refer into it.
-    RangeContext context_;
-
-  public:
-    // The set-up under the names a screen writes one by one; each is the set-up's own member.
-    platform::ui::AccpacDataSource*& ds = context_.setup.ds;
-    platform::ui::AccpacDataSource*& dsOpt = context_.setup.dsOpt;
-    platform::ui::AccpacDataSource*& dsCSOPTFD = context_.setup.dsCSOPTFD;
-    platform::ui::AccpacDataSource*& dsApplOpt = context_.setup.dsApplOpt;
-    std::int16_t& OptionalFieldLocation = context_.setup.OptionalFieldLocation;
-    ComboArray& cbo = context_.setup.cbo;
-    EditArray& afeFrom = context_.setup.afeFrom;
-    EditArray& afeTo = context_.setup.afeTo;
-    platform::ui::AccpacGrid*& ag = context_.setup.ag;
-    platform::ui::Label*& lblRecordsIncluded = context_.setup.lblRecordsIncluded;
-    platform::ui::Control*& cmdCriteria = context_.setup.cmdCriteria;
-    std::string& StaticFilter = context_.setup.StaticFilter;
-    bool& bUserDefinedRangeFields = context_.setup.bUserDefinedRangeFields;
-    std::string& AppID = context_.setup.AppID;
-    std::string& AppName = context_.setup.AppName;
-
-    // Events raised to the screen.
-    std::function<void(RangeModule&, Dictionary& record, bool& bHandled)> OnFieldRange;
-    std::function<void(RangeModule&, std::int16_t& index, std::string& sClause, bool& bHandled)>
-        OnFieldFilter;
-    std::function<void(RangeModule&, std::int16_t& index,
-                       platform::ui::AccpacFieldEditControl& afec, bool& bHandled)>
-        OnFieldFinder;
-    std::function<void(RangeModule&, std::int16_t& iCol, std::int16_t& iRow)> OnFormatCell;
+    // The screen's events; set them before the engine is built.
+    RangeEvents& Events() { return context_.events; }
 
     // ---- Core ----
-    // Forgets fields, columns, counts and the lent controls (ds, dsOpt, dsCSOPTFD, dsApplOpt,
+    // Forgets fields, columns, counts and the set-up's controls (ds, dsOpt, dsCSOPTFD, dsApplOpt,
     // cbo, afeFrom, afeTo, lblRecordsIncluded, cmdCriteria, bUserDefinedRangeFields).
     void Initialize(AccpacConnection* connection, platform::sdk::ACCPACControls* appControls,
                     const std::string& sLogFilePrefix, const std::string& sLogFileSuffix);
@@ -148,8 +120,8 @@ class RangeModule {
     void RecordsIncluded(std::int32_t count);
     std::string Description() const { return context_.Description(); }
     void SetDescription(const std::string& description) { context_.description = description; }
-    static std::string SalespeopleFieldName() { return "SALESPEOPL"; }
-    static std::string OrderEntryLineComplete() { return "OELINECOMP"; }
+    static std::string SalespeopleFieldName() { return RangeFieldSet::kSalespeopleField; }
+    static std::string OrderEntryLineComplete() { return RangeFieldSet::kLineCompleteField; }
     std::string SalespersonFieldPrefix() const { return context_.SalespersonFieldPrefix(); }
     std::string PrimaryKey() const;
     void SetPrimaryKey(const std::string& sKey);
@@ -259,6 +231,8 @@ class RangeModule {
     std::string ResApp(long number) const { return context_.ResApp(number); }
 
   private:
+    // First: every part shares it.
+    RangeContext context_;
     // In the order they are built: each part knows only those before it.
     RangeFieldSet fields_;
     RangeResultsGrid grid_;

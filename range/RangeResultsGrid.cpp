@@ -16,7 +16,6 @@
 #include "platform/ui/SessionGridLayoutStore.h"
 #include "range/RangeContext.h"
 #include "range/RangeFieldSet.h"
-#include "range/RangeModule.h"
 #include "range/RangeTexts.h"
 #include "range/RangeValues.h"
 #include "support/GlobalsFormat.h"
@@ -54,8 +53,8 @@ Variant BlankOf(FieldType type, const Variant& current) {
 
 }  // namespace
 
-RangeResultsGrid::RangeResultsGrid(RangeModule& owner, RangeContext& context, RangeFieldSet& fields)
-    : owner_(owner), cx_(context), setup_(context.setup), fields_(fields) {
+RangeResultsGrid::RangeResultsGrid(RangeContext& context, RangeFieldSet& fields)
+    : cx_(context), setup_(context.setup), fields_(fields) {
     ResetRowsSelected();
 }
 
@@ -180,7 +179,7 @@ void RangeResultsGrid::FormatCell(int iCol, int iRow, const qz::DisplayField& co
     SetCellData(iCol, iRow, CellText(iCol, column, unchanged ? current : field.HeldValue()));
     auto col = static_cast<std::int16_t>(iCol);
     auto row = static_cast<std::int16_t>(iRow);
-    if (owner_.OnFormatCell) owner_.OnFormatCell(owner_, col, row);
+    if (cx_.events.OnFormatCell) cx_.events.OnFormatCell(col, row);
 }
 
 // A cell as the user reads it: amounts with the column's decimals, the salespersons of the
@@ -190,7 +189,7 @@ const std::string& RangeResultsGrid::CellText(int iCol, const qz::DisplayField& 
                                               const Variant& value) {
     const auto& def = column.dsField.Def();
     if (def.type != FieldType::Decimal &&
-        EqualsNoCase(column.Name, RangeModule::SalespeopleFieldName()))
+        EqualsNoCase(column.Name, RangeFieldSet::kSalespeopleField))
         return cellText_ = SalespeopleText();
     if (def.presentation == platform::store::kPresentList)
         return cellText_ = RangeValues::ListText(def, value);
@@ -258,8 +257,7 @@ void RangeResultsGrid::SetIncludedAll(int iCol, bool bInclude) {
         setup_.lblRecordsIncluded = nullptr;
         ResetRowsSelected();
     }
-    for (int row = RangeModule::FirstRow(); row <= LastRow(); ++row)
-        SetIncluded(iCol, row, bInclude);
+    for (int row = 0; row <= LastRow(); ++row) SetIncluded(iCol, row, bInclude);
     if (iCol != kColumnInclude) return;
     recordsIncluded_ = bInclude ? RowsCount() : 0;
     setup_.lblRecordsIncluded = label;

@@ -21,7 +21,6 @@ namespace qz {
 
 class RangeContext;
 class RangeFieldSet;
-class RangeModule;
 struct DisplayField;
 struct RangeModuleSetup;
 
@@ -33,7 +32,7 @@ class RangeResultsGrid {
     static constexpr int kColumnInclude = 2;
     static constexpr int kMaxRows = 32767;
 
-    RangeResultsGrid(RangeModule& owner, RangeContext& context, RangeFieldSet& fields);
+    RangeResultsGrid(RangeContext& context, RangeFieldSet& fields);
     ~RangeResultsGrid();
     RangeResultsGrid(const RangeResultsGrid&) = delete;
     RangeResultsGrid& operator=(const RangeResultsGrid&) = delete;
@@ -98,7 +97,6 @@ class RangeResultsGrid {
     platform::erp::FieldFormatter& ColumnFormatter(int iCol);
     const std::vector<int>& SalespersonPositions(const std::string& prefix) const;
 
-    RangeModule& owner_;
     RangeContext& cx_;
     RangeModuleSetup& setup_;
     RangeFieldSet& fields_;

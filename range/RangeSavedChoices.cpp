@@ -11,7 +11,6 @@
 #include "range/RangeContext.h"
 #include "range/RangeFieldSet.h"
 #include "range/RangeFilterBuilder.h"
-#include "range/RangeModule.h"
 #include "range/RangeResultsGrid.h"
 #include "range/RangeSelectByList.h"
 #include "range/RangeSelectByRows.h"
@@ -43,12 +42,10 @@ void PutControlValue(AccpacFieldEditControl& afe, const Variant& value) {
 
 }  // namespace
 
-RangeSavedChoices::RangeSavedChoices(RangeModule& owner, RangeContext& context,
-                                     RangeFieldSet& fields, RangeSelectByList& list,
-                                     RangeSelectByRows& rows, RangeResultsGrid& grid,
-                                     RangeFilterBuilder& filter)
-    : owner_(owner),
-      cx_(context),
+RangeSavedChoices::RangeSavedChoices(RangeContext& context, RangeFieldSet& fields,
+                                     RangeSelectByList& list, RangeSelectByRows& rows,
+                                     RangeResultsGrid& grid, RangeFilterBuilder& filter)
+    : cx_(context),
       setup_(context.setup),
       fields_(fields),
       list_(list),
@@ -156,7 +153,7 @@ void RangeSavedChoices::ResetDefaults() {
 void RangeSavedChoices::RangeFieldSettingsClick() {
     frmRangeFieldSettings dialog;
     if (cx_.services.ui != nullptr) dialog.SetServices(cx_.services.ui);
-    dialog.Setrm(&owner_);
+    dialog.SetContext(&cx_);
     auto fields = std::make_shared<Dictionary>();
     for (int i = 2; i <= fields_.Fields(); ++i) {
         const Variant key(fields_.field(i)->Description);

@@ -12,7 +12,6 @@ namespace qz {
 class RangeContext;
 class RangeFieldSet;
 class RangeFilterBuilder;
-class RangeModule;
 class RangeResultsGrid;
 class RangeSelectByList;
 class RangeSelectByRows;
@@ -22,9 +21,8 @@ struct RangeModuleSetup;
 // the screen opens; the Field Settings dialog that edits the user's Select-By list.
 class RangeSavedChoices {
   public:
-    RangeSavedChoices(RangeModule& owner, RangeContext& context, RangeFieldSet& fields,
-                      RangeSelectByList& list, RangeSelectByRows& rows, RangeResultsGrid& grid,
-                      RangeFilterBuilder& filter);
+    RangeSavedChoices(RangeContext& context, RangeFieldSet& fields, RangeSelectByList& list,
+                      RangeSelectByRows& rows, RangeResultsGrid& grid, RangeFilterBuilder& filter);
 
     static int CBOIndex(const platform::ui::ComboBox& combo, const std::string& sValue);
     void GetDefaults();
@@ -43,7 +41,6 @@ class RangeSavedChoices {
   private:
     void RestoreRow(int savedRow, int targetRow);
 
-    RangeModule& owner_;
     RangeContext& cx_;
     RangeModuleSetup& setup_;
     RangeFieldSet& fields_;

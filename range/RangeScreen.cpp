@@ -224,7 +224,7 @@ void RangeScreen::InitRangeModule() {
     const bool available = RangeFieldsAvailable();
     range_->Initialize(&Connection(), UIAppControls().get(), declaration_.logPrefix, "",
                        EngineSetup(available));
-    range_->OnFormatCell = [this](RangeModule&, std::int16_t& column, std::int16_t& row) {
+    range_->Events().OnFormatCell = [this](std::int16_t& column, std::int16_t& row) {
         FormatCell(column, row);
     };
     ConnectEngine(*range_);

@@ -92,11 +92,4 @@ void RangeSelectByControls::Wire(Handlers handlers) {
     }
 }
 
-void RangeSelectByControls::LendTo(RangeModule& engine) const {
-    engine.SetSelections(static_cast<int>(cbo.size()));
-    engine.cbo = cbo;
-    engine.afeFrom = afeFrom;
-    engine.afeTo = afeTo;
-}
-
 }  // namespace qz

@@ -43,8 +43,6 @@ class RangeSelectByControls {
     // The combos go to the engine's lists; the From and To finders are prepared for optional
     // fields.
     void Wire(Handlers handlers);
-    // The engine takes the rows as its Select-By controls.
-    void LendTo(RangeModule& engine) const;
 
     RangeModuleSetup::ComboArray cbo;
     RangeModuleSetup::EditArray afeFrom;

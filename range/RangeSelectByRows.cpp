@@ -14,7 +14,6 @@
 #include "range/RangeContext.h"
 #include "range/RangeFieldFinder.h"
 #include "range/RangeFieldSet.h"
-#include "range/RangeModule.h"
 #include "range/RangeResultsGrid.h"
 #include "range/RangeSelectByList.h"
 #include "range/RangeTexts.h"
@@ -81,15 +80,9 @@ Variant DefaultValueFor(const FreeField& field, const std::string& text) {
 
 }  // namespace
 
-RangeSelectByRows::RangeSelectByRows(RangeModule& owner, RangeContext& context,
-                                     RangeFieldSet& fields, RangeSelectByList& list,
-                                     RangeResultsGrid& grid)
-    : owner_(owner),
-      cx_(context),
-      setup_(context.setup),
-      fields_(fields),
-      list_(list),
-      grid_(grid) {}
+RangeSelectByRows::RangeSelectByRows(RangeContext& context, RangeFieldSet& fields,
+                                     RangeSelectByList& list, RangeResultsGrid& grid)
+    : cx_(context), setup_(context.setup), fields_(fields), list_(list), grid_(grid) {}
 
 void RangeSelectByRows::SetSelections(int count) {
     setup_.Selections = count;
@@ -286,7 +279,7 @@ void RangeSelectByRows::SetupRangeControl(AccpacFieldEditControl& afec, RangeFie
     if (afec.ViewFinderButton()) {
         bool handled = false;
         std::int16_t row = static_cast<std::int16_t>(afec.Index());
-        if (owner_.OnFieldFinder) owner_.OnFieldFinder(owner_, row, afec, handled);
+        if (cx_.events.OnFieldFinder) cx_.events.OnFieldFinder(row, afec, handled);
         if (!handled) FieldFinder(afec.Index(), afec);
     }
     afec.SetUseHomeCurrency(false);
@@ -335,7 +328,7 @@ void RangeSelectByRows::FieldFinder(int index, AccpacFieldEditControl& afec) {
         offered = link != nullptr && Globals::IsAppActive(*link, rangeField->ViewID.substr(0, 2));
     }
     if (offered) {
-        RangeFieldFinder::SetupFinder(owner_, afec, *rangeField);
+        RangeFieldFinder::SetupFinder(cx_, afec, *rangeField);
     } else {
         afec.SetViewFinderButton(false);
     }

@@ -17,7 +17,6 @@ namespace qz {
 
 class RangeContext;
 class RangeFieldSet;
-class RangeModule;
 class RangeResultsGrid;
 class RangeSelectByList;
 
@@ -27,8 +26,8 @@ class RangeSelectByRows {
   public:
     using EditArray = RangeModuleSetup::EditArray;
 
-    RangeSelectByRows(RangeModule& owner, RangeContext& context, RangeFieldSet& fields,
-                      RangeSelectByList& list, RangeResultsGrid& grid);
+    RangeSelectByRows(RangeContext& context, RangeFieldSet& fields, RangeSelectByList& list,
+                      RangeResultsGrid& grid);
 
     // The number of rows; forgets the chosen names.
     void SetSelections(int count);
@@ -62,7 +61,6 @@ class RangeSelectByRows {
     void FillComboList(platform::ui::ComboBox& combo, int index, int changedRow);
     void OfferAllEntry(platform::erp::FreeField& field) const;
 
-    RangeModule& owner_;
     RangeContext& cx_;
     RangeModuleSetup& setup_;
     RangeFieldSet& fields_;

@@ -15,7 +15,8 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/UiServices.h"
-#include "range/RangeModule.h"
+#include "range/RangeContext.h"
+#include "range/RangeField.h"
 #include "range/RangeTexts.h"
 
 namespace qz {
@@ -103,14 +104,14 @@ void frmRangeFieldSettings::WireEvents() {
     OnUnload = [this](bool&) { activated_ = false; };
 }
 
-void frmRangeFieldSettings::Setrm(RangeModule* engine) {
-    rm_ = engine;
-    if (rm_ == nullptr) return;
+void frmRangeFieldSettings::SetContext(const RangeContext* context) {
+    cx_ = context;
+    if (cx_ == nullptr) return;
     SetCaptions();
 }
 
 void frmRangeFieldSettings::SetCaptions() {
-    AccpacConnection* connection = rm_->conAccpac();
+    AccpacConnection* connection = cx_->connection;
     if (connection == nullptr || !connection->ResTmpl()) {
         ShowBox(
             "frmRangeFieldSettings: conAccpac.ResTmpl is set to nothing in conAccpac. Cannot load "
@@ -150,8 +151,8 @@ void frmRangeFieldSettings::Form_Activate() {
     if (activated_) return;
     std::string company;
     std::string screenName;
-    if (rm_ != nullptr && rm_->conAccpac() != nullptr) {
-        AccpacConnection& connection = *rm_->conAccpac();
+    if (cx_ != nullptr && cx_->connection != nullptr) {
+        AccpacConnection& connection = *cx_->connection;
         if (connection.Session()) company = connection.Session()->CompanyID();
         if (connection.ResUI())
             screenName = connection.ResUI()->LoadString(RangeTexts::kScreenName);
@@ -188,7 +189,7 @@ void frmRangeFieldSettings::FillLists() {
 }
 
 void frmRangeFieldSettings::AnnouncePopup() {
-    if (rm_ == nullptr || rm_->conAccpac() == nullptr || rm_->conAccpac()->UserControl() == nullptr)
+    if (cx_ == nullptr || cx_->connection == nullptr || cx_->connection->UserControl() == nullptr)
         return;
     platform::GuardedStep("frmRangeFieldSettings", [&] {
         platform::sdk::ACCPACDSControls dataSources;
@@ -198,8 +199,8 @@ void frmRangeFieldSettings::AnnouncePopup() {
         }
         std::string caption = Caption();
         platform::ui::PicturePtr icon = Icon();
-        rm_->conAccpac()->UserControl()->FireOnPopupOpened(Name(), dataSources, controls, caption,
-                                                           icon);
+        cx_->connection->UserControl()->FireOnPopupOpened(Name(), dataSources, controls, caption,
+                                                          icon);
         SetCaption(caption);
         SetIcon(icon);
     });
@@ -244,9 +245,9 @@ void frmRangeFieldSettings::cmdDown_Click() {
 
 void frmRangeFieldSettings::cmdSave_Click() {
     if (lstInclude.ListCount() == 0) {
-        if (rm_ != nullptr && rm_->conAccpac() != nullptr) {
-            rm_->conAccpac()->PutError(AppText(RangeTexts::kEmptyChoice));
-            rm_->conAccpac()->ShowErrors();
+        if (cx_ != nullptr && cx_->connection != nullptr) {
+            cx_->connection->PutError(AppText(RangeTexts::kEmptyChoice));
+            cx_->connection->ShowErrors();
         }
         return;
     }
@@ -274,7 +275,7 @@ void frmRangeFieldSettings::ShowBox(const std::string& text) {
 }
 
 std::string frmRangeFieldSettings::AppText(long number) const {
-    return rm_ != nullptr ? rm_->ResApp(number) : std::string();
+    return cx_ != nullptr ? cx_->ResApp(number) : std::string();
 }
 
 }  // namespace qz

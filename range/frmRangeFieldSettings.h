@@ -13,7 +13,7 @@ class ListBox;
 
 namespace qz {
 
-class RangeModule;
+class RangeContext;
 
 // The Field Settings dialog: the user chooses which range fields the Select-By combos offer
 // (right list, in order) and which not (left list). Save rewrites dUserDefinedRangeFields in
@@ -26,9 +26,8 @@ class frmRangeFieldSettings : public platform::ui::Form {
 
     frmRangeFieldSettings();
 
-    RangeModule* rm() const { return rm_; }
-    // Keeps the engine and sets the captions from its resources.
-    void Setrm(RangeModule* engine);
+    // Keeps the engine's context and sets the captions from its resources.
+    void SetContext(const RangeContext* context);
     const DictionaryPtr& dApplRangeFields() const { return applRangeFields_; }
     // Description to range field, in the order offered; also numbers the fields from 0.
     void SetdApplRangeFields(DictionaryPtr fields);
@@ -64,7 +63,7 @@ class frmRangeFieldSettings : public platform::ui::Form {
     void ShowBox(const std::string& text);
     std::string AppText(long number) const;
 
-    RangeModule* rm_ = nullptr;
+    const RangeContext* cx_ = nullptr;
     DictionaryPtr applRangeFields_;
     std::int32_t returnCode_ = 0;
     bool activated_ = false;

@@ -17,8 +17,8 @@ constexpr long kApplyTitle = 22058;
 }  // namespace
 
 void ApplyDocumentsScreen::ConnectEngine(RangeModule& engine) {
-    engine.OnFieldRange = [this](RangeModule& range, Dictionary& record, bool& handled) {
-        Range_FieldRange(range, record, handled);
+    engine.Events().OnFieldRange = [this, &engine](Dictionary& record, bool& handled) {
+        Range_FieldRange(engine, record, handled);
     };
     engine.SetStaticFilter(choices_.TypeFilter());
 }

@@ -1,7 +1,6 @@
 #include "frame/AccpacConnection.h"
 #include "platform/base/ErrorStack.h"
 #include "platform/store/View.h"
-#include "platform/ui/MessageBoxService.h"
 #include "platform/ui/ProgressBar.h"
 #include "screens/convertcontacts/ContactKeyGenerator.h"
 #include "screens/convertcontacts/ConvertContactsScreen.h"
@@ -114,15 +113,7 @@ bool ConvertContactsScreen::ValidateConversion(ContactConversion& conversion) {
         PutErrorAndShow(UI(1016));
         return false;
     }
-    platform::ui::MessageBoxRequest question;
-    question.text = UI(1017);
-    question.title = UIName();
-    question.icon = platform::ui::MsgIcon::Question;
-    question.buttons = platform::ui::MsgButtons::YesNo;
-    question.defaultButton = 2;
-    const auto* services = Services().ui;
-    return services != nullptr && services->messageBoxes != nullptr &&
-           services->messageBoxes->Show(question) == platform::ui::MsgResult::Yes;
+    return AskYesNo(UI(1017), UIName());
 }
 
 void ConvertContactsScreen::DisableForProcessing() {

@@ -5,14 +5,12 @@
 #include "platform/store/View.h"
 #include "platform/ui/AccpacFieldEditControl.h"
 #include "platform/ui/CheckBox.h"
-#include "platform/ui/MessageBoxService.h"
 #include "platform/ui/UiServices.h"
 #include "screens/creditnotes/CreditNotesScreen.h"
 #include "support/GlobalsFormat.h"
 
 namespace qz {
 
-namespace ui = platform::ui;
 using platform::Decimal;
 
 namespace {
@@ -51,15 +49,7 @@ bool CreditNotesScreen::ConfirmProcess() {
             return false;
         }
     }
-    ui::MessageBoxRequest question;
-    question.text = App(26333);
-    question.title = UI(101);
-    question.icon = ui::MsgIcon::Question;
-    question.buttons = ui::MsgButtons::YesNo;
-    question.defaultButton = 2;
-    const auto* services = Services().ui;
-    return services != nullptr && services->messageBoxes != nullptr &&
-           services->messageBoxes->Show(question) == ui::MsgResult::Yes;
+    return AskYesNo(App(26333), UI(101));
 }
 
 // One credit note per ticked invoice; credited rows lose their tick. A cancelled run leaves at

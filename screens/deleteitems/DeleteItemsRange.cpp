@@ -25,9 +25,9 @@ constexpr long kIncludeColumnTitle = 1007;  // screen text
 }  // namespace
 
 void DeleteItemsScreen::ConnectEngine(RangeModule& engine) {
-    engine.OnFieldFilter = [this](RangeModule& range, std::int16_t& index, std::string& clause,
-                                  bool& handled) {
-        Range_FieldFilter(range, index, clause, handled);
+    engine.Events().OnFieldFilter = [this, &engine](std::int16_t& index, std::string& clause,
+                                                    bool& handled) {
+        Range_FieldFilter(engine, index, clause, handled);
     };
 }
 

@@ -27,12 +27,12 @@ constexpr int kFieldDecimals = -1;
 }  // namespace
 
 void DeleteOrdersScreen::ConnectEngine(RangeModule& engine) {
-    engine.OnFieldRange = [this](RangeModule& range, Dictionary& record, bool& handled) {
-        Range_FieldRange(range, record, handled);
+    engine.Events().OnFieldRange = [this, &engine](Dictionary& record, bool& handled) {
+        Range_FieldRange(engine, record, handled);
     };
-    engine.OnFieldFilter = [](RangeModule& range, std::int16_t& index, std::string& clause,
-                              bool& handled) {
-        if (OrderStatusFilter::FieldFilter(range, index, clause)) handled = true;
+    engine.Events().OnFieldFilter = [&engine](std::int16_t& index, std::string& clause,
+                                              bool& handled) {
+        if (OrderStatusFilter::FieldFilter(engine, index, clause)) handled = true;
     };
 }
 

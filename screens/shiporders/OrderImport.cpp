@@ -85,13 +85,13 @@ void OrderImport::ImportOrders() {
 bool OrderImport::SelectWorkbook() {
     reader_ = std::make_unique<cExcelImportFile>();
     reader_->Initialize(screen_.Connection(), "ORDER_IMPORT_FILE", FileDialog(screen_));
-    reader_->AddSchemaField(screen_.ApplOE()->ds->Fields()[kFieldOrderNumber].Name());
+    reader_->AddSchemaField(screen_.ApplOE()->Setup().ds->Fields()[kFieldOrderNumber].Name());
     return reader_->SelectImportFile();
 }
 
 void OrderImport::ImportRows() {
     RangeModule& engine = *screen_.ApplOE();
-    const std::string column = engine.ds->Fields()[kFieldOrderNumber].Name();
+    const std::string column = engine.Setup().ds->Fields()[kFieldOrderNumber].Name();
     while (!screen_.CheckCancel() && reader_->Fetch()) {
         if (!ImportedOrderQualifies(reader_->StringValue(column))) continue;
         if (!screen_.HasLinesToShip()) {
@@ -127,7 +127,7 @@ void OrderImport::StopAtFullGrid() {
 
 bool OrderImport::ImportedOrderQualifies(const std::string& orderNumber) {
     if (orderNumber.find_first_not_of(" \t") == std::string::npos) return false;
-    platform::ui::AccpacDataSource& orders = *screen_.ApplOE()->ds;
+    platform::ui::AccpacDataSource& orders = *screen_.ApplOE()->Setup().ds;
     auto& number = orders.Fields()[kFieldOrderNumber];
     bool found = false;
     platform::GuardedStep(screen_.Constants().className, [&] {
@@ -158,7 +158,7 @@ void OrderImport::Finish() {
         if (engine.RowsCount() > 0) engine.SetActiveRow(RangeModule::FirstRow());
         if (!reader_) return;
         reader_->CLOSE_();
-        reader_->DisplayImportMessage(*engine.ds);
+        reader_->DisplayImportMessage(*engine.Setup().ds);
     });
     reader_.reset();
 }

@@ -12,7 +12,7 @@ OrderGridLinks ShipOrdersScreen::Links() {
     return OrderGridLinks(
         {.screen = *this,
          .grid = *agOrders_,
-         .gridSource = Range() ? Range()->ds : nullptr,
+         .gridSource = Range() ? Range()->Setup().ds : nullptr,
          .orders = orderView_.get(),
          .shipments = shipments,
          .columns = {colOrder_, colShipment_, colAddress_, colEmail1_, colEmail2_}});

@@ -5,7 +5,6 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/MessageBoxService.h"
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/UiServices.h"
 #include "screens/shiporders/ShipOrdersScreen.h"
@@ -25,17 +24,7 @@ void ShipOrdersScreen::cmdProcess_Click() {
     }
     bool go = false;
     platform::GuardedStep(cls, [&] {
-        if (!ValidateLocation()) return;
-        platform::ui::MessageBoxRequest question;
-        question.text = App(26077);
-        question.title = UI(101);
-        question.icon = platform::ui::MsgIcon::Question;
-        question.buttons = platform::ui::MsgButtons::YesNo;
-        question.defaultButton = 2;
-        if (Services().ui == nullptr || Services().ui->messageBoxes == nullptr ||
-            Services().ui->messageBoxes->Show(question) != platform::ui::MsgResult::Yes) {
-            return;
-        }
+        if (!ValidateLocation() || !AskYesNo(App(26077), UI(101))) return;
         go = ValidateApproval();
     });
     if (!go) return;

@@ -62,12 +62,12 @@ std::shared_ptr<FreeField> FieldShapedAfter(const platform::store::FieldDef& def
 }  // namespace
 
 void ShipOrdersScreen::ConnectEngine(RangeModule& engine) {
-    engine.OnFieldRange = [](RangeModule& range, Dictionary& record, bool& handled) {
-        if (OrderStatusFilter::FieldRange(range, record)) handled = true;
+    engine.Events().OnFieldRange = [&engine](Dictionary& record, bool& handled) {
+        if (OrderStatusFilter::FieldRange(engine, record)) handled = true;
     };
-    engine.OnFieldFilter = [](RangeModule& range, std::int16_t& index, std::string& clause,
-                              bool& handled) {
-        if (OrderStatusFilter::FieldFilter(range, index, clause)) handled = true;
+    engine.Events().OnFieldFilter = [&engine](std::int16_t& index, std::string& clause,
+                                              bool& handled) {
+        if (OrderStatusFilter::FieldFilter(engine, index, clause)) handled = true;
     };
 }
 
@@ -183,7 +183,7 @@ void ShipOrdersScreen::SetupScreenGrid() {
 void ShipOrdersScreen::FormatCell(int column, int row) {
     RangeModule& engine = *Range();
     if (column == colAmount_) {
-        auto& fields = engine.ds->Fields();
+        auto& fields = engine.Setup().ds->Fields();
         auto link = Connection().CompanyDBLinkRW();
         if (link->Platform() == nullptr) return;
         engine.SetCellData(column, row,

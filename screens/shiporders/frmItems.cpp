@@ -224,16 +224,13 @@ void frmItems::agItems_Key(int keyCode, int row) {
 void frmItems::DeleteRow(int row) {
     const std::string item = agItems.CellText(kColumnItem, row);
     if (!item.empty()) {
-        auto* services = Services();
-        if (services == nullptr || services->messageBoxes == nullptr) return;
-        ui::MessageBoxRequest box;
-        box.text = Globals::FormatStringEscaped(AppText(26214), ItemColumnTitle(), item);
-        box.title = connection_ && connection_->ResUI() ? connection_->ResUI()->LoadString(101)
-                                                        : std::string();
-        box.icon = ui::MsgIcon::Question;
-        box.buttons = ui::MsgButtons::YesNo;
-        box.defaultButton = 2;
-        if (services->messageBoxes->Show(box) != ui::MsgResult::Yes) return;
+        const std::string title = connection_ && connection_->ResUI()
+                                      ? connection_->ResUI()->LoadString(101)
+                                      : std::string();
+        if (!QZ::AskYesNo(Services(),
+                          Globals::FormatStringEscaped(AppText(26214), ItemColumnTitle(), item),
+                          title))
+            return;
     }
     agItems.DeleteRow(row);
     pendingRow_ = -1;

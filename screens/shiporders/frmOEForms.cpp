@@ -53,7 +53,7 @@ constexpr int kOrderFieldCustomer = 3;
 int CustomerColumn(const RangeModule& engine) {
     for (int column = 0; column < engine.DisplayFields(); ++column) {
         const auto field = engine.DisplayField(column);
-        if (field && field->dsField.DataSource() == engine.ds &&
+        if (field && field->dsField.DataSource() == engine.Setup().ds &&
             field->dsField.Index() == kOrderFieldCustomer)
             return column;
     }

@@ -41,12 +41,13 @@ const platform::store::FieldDef& DefOf(ui::AccpacDataSource& source, int number)
 }  // namespace
 
 void StockReorderScreen::ConnectEngine(RangeModule& engine) {
-    engine.OnFieldFilter = [this](RangeModule& range, std::int16_t& index, std::string& clause,
-                                  bool& handled) {
-        Range_FieldFilter(range, index, clause, handled);
+    engine.Events().OnFieldFilter = [this, &engine](std::int16_t& index, std::string& clause,
+                                                    bool& handled) {
+        Range_FieldFilter(engine, index, clause, handled);
     };
-    engine.OnFieldFinder = [](RangeModule& range, std::int16_t&, ui::AccpacFieldEditControl&,
-                              bool&) { range.SetStaticFilter({}); };
+    engine.Events().OnFieldFinder = [&engine](std::int16_t&, ui::AccpacFieldEditControl&, bool&) {
+        engine.SetStaticFilter({});
+    };
 }
 
 bool StockReorderScreen::RangeFieldsAvailable() {

@@ -91,7 +91,7 @@ TEST_F(RangeTest, SalespersonsRowCoversTheFiveSalespersons) {
 
 TEST_F(RangeTest, RowsAreJoinedAfterTheStaticFilterAndCriteriaComeLast) {
     auto& screen = Screen();
-    screen.Open([](qz::RangeModule& rm) { rm.StaticFilter = "(TYPE=1)"; });
+    screen.Open([](qz::RangeModule& rm) { rm.SetStaticFilter("(TYPE=1)"); });
     EXPECT_EQ(screen.rm.BrowseFilter(), "(TYPE=1)");
     screen.Choose(0, "Order Number");
     screen.from[0]->SetValue(Variant("ORD000002"));

@@ -18,10 +18,18 @@ bool Has(const std::vector<int>& list, int field) {
     return std::find(list.begin(), list.end(), field) != list.end();
 }
 
+// The screen's engine as its parts see it: its connection and set-up.
+qz::RangeContext EngineContext(const RangeScreen& screen) {
+    qz::RangeContext context(qz::RangeServices{});
+    context.connection = screen.rm.conAccpac();
+    context.setup = screen.rm.Setup();
+    return context;
+}
+
 class FinderTest : public RangeTest {
   protected:
     FinderTest() {
-        Screen().Open([](qz::RangeModule& rm) { rm.StaticFilter = "(TYPE=1)"; });
+        Screen().Open([](qz::RangeModule& rm) { rm.SetStaticFilter("(TYPE=1)"); });
     }
     platform::ui::AccpacFieldEditControl& Control() {
         auto& control = *Screen().from[0];
@@ -29,7 +37,9 @@ class FinderTest : public RangeTest {
         control.Finder() = platform::ui::ViewFinder();
         return control;
     }
-    std::string Setup(RangeField& field) { return SetupFinder(Screen().rm, Control(), field); }
+    std::string Setup(RangeField& field) {
+        return SetupFinder(EngineContext(Screen()), Control(), field);
+    }
     static RangeField Field(const std::string& view, int order) {
         RangeField field;
         field.ViewID = view;
@@ -187,7 +197,7 @@ TEST_F(RangeTest, ItemsAndLocationsFallBackToPurchasing) {
         field.ViewID = view;
         field.order = 0;
         screen.from[0]->SetViewFinderButton(true);
-        SetupFinder(screen.rm, *screen.from[0], field);
+        SetupFinder(EngineContext(screen), *screen.from[0], field);
         EXPECT_EQ(screen.from[0]->Finder().ViewID, "PO0124") << view;
         EXPECT_EQ(screen.from[0]->Finder().ReturnFieldIDs, std::vector<int>{7});
     }

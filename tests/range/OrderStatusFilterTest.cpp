@@ -9,12 +9,11 @@ namespace {
 using platform::Variant;
 
 void HandOverOrderStatus(qz::RangeModule& rm) {
-    rm.OnFieldRange = [](qz::RangeModule& engine, qz::Dictionary& record, bool& handled) {
-        if (qz::OrderStatusFilter::FieldRange(engine, record)) handled = true;
+    rm.Events().OnFieldRange = [&rm](qz::Dictionary& record, bool& handled) {
+        if (qz::OrderStatusFilter::FieldRange(rm, record)) handled = true;
     };
-    rm.OnFieldFilter = [](qz::RangeModule& engine, std::int16_t& index, std::string& clause,
-                          bool& handled) {
-        if (qz::OrderStatusFilter::FieldFilter(engine, index, clause)) handled = true;
+    rm.Events().OnFieldFilter = [&rm](std::int16_t& index, std::string& clause, bool& handled) {
+        if (qz::OrderStatusFilter::FieldFilter(rm, index, clause)) handled = true;
     };
 }
 

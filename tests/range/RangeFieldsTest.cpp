@@ -38,7 +38,8 @@ TEST_F(RangeTest, ExcludedNamesIgnoreCaseAndHandlersMakeTheirOwnFields) {
     auto& screen = Screen();
     int handled = 0;
     screen.Open([&](RangeModule& rm) {
-        rm.OnFieldRange = [&](RangeModule& engine, qz::Dictionary& record, bool& bHandled) {
+        rm.Events().OnFieldRange = [&](qz::Dictionary& record, bool& bHandled) {
+            RangeModule& engine = rm;
             if (record.Item(platform::Variant("Name")).ToText() != "PRINTSTAT") return;
             auto field = std::make_shared<platform::erp::FreeField>();
             field->Create(platform::store::FieldType::Int16, 6);
@@ -53,8 +54,9 @@ TEST_F(RangeTest, ExcludedNamesIgnoreCaseAndHandlersMakeTheirOwnFields) {
     EXPECT_TRUE(screen.rm.FieldByName("PRINTSTAT"));
 
     RangeScreen other(folder_.Path());
-    other.rm.Initialize(&other.connection, &other.wrappers, "ShipOrders", "");
-    other.rm.ds = other.orders;
+    qz::RangeModuleSetup orders;
+    orders.ds = other.orders;
+    other.rm.Initialize(&other.connection, &other.wrappers, "ShipOrders", "", orders);
     other.rm.CreateRangeFields(*qz::OEORDH::OrderRangeFields(), {"orddate", "Customer"});
     EXPECT_FALSE(other.rm.FieldByName("ORDDATE"));
     EXPECT_FALSE(other.rm.FieldByName("CUSTOMER"));
@@ -63,8 +65,9 @@ TEST_F(RangeTest, ExcludedNamesIgnoreCaseAndHandlersMakeTheirOwnFields) {
 
 TEST_F(RangeTest, RecordsReadAsTheirKeysSay) {
     auto& screen = Screen();
-    screen.rm.Initialize(&screen.connection, &screen.wrappers, "X", "");
-    screen.rm.ds = screen.orders;
+    qz::RangeModuleSetup orders;
+    orders.ds = screen.orders;
+    screen.rm.Initialize(&screen.connection, &screen.wrappers, "X", "", orders);
     qz::Dictionary records;
     const std::vector<std::string> texts = {
         "{'Name':'SHIPVIA','IDX':45,'bFinder':false,'viewid':'OE0760','showto':true,'order':0}",

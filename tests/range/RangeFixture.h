@@ -195,21 +195,31 @@ class RangeScreen {
         return control;
     }
 
-    // As a screen opens its engine; `before` runs after Initialize (configuration, events).
-    void Open(const std::function<void(qz::RangeModule&)>& before = {}) {
-        rm.Initialize(&connection, &wrappers, "ShipOrders", "");
-        rm.ds = orders;
-        rm.dsOpt = optional;
-        rm.dsCSOPTFD = values;
-        rm.dsApplOpt = setup;
-        rm.OptionalFieldLocation = 1;
-        rm.ag = grid;
-        rm.lblRecordsIncluded = label;
-        rm.cmdCriteria = cmdCriteria;
-        rm.SetSelections(kRows);
-        rm.cbo = combos;
-        rm.afeFrom = from;
-        rm.afeTo = to;
+    // What a screen gives its engine: the views and controls above.
+    qz::RangeModuleSetup FullSetup() const {
+        qz::RangeModuleSetup full;
+        full.ds = orders;
+        full.dsOpt = optional;
+        full.dsCSOPTFD = values;
+        full.dsApplOpt = setup;
+        full.OptionalFieldLocation = 1;
+        full.ag = grid;
+        full.lblRecordsIncluded = label;
+        full.cmdCriteria = cmdCriteria;
+        full.Selections = kRows;
+        full.cbo = combos;
+        full.afeFrom = from;
+        full.afeTo = to;
+        return full;
+    }
+
+    // As a screen opens its engine: `adjust` changes the set-up, `before` runs after Initialize
+    // (events).
+    void Open(const std::function<void(qz::RangeModule&)>& before = {},
+              const std::function<void(qz::RangeModuleSetup&)>& adjust = {}) {
+        qz::RangeModuleSetup given = FullSetup();
+        if (adjust) adjust(given);
+        rm.Initialize(&connection, &wrappers, "ShipOrders", "", given);
         if (before) before(rm);
         rm.CreateRangeFields(*qz::OEORDH::OrderRangeFields());
         rm.CreateDisplayField(qz::FieldRef::OfDataSource(*orders, 2), {}, 120, 0, false, {}, -1,

@@ -71,7 +71,7 @@ class FieldSettingsTest : public RangeTest {
   protected:
     RangeScreen& UserDefined() {
         auto& screen = Screen();
-        screen.Open([](qz::RangeModule& rm) { rm.bUserDefinedRangeFields = true; });
+        screen.Open({}, [](qz::RangeModuleSetup& setup) { setup.bUserDefinedRangeFields = true; });
         return screen;
     }
     void Script(RangeScreen& screen, std::function<void(qz::frmRangeFieldSettings&)> script) {
@@ -111,7 +111,7 @@ TEST_F(FieldSettingsTest, SavingAReorderedChoiceRebuildsTheCombos) {
     EXPECT_EQ(screen.settings.GetProperty("agOrders.RLDS", ""), "2");
 
     auto again = Reopen();
-    again->Open([](qz::RangeModule& rm) { rm.bUserDefinedRangeFields = true; });
+    again->Open({}, [](qz::RangeModuleSetup& setup) { setup.bUserDefinedRangeFields = true; });
     EXPECT_EQ(again->Offered(1),
               (std::vector<std::string>{"(None)", "Customer Number", "Sales Region"}));
     again->rm.ResetDefaults();

@@ -9,21 +9,9 @@ namespace {
 using platform::Variant;
 using qz::RangeModule;
 
-// The screen's engine opened with one set-up instead of member by member.
+// The screen's engine opened with its whole set-up at Initialize.
 void OpenWithSetup(RangeScreen& screen) {
-    qz::RangeModuleSetup setup;
-    setup.ds = screen.orders;
-    setup.dsOpt = screen.optional;
-    setup.dsCSOPTFD = screen.values;
-    setup.dsApplOpt = screen.setup;
-    setup.OptionalFieldLocation = 1;
-    setup.ag = screen.grid;
-    setup.lblRecordsIncluded = screen.label;
-    setup.cmdCriteria = screen.cmdCriteria;
-    setup.Selections = RangeScreen::kRows;
-    setup.cbo = screen.combos;
-    setup.afeFrom = screen.from;
-    setup.afeTo = screen.to;
+    qz::RangeModuleSetup setup = screen.FullSetup();
     setup.StaticFilter = "(TYPE=1)";
     RangeModule& rm = screen.rm;
     rm.Initialize(&screen.connection, &screen.wrappers, "ShipOrders", "", setup);
@@ -60,41 +48,30 @@ Seen ChooseAndLoad(RangeScreen& screen, int totalColumn) {
     return seen;
 }
 
-TEST_F(RangeTest, OneSetupAndMembersSetInAnyOrderOpenTheSameEngine) {
+TEST_F(RangeTest, OneSetupAtInitializeOrByConfigureOpensTheSameEngine) {
     auto& bySetup = Screen();
     OpenWithSetup(bySetup);
     const Seen expected = ChooseAndLoad(bySetup, 4);
     ASSERT_EQ(expected.orders.size(), 4u);
     EXPECT_EQ(bySetup.rm.Setup().cbo, bySetup.combos);
-    EXPECT_EQ(bySetup.rm.ds, bySetup.orders) << "the members are the set-up's";
+    EXPECT_EQ(bySetup.rm.Setup().ds, bySetup.orders);
 
-    // Member by member, the Select-By rows before the data sources and the count last.
-    auto byMembers = Reopen();
-    RangeModule& rm = byMembers->rm;
-    rm.Initialize(&byMembers->connection, &byMembers->wrappers, "ShipOrders", "");
-    rm.afeTo = byMembers->to;
-    rm.afeFrom = byMembers->from;
-    rm.cbo = byMembers->combos;
-    rm.StaticFilter = "(TYPE=1)";
-    rm.cmdCriteria = byMembers->cmdCriteria;
-    rm.lblRecordsIncluded = byMembers->label;
-    rm.ag = byMembers->grid;
-    rm.OptionalFieldLocation = 1;
-    rm.dsApplOpt = byMembers->setup;
-    rm.dsCSOPTFD = byMembers->values;
-    rm.dsOpt = byMembers->optional;
-    rm.ds = byMembers->orders;
-    rm.SetSelections(RangeScreen::kRows);
-    EXPECT_EQ(rm.Setup().ds, byMembers->orders);
+    // Initialized first, the set-up given afterwards with the static filter set on its own.
+    auto byConfigure = Reopen();
+    RangeModule& rm = byConfigure->rm;
+    rm.Initialize(&byConfigure->connection, &byConfigure->wrappers, "ShipOrders", "");
+    rm.Configure(byConfigure->FullSetup());
+    rm.SetStaticFilter("(TYPE=1)");
+    EXPECT_EQ(rm.Setup().ds, byConfigure->orders);
     EXPECT_EQ(rm.Setup().Selections, RangeScreen::kRows);
     rm.CreateRangeFields(*qz::OEORDH::OrderRangeFields());
-    rm.CreateDisplayField(qz::FieldRef::OfDataSource(*byMembers->orders, 2), {}, 120, 0, false, {},
-                          -1, true);
-    rm.CreateDisplayField(qz::FieldRef::OfDataSource(*byMembers->orders, 155), {}, 100, 1, false,
+    rm.CreateDisplayField(qz::FieldRef::OfDataSource(*byConfigure->orders, 2), {}, 120, 0, false,
+                          {}, -1, true);
+    rm.CreateDisplayField(qz::FieldRef::OfDataSource(*byConfigure->orders, 155), {}, 100, 1, false,
                           {}, 2, true);
     rm.SetComboBoxes();
     rm.SetupGrid();
-    const Seen seen = ChooseAndLoad(*byMembers, 4);
+    const Seen seen = ChooseAndLoad(*byConfigure, 4);
     EXPECT_EQ(seen.offered, expected.offered);
     EXPECT_EQ(seen.filter, expected.filter);
     EXPECT_EQ(seen.orders, expected.orders);

@@ -109,6 +109,23 @@ TEST_F(ShipOrdersImportDeskTest, ImportTicksTheListedOrdersAndReportsUnknownOnes
         << dialogs[1];
 }
 
+// Cancel pressed while the import runs keeps the rows imported so far and shows the result.
+TEST_F(ShipOrdersImportDeskTest, CancelKeepsTheRowsImportedSoFarAndShowsTheResult) {
+    const std::string path = Workbook("ORDNUMBER", {"ORD000002", "ORD000001", "ORD000002"});
+    ASSERT_EQ(desk.Run("click cmdLoad\n"
+                       "file " +
+                       path +
+                       "\n"
+                       "cancel-after 4\n"
+                       "menu mnuFile_Import\n"
+                       "dump agOrders\n"),
+              0)
+        << desk.Out();
+    EXPECT_NE(Rows().find(R"j("Rows":"1")j"), std::string::npos) << Rows();
+    EXPECT_NE(Rows().find("ORD000002"), std::string::npos) << Rows();
+    EXPECT_TRUE(desk.Printed("were imported from")) << desk.Out();
+}
+
 // A refused import leaves the loaded grid as it was: without the import right the menu entry is
 // hidden (qzdesk cannot pick it: exit 3) and no file dialog opens; a workbook without the order
 // column is refused with a message.

@@ -129,6 +129,58 @@ TEST_F(ShipOrdersSettingsDeskTest, CancelOrTheCloseBoxChangesNothing) {
     EXPECT_EQ(OrderDateEnd(), MonthsBack(4)) << desk.Out();
 }
 
+// Reset Defaults forgets the saved prepaid, quantities and item options and empties the items
+// list; the location option, the months and the rest stay.
+TEST_F(ShipOrdersSettingsDeskTest, ResetDefaultsClearsTheScreenOptionsAndKeepsTheRest) {
+    std::string item = desk.Sql("SELECT FMTITEMNO FROM ICITEM WHERE INACTIVE = 0 LIMIT 1;");
+    if (!item.empty() && item.back() == '\n') item.pop_back();
+    ASSERT_FALSE(item.empty());
+    // Options a user sets, saved by a Load.
+    const std::string options =
+        "click optSepecificItems\n"
+        "form frmItems\n"
+        "  grid-set agItems 0 0 " +
+        item +
+        "\n"
+        "  click cmdClose\n"
+        "end\n"
+        "finder afecItemZoom\n"
+        "click chkOnlyShipOrdersThatHaveBeenPrepaid\n"
+        "set cboOrderDetailQuantities Committed quantities\n"
+        "set cboLocation Specific location\n"
+        "set afecLocation WH2\n"
+        "click cmdLoad\n";
+    ASSERT_EQ(desk.Run(options), 0) << desk.Out();
+    desk.SaveProperty("MNP", "3");
+    ASSERT_EQ(Saved("PPAYM"), "1");
+    ASSERT_EQ(Saved("ALITM"), "0");
+    ASSERT_EQ(Saved("ITEMS"), "1");
+
+    ASSERT_EQ(desk.Run("menu popmnuFile_ResetDefaults\n"
+                       "dump optAllItems\n"
+                       "dump chkOnlyShipOrdersThatHaveBeenPrepaid\n"
+                       "dump cboOrderDetailQuantities\n"),
+              0)
+        << desk.Out();
+    EXPECT_EQ(Saved("PPAYM"), "");
+    EXPECT_EQ(Saved("QTYDTL"), "");
+    EXPECT_EQ(Saved("ALITM"), "");
+    EXPECT_EQ(Saved("LOCATIONS"), "1");
+    EXPECT_EQ(Saved("MNP"), "3");
+    EXPECT_EQ(Saved("ITEMS"), "1");
+    EXPECT_EQ(desk.Dumped("optAllItems", "Value"), "True") << desk.Out();
+    EXPECT_EQ(desk.Dumped("chkOnlyShipOrdersThatHaveBeenPrepaid", "Value"), "0") << desk.Out();
+    EXPECT_EQ(desk.Dumped("cboOrderDetailQuantities", "ListIndex"), "0") << desk.Out();
+    const auto clicks = desk.Lines(R"j("control":"mnuFile_ResetDefaults_Click")j");
+    ASSERT_EQ(clicks.size(), 2u) << desk.Out();
+    EXPECT_NE(clicks[0].find("BeforeCtlClick"), std::string::npos) << clicks[0];
+    EXPECT_NE(clicks[1].find("AfterCtlClick"), std::string::npos) << clicks[1];
+
+    // A later session restores the saved list; once reset, the next save stores it empty.
+    ASSERT_EQ(desk.Run("menu popmnuFile_ResetDefaults\nclick cmdLoad\n"), 0) << desk.Out();
+    EXPECT_EQ(Saved("ITEMS"), "0");
+}
+
 // The months an earlier session saved, as the dialog shows them: unreadable ones give six, zero
 // stays zero.
 TEST_F(ShipOrdersSettingsDeskTest, UnreadableMonthsGiveSixAndZeroStaysZero) {

@@ -5,17 +5,12 @@
 
 #include "ShipOrdersFaultFixture.h"
 #include "frame/ScreenEvents.h"
-#include "platform/ui/CheckBox.h"
-#include "platform/ui/ComboBox.h"
-#include "platform/ui/OptionButton.h"
 
-// File > Settings, File > Reset Defaults and File > Log Files of the Ship Orders screen in a
-// container that hears (and may refuse) their clicks; what the user sees of Settings is in
+// File > Settings and File > Log Files of the Ship Orders screen in a container that hears (and
+// may refuse) their clicks; what the user sees of Settings and Reset Defaults is in
 // ShipOrdersSettingsDeskTest.
 namespace shipordertest {
 namespace {
-
-constexpr const char* kNone = "<none>";
 
 // Records the container's click events; refuses the command named in `refuse`.
 class ClickRecorder : public qz::ScreenEvents {
@@ -43,12 +38,6 @@ class ShipOrdersSettingsTest : public ShipOrdersOpenFixture {
     void TearDown() override {
         if (Opened()) Harness().Screen().SetEventSink(nullptr);
     }
-    std::string Saved(const std::string& keyword) {
-        return Harness().Screen().Connection().GetProperty(keyword, kNone);
-    }
-    void Save(const std::string& keyword, const std::string& value) {
-        Harness().Screen().Connection().SetProperty(keyword, value);
-    }
 
     ClickRecorder events_;
 };
@@ -58,42 +47,6 @@ TEST_F(ShipOrdersSettingsTest, AContainerThatRefusesStopsSettings) {
     Harness().Click("mnuFile_Settings");
     EXPECT_TRUE(Harness().ui.modalForms.Shown().empty());
     EXPECT_EQ(events_.clicks, (std::vector<std::string>{"before mnuFile_Settings_Click"}));
-}
-
-TEST_F(ShipOrdersSettingsTest, ResetDefaultsClearsTheScreenOptionsAndKeepsTheRest) {
-    auto& screen = Harness().Screen();
-    screen.Surface()
-        .GetAs<platform::ui::CheckBox>("chkOnlyShipOrdersThatHaveBeenPrepaid")
-        .SetState(1);
-    screen.Surface().GetAs<platform::ui::ComboBox>("cboOrderDetailQuantities").SetListIndex(2);
-    screen.Surface().GetAs<platform::ui::ComboBox>("cboLocation").SetListIndex(1);
-    Harness().Click("optSepecificItems");
-    screen.ItemList()->Add(platform::Variant(std::string("A1")), platform::Variant(std::string()));
-    Save("MNP", "3");
-    screen.SaveSettings();
-    ASSERT_EQ(Saved("PPAYM"), "1");
-    ASSERT_EQ(Saved("ALITM"), "0");
-
-    Harness().Click("popmnuFile_ResetDefaults");
-
-    EXPECT_EQ(Saved("PPAYM"), kNone);
-    EXPECT_EQ(Saved("QTYDTL"), kNone);
-    EXPECT_EQ(Saved("ALITM"), kNone);
-    EXPECT_EQ(Saved("LOCATIONS"), "1");
-    EXPECT_EQ(Saved("MNP"), "3");
-    EXPECT_EQ(Saved("ITEMS"), "1");
-    EXPECT_EQ(screen.ItemList()->Count(), 0);
-    EXPECT_TRUE(screen.Surface().GetAs<platform::ui::OptionButton>("optAllItems").Value().ToBool());
-    EXPECT_EQ(screen.Surface()
-                  .GetAs<platform::ui::CheckBox>("chkOnlyShipOrdersThatHaveBeenPrepaid")
-                  .State(),
-              0);
-    EXPECT_EQ(
-        screen.Surface().GetAs<platform::ui::ComboBox>("cboOrderDetailQuantities").ListIndex(), 0);
-    EXPECT_EQ(events_.clicks, (std::vector<std::string>{"before mnuFile_ResetDefaults_Click",
-                                                        "after mnuFile_ResetDefaults_Click"}));
-    screen.SaveSettings();
-    EXPECT_EQ(Saved("ITEMS"), "0");
 }
 
 TEST_F(ShipOrdersSettingsTest, LogFilesOpensAnExistingLogFolderOnly) {

@@ -9,19 +9,17 @@
 #include "desktop/printscreens/OrderEntryPrintScreen.h"
 #include "platform/erp/Session.h"
 #include "platform/erp/SystemSetup.h"
-#include "platform/office/Workbook.h"
-#include "platform/office/XlsxWriter.h"
 #include "platform/os/FileSystem.h"
 #include "platform/ui/AccpacDataSource.h"
 #include "platform/ui/AccpacFieldEditControl.h"
 #include "screens/shiporders/frmOEForms.h"
 #include "shiporders/ShipOrdersFixture.h"
 
-// Order import, O/E forms printing and the print screens on the demo company's Ship Orders screen.
+// O/E forms printing and the print screens on the demo company's Ship Orders screen; the order
+// import is played through qzdesk in ShipOrdersImportDeskTest.
 namespace shipordertest {
 namespace {
 
-using platform::office::CellValue;
 using qz::desktop::OrderEntryPrintScreen;
 
 void GrantImportRight(const std::string& root) {
@@ -77,24 +75,6 @@ class PeripheryTest : public ::testing::Test {
         Harness().Click("cmdLoad");
         Harness().ui.messageLoop.RunUntilIdle();
     }
-    std::string Workbook(const std::string& header, const std::vector<std::string>& cells) {
-        platform::office::Workbook workbook;
-        auto& sheet = workbook.AddSheet("Orders");
-        sheet.SetValue(1, 1, CellValue::FromText(header));
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            if (!cells[i].empty())
-                sheet.SetValue(static_cast<int>(i + 2), 1, CellValue::FromText(cells[i]));
-        }
-        const std::string path = Harness().Demo().Root() + "/import.xlsx";
-        platform::office::XlsxWriter().Write(workbook, path);
-        return path;
-    }
-    // File > Import with the workbook picked in the file dialog.
-    void Import(const std::string& path) {
-        Harness().ui.fileDialogs.QueuePath(path);
-        Harness().Click("mnuFile_Import");
-        Harness().ui.messageLoop.RunUntilIdle();
-    }
     std::string OutputFile(const std::string& name) {
         return OrderEntryPrintScreen::OutputFolder(Harness().Demo().Root(),
                                                    demo::DemoInstaller::kCompanyId, "ADMIN") +
@@ -103,29 +83,6 @@ class PeripheryTest : public ::testing::Test {
 
     std::unique_ptr<ShipOrdersHarness> harness_;
 };
-
-TEST_F(PeripheryTest, CancelKeepsTheRowsImportedSoFarAndShowsTheResult) {
-    Load();
-    const auto loaded = Harness().Orders();
-    ASSERT_GE(loaded.size(), 3u);
-    // Cancel is pressed at the first yield after the first imported row reached the cleared grid.
-    auto pressed = std::make_shared<bool>(false);
-    auto cleared = std::make_shared<bool>(false);
-    for (int yield = 1; yield <= 40; ++yield) {
-        Harness().ui.messageLoop.PostAfterYields(yield, [this, pressed, cleared] {
-            if (Harness().Rows() == 0) *cleared = true;
-            if (*pressed || !*cleared || Harness().Rows() == 0) return;
-            *pressed = true;
-            Harness().Click("cmdCancel");
-        });
-    }
-    Import(Workbook("ORDNUMBER", {loaded[0], loaded[1], loaded[2]}));
-    const auto orders = Harness().Orders();
-    EXPECT_TRUE(*pressed);
-    EXPECT_EQ(orders, std::vector<std::string>{loaded[0]});
-    EXPECT_TRUE(Harness().BoxShown("were imported from"))
-        << ::testing::PrintToString(Harness().BoxTexts());
-}
 
 TEST_F(PeripheryTest, TheOEFormsButtonOpensTheDialog) {
     Load();
