@@ -64,6 +64,18 @@ double Seconds(const std::function<void()>& work) {
 // a step that waits for no disk also counts the time other programs held the processors.
 double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
+// Under `perf record --control=fifo:FIFO -D -1`, QZ_PERF_CONTROL=FIFO has only our Process runs
+// sampled.
+void PerfControl(const char* command) {
+    static const char* fifo = std::getenv("QZ_PERF_CONTROL");
+    if (fifo == nullptr) return;
+    if (FILE* control = std::fopen(fifo, "w")) {
+        std::fputs(command, control);
+        std::fputc('\n', control);
+        std::fclose(control);
+    }
+}
+
 // Statements stepped by every connection of the process, counted by kind while `counting`.
 struct StatementCounts {
     bool counting = false;
@@ -647,10 +659,12 @@ int main(int argc, char** argv) {
         counts = StatementCounts{};
         counts.counting = true;
         const double cpuBeforeRun = CpuSeconds();
+        PerfControl("enable");
         const double run = Seconds([&] {
             screen->Surface().Get("cmdProcess").Click();
             ui.messageLoop.RunUntilIdle();
         });
+        PerfControl("disable");
         const double runCpu = CpuSeconds() - cpuBeforeRun;
         const StatementCounts ours = counts;
         counts.counting = false;
