@@ -1,18 +1,26 @@
 // Speed of the Apply Documents engine: automatic application of 10,000 apply-from documents
 // against 10,000 open schedules, and Process of the result into one receipt batch, beside the
 // same at 1,000. Prints documents per second and the cost per document at both sizes (it
-// should stay flat as the data grows: no walk over the schedules already paid).
+// should stay flat as the data grows: no walk over the schedules already paid), and beside
+// each phase plain SQLite stepping the same statements with the same values, rows and commits
+// on a page-for-page copy of the company database taken before the run, at the product's
+// settings, wall and processor time. The statements are recorded in a second, untimed run of
+// ours on another copy, so the timed run carries no tracing.
 
+#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "StatementRecorder.h"
+#include "StatementReplay.h"
 #include "demo/DemoTables.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/ErrorStack.h"
@@ -34,10 +42,18 @@ namespace {
 
 constexpr int kCustomers = 4;  // each holds a quarter of the documents and of the schedules
 
-double Seconds(const std::function<void()>& work) {
+// Wall and processor time of one piece of work.
+struct Time {
+    double wall = 0;
+    double cpu = 0;
+};
+
+Time Measure(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
+    const std::clock_t cpuStart = std::clock();
     work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+            static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC};
 }
 
 std::string Numbered(const char* prefix, int index) {
@@ -100,21 +116,43 @@ void WriteCompany(Database& db, int count) {
     db.Exec("COMMIT");
 }
 
+enum Phase { kLoad, kSchedules, kApply, kProcess, kPhases };
+const char* const kPhaseNames[kPhases] = {"load", "schedules read", "Auto Apply", "Process"};
+
 struct Timings {
-    double load = 0;       // the apply-from documents and their pending amounts
-    double schedules = 0;  // the open schedules, each with its document and pending amount
-    double apply = 0;      // Auto Apply of every row
-    double process = 0;    // the receipt batch
+    Time phase[kPhases];  // load: the apply-from documents and their pending amounts;
+                          // schedules: each with its document and pending amount
     int entries = 0;
 };
 
-Timings Run(int count) {
-    std::string pattern = (fs::temp_directory_path() / "qzapplybenchXXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) return {};
+// A page-for-page copy of the database at `path`.
+void CopyDatabase(sqlite3* source, const std::string& path) {
+    sqlite3* copy = nullptr;
+    sqlite3_open(path.c_str(), &copy);
+    sqlite3_backup* backup = sqlite3_backup_init(copy, "main", source, "main");
+    sqlite3_backup_step(backup, -1);
+    sqlite3_backup_finish(backup);
+    sqlite3_exec(copy, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    sqlite3_close(copy);
+}
+
+// Our run over `count` documents in a new folder. Recording: each phase's statements are
+// recorded and `plainCopy` names a copy of the company database as it was before the run.
+Timings Run(int count, bool recording, const std::string& folder, std::string* plainCopy) {
     Timings timings;
+    StatementRecorder& recorder = StatementRecorder::Instance();
+    const auto phase = [&](Phase which, const std::function<void()>& work) {
+        if (recording) recorder.Start(which);
+        timings.phase[which] = Measure(work);
+        recorder.Stop();
+    };
     {
-        Database db(pattern + "/company.db", OpenMode::Create);
+        Database db(folder + "/company.db", OpenMode::Create);
         WriteCompany(db, count);
+        if (plainCopy != nullptr) {
+            *plainCopy = folder + "/plain.db";
+            CopyDatabase(db.Handle(), *plainCopy);
+        }
         ErrorStack errors;
         RuleRegistry rules;
         business::RegisterBusinessRules(rules);
@@ -133,21 +171,21 @@ Timings Run(int count) {
         qz::ApplyFromDocuments reader(
             {views[0].get(), views[1].get(), views[2].get(), views[3].get()}, model, callbacks);
         std::vector<qz::ApplyFromRef> rows;
-        timings.load = Seconds([&] {
+        phase(kLoad, [&] {
             views[0]->Browse("(SWPAID=0) and (TRXTYPETXT=11)", true);
             while (views[0]->Fetch()) {
                 const qz::ApplyFromRow row = reader.AddApplyFromDocument();
                 rows.push_back({row.customer, row.document});
             }
         });
-        timings.schedules = Seconds([&] {
+        phase(kSchedules, [&] {
             for (int c = 0; c < kCustomers; ++c) reader.LoadOpenSchedules(Numbered("C", c));
         });
-        timings.apply = Seconds([&] {
+        phase(kApply, [&] {
             qz::AutoApplication(model).AutoApplyAll(rows, qz::DocumentOrder::DocumentNumber, {});
         });
         qz::ReceiptRunResult result;
-        timings.process = Seconds([&] {
+        phase(kProcess, [&] {
             result = qz::ReceiptBatchRun({views[4].get(), views[5].get(), views[6].get()}, model)
                          .ProcessApplications({"Bench", "Bench", 20261130}, {});
         });
@@ -156,32 +194,74 @@ Timings Run(int count) {
         timings.entries = result.entries;
         views.clear();
     }
-    fs::remove_all(pattern);
     return timings;
+}
+
+std::string NewFolder() {
+    std::string pattern = (fs::temp_directory_path() / "qzapplybenchXXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) std::exit(1);
+    return pattern;
+}
+
+// Ours timed; then ours recorded on a fresh company and plain SQLite stepping the recording on
+// the copy taken before that run, phase by phase.
+void Compare(int count, Timings& ours, Timings& plain) {
+    const std::string timed = NewFolder();
+    ours = Run(count, false, timed, nullptr);
+    fs::remove_all(timed);
+    const std::string recorded = NewFolder();
+    std::string plainPath;
+    StatementRecorder::Instance().Clear();
+    Run(count, true, recorded, &plainPath);
+    {
+        StatementReplay replay(plainPath);
+        const auto& statements = StatementRecorder::Instance().Statements();
+        for (int which = 0; which < kPhases; ++which)
+            plain.phase[which] = Measure([&] { replay.Run(statements, which); });
+    }
+    std::vector<long> counts(kPhases, 0);
+    for (const auto& statement : StatementRecorder::Instance().Statements())
+        ++counts[static_cast<size_t>(statement.phase)];
+    for (int which = 0; which < kPhases; ++which) {
+        const Time& o = ours.phase[which];
+        const Time& p = plain.phase[which];
+        if (counts[static_cast<size_t>(which)] == 0) {
+            std::printf("  %s: %.3f s (processor %.3f s), %.0f documents/s; no statements\n",
+                        kPhaseNames[which], o.wall, o.cpu, count / o.wall);
+            continue;
+        }
+        std::printf(
+            "  %s: %.3f s (processor %.3f s), %.0f documents/s; plain SQLite, the same %ld "
+            "statements: %.3f s (processor %.3f s); ratio %.2fx processor time, %.2fx wall\n",
+            kPhaseNames[which], o.wall, o.cpu, count / o.wall, counts[static_cast<size_t>(which)],
+            p.wall, p.cpu, p.cpu > 0 ? o.cpu / p.cpu : 0.0, p.wall > 0 ? o.wall / p.wall : 0.0);
+    }
+    StatementRecorder::Instance().Clear();
+    fs::remove_all(recorded);
 }
 
 }  // namespace
 
 int main() {
+    StatementRecorder::Install();
     const int sizes[2] = {1000, 10000};
-    Timings runs[2];
+    Timings runs[2], plain[2];
     for (int s = 0; s < 2; ++s) {
         const int n = sizes[s];
         std::printf("%d apply-from documents against %d open schedules\n", n, n);
-        runs[s] = Run(n);
-        const Timings& t = runs[s];
-        std::printf("  load %.2f s, schedules read %.2f s\n", t.load, t.schedules);
-        std::printf("  Auto Apply: %.3f s, %.0f documents/s\n", t.apply, n / t.apply);
-        std::printf("  Process: %d entries, %.2f s, %.0f documents/s\n", t.entries, t.process,
-                    n / t.process);
+        Compare(n, runs[s], plain[s]);
+        std::printf("  Process: %d entries\n", runs[s].entries);
     }
-    auto ratio = [&](double Timings::*phase) {
-        return (runs[1].*phase / sizes[1]) / (runs[0].*phase / sizes[0]);
+    const auto growth = [&](const Timings* t, int which) {
+        return (t[1].phase[which].cpu / sizes[1]) / (t[0].phase[which].cpu / sizes[0]);
     };
-    std::printf(
-        "Cost per document at 10,000 against 1,000 (flat is 1.0x): load %.2fx, "
-        "schedules %.2fx, Auto Apply %.2fx, Process %.2fx\n",
-        ratio(&Timings::load), ratio(&Timings::schedules), ratio(&Timings::apply),
-        ratio(&Timings::process));
+    std::printf("Processor time per document at 10,000 against 1,000 (flat is 1.0x):");
+    for (int which = 0; which < kPhases; ++which)
+        if (which == kApply) {
+            std::printf(" %s %.2fx,", kPhaseNames[which], growth(runs, which));
+        } else {
+            std::printf(" %s %.2fx (plain %.2fx)%s", kPhaseNames[which], growth(runs, which),
+                        growth(plain, which), which + 1 < kPhases ? "," : "\n");
+        }
     return 0;
 }

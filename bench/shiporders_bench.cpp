@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+#include "StatementRecorder.h"
+#include "StatementReplay.h"
 #include "deliverables/DeliverableRegistry.h"
 #include "demo/DemoInstaller.h"
 #include "demo/SystemSeed.h"
@@ -62,6 +64,18 @@ double Seconds(const std::function<void()>& work) {
 // a step that waits for no disk also counts the time other programs held the processors.
 double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
+// Under `perf record --control=fifo:FIFO -D -1`, QZ_PERF_CONTROL=FIFO has only our Process runs
+// sampled.
+void PerfControl(const char* command) {
+    static const char* fifo = std::getenv("QZ_PERF_CONTROL");
+    if (fifo == nullptr) return;
+    if (FILE* control = std::fopen(fifo, "w")) {
+        std::fputs(command, control);
+        std::fputc('\n', control);
+        std::fclose(control);
+    }
+}
+
 // Statements stepped by every connection of the process, counted by kind while `counting`.
 struct StatementCounts {
     bool counting = false;
@@ -75,7 +89,9 @@ bool StartsWithWord(const char* sql, const char* word) {
     return strncasecmp(sql, word, std::strlen(word)) == 0;
 }
 
-int CountStatement(unsigned, void*, void*, void* text) {
+int CountStatement(unsigned event, void*, void* p, void* text) {
+    StatementRecorder::Trace(event, nullptr, p, text);
+    if (event != SQLITE_TRACE_STMT) return 0;
     const char* sql = static_cast<const char*>(text);
     if (!counts.counting || sql == nullptr || StartsWithWord(sql, "--")) return 0;
     while (*sql == ' ' || *sql == '\n') ++sql;
@@ -102,7 +118,7 @@ int CountStatement(unsigned, void*, void*, void* text) {
 
 // Every connection the process opens counts its statements.
 int TraceConnection(sqlite3* db, const char**, const sqlite3_api_routines*) {
-    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, CountStatement, nullptr);
+    sqlite3_trace_v2(db, SQLITE_TRACE_STMT | SQLITE_TRACE_ROW, CountStatement, nullptr);
     return SQLITE_OK;
 }
 
@@ -461,6 +477,92 @@ class PlainSide {
     sqlite3_stmt* numbers_;
 };
 
+// A grid's rows as plain code keeps them: every row's cells in one block allocated in bulk,
+// each cell's text formatted into a buffer that is reused.
+class PlainGrid {
+  public:
+    PlainGrid(size_t rows, size_t columns) : columns_(columns) {
+        cells_.reserve(rows * columns);
+        text_.reserve(rows * columns * 12);
+    }
+    // Formats the row's first `columns_` columns (blank cells past the statement's).
+    void AddRow(sqlite3_stmt* row) {
+        const int count = sqlite3_column_count(row);
+        for (size_t c = 0; c < columns_; ++c) {
+            const int column = static_cast<int>(c);
+            char buffer[64];
+            const char* text = buffer;
+            size_t size = 0;
+            switch (column < count ? sqlite3_column_type(row, column) : SQLITE_NULL) {
+                case SQLITE_INTEGER:
+                    size = static_cast<size_t>(std::snprintf(buffer, sizeof buffer, "%lld",
+                                                             sqlite3_column_int64(row, column)));
+                    break;
+                case SQLITE_FLOAT:
+                    size = static_cast<size_t>(std::snprintf(buffer, sizeof buffer, "%.2f",
+                                                             sqlite3_column_double(row, column)));
+                    break;
+                case SQLITE_NULL:
+                    break;
+                default:
+                    text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+                    size = static_cast<size_t>(sqlite3_column_bytes(row, column));
+            }
+            cells_.push_back({text_.size(), size});
+            text_.append(text, size);
+        }
+    }
+    size_t Rows() const { return columns_ > 0 ? cells_.size() / columns_ : 0; }
+
+  private:
+    size_t columns_;
+    std::vector<std::pair<size_t, size_t>> cells_;  // offset and size in text_
+    std::string text_;
+};
+
+// Load again, recording its statements on the company database (untimed: the first Load was
+// timed without recording), then plain SQLite stepping the same statements on the copy taken
+// before any run, in one read transaction, formatting as many cells per browsed row as the grid
+// has.
+void ComparePlainLoad(platform::ui::Control& load, platform::ui::MessageLoop& loop,
+                      platform::ui::AccpacGrid& grid, const std::string& companyDb,
+                      const std::string& folder, double ourWall, double ourCpu) {
+    StatementRecorder& recorder = StatementRecorder::Instance();
+    recorder.OnlyFile(companyDb);
+    recorder.Clear();
+    recorder.Start(0);
+    load.Click();
+    loop.RunUntilIdle();
+    recorder.Stop();
+    if (std::getenv("QZ_BENCH_STATEMENTS") != nullptr)
+        for (const auto& statement : recorder.Statements())
+            std::printf("%8ld rows  %.150s\n", statement.rows, statement.sql->c_str());
+    const size_t rows = static_cast<size_t>(grid.RowCount());
+    const size_t columns = static_cast<size_t>(grid.ColumnCount());
+    StatementReplay replay(folder + "/plain.db");
+    std::unique_ptr<PlainGrid> cells;
+    // The rows of the browse become grid rows; the one-column reads of the order's index ahead
+    // of the browse are stepped only.
+    replay.OnRow([&](sqlite3_stmt* row) {
+        if (sqlite3_column_count(row) > 1) cells->AddRow(row);
+    });
+    double plainCpu = 0;
+    double plainWall = 0;
+    // Twice, the first to warm the page cache as our first Load found it warm.
+    for (int round = 0; round < 2; ++round) {
+        cells = std::make_unique<PlainGrid>(rows, columns);
+        const double cpuBefore = CpuSeconds();
+        plainWall = Seconds([&] { replay.Run(recorder.Statements(), 0); });
+        plainCpu = CpuSeconds() - cpuBefore;
+    }
+    std::printf(
+        "Load, plain SQLite: the same %zu statements, %zu rows of %zu cells formatted: %.2f s "
+        "(processor time %.2f s); ratio %.2fx processor time, %.2fx wall\n",
+        recorder.Statements().size(), cells->Rows(), columns, plainWall, plainCpu,
+        ourCpu / plainCpu, ourWall / plainWall);
+    recorder.Clear();
+}
+
 }  // namespace
 
 // Arguments: the sizes of the runs without an approver (1,000 and 10,000 when none are given);
@@ -526,6 +628,8 @@ int main(int argc, char** argv) {
     const double loadCpu = CpuSeconds() - cpuBeforeLoad;
     std::printf("Load: %d orders in %.2f s, %.0f orders/s (processor time %.2f s)\n",
                 grid.RowCount(), load, grid.RowCount() / load, loadCpu);
+    ComparePlainLoad(screen->Surface().Get("cmdLoad"), ui.messageLoop, grid, companyDb, folder,
+                     load, loadCpu);
 
     int offset = 0;
     struct Cost {
@@ -555,10 +659,12 @@ int main(int argc, char** argv) {
         counts = StatementCounts{};
         counts.counting = true;
         const double cpuBeforeRun = CpuSeconds();
+        PerfControl("enable");
         const double run = Seconds([&] {
             screen->Surface().Get("cmdProcess").Click();
             ui.messageLoop.RunUntilIdle();
         });
+        PerfControl("disable");
         const double runCpu = CpuSeconds() - cpuBeforeRun;
         const StatementCounts ours = counts;
         counts.counting = false;

@@ -55,7 +55,8 @@ Database::Database(Database&& other) noexcept
       mode_(other.mode_),
       transactionDepth_(std::exchange(other.transactionDepth_, 0)),
       openReads_(std::move(other.openReads_)),
-      statements_(std::move(other.statements_)) {}
+      statements_(std::move(other.statements_)),
+      generation_(std::exchange(other.generation_, std::make_unique<std::uint64_t>(0))) {}
 
 Database& Database::operator=(Database&& other) noexcept {
     if (this != &other) {
@@ -66,6 +67,7 @@ Database& Database::operator=(Database&& other) noexcept {
         transactionDepth_ = std::exchange(other.transactionDepth_, 0);
         openReads_ = std::move(other.openReads_);
         statements_ = std::move(other.statements_);
+        std::swap(generation_, other.generation_);
     }
     return *this;
 }
@@ -95,7 +97,20 @@ void Database::Open(const std::string& path, OpenMode mode) {
     }
 }
 
+namespace {
+
+int CountCommit(void* generation) {
+    ++*static_cast<std::uint64_t*>(generation);
+    return 0;  // the commit goes ahead
+}
+
+void CountRollback(void* generation) { ++*static_cast<std::uint64_t*>(generation); }
+
+}  // namespace
+
 void Database::Configure() {
+    sqlite3_commit_hook(db_, CountCommit, generation_.get());
+    sqlite3_rollback_hook(db_, CountRollback, generation_.get());
     Check(sqlite3_extended_result_codes(db_, 1), "extended result codes");
     Check(sqlite3_busy_timeout(db_, kBusyTimeoutMs), "busy timeout");
     busyTimeoutMs_ = kBusyTimeoutMs;
@@ -203,6 +218,11 @@ bool Database::LastErrorIsDuplicateKey() const {
 }
 
 bool Database::InTransaction() const { return sqlite3_get_autocommit(Require()) == 0; }
+
+Database::DataStamp Database::Stamp() const {
+    if (db_ == nullptr || sqlite3_get_autocommit(db_) != 0) return {};
+    return {true, *generation_, sqlite3_total_changes64(db_)};
+}
 
 void Database::SetBusyTimeout(int milliseconds) {
     Check(sqlite3_busy_timeout(Require(), milliseconds), "busy timeout");

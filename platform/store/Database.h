@@ -70,6 +70,23 @@ class Database {
     void RemoveOpenRead(OpenRead* read);
     void ReleaseOpenReads();
 
+    // Where the connection's data stands inside a transaction: two equal stamps taken in the
+    // same transaction mean no row was written, no savepoint rolled back and the transaction
+    // neither committed nor rolled back in between, so a row read at the first reads the same
+    // at the second (no other connection writes inside this connection's transaction or changes
+    // the snapshot it reads). Outside a transaction a stamp is not valid.
+    struct DataStamp {
+        bool valid = false;
+        std::uint64_t generation = 0;
+        std::int64_t changes = 0;
+        bool operator==(const DataStamp&) const = default;
+    };
+    DataStamp Stamp() const;
+    // `stamp` is valid and the connection's data stands where it stood then.
+    bool Unchanged(const DataStamp& stamp) const { return stamp.valid && Stamp() == stamp; }
+    // A savepoint was rolled back (a whole transaction's end is seen by the connection's hooks).
+    void NoteRollback() { ++*generation_; }
+
     // Nesting depth of open Transaction scopes (used by Transaction for savepoints).
     int& TransactionDepth() { return transactionDepth_; }
 
@@ -88,6 +105,9 @@ class Database {
     int busyTimeoutMs_ = kBusyTimeoutMs;
     std::vector<OpenRead*> openReads_;
     std::shared_ptr<StatementCache> statements_;
+    // Counts the transactions ended and the savepoints rolled back; the connection's commit and
+    // rollback hooks hold its address, so it stays put when the Database moves.
+    std::unique_ptr<std::uint64_t> generation_ = std::make_unique<std::uint64_t>(0);
 };
 
 }  // namespace platform::store

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "platform/base/PlatformError.h"
 #include "platform/store/CompanyDatabase.h"
@@ -76,6 +77,7 @@ Statement& TableView::Prepared(Statement& statement, const std::function<std::st
 }
 
 void TableView::SetField(size_t position, Variant value) {
+    if (def_.fields[position].stored) readStamp_ = {};
     const bool keep = def_.fields[position].stored && row_.Wants(position);
     if (keep || undo_.Active()) {
         cursor_.Settle(static_cast<int>(position));
@@ -86,6 +88,7 @@ void TableView::SetField(size_t position, Variant value) {
 }
 
 void TableView::NoteRecordReplaced() {
+    readStamp_ = {};
     if (!undo_.Active()) return;
     Settle();
     undo_.NoteRecord(record_);
@@ -93,6 +96,7 @@ void TableView::NoteRecordReplaced() {
 
 // Puts the record back as it was when the operation at `mark` began.
 void TableView::UndoSince(size_t mark) {
+    readStamp_ = {};
     if (undo_.Undo(mark, record_)) cursor_.Forget(-1);  // no longer the row fetched last
 }
 
@@ -332,6 +336,7 @@ bool TableView::Read() {
         RecordArrived();
         return true;
     }
+    if (ReadKept(key)) return true;
     if (reads_.size() <= static_cast<size_t>(order_))
         reads_.resize(static_cast<size_t>(order_) + 1);
     Statement& query = Prepared(reads_[static_cast<size_t>(order_)], [&] {
@@ -356,13 +361,43 @@ bool TableView::Read() {
     if (!query.Step()) return false;
     layout_.Load(query, record_);
     RecordArrived();
+    readStamp_ = Db().Stamp();
+    readOrder_ = order_;
+    return true;
+}
+
+// The same statement with the same values over the same data finds the same row: the row set
+// aside, when it was read by this key order, its header and key values are the ones asked for
+// and the connection's data has not moved since.
+bool TableView::ReadKept(const std::vector<int>& key) {
+    const Database::DataStamp stamp = std::exchange(keptStamp_, {});
+    if (keptOrder_ != order_ || !Db().Unchanged(stamp)) return false;
+    const auto same = [&](const std::vector<int>& positions) {
+        return std::all_of(positions.begin(), positions.end(), [&](int position) {
+            const auto at = static_cast<size_t>(position);
+            return record_[at] == kept_[at];
+        });
+    };
+    if (!same(HeaderSegments()) || !same(key)) return false;
+    for (int position : layout_.Stored()) {
+        const auto at = static_cast<size_t>(position);
+        record_[at] = std::move(kept_[at]);
+    }
+    RecordArrived();
+    readStamp_ = stamp;
+    readOrder_ = order_;
     return true;
 }
 
 void TableView::RecordClear() {
     EndDocument(true);
+    // A record as read goes aside for a Read of the same row (ReadKept).
+    const bool keep = Db().Unchanged(readStamp_);
+    keptStamp_ = keep ? readStamp_ : Database::DataStamp{};
+    keptOrder_ = readOrder_;
     NoteRecordReplaced();
     cursor_.Forget(-1);
+    if (keep) std::swap(kept_, record_);
     record_ = defaults_;
     row_.Stop();
     CopyHeaderKey();

@@ -63,6 +63,8 @@ class TableView : public View::Impl {
     // The whole current record is about to be replaced.
     void NoteRecordReplaced();
     void UndoSince(size_t mark);
+    // Read of the row RecordClear set aside, when it is still the row that Read would find.
+    bool ReadKept(const std::vector<int>& key);
 
     // Header and detail.
     void LinkHeader(TableView* header);
@@ -117,6 +119,15 @@ class TableView : public View::Impl {
     Statement insert_, delete_, rowExists_;
     UpdateStatements updates_;
     std::vector<Statement> reads_;  // Read per key order
+    // The record as Read found it in the database at `readStamp_` (invalid once any stored
+    // field changes). RecordClear sets such a record aside in `kept_`, so that a Read by the
+    // same key order and values while the connection's data stands still takes it back
+    // instead of reading the row again.
+    Database::DataStamp readStamp_;
+    int readOrder_ = 0;
+    Record kept_;
+    Database::DataStamp keptStamp_;
+    int keptOrder_ = 0;
 };
 
 }  // namespace platform::store

@@ -34,6 +34,7 @@ void Transaction::Rollback() noexcept {
     try {
         db_.ReleaseOpenReads();
         if (IsNested()) {
+            db_.NoteRollback();
             db_.Run("ROLLBACK TO " + savepoint_);
             db_.Run("RELEASE " + savepoint_);
         } else if (db_.InTransaction()) {

@@ -1,5 +1,8 @@
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -809,6 +812,74 @@ TEST_F(ViewEngineTest, UnknownViewAndFieldFailClearly) {
     EXPECT_EQ(orders_->GetFields().FindName("nope"), nullptr);
     EXPECT_EQ(orders_->GetFields().ByNumber(3).Name(), "CUSTOMER");
     EXPECT_EQ(orders_->GetFields()[1].Name(), "ORDNUMBER");
+}
+
+// Reads the order by number again after a record clear, as the business rules do, and says
+// how many statements that stepped.
+int StatementsOfReadingAgain(View& orders, const std::string& number) {
+    int stepped = 0;
+    sqlite3* handle = orders.Company().Db().Handle();
+    sqlite3_trace_v2(
+        handle, SQLITE_TRACE_STMT,
+        [](unsigned, void* count, void*, void*) {
+            ++*static_cast<int*>(count);
+            return 0;
+        },
+        &stepped);
+    orders.RecordClear();
+    orders.SetOrder(1);
+    orders.GetFields().ByName("ORDNUMBER").PutWithoutVerification(number);
+    const bool found = orders.Read();
+    sqlite3_trace_v2(handle, 0, nullptr, nullptr);
+    return found ? stepped : -1;
+}
+
+// The row read last is taken back without a statement while the connection's transaction has
+// written and rolled back nothing since; any of those, or no transaction, reads it again.
+TEST_F(ViewEngineTest, ARowReadAgainInTheSameUnchangedTransactionIsNotReadTwice) {
+    struct Case {
+        const char* what;
+        bool inTransaction;
+        std::function<void(Database&, View& other)> between;
+        int statements;
+        const char* customer;
+    };
+    const auto renameCustomer = [](View& other) {
+        other.RecordClear();
+        other.SetOrder(1);
+        other.GetFields().ByName("ORDNUMBER").PutWithoutVerification("A");
+        ASSERT_TRUE(other.Read());
+        other.GetFields().ByName("CUSTOMER").PutWithoutVerification("CHANGED");
+        other.Update();
+    };
+    const std::vector<Case> cases = {
+        {"nothing in between", true, [](Database&, View&) {}, 0, "100"},
+        {"another view updates the row", true,
+         [&](Database&, View& other) { renameCustomer(other); }, 1, "CHANGED"},
+        {"a savepoint is rolled back", true,
+         [&](Database& db, View& other) {
+             Transaction inner(db);
+             renameCustomer(other);
+         },
+         1, "100"},
+        {"no transaction", false, [](Database&, View&) {}, 1, "100"},
+    };
+    AddOrders({{"A", "100"}, {"B", "200"}});
+    auto other = company_->OpenView(OrderHeader());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::optional<Transaction> transaction;
+        if (c.inTransaction) transaction.emplace(db_);
+        ASSERT_EQ(StatementsOfReadingAgain(*orders_, "A"), 1);
+        c.between(db_, *other);
+        EXPECT_EQ(StatementsOfReadingAgain(*orders_, "A"), c.statements);
+        EXPECT_EQ(F(*orders_, "CUSTOMER").Value().ToText(), c.customer);
+        EXPECT_EQ(F(*orders_, "LINES").Value().ToInt32(), 10);
+        EXPECT_FALSE(orders_->Dirty());
+        // Another order is read, not taken back.
+        EXPECT_EQ(StatementsOfReadingAgain(*orders_, "B"), 1);
+        EXPECT_EQ(F(*orders_, "CUSTOMER").Value().ToText(), "200");
+    }
 }
 
 }  // namespace
