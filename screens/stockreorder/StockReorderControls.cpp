@@ -69,6 +69,7 @@ RangeScreenDeclaration StockReorderDeclaration() {
     d.menuCaptions = {{"Help_Contents", 22638},
                       {"File_Settings", 22522},
                       {"File_ResetDefaults", 22459},
+                      {"File_Open", 21015},
                       {"Help_Web", 22212}};
     d.appCaptions = {{"frmRange", 22255}, {"frmOptions", 22319}, {"lblSelectBy", 22498}};
     d.helpContext = 6102;
@@ -109,6 +110,10 @@ void StockReorderScreen::WireScreen() {
     afecDocumentType_->OnValidate = [this](bool&) {
         if (UserMode() && UIAppIsOpen()) DocumentTypeChanged();
     };
+    for (const std::string prefix : {"mnu", "popmnu"}) {
+        Surface().Get(prefix + "File_Save").OnClick = [this] { mnuFile_Save_Click(); };
+        Surface().Get(prefix + "File_Open").OnClick = [this] { mnuFile_Open_Click(); };
+    }
     // Create works from the rows as loaded, so no cell takes an edit.
     Grid()->OnBeforeEdit = [](int, int) { return false; };
 }

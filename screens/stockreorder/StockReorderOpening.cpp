@@ -114,8 +114,6 @@ bool StockReorderScreen::CanOpen() {
     return true;
 }
 
-// The opening's spreadsheet warning comes with the worksheet commands (File > Open and Save),
-// which this screen does not have yet; Settings still warns.
 void StockReorderScreen::PrepareOpening() { HideUnusedMenus(); }
 
 // The screen prints nothing and writes no run log.
