@@ -21,7 +21,6 @@ constexpr int kDoesNotExist = 26223;   // (column, value)
 constexpr int kNotItsVendor = 26224;   // (vendor column, vendor, item)
 constexpr int kNotVendorItem = 26225;  // (vendor item column, vendor, item)
 constexpr int kInactive = 26227;       // (column, value)
-constexpr int kOnHold = 26228;         // (column, value)
 // Screen text: (column, value).
 constexpr int kNotAQuantity = 1051;
 
@@ -33,7 +32,7 @@ namespace icitmv {
 constexpr int kItem = 1, kVendorType = 2, kVendor = 3;
 }
 namespace apven {
-constexpr int kVendor = 1, kActive = 4, kOnHold = 7;
+constexpr int kVendor = 1, kActive = 4;
 }
 
 Variant ValueOf(View& view, int field) { return view.GetFields().ByNumber(field).Value(); }
@@ -112,7 +111,6 @@ std::optional<ReorderMessage> ReorderRowCheck::CheckLocation(ReorderRow& row) {
     if (!everywhere) PutKey(view, 1, row.item);
     PutKey(view, everywhere ? 1 : 2, row.location);
     if (!view.Read()) return Application(kDoesNotExist, {columns_.location, row.location});
-    if (!everywhere) row.itemLocationField3 = TextOf(view, 3);
     return std::nullopt;
 }
 
@@ -141,8 +139,7 @@ std::optional<ReorderMessage> ReorderRowCheck::CheckVendorRecord(ReorderRow& row
     if (!vendors.Read()) return Application(kDoesNotExist, {columns_.vendor, row.vendor});
     if (ValueOf(vendors, apven::kActive).ToInt32() == 0)
         return Application(kInactive, {columns_.vendor, row.vendor});
-    if (ValueOf(vendors, apven::kOnHold).ToInt32() != 0)
-        return Application(kOnHold, {columns_.vendor, row.vendor});
+    // A vendor on hold stays, as Load lists it: requisitions take it, purchase orders refuse it.
     return std::nullopt;
 }
 

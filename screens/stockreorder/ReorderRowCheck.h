@@ -45,10 +45,11 @@ struct RowCheckColumns {
     std::string qtyOrdered;
 };
 
-// Checks a row as the grid checks typed cells (the item exists and is active, it is stocked at
-// the location, the vendor is one of its vendors, exists, is active and not on hold, the vendor
-// item is that vendor's, the quantity is a number not below 0) and fills it from the views
-// through the reorder calculation: nothing but the typed cells is taken from the workbook.
+// Checks a row as typed cells are checked (the item exists and is active, it is stocked at the
+// location, the vendor is one of its vendors, exists and is active, the vendor item is that
+// vendor's, the quantity is a number not below 0) and fills it from the views through the
+// reorder calculation: nothing but the typed cells is taken from the workbook. A vendor on hold
+// is kept, as Load lists it; Create refuses it for a purchase order.
 class ReorderRowCheck {
   public:
     ReorderRowCheck(RowCheckViews views, RowCheckColumns columns, ReorderCalculation& calculation,

@@ -31,11 +31,11 @@ namespace {
 constexpr const char* kItemsSheet = "Items";
 constexpr const char* kOptionsSheet = "Options";
 // Screen texts.
-constexpr long kNoItemsSheet = 1015;    // (path, sheet)
-constexpr long kNoColumns = 1016;       // (path, sheet)
-constexpr long kRowRefused = 1050;      // (sheet, row, reason)
-constexpr long kNotAListValue = 1052;   // (caption, value)
-constexpr long kNotOpened = 1053;       // (path)
+constexpr long kNoItemsSheet = 1015;   // (path, sheet)
+constexpr long kNoColumns = 1016;      // (path, sheet)
+constexpr long kRowRefused = 1050;     // (sheet, row, reason)
+constexpr long kNotAListValue = 1052;  // (caption, value)
+constexpr long kNotOpened = 1053;      // (path)
 // Application texts.
 constexpr long kYes = 20006;
 constexpr long kRowLimit = 26138;  // (rows, description)
@@ -98,8 +98,11 @@ bool ReorderWorksheet::ReadWorkbook(MSXL& msxl, Opened& opened) {
         opened.ranges = Block(options, Caption(s.Surface().Get("frmRange").Caption()));
         opened.options = Block(options, Caption(s.Surface().Get("frmOptions").Caption()));
     }
-    if (!OptionsUsable(opened) || !CriteriaUsable(opened)) return false;
-    return ReadRows(items, columns, opened);
+    // Every refusal is listed, not only the first.
+    const bool options = OptionsUsable(opened);
+    const bool criteria = CriteriaUsable(opened);
+    const bool rows = ReadRows(items, columns, opened);
+    return options && criteria && rows;
 }
 
 // Grid column -> sheet column: the first grid column of each header's Name (letter case
@@ -148,9 +151,9 @@ bool ReorderWorksheet::OptionsUsable(Opened& opened) {
                 if (!EqualsNoCase(row.label, Caption(control->Caption())) ||
                     InList(control->Field()->Def(), row.from))
                     continue;
-                RefuseRow(kOptionsSheet, row.row,
-                          Globals::FormatString(s.UI(kNotAListValue), control->Caption(),
-                                                row.from));
+                RefuseRow(
+                    kOptionsSheet, row.row,
+                    Globals::FormatString(s.UI(kNotAListValue), control->Caption(), row.from));
                 usable = false;
             }
         }
@@ -199,8 +202,8 @@ ReorderOptions ReorderWorksheet::OptionsOf(const Opened& opened) {
     return options;
 }
 
-TypedReorderRow ReorderWorksheet::TypedRow(const Worksheet& sheet, const std::map<int, int>& columns,
-                                           int row) const {
+TypedReorderRow ReorderWorksheet::TypedRow(const Worksheet& sheet,
+                                           const std::map<int, int>& columns, int row) const {
     StockReorderScreen& s = screen_;
     const ReorderColumns& c = s.columns_;
     const auto text = [&](int column) {

@@ -104,9 +104,8 @@ std::string StockReorderScreen::LocationRangeClause() {
 
 std::string StockReorderScreen::MessageText(const ReorderMessage& message) {
     if (message.textId == 0) return message.plainText;
-    const std::string resource = message.source == ReorderTextSource::Application
-                                     ? App(message.textId)
-                                     : UI(message.textId);
+    const std::string resource =
+        message.source == ReorderTextSource::Application ? App(message.textId) : UI(message.textId);
     Globals::VariantList values;
     for (const std::string& value : message.values) values.emplace_back(value);
     return Globals::FormatStringEscaped(resource, values);

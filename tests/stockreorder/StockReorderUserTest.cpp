@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "platform/os/Registry.h"
 #include "testsupport/ControlCases.h"
 #include "testsupport/ScreenDeskRun.h"
 
@@ -12,6 +13,14 @@ namespace {
 constexpr const char* kScreen = "QZ6102";
 
 class StockReorderUserTest : public testsupport::ControlCaseTest {};
+
+// The installation without the spreadsheet application (as its uninstaller leaves it).
+void RemoveSpreadsheetApplication(const testsupport::DemoCopy& demo) {
+    platform::os::Registry registry(platform::os::Registry::InstallationFile(demo.Root()));
+    ASSERT_EQ(registry.DeleteKey(platform::os::HKEY_LOCAL_MACHINE,
+                                 "SOFTWARE\\Classes\\Excel.Application\\CurVer"),
+              platform::os::ERROR_SUCCESS);
+}
 
 TEST_P(StockReorderUserTest, ShowsTheUserWhatTheControlDid) { PlayOn(kScreen); }
 
@@ -120,6 +129,7 @@ const testsupport::ControlCase kCases[] = {
     {"LoadWithBlankRunDate",
      "click cmdLoad\n"
      "set afecRunDate \"\"\n"
+     "answer no\n"
      "click cmdLoad\n"
      "dump agItems\n",
      {R"j({"type":"msgbox","title":"Error","text":"Enter a run date: )j", R"j("Rows":"9")j"},
@@ -145,6 +155,7 @@ const testsupport::ControlCase kCases[] = {
     // A row that went into a document keeps its number and can no longer be ticked.
     {"ProcessedRowStaysUnticked",
      "click cmdLoad\n"
+     "answer no\n"
      "click cmdProcess\n"
      "grid-click agItems 2 0\n"
      "dump agItems\n"
@@ -230,6 +241,7 @@ TEST_F(StockReorderCreateTest, CellsTakeNoTypingAndShowNoButtons) {
                        "grid-button agItems 4 0\n"
                        "grid-button agItems 5 0\n"
                        "dump agItems\n"
+                       "answer no\n"
                        "click cmdProcess\n"),
               3);
     const auto errors = PrintedLines(R"j("type":"error")j");
@@ -249,8 +261,10 @@ TEST_F(StockReorderCreateTest, PurchaseOrdersAreWrittenWholeAndOnce) {
     const std::string linesBefore = desk.Sql("SELECT COUNT(*) FROM POPORL");
     ASSERT_EQ(desk.Run("set afecDocumentType Purchase Order\n"
                        "click cmdLoad\n"
+                       "answer no\n"
                        "click cmdProcess\n"
                        "click cmdSelectAll\n"
+                       "answer no\n"
                        "click cmdProcess\n"
                        "dump agItems\n"),
               0);
@@ -275,6 +289,7 @@ TEST_F(StockReorderCreateTest, PurchaseOrdersAreWrittenWholeAndOnce) {
 TEST_F(StockReorderCreateTest, OneRequisitionHoldsEveryTickedRow) {
     ASSERT_EQ(desk.Run("click cmdLoad\n"
                        "grid-click agItems 2 0\n"
+                       "answer no\n"
                        "click cmdProcess\n"
                        "dump agItems\n"),
               0);
@@ -291,6 +306,7 @@ TEST_F(StockReorderCreateTest, OneRequisitionPerVendor) {
                        "set afecVendorType Vendor Type 2\n"
                        "click chkCreateSepRqns\n"
                        "click cmdLoad\n"
+                       "answer no\n"
                        "click cmdProcess\n"),
               0);
     const auto vendors = Query("SELECT DISTINCT VDCODE FROM PORQNL ORDER BY VDCODE");
@@ -309,6 +325,7 @@ TEST_F(StockReorderCreateTest, OneRequisitionPerVendor) {
 TEST_F(StockReorderCreateTest, PurchaseOrdersOnePerVendorAndTheOptionsStaySaved) {
     ASSERT_EQ(desk.Run("set afecDocumentType Purchase Order\n"
                        "click cmdLoad\n"
+                       "answer no\n"
                        "click cmdProcess\n"),
               0);
     EXPECT_TRUE(desk.Printed("purchase order")) << desk.Out();
@@ -324,21 +341,27 @@ TEST_F(StockReorderCreateTest, PurchaseOrdersOnePerVendorAndTheOptionsStaySaved)
     EXPECT_EQ(desk.Dumped("cmdProcess", "Caption"), "Create Purchase Order") << desk.Out();
 }
 
+// Without the application the opening warns while the setting is on; switching it off warns no
+// more, switching it on again warns at once.
 TEST_F(StockReorderCreateTest, SwitchingTheSpreadsheetOnWithoutOneWarnsAtOnce) {
+    RemoveSpreadsheetApplication(desk.Demo());
     ASSERT_EQ(desk.Run("form frmSettings\n"
                        "  click chkExcelIntegration\n"
                        "  click cmdSave\n"
                        "end\n"
                        "menu mnuFile_Settings\n"),
               0);
-    EXPECT_FALSE(desk.Printed("needs a spreadsheet engine")) << desk.Out();
+    EXPECT_EQ(desk.Lines("needs a spreadsheet engine").size(), 1u) << desk.Out();
+    EXPECT_LT(desk.Out().find("needs a spreadsheet engine"), desk.Out().find("FormShown"));
     ASSERT_EQ(desk.Run("form frmSettings\n"
                        "  click chkExcelIntegration\n"
                        "  click cmdSave\n"
                        "end\n"
                        "menu mnuFile_Settings\n"),
               0);
-    EXPECT_TRUE(desk.Printed("Q/Z Stock Reorder needs a spreadsheet engine")) << desk.Out();
+    EXPECT_EQ(desk.Lines("needs a spreadsheet engine").size(), 1u) << desk.Out();
+    EXPECT_GT(desk.Out().find("Q/Z Stock Reorder needs a spreadsheet engine"),
+              desk.Out().find("FormShown"));
 }
 
 // The option fields take only the values of their lists: any other is refused with a message
