@@ -276,14 +276,21 @@ TEST_F(ReorderWorksheetTest, TheSaveQuestionGuardsEveryActionThatReplacesRows) {
     }
 }
 
-// Without the spreadsheet application the screen says so as it opens, offers neither Open nor
-// Save, and never asks the save question.
+// With the spreadsheet application Open and Save show, and a saved worksheet closes without a
+// question; without it the screen says so as it opens, offers neither Open nor Save, and never
+// asks the save question.
 TEST_F(ReorderWorksheetTest, WithoutTheSpreadsheetApplicationThereIsNoWorksheet) {
-    ASSERT_EQ(desk.Run("dump mnuFile_Open\ndump mnuFile_Save\n"), 0) << desk.Out();
+    ASSERT_EQ(desk.Run("dump mnuFile_Open\ndump mnuFile_Save\nclick cmdLoad\nfile \"" + Saved() +
+                       "\"\nmenu popmnuFile_Save\nclose\n"),
+              0)
+        << desk.Out();
     EXPECT_EQ(desk.Dumped("mnuFile_Open", "Visible"), "True");
     EXPECT_EQ(desk.Dumped("mnuFile_Open", "Caption"), "&Open...");
     EXPECT_EQ(desk.Dumped("mnuFile_Save", "Caption"), "&Save");
     EXPECT_FALSE(desk.Printed("needs a spreadsheet engine")) << desk.Out();
+    EXPECT_TRUE(desk.Printed("saved to " + Saved())) << desk.Out();
+    EXPECT_TRUE(desk.Printed(R"j({"type":"close","allowed":true})j")) << desk.Out();
+    EXPECT_FALSE(desk.Printed("Save it first?")) << desk.Out();
 
     platform::os::Registry registry(platform::os::Registry::InstallationFile(desk.Demo().Root()));
     ASSERT_EQ(registry.DeleteKey(platform::os::HKEY_LOCAL_MACHINE,
