@@ -14,6 +14,10 @@ struct ScriptCommand {
         kGridClick,    // grid-click GRID COL ROW
         kGridKey,      // grid-key GRID COL ROW KEYCODE [shift] [ctrl] [alt]
         kGridButton,   // grid-button GRID COL ROW
+        kGridEdit,     // grid-edit GRID COL ROW
+        kGridFinder,   // grid-finder GRID
+        kGridCommit,   // grid-commit GRID
+        kGridCancel,   // grid-cancel GRID
         kMenu,         // menu NAME
         kAnswer,       // answer ok|yes|no|cancel
         kFile,         // file [PATH]

@@ -168,7 +168,22 @@ void ScriptDriver::Key(const ScriptCommand& command) {
     if (!control.UserKeyDown(command.number, command.shift)) PrintUnhandled(command, control.Key());
 }
 
+// The open editor of a grid: its finder button, Enter and Escape.
+void ScriptDriver::GridEditorAction(const ScriptCommand& command) {
+    platform::ui::AccpacGrid& grid = Grid(command);
+    if (command.kind == Kind::kGridFinder) {
+        grid.UserPressEditorFinder();
+    } else {
+        grid.UserEndEdit(command.kind == Kind::kGridCommit);
+    }
+}
+
 void ScriptDriver::GridAction(const ScriptCommand& command) {
+    if (command.kind == Kind::kGridFinder || command.kind == Kind::kGridCommit ||
+        command.kind == Kind::kGridCancel) {
+        GridEditorAction(command);
+        return;
+    }
     platform::ui::AccpacGrid& grid = Grid(command);
     const int column = Column(grid, command);
     bool reached = true;
@@ -176,6 +191,9 @@ void ScriptDriver::GridAction(const ScriptCommand& command) {
     switch (command.kind) {
         case Kind::kGridSet:
             reached = grid.UserEditCell(column, command.row, command.text);
+            break;
+        case Kind::kGridEdit:
+            reached = grid.UserBeginEdit(column, command.row);
             break;
         case Kind::kGridClick:
             handled = static_cast<bool>(grid.OnCellClick);
@@ -195,7 +213,9 @@ void ScriptDriver::GridAction(const ScriptCommand& command) {
         default:
             throw PlatformError(5, "qzdesk", command.word + " is not a user action");
     }
-    if (!reached) {
+    if (!reached && grid.HasFocus()) {
+        PrintRowKept(grid);
+    } else if (!reached) {
         PrintFocusKept(grid);
     } else if (!handled) {
         PrintUnhandled(command, grid.Key());
@@ -385,6 +405,16 @@ void ScriptDriver::PrintFocusKept(const platform::ui::Control& wanted) {
         .Add("event", "FocusKept")
         .Add("control", holder != nullptr ? holder->Key() : std::string())
         .Add("wanted", wanted.Key())
+        .WriteTo(out_);
+}
+
+// The grid kept its active row: the screen did not let the user leave it.
+void ScriptDriver::PrintRowKept(const platform::ui::AccpacGrid& grid) {
+    JsonLine()
+        .Add("type", "event")
+        .Add("event", "RowKept")
+        .Add("control", grid.Key())
+        .Add("row", static_cast<std::int64_t>(grid.ActiveRow()))
         .WriteTo(out_);
 }
 

@@ -42,6 +42,7 @@ class ScriptDriver {
     void Menu(const ScriptCommand& command);
     void Key(const ScriptCommand& command);
     void GridAction(const ScriptCommand& command);
+    void GridEditorAction(const ScriptCommand& command);
     void Finder(const ScriptCommand& command);
     void QueueForm(const ScriptCommand& command);
     void PlayForm(const ScriptCommand& command, platform::ui::Form& form);
@@ -58,6 +59,7 @@ class ScriptDriver {
     static int Column(const platform::ui::AccpacGrid& grid, const ScriptCommand& command);
     void PrintUnhandled(const ScriptCommand& command, const std::string& control);
     void PrintFocusKept(const platform::ui::Control& wanted);
+    void PrintRowKept(const platform::ui::AccpacGrid& grid);
     void PrintError(const ScriptCommand& command, const std::string& message);
 
     HostedControl& control_;

@@ -18,6 +18,10 @@ const std::map<std::string, Kind, std::less<>>& CommandWords() {
         {"grid-click", Kind::kGridClick},
         {"grid-key", Kind::kGridKey},
         {"grid-button", Kind::kGridButton},
+        {"grid-edit", Kind::kGridEdit},
+        {"grid-finder", Kind::kGridFinder},
+        {"grid-commit", Kind::kGridCommit},
+        {"grid-cancel", Kind::kGridCancel},
         {"focus", Kind::kFocus},
         {"key", Kind::kKey},
         {"finder", Kind::kFinder},
@@ -213,7 +217,13 @@ void ReadArguments(LineWords& words, std::string_view command, ScriptCommand& ou
         }
         case Kind::kGridClick:
         case Kind::kGridButton:
+        case Kind::kGridEdit:
             ReadGridCell(words, command, out);
+            break;
+        case Kind::kGridFinder:
+        case Kind::kGridCommit:
+        case Kind::kGridCancel:
+            out.target = words.Key(command);
             break;
         case Kind::kGridKey:
             ReadGridCell(words, command, out);

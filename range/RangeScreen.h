@@ -121,6 +121,11 @@ class RangeScreen : public CommandScreen {
     // The Select-By rows' handlers besides the engine (validation, finders).
     void WireSelectBy(RangeSelectByControls::Handlers handlers);
 
+    // Space, Y and N on the Include cell of a tickable row; a click on it ticks or unticks,
+    // elsewhere it follows the cell's link.
+    void IncludeKey(int keyCode, int row, int column, bool shift, bool ctrl, bool alt);
+    void CellClick(int column, int row);
+
     // The frame's hooks, done here.
     void InitializeControlsHook() override;
     void OpenDataSources() override;
@@ -146,8 +151,6 @@ class RangeScreen : public CommandScreen {
     void RefreshScreen();
     void LoadStep();
     void SetAllIncluded(bool include);
-    void IncludeKey(int keyCode, int row, int column, bool shift, bool ctrl, bool alt);
-    void CellClick(int column, int row);
     void ShowLink(int column, int row);
 
     RangeScreenDeclaration declaration_;

@@ -72,7 +72,9 @@ Qt::ItemFlags GridTableModel::flags(const QModelIndex& index) const {
     const int column = GridColumn(index.column());
     if (!index.isValid() || column < 0 || index.row() >= grid_.RowCount()) return Qt::NoItemFlags;
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (std::as_const(grid_).ColumnAt(column).editable && !grid_.CellLocked(column, index.row())) {
+    // A cell in edit is locked to its editor, which stays the user's.
+    if (std::as_const(grid_).ColumnAt(column).editable &&
+        (!grid_.CellLocked(column, index.row()) || grid_.EditorOpenAt(column, index.row()))) {
         flags |= Qt::ItemIsEditable;
     }
     return flags;
@@ -82,8 +84,8 @@ bool GridTableModel::setData(const QModelIndex& index, const QVariant& value, in
     const int column = GridColumn(index.column());
     if (role != Qt::EditRole || column < 0) return false;
     const std::string text = ToStdString(value.toString());
-    if (text == grid_.CellText(column, index.row())) return true;
     const int row = index.row();
+    if (!grid_.EditorOpenAt(column, row) && text == grid_.CellText(column, row)) return true;
     return actions_.Run([this, column, row, &text] { grid_.UserEditCell(column, row, text); });
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <utility>
 
+#include "desktop/qt/GridCellEditor.h"
 #include "desktop/qt/QtText.h"
 
 namespace qz::desktop::qt {
@@ -15,13 +16,17 @@ namespace {
 
 constexpr int kF1Code = 112;
 
-// A table that passes the keys it is given to a callback before handling them, and opens a
-// cell's editor only when a second callback allows the edit.
+// A table that passes the keys it is given to a callback before handling them, opens a cell's
+// editor only when the grid opened its own editor there, and tells when an editor closes.
 class KeyedTable : public QTableView {
   public:
     KeyedTable(QWidget* parent, std::function<void(QKeyEvent&)> onKey,
-               std::function<bool(const QModelIndex&)> mayEdit)
-        : QTableView(parent), onKey_(std::move(onKey)), mayEdit_(std::move(mayEdit)) {}
+               std::function<bool(const QModelIndex&)> beginEdit,
+               std::function<void(bool cancelled)> editorClosed)
+        : QTableView(parent),
+          onKey_(std::move(onKey)),
+          beginEdit_(std::move(beginEdit)),
+          editorClosed_(std::move(editorClosed)) {}
 
   protected:
     void keyPressEvent(QKeyEvent* event) override {
@@ -29,16 +34,24 @@ class KeyedTable : public QTableView {
         QTableView::keyPressEvent(event);
     }
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override {
-        if (state() != EditingState && index.isValid() &&
-            (model()->flags(index) & Qt::ItemIsEditable) && !mayEdit_(index)) {
+        // A click on the current cell opens the editor later, through AllEditTriggers.
+        const bool opens = trigger == AllEditTriggers ||
+                           (trigger != SelectedClicked && (editTriggers() & trigger) != 0);
+        if (opens && state() != EditingState && index.isValid() &&
+            (model()->flags(index) & Qt::ItemIsEditable) && !beginEdit_(index)) {
             return false;
         }
         return QTableView::edit(index, trigger, event);
     }
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
+        QTableView::closeEditor(editor, hint);
+        editorClosed_(hint == QAbstractItemDelegate::RevertModelCache);
+    }
 
   private:
     std::function<void(QKeyEvent&)> onKey_;
-    std::function<bool(const QModelIndex&)> mayEdit_;
+    std::function<bool(const QModelIndex&)> beginEdit_;
+    std::function<void(bool)> editorClosed_;
 };
 
 }  // namespace
@@ -46,12 +59,14 @@ class KeyedTable : public QTableView {
 GridView::GridView(platform::ui::AccpacGrid& grid, QWidget* parent, UserActions& actions)
     : ControlView(grid, new KeyedTable(
                             parent, [this](QKeyEvent& event) { OnKey(event); },
-                            [this](const QModelIndex& index) { return MayEdit(index); })),
+                            [this](const QModelIndex& index) { return BeginEdit(index); },
+                            [this](bool cancelled) { EditorClosed(cancelled); })),
       grid_(grid),
       actions_(actions),
       table_(static_cast<QTableView*>(Widget())),
       model_(new GridTableModel(grid, actions, table_)) {
     table_->setModel(model_);
+    table_->setItemDelegate(new GridCellEditor(grid, actions, *model_, table_));
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed |
                             QAbstractItemView::SelectedClicked);
@@ -116,13 +131,35 @@ void GridView::OnKey(QKeyEvent& event) {
     });
 }
 
-// The grid's answer whether the user may start editing the cell; a failure refuses it.
-bool GridView::MayEdit(const QModelIndex& index) {
+// The grid opens its editor on the cell, as the screen allows; a failure refuses it.
+bool GridView::BeginEdit(const QModelIndex& index) {
     const int column = model_->GridColumn(index.column());
     const int row = index.row();
-    bool allowed = false;
-    actions_.Run([&] { allowed = column >= 0 && grid_.MayEdit(column, row); });
-    return allowed;
+    if (column < 0) return false;
+    if (grid_.EditorOpenAt(column, row)) return true;
+    bool opened = false;
+    actions_.Run([&] { opened = grid_.UserBeginEdit(column, row); });
+    return opened && grid_.EditorOpenAt(column, row);
+}
+
+// Escape cancels the grid's edit; a commit the screen refused opens the editor again.
+void GridView::EditorClosed(bool cancelled) {
+    if (!grid_.EditorOpen()) return;
+    if (cancelled) {
+        actions_.Run([this] { grid_.UserEndEdit(false); });
+        return;
+    }
+    QTimer::singleShot(0, table_, [this] { ShowEditor(); });
+}
+
+// The grid's open editor shows over its cell.
+void GridView::ShowEditor() {
+    if (!grid_.EditorOpen()) return;
+    const auto [column, row] = grid_.EditorCell();
+    const int tableColumn = model_->TableColumn(column);
+    if (tableColumn < 0 || row >= model_->rowCount()) return;
+    const QModelIndex cell = model_->index(row, tableColumn);
+    if (table_->indexWidget(cell) == nullptr) table_->edit(cell);
 }
 
 void GridView::OnColumnMoved(int fromPosition, int toPosition) {
@@ -143,6 +180,8 @@ void GridView::UpdateContent(const std::string& property) {
         model_->CellChanged(column, row);
     } else if (property == "ActiveCell") {
         ShowActiveCell();
+    } else if (property == "Editor") {
+        QTimer::singleShot(0, table_, [this] { ShowEditor(); });
     }
 }
 

@@ -15,7 +15,9 @@ namespace qz::desktop::qt {
 // The view of an AccpacGrid: a table over the grid's cells. A click on a cell, an edit, the
 // keys the grid hears (Delete, Insert, Enter, Escape, F1 to F12), a double click on a cell with
 // a cell button, and the user's moving and sizing of columns go to the grid as the user's. A
-// cell's editor opens only when the grid allows the edit (MayEdit).
+// cell's editor opens where the grid opens its own editor (the screen allows the edit and sets
+// it up, with a finder button when it has one); Escape cancels the grid's edit, and a commit the
+// screen refuses shows the editor again.
 // Column widths are pixels, the platform grid's unit.
 class GridView : public ControlView {
   public:
@@ -32,7 +34,9 @@ class GridView : public ControlView {
   private:
     void Connect();
     void OnKey(QKeyEvent& event);
-    bool MayEdit(const QModelIndex& index);
+    bool BeginEdit(const QModelIndex& index);
+    void EditorClosed(bool cancelled);
+    void ShowEditor();
     void OnColumnMoved(int fromPosition, int toPosition);
     void ApplyColumns();
     void ShowActiveCell();

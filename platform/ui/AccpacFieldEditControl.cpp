@@ -74,7 +74,10 @@ bool AccpacFieldEditControl::PressFinder() {
     if (!TakeUserFocus()) return false;
     if (OnButton) OnButton(Index(), kFinderButtonEvent);
     if (finder_.ViewID.empty()) return false;  // a zoom button: its event is all it does
-    UiServices* services = Owner() != nullptr ? Owner()->Services() : nullptr;
+    return ChooseFromFinder(Owner() != nullptr ? Owner()->Services() : nullptr);
+}
+
+bool AccpacFieldEditControl::ChooseFromFinder(UiServices* services) {
     if (services == nullptr || services->finders == nullptr) {
         throw PlatformError(errors::kObjectMissing, Key(), "No finder service for " + Key() + ".");
     }

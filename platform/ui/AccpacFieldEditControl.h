@@ -20,6 +20,8 @@ namespace platform::ui {
 // field's value of the chosen record into the control (with several return fields, the last
 // one is the control's own value; all are kept in ReturnedValues). A button without a finder
 // view (a zoom button) raises only the button event.
+struct UiServices;
+
 class AccpacFieldEditControl : public Control {
   public:
     static constexpr int kFinderButtonEvent = 4;
@@ -85,6 +87,9 @@ class AccpacFieldEditControl : public Control {
 
     // What the user does when pressing the finder button; false when nothing was chosen.
     bool PressFinder();
+    // The finder's records through the services' finder; the chosen record's return value
+    // goes in as PressFinder puts it. For an editor that sits in no container (a grid's).
+    bool ChooseFromFinder(UiServices* services);
 
     ui::Description Describe() const override;
 

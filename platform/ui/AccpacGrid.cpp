@@ -16,6 +16,7 @@ void AccpacGrid::Reset(int) {
     activeRow_ = -1;
     activeColumn_ = 0;
     editing_ = false;
+    CloseEditor();
     Notify("Reset");
 }
 
@@ -103,7 +104,10 @@ void AccpacGrid::SetRowCount(int count) {
     }
     // New rows are made in place: no blank row to copy into each (a load appends one by one).
     const auto rows = static_cast<size_t>(count);
-    if (rows < rows_.size()) rows_.erase(rows_.begin() + count, rows_.end());
+    if (rows < rows_.size()) {
+        CloseEditor();
+        rows_.erase(rows_.begin() + count, rows_.end());
+    }
     if (rows < rowData_.size()) rowData_.resize(rows);
     // A long grid makes room for every row it may hold at once: its rows are not moved again.
     if (rows > 1024 && rows_.capacity() < static_cast<size_t>(kMaxRows)) rows_.reserve(kMaxRows);
@@ -161,6 +165,7 @@ void AccpacGrid::SetRowData(int row, std::string value) {
 
 void AccpacGrid::SetActiveRow(int row) {
     CheckRow(row);
+    if (row != activeRow_) CloseEditor();
     activeRow_ = row;
     editing_ = false;
     Notify("ActiveCell");
@@ -168,6 +173,7 @@ void AccpacGrid::SetActiveRow(int row) {
 
 void AccpacGrid::MoveToCell(int column, int row, bool edit) {
     const bool locked = CellLocked(column, row);
+    if (column != editColumn_ || row != editRow_) CloseEditor();
     activeColumn_ = column;
     activeRow_ = row;
     editing_ = edit && ColumnAt(column).editable && !locked;
@@ -196,6 +202,7 @@ int AccpacGrid::DeleteActiveRow() {
 
 int AccpacGrid::DeleteRow(int row) {
     CheckRow(row);
+    CloseEditor();
     rows_.erase(rows_.begin() + row);
     if (static_cast<size_t>(row) < rowData_.size()) rowData_.erase(rowData_.begin() + row);
     if (activeRow_ >= RowCount()) activeRow_ = RowCount() - 1;

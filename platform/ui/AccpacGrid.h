@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ui/AccpacFieldEditControl.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/GridLayoutStore.h"
 #include "platform/ui/GridRow.h"
@@ -33,6 +34,13 @@ class AccpacGrid : public Control {
         int buttonKind = 0;  // 0: no custom cell button
         PicturePtr buttonPicture;
     };
+
+    // Why the active row changed (OnActiveRowChanged): a click, or a key of the user. The
+    // program's own moves raise nothing.
+    static constexpr int kRowChangedByMouse = 0;
+    static constexpr int kRowChangedByKey = 2;
+    static constexpr int kKeyEnter = 13;
+    static constexpr int kKeyEscape = 27;
 
     AccpacGrid(std::string name, int index) : Control("AccpacGrid", std::move(name), index) {}
 
@@ -97,7 +105,28 @@ class AccpacGrid : public Control {
     // focus moves to the grid first; false when the control that had it kept it.
     bool UserClickCell(int column, int row);
     bool UserKey(int column, int row, int keyCode, bool shift, bool ctrl, bool alt);
+    // Opens the cell's editor (F2, typing), types the text into it and commits it (Enter);
+    // into an editor already open on that cell, types and commits.
     bool UserEditCell(int column, int row, const std::string& text);
+    // The editor placed over a cell: opened where MayEdit allows it, its value the cell's text,
+    // then set up by the screen (OnEditorSetup). Committing raises OnEditEnded; a commit that
+    // leaves the cell locked was refused and the editor stays open. Without an OnEditEnded
+    // handler a commit puts the editor's text into the cell and raises OnCellChanged. Any other
+    // user action on another cell commits the open editor first and is refused while it stays.
+    bool UserBeginEdit(int column, int row);
+    void UserTypeInEditor(const std::string& text);
+    // The editor's finder button: OnFinderOpening, then the finder; false when nothing was
+    // chosen.
+    bool UserPressEditorFinder();
+    void UserEndEdit(bool commit);
+    bool EditorOpen() const { return editorOpen_; }
+    // The cell (column, row) of the open editor.
+    std::pair<int, int> EditorCell() const { return {editColumn_, editRow_}; }
+    bool EditorOpenAt(int column, int row) const {
+        return editorOpen_ && column == editColumn_ && row == editRow_;
+    }
+    AccpacFieldEditControl& Editor() { return editor_; }
+    const AccpacFieldEditControl& Editor() const { return editor_; }
     bool UserClickButton(int column, int row);
     void UserMoveColumn(int column, int toPosition);
     void UserResizeColumn(int column, double width);
@@ -110,6 +139,15 @@ class AccpacGrid : public Control {
     std::function<void(int column, int row)> OnCellChanged;
     // The screen's answer before an edit of the cell starts: false refuses the edit.
     std::function<bool(int column, int row)> OnBeforeEdit;
+    std::function<void(int column, int row, AccpacFieldEditControl& editor)> OnEditorSetup;
+    std::function<void(int column, int row, AccpacFieldEditControl& editor)> OnFinderOpening;
+    std::function<void(int column, int row, AccpacFieldEditControl& editor, bool committed)>
+        OnEditEnded;
+    // Before the user's cursor leaves the active row: clearing allow keeps it there.
+    std::function<void(bool& allow)> OnMayLeaveRow;
+    // The user's cursor leaves the row (still the active row); the row may be deleted.
+    std::function<void(int row)> OnRowLeft;
+    std::function<void(int reason)> OnActiveRowChanged;
 
     Description Describe() const override;
     bool TakesFocus() const override { return true; }
@@ -127,6 +165,11 @@ class AccpacGrid : public Control {
     void CheckRow(int row) const;
     // Refuses what the user cannot reach; moves the focus here (false: it was kept).
     bool CheckUser(int column, int row);
+    // Moves the user's cursor to the cell, leaving the active row as the screen allows; false
+    // when the screen kept the row.
+    bool UserMoveTo(int column, int row, int reason);
+    void OpenEditor(int column, int row);
+    void CloseEditor();
     void ApplySavedLayout();
 
     bool allowInsert_ = true;
@@ -139,6 +182,10 @@ class AccpacGrid : public Control {
     int activeRow_ = -1;
     int activeColumn_ = 0;
     bool editing_ = false;
+    AccpacFieldEditControl editor_{"Editor", -1};
+    bool editorOpen_ = false;
+    int editColumn_ = -1;
+    int editRow_ = -1;
     std::pair<int, int> lastChangedCell_{-1, -1};
     std::shared_ptr<GridLayoutStore> layoutStore_;
 };

@@ -41,6 +41,10 @@ bool IsColumnOrder(const std::vector<std::int32_t>& order, int count) {
     return true;
 }
 
+std::string CellName(int column, int row) {
+    return std::to_string(column) + "," + std::to_string(row);
+}
+
 }  // namespace
 
 bool AccpacGrid::CheckUser(int column, int row) {
@@ -52,14 +56,20 @@ bool AccpacGrid::CheckUser(int column, int row) {
 
 bool AccpacGrid::UserClickCell(int column, int row) {
     if (!CheckUser(column, row)) return false;
-    MoveToCell(column, row, false);
+    if (!UserMoveTo(column, row, kRowChangedByMouse)) return false;
     if (OnCellClick) OnCellClick(column, row);
     return true;
 }
 
 bool AccpacGrid::UserKey(int column, int row, int keyCode, bool shift, bool ctrl, bool alt) {
     if (!CheckUser(column, row)) return false;
-    MoveToCell(column, row, false);
+    // Enter and Escape end the edit of the cell's open editor.
+    if (editorOpen_ && column == editColumn_ && row == editRow_ &&
+        (keyCode == kKeyEnter || keyCode == kKeyEscape)) {
+        UserEndEdit(keyCode == kKeyEnter);
+        return true;
+    }
+    if (!UserMoveTo(column, row, kRowChangedByKey)) return false;
     if (OnKey) OnKey(keyCode, row, column, CellText(column, row), shift, ctrl, alt);
     return true;
 }
@@ -71,26 +81,11 @@ bool AccpacGrid::UserKeyDown(int keyCode, int shift) {
     return !reached || static_cast<bool>(OnKey);
 }
 
-bool AccpacGrid::UserEditCell(int column, int row, const std::string& text) {
-    if (!CheckUser(column, row)) return false;
-    MoveToCell(column, row, false);
-    const std::string cell = std::to_string(column) + "," + std::to_string(row);
-    if (!ColumnAt(column).editable)
-        Refuse("does not let column " + std::to_string(column) + " be edited");
-    if (CellLocked(column, row)) Refuse("has cell " + cell + " locked");
-    if (OnBeforeEdit && !OnBeforeEdit(column, row))
-        Refuse("does not let cell " + cell + " be edited here");
-    MoveToCell(column, row, true);
-    SetCellText(column, row, text);
-    if (OnCellChanged) OnCellChanged(column, row);
-    return true;
-}
-
 bool AccpacGrid::UserClickButton(int column, int row) {
     if (ColumnAt(column).buttonKind == 0)
         Refuse("has no button in column " + std::to_string(column));
     if (!CheckUser(column, row)) return false;
-    MoveToCell(column, row, false);
+    if (!UserMoveTo(column, row, kRowChangedByMouse)) return false;
     if (OnCustomButtonClick) OnCustomButtonClick(column, row);
     return true;
 }
@@ -157,6 +152,11 @@ Description AccpacGrid::Describe() const {
     d.emplace_back("Rows", std::to_string(RowCount()));
     d.emplace_back("ActiveRow", std::to_string(activeRow_));
     d.emplace_back("ActiveColumn", std::to_string(activeColumn_));
+    if (editorOpen_) {
+        d.emplace_back("Editor", CellName(editColumn_, editRow_));
+        d.emplace_back("EditorText", editor_.Text());
+        d.emplace_back("EditorFinder", editor_.ViewFinderButton() ? "True" : "False");
+    }
     std::string titles;
     for (int i = 0; i < ColumnCount(); ++i)
         titles += (i > 0 ? "|" : "") + columns_[static_cast<size_t>(i)].title;

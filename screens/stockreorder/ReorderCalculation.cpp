@@ -200,8 +200,7 @@ void ReorderCalculation::Walk::BrowseItems(const std::string& clause) {
 }
 
 std::int16_t ReorderCalculation::Walk::VendorTypeToUse() {
-    if (options_.vendorType != -1) return options_.vendorType;
-    return ValueOf(*v_.items, icitem::kVendorType).ToInt16();
+    return qz::VendorTypeToUse(*v_.items, options_.vendorType);
 }
 
 bool ReorderCalculation::Walk::ReadItemVendor(const std::string& item, std::int16_t vendorType) {
@@ -307,24 +306,33 @@ ReorderCalculation::Walk::Outcome ReorderCalculation::Walk::CalculateReorder(Reo
     return listed ? Outcome::Row : Outcome::NoRow;
 }
 
-void ReorderCalculation::Walk::TakeItem(ReorderRow& row) {
-    View& view = *v_.items;
-    row.item = TextOf(view, icitem::kItem);
-    row.formattedItem = TextOf(view, icitem::kFormatted);
-    row.description = TextOf(view, icitem::kDescription);
-    row.stockingUnit = TextOf(view, icitem::kStockingUnit);
-}
+void ReorderCalculation::Walk::TakeItem(ReorderRow& row) { qz::TakeItem(*v_.items, row); }
 
 void ReorderCalculation::Walk::TakeItemVendor(ReorderRow& row) {
-    View& view = *v_.itemVendor;
-    row.vendorType = ValueOf(view, icitmv::kVendorType).ToInt16();
-    row.vendor = TextOf(view, icitmv::kVendor);
-    row.vendorItem = TextOf(view, icitmv::kVendorItem);
-    row.currency = TextOf(view, icitmv::kCurrency);
-    row.cost = DecimalOf(view, icitmv::kCost);
-    row.conversion = DecimalOf(view, icitmv::kConversion);
-    row.vendorUnit = TextOf(view, icitmv::kUnit);
-    row.vendorMinimum = options_.icVersion62A ? DecimalOf(view, icitmv::kMinimum) : Decimal();
+    qz::TakeItemVendor(*v_.itemVendor, options_.icVersion62A, row);
+}
+
+void TakeItem(View& items, ReorderRow& row) {
+    row.item = TextOf(items, icitem::kItem);
+    row.formattedItem = TextOf(items, icitem::kFormatted);
+    row.description = TextOf(items, icitem::kDescription);
+    row.stockingUnit = TextOf(items, icitem::kStockingUnit);
+}
+
+void TakeItemVendor(View& itemVendor, bool icVersion62A, ReorderRow& row) {
+    row.vendorType = ValueOf(itemVendor, icitmv::kVendorType).ToInt16();
+    row.vendor = TextOf(itemVendor, icitmv::kVendor);
+    row.vendorItem = TextOf(itemVendor, icitmv::kVendorItem);
+    row.currency = TextOf(itemVendor, icitmv::kCurrency);
+    row.cost = DecimalOf(itemVendor, icitmv::kCost);
+    row.conversion = DecimalOf(itemVendor, icitmv::kConversion);
+    row.vendorUnit = TextOf(itemVendor, icitmv::kUnit);
+    row.vendorMinimum = icVersion62A ? DecimalOf(itemVendor, icitmv::kMinimum) : Decimal();
+}
+
+std::int16_t VendorTypeToUse(View& items, std::int16_t optionVendorType) {
+    if (optionVendorType != -1) return optionVendorType;
+    return ValueOf(items, icitem::kVendorType).ToInt16();
 }
 
 ReorderCalculation::ReorderCalculation(ReorderViews views, ReorderOptions options)

@@ -92,6 +92,15 @@ std::optional<std::int64_t> DivideRoundUp(const platform::Decimal& a, const plat
 // "1900" followed by the run date's MMDD, as seasons store their dates.
 std::int32_t RunDateFilterValue(int runDate);
 
+// The row takes the item of the items view's current record (IC0310).
+void TakeItem(platform::store::View& items, ReorderRow& row);
+// The row takes the vendor of the item-vendor view's current record (IC0340); the vendor
+// minimum only with Inventory Control 6.2A or later.
+void TakeItemVendor(platform::store::View& itemVendor, bool icVersion62A, ReorderRow& row);
+// The vendor type whose item vendor a row of the current item uses: the option's, or the
+// item's own for -1.
+std::int16_t VendorTypeToUse(platform::store::View& items, std::int16_t optionVendorType);
+
 // The reorder calculation: for every item vendor that passes the selection and every location
 // where its item is stocked, reads the location quantities and the reorder levels of the
 // season of the run date and yields one row per reorder line. A failed read or a row that

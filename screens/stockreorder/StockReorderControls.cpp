@@ -2,6 +2,7 @@
 #include "platform/ui/AccpacGrid.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Frame.h"
+#include "screens/stockreorder/ReorderGridEditing.h"
 #include "screens/stockreorder/StockReorderScreen.h"
 
 namespace qz {
@@ -56,7 +57,7 @@ RangeScreenDeclaration StockReorderDeclaration() {
     d.applicationOptionalSource = "adsICOFD";
     d.optionalDefinitionSource = "adsCSOPTFD";
     d.grid = "agItems";
-    // Create works from the rows as loaded: only a click ticks a row.
+    // The grid's keys are the editing's own (Insert, Delete, then Space, Y and N).
     d.includeKeys = false;
     // The controls of frmRange and frmOptions are placed relative to their frame.
     d.placements = {
@@ -114,8 +115,10 @@ void StockReorderScreen::WireScreen() {
         Surface().Get(prefix + "File_Save").OnClick = [this] { mnuFile_Save_Click(); };
         Surface().Get(prefix + "File_Open").OnClick = [this] { mnuFile_Open_Click(); };
     }
-    // Create works from the rows as loaded, so no cell takes an edit.
-    Grid()->OnBeforeEdit = [](int, int) { return false; };
+    editing_ = std::make_unique<ReorderGridEditing>(*this);
+    editing_->Wire(*Grid());
 }
+
+void StockReorderScreen::GridLink(int column, int row) { editing_->DrillDown(column, row); }
 
 }  // namespace qz

@@ -141,6 +141,10 @@ void StockReorderScreen::SetupScreenGrid() {
     step([&] { Range()->SetColumnTitle(RangeModule::ColumnInclude(), UI(kIncludeColumnTitle)); });
     step([&] { Range()->ShowColumn(columns_.currency, AP::IsMulticurrency(Connection())); });
     step([&] { Range()->ShowColumn(columns_.conversion, false); });
+    // Drill-downs: a button without a picture.
+    constexpr std::int32_t kDrillDownButton = 3;
+    for (int column : {columns_.requisition, columns_.purchaseOrder, columns_.item})
+        step([&] { Range()->SetCustomButton(column, kDrillDownButton, nullptr); });
 }
 
 void StockReorderScreen::ClearGrid(bool enable) {

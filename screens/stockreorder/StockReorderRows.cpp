@@ -2,6 +2,7 @@
 #include "platform/ui/AccpacDataSource.h"
 #include "platform/ui/AccpacFieldEditControl.h"
 #include "platform/ui/CheckBox.h"
+#include "screens/stockreorder/ReorderGridEditing.h"
 #include "screens/stockreorder/StockReorderScreen.h"
 
 namespace qz {
@@ -48,6 +49,9 @@ void StockReorderScreen::ShowRow(int gridRow, const ReorderRow& row) {
         {c.vendorMinimum, Variant(row.vendorMinimum)},
         {c.itemLocationField3, Variant(row.itemLocationField3)},
     };
+    // The extended cost shows its currency's decimals.
+    Range()->DisplayField(c.extended)->NumberDecimalsAfter =
+        static_cast<std::int16_t>(editing_->ExtendedDecimals(row.currency));
     for (const RowCell& cell : cells) {
         if (cell.column > 0) Range()->FormatCellData(cell.column, gridRow, cell.value);
     }

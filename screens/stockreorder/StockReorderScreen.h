@@ -29,6 +29,8 @@ class Label;
 
 namespace qz {
 
+class ReorderGridEditing;
+
 // The grid columns of the reorder rows, by role; 0 for a column the screen did not create
 // (the vendor minimum before Inventory Control 6.2A).
 struct ReorderColumns {
@@ -63,6 +65,8 @@ struct ReorderColumns {
 // the reorder point and turns the ticked rows into requisitions or purchase orders. The
 // deliverable's control class derives from it; everything runs on the user-interface thread.
 class StockReorderScreen : public RangeScreen {
+    friend class ReorderGridEditing;
+
   public:
     StockReorderScreen(ScreenConstants constants, ScreenServices services);
     ~StockReorderScreen() override;
@@ -139,6 +143,7 @@ class StockReorderScreen : public RangeScreen {
         if (changed) ClearGrid(true);
     }
     void SettingsHook() override { mnuFile_Settings_Click(); }
+    void GridLink(int column, int row) override;
     bool HasSettings() const override { return true; }
 
   private:
@@ -205,6 +210,7 @@ class StockReorderScreen : public RangeScreen {
     std::unique_ptr<platform::store::View> itemLocationView_;
 
     ReorderColumns columns_;
+    std::unique_ptr<ReorderGridEditing> editing_;
     std::vector<ReorderRow> rows_;
     std::vector<std::shared_ptr<platform::erp::FreeField>> optionFields_;
     // The workbook last saved or opened; the next dialog starts with it.

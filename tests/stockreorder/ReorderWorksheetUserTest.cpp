@@ -26,6 +26,25 @@ std::string Fixture(const std::string& name) {
     return fs::absolute(fs::path(root != nullptr ? root : "tests/data") / "office" / name).string();
 }
 
+// The quantity ordered of a dumped row, as sqlite3 prints it ("1,200" as 1200).
+std::string QuantityOrdered(const std::string& row) {
+    std::vector<std::string> cells;
+    for (size_t from = 0, bar; (bar = row.find('|', from)) != std::string::npos; from = bar + 1)
+        cells.push_back(row.substr(from, bar - from));
+    if (cells.size() <= kQtyOrderedCell) return {};
+    std::string quantity;
+    for (char c : cells[kQtyOrderedCell])
+        if (c != ',') quantity += c;
+    return quantity;
+}
+
+// The rows without their last cell, the picking sequence, which the grid fills only for rows
+// it calculates again (an edited or opened row), not for loaded ones.
+std::vector<std::string> WithoutPickingSequence(std::vector<std::string> rows) {
+    for (std::string& row : rows) row.erase(row.rfind('|') + 1);
+    return rows;
+}
+
 class ReorderWorksheetTest : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_EQ(ScreenDeskRun::Missing(), ""); }
@@ -100,7 +119,7 @@ TEST_F(ReorderWorksheetTest, ASavedWorksheetOpensAgainWithEveryRowAndOption) {
     const std::vector<std::string> loaded = GridRows(0);
     ASSERT_GT(loaded.size(), 2u) << desk.Out();
     EXPECT_TRUE(GridRows(1).empty()) << "Reset Defaults leaves rows";
-    EXPECT_EQ(GridRows(2), loaded);
+    EXPECT_EQ(WithoutPickingSequence(GridRows(2)), WithoutPickingSequence(loaded));
     const auto counts = desk.Lines(R"j("control":"lblRecordsSelected")j");
     ASSERT_EQ(counts.size(), 2u);
     EXPECT_NE(counts[0].find(std::to_string(loaded.size() - 1) + " I/C Items selected"),
@@ -130,6 +149,39 @@ TEST_F(ReorderWorksheetTest, ASavedWorksheetOpensAgainWithEveryRowAndOption) {
     ASSERT_GT(ordered, 0) << desk.Out();
     EXPECT_EQ(desk.Sql("SELECT COUNT(*) FROM POPORL"),
               std::to_string(linesBefore + ordered) + "\n");
+}
+
+// A quantity and a vendor edited in the grid are saved, opened again and ordered as edited.
+TEST_F(ReorderWorksheetTest, EditedQuantityAndVendorComeBackAndAreOrdered) {
+    ASSERT_EQ(desk.Run("click cmdLoad\n"
+                       "grid-set agItems 20 0 25\n"
+                       "grid-set agItems 8 1 V2000\n"
+                       "dump agItems\n"
+                       "file \"" +
+                       Saved() +
+                       "\"\n"
+                       "menu mnuFile_Save\n"
+                       "menu mnuFile_ResetDefaults\n"
+                       "file \"" +
+                       Saved() +
+                       "\"\n"
+                       "menu mnuFile_Open\n"
+                       "dump agItems\n"
+                       "click cmdProcess\n"),
+              0)
+        << desk.Out();
+    const std::vector<std::string> edited = GridRows(0);
+    ASSERT_GT(edited.size(), 2u) << desk.Out();
+    EXPECT_NE(edited[0].find("|FG-10007|"), std::string::npos) << edited[0];
+    EXPECT_NE(edited[0].find("|25|"), std::string::npos) << edited[0];
+    EXPECT_NE(edited[1].find("|FG-10011|"), std::string::npos) << edited[1];
+    EXPECT_NE(edited[1].find("|V2000|"), std::string::npos) << edited[1];
+    EXPECT_EQ(WithoutPickingSequence(GridRows(1)), WithoutPickingSequence(edited));
+    EXPECT_TRUE(desk.Printed("One requisition was created.")) << desk.Out();
+    EXPECT_EQ(desk.Sql("SELECT ITEMNO, LOCATION, VDCODE, OQORDERED FROM PORQNL WHERE ITEMNO IN "
+                       "('FG-10007', 'FG-10011') AND LOCATION = "
+                       "(CASE ITEMNO WHEN 'FG-10007' THEN 'WH2' ELSE 'WH1' END) ORDER BY ITEMNO"),
+              "FG-10007|WH2|V1000|25\nFG-10011|WH1|V2000|" + QuantityOrdered(edited[1]) + "\n");
 }
 
 // A workbook written by another spreadsheet program: headers in other letter case, a column of
@@ -189,7 +241,7 @@ TEST_F(ReorderWorksheetTest, AnUnusableWorkbookChangesNothing) {
           "Sheet Items, row 4: Item Number FG-10019 is inactive.",
           "Sheet Items, row 5: Location WH3 does not exist.",
           "Sheet Items, row 6: Vendor Number V3000 is not a vendor of item RM-10001.",
-          "Sheet Items, row 7: The Vendor Item Number is not one of vendor V1000 for item "
+          "Sheet Items, row 7: Vendor Item Number: vendor V1000 has no such number for item "
           "RM-10001.",
           "Sheet Items, row 8: Quantity Ordered -3 is not a quantity that can be ordered.",
           "Sheet Items, row 9: Quantity Ordered many is not a quantity that can be ordered.",

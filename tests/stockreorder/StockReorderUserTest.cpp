@@ -218,44 +218,6 @@ class StockReorderCreateTest : public ::testing::Test {
     testsupport::ScreenDeskRun desk{kScreen};
 };
 
-// Item, location, vendor, vendor item and quantity ordered take no typing, and the requisition,
-// purchase-order and item columns have no cell button; Create orders what Load computed.
-TEST_F(StockReorderCreateTest, CellsTakeNoTypingAndShowNoButtons) {
-    ASSERT_EQ(desk.Run("form frmSettings\n"
-                       "  click chkDisplayBoth\n"
-                       "  click cmdSave\n"
-                       "end\n"
-                       "menu mnuFile_Settings\n"
-                       "click cmdLoad\n"
-                       "dump agItems\n"),
-              0);
-    const std::string loaded = desk.Dumped("agItems", "Row0");
-    ASSERT_NE(loaded, "") << desk.Out();
-    EXPECT_EQ(desk.Run("click cmdLoad\n"
-                       "grid-set agItems 5 0 FG-10001\n"
-                       "grid-set agItems 7 0 WH2\n"
-                       "grid-set agItems 8 0 V2000\n"
-                       "grid-set agItems 9 0 X-1\n"
-                       "grid-set agItems 20 0 999\n"
-                       "grid-button agItems 3 0\n"
-                       "grid-button agItems 4 0\n"
-                       "grid-button agItems 5 0\n"
-                       "dump agItems\n"
-                       "answer no\n"
-                       "click cmdProcess\n"),
-              3);
-    const auto errors = PrintedLines(R"j("type":"error")j");
-    ASSERT_EQ(errors.size(), 8u) << desk.Out();
-    for (size_t i = 0; i < errors.size(); ++i) {
-        const char* refusal = i < 5 ? "be edited" : "has no button in column";
-        EXPECT_NE(errors[i].find(refusal), std::string::npos) << errors[i];
-    }
-    EXPECT_EQ(desk.Dumped("agItems", "Row0"), loaded) << desk.Out();
-    EXPECT_TRUE(desk.Printed("One requisition was created.")) << desk.Out();
-    EXPECT_EQ(desk.Sql("SELECT COUNT(*) FROM PORQNL WHERE OQORDERED = 999 OR VENDITEMNO = 'X-1'"),
-              "0\n");
-}
-
 // Each purchase order holds every row of its vendor, and a second Create writes nothing more.
 TEST_F(StockReorderCreateTest, PurchaseOrdersAreWrittenWholeAndOnce) {
     const std::string linesBefore = desk.Sql("SELECT COUNT(*) FROM POPORL");
