@@ -1,4 +1,5 @@
 #include "frame/AccpacConnection.h"
+#include "frame/MSXL.h"
 #include "platform/erp/FreeField.h"
 #include "platform/erp/Session.h"
 #include "platform/store/View.h"

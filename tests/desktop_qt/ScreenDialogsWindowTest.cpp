@@ -11,10 +11,12 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableView>
+#include <QToolButton>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -37,6 +39,7 @@
 #include "platform/os/FixedClock.h"
 #include "platform/store/ViewRules.h"
 #include "platform/ui/AccpacFieldEditControl.h"
+#include "platform/ui/AccpacGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/UserControl.h"
@@ -312,6 +315,27 @@ TEST_F(ScreenDialogsWindowTest, DeleteOrdersIsPictured) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(CutCaptions(window).empty()) << Joined(CutCaptions(window));
     ASSERT_TRUE(window.SavePicture(PictureFolder() + "deleteorders.png"));
+}
+
+// Stock Reorder's grid with the vendor cell in edit: the editor over the cell shows the cell's
+// vendor and the finder button the screen set up for it.
+TEST_F(ScreenDialogsWindowTest, TheReorderGridsCellEditorIsPictured) {
+    ScreenWindow& window = Open("QZ6102");
+    Surface().Get("cmdLoad").Click();
+    QCoreApplication::processEvents();
+    auto& grid = Surface().GetAs<platform::ui::AccpacGrid>("agItems");
+    constexpr int kVendorColumn = 8;
+    ASSERT_TRUE(grid.UserBeginEdit(kVendorColumn, 0));
+    QCoreApplication::processEvents();
+    const auto* text = window.findChild<QLineEdit*>("cellText");
+    const auto* finder = window.findChild<QToolButton*>("cellFinder");
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(finder, nullptr);
+    EXPECT_EQ(ToStdString(text->text()), "V1000");
+    EXPECT_TRUE(finder->isVisible());
+    const QRect cell = text->parentWidget()->geometry();
+    EXPECT_GT(cell.width(), finder->width());
+    ASSERT_TRUE(window.SavePicture(PictureFolder() + "stockreorder-grid-editor.png"));
 }
 
 }  // namespace

@@ -183,6 +183,39 @@ TEST_F(StockReorderGridTest, RowsInsertedDeletedAndTickedFromTheKeyboard) {
     EXPECT_EQ(desk.Dumped("lblRecordsSelected", "Caption"), "8 I/C Items selected") << desk.Out();
 }
 
+// Entering an empty grid gives one blank ticked row; leaving it blank takes the row away.
+TEST_F(StockReorderGridTest, AnEmptyGridGetsABlankRowWhileItHasTheFocus) {
+    EXPECT_EQ(desk.Run("focus agItems\n"
+                       "dump agItems\n"
+                       "dump lblRecordsSelected\n"
+                       "focus afecRunDate\n"
+                       "dump agItems\n"),
+              0)
+        << desk.Out();
+    const auto rows = desk.Lines(R"j("control":"agItems")j");
+    ASSERT_EQ(rows.size(), 2u) << desk.Out();
+    EXPECT_NE(rows[0].find(R"j("Rows":"1")j"), std::string::npos) << rows[0];
+    EXPECT_NE(rows[0].find(R"j("Row0":"|1|Yes|||)j"), std::string::npos) << rows[0];
+    EXPECT_NE(rows[1].find(R"j("Rows":"0")j"), std::string::npos) << rows[1];
+    EXPECT_TRUE(desk.Printed("1 I/C Items selected")) << desk.Out();
+}
+
+// An item whose shown number differs from its stored one: typed as shown it is found, and its
+// drill-down passes the stored number.
+TEST_F(StockReorderGridTest, AnItemTypedAsShownIsFoundAndDrilledByItsStoredNumber) {
+    ASSERT_EQ(desk.Sql("UPDATE ICITEM SET FMTITEMNO = 'FG.10007' WHERE ITEMNO = 'FG-10007';"), "");
+    EXPECT_EQ(desk.Run("click cmdLoad\n"
+                       "grid-set agItems 5 2 FG.10007\n"
+                       "grid-button agItems 5 2\n"
+                       "dump agItems\n"),
+              0)
+        << desk.Out();
+    EXPECT_NE(Row(2).find("|3|Yes|||FG.10007|Cordless Bracket|WH2|V1000|N-FG-10007|"),
+              std::string::npos)
+        << Row(2);
+    EXPECT_TRUE(desk.Printed(R"j("parameters":"ITEMNO=FG-10007\n")j")) << desk.Out();
+}
+
 // Create writes the rows as edited; a processed row is frozen and its numbers drill down.
 TEST_F(StockReorderGridTest, CreateWritesTheEditedRows) {
     EXPECT_EQ(desk.Run("click cmdLoad\n"
