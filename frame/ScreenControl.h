@@ -175,6 +175,8 @@ class ScreenControl : private ScreenSteps {
     bool HasSettings() const override { return false; }
     void ResetDefaultsHook() override {}
     bool HasResetDefaults() const override { return false; }
+    // Asked before the screen closes, when no run is active; false keeps it open.
+    virtual bool MayCloseHook() { return true; }
     // The standard access test: the administrator right, else the screen's security resource.
     bool CheckAccessRight() override;
     // For a screen that hosts another control: its minimum size, and a size asked of the

@@ -33,7 +33,11 @@ bool ScreenControl::QueryCloseUIApp() {
     bool runActive = true;
     platform::GuardedStep(constants_.className,
                           [&] { runActive = AppControl("cmdCancel")->UIVisibleFlag(); });
-    if (!runActive) return true;
+    if (!runActive) {
+        bool mayClose = true;
+        platform::GuardedStep(constants_.className, [&] { mayClose = MayCloseHook(); });
+        return mayClose;
+    }
     cancel_ = true;
     return false;
 }

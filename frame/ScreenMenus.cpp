@@ -22,9 +22,9 @@ constexpr int kContextMenuKey = 93;
 constexpr const char* kEnglish = "ENG";
 
 // Entries under each top menu in order; "-" marks a separator, named with the next "_s" number.
-const char* const kFileEntries[] = {"PrintSetup",    "-",       "Customize", "-",
-                                    "Import",        "Close",   "-",         "Settings",
-                                    "ResetDefaults", "LogFiles"};
+const char* const kFileEntries[] = {"PrintSetup", "-",        "Customize",     "-",
+                                    "Import",     "Open",     "Save",          "Close",
+                                    "-",          "Settings", "ResetDefaults", "LogFiles"};
 const char* const kHelpEntries[] = {"Contents", "-", "Web", "About"};
 
 struct MenuHelpID {
@@ -236,8 +236,12 @@ void ScreenMenus::ResetDefaultsCommand() {
 }
 
 void ScreenMenus::ApplyScreenMenuVisibility() {
+    // Open and Save of a worksheet show only where the screen shows them.
     const std::pair<const char*, bool> entries[] = {
-        {"File_Settings", steps_.HasSettings()}, {"File_ResetDefaults", steps_.HasResetDefaults()}};
+        {"File_Settings", steps_.HasSettings()},
+        {"File_ResetDefaults", steps_.HasResetDefaults()},
+        {"File_Open", false},
+        {"File_Save", false}};
     for (const auto& [entry, visible] : entries) {
         for (const std::string prefix : {"mnu", "popmnu"}) {
             if (auto wrapper = screen_.AppControl(prefix + entry))

@@ -298,6 +298,7 @@ void RangeFilterBuilder::SetCriteria(const std::string& criteria) {
     } else {
         cx_.services.settings->SetProperty(CriteriaKeyWord(), criteria);
     }
+    if (setup_.cmdCriteria != nullptr) ShowCriteriaToolTip();
 }
 
 bool RangeFilterBuilder::IsViewCriteria() const {

@@ -70,6 +70,7 @@ RangeScreenDeclaration StockReorderDeclaration() {
     d.menuCaptions = {{"Help_Contents", 22638},
                       {"File_Settings", 22522},
                       {"File_ResetDefaults", 22459},
+                      {"File_Open", 21015},
                       {"Help_Web", 22212}};
     d.appCaptions = {{"frmRange", 22255}, {"frmOptions", 22319}, {"lblSelectBy", 22498}};
     d.helpContext = 6102;
@@ -110,6 +111,10 @@ void StockReorderScreen::WireScreen() {
     afecDocumentType_->OnValidate = [this](bool&) {
         if (UserMode() && UIAppIsOpen()) DocumentTypeChanged();
     };
+    for (const std::string prefix : {"mnu", "popmnu"}) {
+        Surface().Get(prefix + "File_Save").OnClick = [this] { mnuFile_Save_Click(); };
+        Surface().Get(prefix + "File_Open").OnClick = [this] { mnuFile_Open_Click(); };
+    }
     editing_ = std::make_unique<ReorderGridEditing>(*this);
     editing_->Wire(*Grid());
 }

@@ -116,9 +116,6 @@ bool StockReorderScreen::CanOpen() {
 
 void StockReorderScreen::PrepareOpening() { HideUnusedMenus(); }
 
-// Worksheets need the spreadsheet application while the setting asks for it.
-void StockReorderScreen::AfterOpening() { WarnExcelMissing(); }
-
 // The screen prints nothing and writes no run log.
 void StockReorderScreen::HideUnusedMenus() {
     for (const std::string prefix : {"mnuFile_", "popmnuFile_"}) {

@@ -206,9 +206,6 @@ bool StockReorderScreen::DisplayBothNumbers() { return SettingFlag(kDisplayBoth,
 
 void StockReorderScreen::SetDisplayBothNumbers(bool value) { SetSettingFlag(kDisplayBoth, value); }
 
-// The spreadsheet application that worksheets are saved to and opened from.
-bool StockReorderScreen::ExcelAvailable() { return MSXL::Available(Services()); }
-
 void StockReorderScreen::WarnExcelMissing() {
     if (IntegrateWithExcel() && !excelAvailable_)
         PutErrorAndShow(Globals::FormatStringEscaped(App(26087), UI(101)));
@@ -252,9 +249,9 @@ bool StockReorderScreen::ConfirmSaveChanges() {
     const ui::MsgResult answer = services != nullptr && services->messageBoxes != nullptr
                                      ? services->messageBoxes->Show(box)
                                      : ui::MsgResult::Cancel;
-    if (answer == ui::MsgResult::No) return true;
-    // Yes saves the worksheet; without a spreadsheet application nothing is saved.
-    return answer == ui::MsgResult::Yes && !worksheetChanged_;
+    if (answer != ui::MsgResult::Yes) return answer == ui::MsgResult::No;
+    mnuFile_Save_Click();
+    return !worksheetChanged_;
 }
 
 }  // namespace qz

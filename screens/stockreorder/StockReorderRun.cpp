@@ -102,16 +102,17 @@ std::string StockReorderScreen::LocationRangeClause() {
     return clause;
 }
 
+std::string StockReorderScreen::MessageText(const ReorderMessage& message) {
+    if (message.textId == 0) return message.plainText;
+    const std::string resource =
+        message.source == ReorderTextSource::Application ? App(message.textId) : UI(message.textId);
+    Globals::VariantList values;
+    for (const std::string& value : message.values) values.emplace_back(value);
+    return Globals::FormatStringEscaped(resource, values);
+}
+
 void StockReorderScreen::QueueMessage(const ReorderMessage& message) {
-    std::string text = message.plainText;
-    if (message.textId != 0) {
-        const std::string resource = message.source == ReorderTextSource::Application
-                                         ? App(message.textId)
-                                         : UI(message.textId);
-        Globals::VariantList values;
-        for (const std::string& value : message.values) values.emplace_back(value);
-        text = Globals::FormatStringEscaped(resource, values);
-    }
+    const std::string text = MessageText(message);
     switch (message.severity) {
         case platform::Severity::Message:
             Connection().PutMessage(text);

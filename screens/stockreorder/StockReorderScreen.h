@@ -10,6 +10,7 @@
 #include "range/RangeScreen.h"
 #include "screens/stockreorder/ReorderCalculation.h"
 #include "screens/stockreorder/ReorderDocuments.h"
+#include "screens/stockreorder/ReorderRowCheck.h"
 
 namespace platform::erp {
 class FreeField;
@@ -75,6 +76,10 @@ class StockReorderScreen : public RangeScreen {
     void cmdProcess_Click() override;
     void mnuFile_Settings_Click();
     void mnuFile_ResetDefaults_Click() override;
+    // File > Save and File > Open of the reorder worksheet (shown while the spreadsheet
+    // application is there and the spreadsheet setting is on).
+    void mnuFile_Save_Click();
+    void mnuFile_Open_Click();
 
     // The stored (unformatted) form of an item number as typed or shown.
     platform::Variant ItemFormatStrip(std::string& sItem);
@@ -113,6 +118,11 @@ class StockReorderScreen : public RangeScreen {
     bool RowProcessed(int gridRow) const;
 
   protected:
+    void SetScreenCaptions() override;
+    void AfterOpening() override;
+    void AfterBusyHook() override;
+    // Unsaved rows are saved, kept or the close is refused, as the user answers.
+    bool MayCloseHook() override;
     void AddSelectionControls(platform::ui::Control& frame) override;
     void AddScreenControls() override;
     void WireScreen() override;
@@ -121,7 +131,6 @@ class StockReorderScreen : public RangeScreen {
     void CloseScreenViews() override;
     bool CanOpen() override;
     void PrepareOpening() override;
-    void AfterOpening() override;
     bool RangeFieldsAvailable() override;
     void CreateRangeFields() override;
     void CreateScreenFields() override;
@@ -138,12 +147,16 @@ class StockReorderScreen : public RangeScreen {
     bool HasSettings() const override { return true; }
 
   private:
+    friend class ReorderWorksheet;
+
     // Opening and closing.
     void BindItemSources();
     void ComposeWithChildren();
     void ComposeDocumentSets();
     void HideUnusedMenus();
     bool ExcelAvailable();
+    // Open and Save show while the spreadsheet application is there and the setting is on.
+    void ShowWorksheetMenus();
 
     // Selection and grid.
     void CreateGridColumns();
@@ -174,6 +187,8 @@ class StockReorderScreen : public RangeScreen {
     void ShowProgress(const std::string& value);
     // Formats the engine's message from the screen's resources and queues it on the session.
     void QueueMessage(const ReorderMessage& message);
+    std::string MessageText(const ReorderMessage& message);
+    struct RowCheckViews RowCheckViews();
 
     platform::Date SessionDate();
     // The saved property key of an option: "agItems." + name + ".0".
@@ -198,6 +213,8 @@ class StockReorderScreen : public RangeScreen {
     std::unique_ptr<ReorderGridEditing> editing_;
     std::vector<ReorderRow> rows_;
     std::vector<std::shared_ptr<platform::erp::FreeField>> optionFields_;
+    // The workbook last saved or opened; the next dialog starts with it.
+    std::string workbookPath_;
     bool excelAvailable_ = false;
     bool worksheetChanged_ = false;
     bool useCommittedQuantity_ = false;

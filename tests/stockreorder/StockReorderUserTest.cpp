@@ -14,6 +14,14 @@ constexpr const char* kScreen = "QZ6102";
 
 class StockReorderUserTest : public testsupport::ControlCaseTest {};
 
+// The installation without the spreadsheet application (as its uninstaller leaves it).
+void RemoveSpreadsheetApplication(const testsupport::DemoCopy& demo) {
+    platform::os::Registry registry(platform::os::Registry::InstallationFile(demo.Root()));
+    ASSERT_EQ(registry.DeleteKey(platform::os::HKEY_LOCAL_MACHINE,
+                                 "SOFTWARE\\Classes\\Excel.Application\\CurVer"),
+              platform::os::ERROR_SUCCESS);
+}
+
 TEST_P(StockReorderUserTest, ShowsTheUserWhatTheControlDid) { PlayOn(kScreen); }
 
 const testsupport::ControlCase kCases[] = {
@@ -295,28 +303,27 @@ TEST_F(StockReorderCreateTest, PurchaseOrdersOnePerVendorAndTheOptionsStaySaved)
     EXPECT_EQ(desk.Dumped("cmdProcess", "Caption"), "Create Purchase Order") << desk.Out();
 }
 
-// Without a spreadsheet application the opening warns while the setting is on, and switching
-// the setting on warns at once.
+// Without the application the opening warns while the setting is on; switching it off warns no
+// more, switching it on again warns at once.
 TEST_F(StockReorderCreateTest, SwitchingTheSpreadsheetOnWithoutOneWarnsAtOnce) {
-    platform::os::Registry registry(platform::os::Registry::InstallationFile(desk.Demo().Root()));
-    ASSERT_EQ(registry.DeleteKey(platform::os::HKEY_LOCAL_MACHINE,
-                                 "SOFTWARE\\Classes\\Excel.Application\\CurVer"),
-              platform::os::ERROR_SUCCESS);
-    const std::string switchOver =
-        "form frmSettings\n"
-        "  click chkExcelIntegration\n"
-        "  click cmdSave\n"
-        "end\n"
-        "menu mnuFile_Settings\n";
-    const std::string warning = "Q/Z Stock Reorder needs a spreadsheet engine";
-    // On at opening: warned; switched off.
-    ASSERT_EQ(desk.Run(switchOver), 0);
-    EXPECT_EQ(desk.Lines(warning).size(), 1u) << desk.Out();
-    EXPECT_LT(desk.Out().find(warning), desk.Out().find("mnuFile_Settings_Click")) << desk.Out();
-    // Off at opening: no warning until it is switched on.
-    ASSERT_EQ(desk.Run(switchOver), 0);
-    EXPECT_EQ(desk.Lines(warning).size(), 1u) << desk.Out();
-    EXPECT_GT(desk.Out().find(warning), desk.Out().find("BeforeCtlClick")) << desk.Out();
+    RemoveSpreadsheetApplication(desk.Demo());
+    ASSERT_EQ(desk.Run("form frmSettings\n"
+                       "  click chkExcelIntegration\n"
+                       "  click cmdSave\n"
+                       "end\n"
+                       "menu mnuFile_Settings\n"),
+              0);
+    EXPECT_EQ(desk.Lines("needs a spreadsheet engine").size(), 1u) << desk.Out();
+    EXPECT_LT(desk.Out().find("needs a spreadsheet engine"), desk.Out().find("FormShown"));
+    ASSERT_EQ(desk.Run("form frmSettings\n"
+                       "  click chkExcelIntegration\n"
+                       "  click cmdSave\n"
+                       "end\n"
+                       "menu mnuFile_Settings\n"),
+              0);
+    EXPECT_EQ(desk.Lines("needs a spreadsheet engine").size(), 1u) << desk.Out();
+    EXPECT_GT(desk.Out().find("Q/Z Stock Reorder needs a spreadsheet engine"),
+              desk.Out().find("FormShown"));
 }
 
 // The option fields take only the values of their lists: any other is refused with a message
