@@ -87,8 +87,7 @@ TEST_F(DeleteItemsGridDeskTest, TheDeleteKeyDeletesTheRowsItemAfterYes) {
             << table;
 }
 
-// Another desk that holds the company database while this one loads, and then makes an order
-// line refer to an item.
+// Another desk that holds the company database while this one loads, and then changes it.
 class OtherDesk {
   public:
     explicit OtherDesk(const std::string& root)
@@ -96,10 +95,7 @@ class OtherDesk {
                   demo::DemoInstaller::kCompanyId),
               platform::store::OpenMode::ReadWrite),
           held_(std::make_unique<platform::store::Transaction>(db_)) {}
-    void Refer(const std::string& item) {
-        db_.Exec("UPDATE OEORDD SET ITEM = '" + item +
-                 "' WHERE rowid = (SELECT MIN(rowid) FROM OEORDD WHERE ITEM NOT LIKE 'XD%');");
-    }
+    void Exec(const std::string& sql) { db_.Exec(sql); }
     void Commit() {
         held_->Commit();
         held_.reset();
@@ -110,26 +106,39 @@ class OtherDesk {
     std::unique_ptr<platform::store::Transaction> held_;
 };
 
-// An item an order line refers to since Load is not deleted at the Delete key: the message
-// names the table, the row stays.
-TEST_F(DeleteItemsGridDeskTest, TheDeleteKeyRefusesAnItemReferencedSinceLoad) {
+// Loads the first three items and presses the Delete key on a row, answering Yes; the other
+// desk's statement is written (uncommitted) before the Load and committed once the loaded grid
+// shows, before the Delete key can write. Answers qzdesk's exit code.
+int DeleteAfterAnotherDesk(ScreenDeskRun& desk, const std::string& sql, int row) {
     auto other = std::make_unique<OtherDesk>(desk.Demo().Root());
-    other->Refer("XD-10002");
-    auto run = std::async(std::launch::async, [this] {
+    other->Exec(sql);
+    auto run = std::async(std::launch::async, [&desk, row] {
         return desk.Run(std::string(kLoadFirstThree) +
                         "dump agItems\n"
                         "answer yes\n"
-                        "grid-key agItems 3 1 46\n"
+                        "grid-key agItems 3 " +
+                        std::to_string(row) +
+                        " 46\n"
                         "dump agItems\n");
     });
-    // The other desk commits once this desk has loaded, before its Delete key can write.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     while (!desk.PrintedSoFar(R"j("control":"agItems")j") &&
            std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     other->Commit();
     other.reset();
-    ASSERT_EQ(run.get(), 0) << desk.Out();
+    return run.get();
+}
+
+// An item an order line refers to since Load is not deleted at the Delete key: the message
+// names the table, the row stays.
+TEST_F(DeleteItemsGridDeskTest, TheDeleteKeyRefusesAnItemReferencedSinceLoad) {
+    ASSERT_EQ(DeleteAfterAnotherDesk(desk,
+                                     "UPDATE OEORDD SET ITEM = 'XD-10002' WHERE rowid = (SELECT "
+                                     "MIN(rowid) FROM OEORDD WHERE ITEM NOT LIKE 'XD%');",
+                                     1),
+              0)
+        << desk.Out();
     EXPECT_NE(desk.Lines(R"j("control":"agItems")j").front().find(R"j("Row1":"|2|Yes|XD-10002|)j"),
               std::string::npos)
         << desk.Out();
@@ -138,6 +147,32 @@ TEST_F(DeleteItemsGridDeskTest, TheDeleteKeyRefusesAnItemReferencedSinceLoad) {
     EXPECT_NE(Rows().find(R"j("Rows":"3")j"), std::string::npos) << Rows();
     EXPECT_EQ(desk.Sql("SELECT COUNT(*) FROM ICITEM WHERE ITEMNO = 'XD-10002';"), "1\n");
     EXPECT_EQ(desk.Sql("SELECT COUNT(*) FROM OEORDD WHERE ITEM = 'XD-10002';"), "1\n");
+}
+
+// An item another desk deleted since Load takes its row without a message.
+TEST_F(DeleteItemsGridDeskTest, TheDeleteKeyOnAnItemGoneSinceLoadRemovesTheRowQuietly) {
+    ASSERT_EQ(DeleteAfterAnotherDesk(desk, "DELETE FROM ICITEM WHERE ITEMNO = 'XD-10003';", 2), 0)
+        << desk.Out();
+    EXPECT_EQ(desk.Lines(R"j("type":"msgbox")j").size(), 1u) << desk.Out();
+    EXPECT_NE(Rows().find(R"j("Rows":"2")j"), std::string::npos) << Rows();
+    EXPECT_EQ(Rows().find("XD-10003"), std::string::npos) << Rows();
+}
+
+// An item the platform refuses to delete (on hand at a location) keeps its row; the user sees
+// the platform's message.
+TEST_F(DeleteItemsGridDeskTest, TheDeleteKeyKeepsTheRowOfAnItemThePlatformRefuses) {
+    ASSERT_EQ(desk.Run("set cboItem(0) Item Number\n"
+                       "set afeItemFrom(0) XD-10021\n"
+                       "set afeItemTo(0) XD-10021\n"
+                       "click cmdLoad\n"
+                       "answer yes\n"
+                       "grid-key agItems 3 0 46\n"
+                       "dump agItems\n"),
+              0)
+        << desk.Out();
+    EXPECT_EQ(desk.Lines(R"j("type":"msgbox")j").size(), 2u) << desk.Out();
+    EXPECT_NE(Rows().find(R"j("Row0":"|1|Yes|XD-10021|)j"), std::string::npos) << Rows();
+    EXPECT_EQ(desk.Sql("SELECT COUNT(*) FROM ICITEM WHERE ITEMNO = 'XD-10021';"), "1\n");
 }
 
 // With the family's item screen switched off the platform's item screen opens; a click on
