@@ -83,8 +83,9 @@ bool DeleteItemsScreen::ImportedItemQualifies(const std::string& value, cExcelIm
     if (value.find_first_not_of(" \t") == std::string::npos) return false;
     platform::ui::AccpacDataSource& items = RangeSource();
     items.SetOrder(0);
-    items.Fields().ByNumber(kFieldItemNumber).PutWithoutVerification(
-        Variant(UnformatItemNumber(value)));
+    items.Fields()
+        .ByNumber(kFieldItemNumber)
+        .PutWithoutVerification(Variant(UnformatItemNumber(value)));
     if (items.Read()) return true;
     ++reader.lNotImported;
     return false;

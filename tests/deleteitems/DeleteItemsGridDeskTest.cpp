@@ -52,14 +52,13 @@ class DeleteItemsGridDeskTest : public ::testing::Test {
 // No to the question keeps the row and the item; Yes deletes the item with its own records and
 // takes the row out; the rows are numbered again; nothing goes into a run log.
 TEST_F(DeleteItemsGridDeskTest, TheDeleteKeyDeletesTheRowsItemAfterYes) {
-    ASSERT_EQ(desk.Run(std::string(kLoadFirstThree) +
-                       "answer no\n"
-                       "grid-key agItems 3 0 46\n"
-                       "dump agItems\n"
-                       "answer yes\n"
-                       "grid-key agItems 4 0 46\n"
-                       "dump agItems\n"
-                       "click cmdOpenLog\n"),
+    ASSERT_EQ(desk.Run(std::string(kLoadFirstThree) + "answer no\n"
+                                                      "grid-key agItems 3 0 46\n"
+                                                      "dump agItems\n"
+                                                      "answer yes\n"
+                                                      "grid-key agItems 4 0 46\n"
+                                                      "dump agItems\n"
+                                                      "click cmdOpenLog\n"),
               0)
         << desk.Out();
     const std::vector<std::string> questions = desk.Lines(R"j("title":"Q/Z Delete Items")j");
@@ -81,9 +80,9 @@ TEST_F(DeleteItemsGridDeskTest, TheDeleteKeyDeletesTheRowsItemAfterYes) {
               "XD-10002\nXD-10003\nXD-10011\nXD-10012\nXD-10013\nXD-10014\nXD-10015\n"
               "XD-10021\nXD10031\n");
     for (const char* table : {"ICUNIT", "ICITEMO", "ICITMV", "ICILOC"})
-        EXPECT_EQ(desk.Sql(std::string("SELECT COUNT(*) FROM ") + table +
-                           " WHERE ITEMNO = 'XD-10001';"),
-                  "0\n")
+        EXPECT_EQ(
+            desk.Sql(std::string("SELECT COUNT(*) FROM ") + table + " WHERE ITEMNO = 'XD-10001';"),
+            "0\n")
             << table;
 }
 
@@ -196,16 +195,16 @@ TEST_F(DeleteItemsGridDeskTest, DrillDownToThePlatformsItemScreenAndNotesFollowT
     ASSERT_NE(settings.find(on), std::string::npos) << settings;
     settings.replace(settings.find(on), on.size(), "QZ6201=No");
     std::ofstream(ini) << settings;
-    ASSERT_EQ(desk.Run(std::string(kLoadFirstThree) +
-                       "grid-click agItems 4 1\n"
-                       "grid-click agItems 3 1\n"
-                       "grid-button agItems 3 2\n"),
+    ASSERT_EQ(desk.Run(std::string(kLoadFirstThree) + "grid-click agItems 4 1\n"
+                                                      "grid-click agItems 3 1\n"
+                                                      "grid-button agItems 3 2\n"),
               0)
         << desk.Out();
     const std::vector<std::string> launched = desk.Lines(R"j("event":"LaunchScreen")j");
     ASSERT_EQ(launched.size(), 2u) << desk.Out();
-    EXPECT_NE(launched[0].find(R"j("class":"AccpacIC1110UICtrl","parameters":"ITEMNO=XD-10002\n")j"),
-              std::string::npos)
+    EXPECT_NE(
+        launched[0].find(R"j("class":"AccpacIC1110UICtrl","parameters":"ITEMNO=XD-10002\n")j"),
+        std::string::npos)
         << launched[0];
     EXPECT_NE(launched[1].find(R"j("parameters":"ITEMNO=XD-10003\n")j"), std::string::npos)
         << launched[1];
@@ -302,14 +301,14 @@ TEST_P(RefusedItemListTest, KeepsTheLoadedGrid) {
     EXPECT_EQ(SampleItems(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Refused, RefusedItemListTest,
-    ::testing::Values(
-        RefusedItemList{"NoItemColumn", "ITEM", "", "The column ITEMNO is missing"},
-        RefusedItemList{"DamagedWorkbook", "", "crash07.xls", "is damaged and cannot be read"}),
-    [](const ::testing::TestParamInfo<RefusedItemList>& refused) {
-        return std::string(refused.param.name);
-    });
+INSTANTIATE_TEST_SUITE_P(Refused, RefusedItemListTest,
+                         ::testing::Values(RefusedItemList{"NoItemColumn", "ITEM", "",
+                                                           "The column ITEMNO is missing"},
+                                           RefusedItemList{"DamagedWorkbook", "", "crash07.xls",
+                                                           "is damaged and cannot be read"}),
+                         [](const ::testing::TestParamInfo<RefusedItemList>& refused) {
+                             return std::string(refused.param.name);
+                         });
 
 }  // namespace
 }  // namespace deleteitemsgrid
