@@ -1,6 +1,7 @@
 #include "platform/ui/AccpacFieldEditControl.h"
 #include "platform/ui/AccpacGrid.h"
 #include "platform/ui/CommandButton.h"
+#include "platform/ui/CommonDialog.h"
 #include "screens/deleteitems/DeleteItemsScreen.h"
 
 namespace qz {
@@ -60,14 +61,14 @@ DeleteItemsScreen::~DeleteItemsScreen() = default;
 
 void DeleteItemsScreen::AddResultControls() {
     Surface().Add<ui::CommandButton>("cmdOpenLog").SetTag("FFTT");
+    Surface().Add<ui::CommonDialog>("cdlg");
 }
 
 void DeleteItemsScreen::WireScreen() {
     WireSelectBy({.validate = [this](ui::AccpacFieldEditControl& edit, int row) {
         ItemRange_Validate(edit, row);
     }});
-    // No cell of the grid is ever edited: a run deletes the items the rows were loaded with.
-    Grid()->OnBeforeEdit = [](int, int) { return false; };
+    WireGridActions();
 }
 
 void DeleteItemsScreen::SetScreenCaptions() {

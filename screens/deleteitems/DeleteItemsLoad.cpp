@@ -7,8 +7,6 @@
 
 namespace qz {
 
-using platform::Variant;
-
 namespace {
 
 constexpr int kFieldItemNumber = 1;
@@ -80,9 +78,7 @@ void DeleteItemsScreen::SettleProbedRows(const std::vector<PendingItemRow>& pend
     for (size_t i = pending.size(); i-- > 0;)
         if (i >= results.size() || results[i].InUse()) Range()->DeleteRow(pending[i].row);
     // The rows that stay are numbered on from the rows before the batch.
-    for (int row = pending.front().row; row < Range()->RowsCount(); ++row)
-        Range()->FormatCellData(RangeModule::ColumnRow(), row,
-                                Variant(static_cast<std::int16_t>(row + 1)));
+    NumberRowsFrom(pending.front().row);
 }
 
 // The progress line before each statement: the table and the item.

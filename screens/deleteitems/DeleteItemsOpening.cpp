@@ -91,11 +91,10 @@ bool DeleteItemsScreen::CanOpen() {
     return true;
 }
 
-// Import comes with the grid actions; until then its entries stay hidden. The screen prints
-// nothing: no Print Setup.
+// The screen prints nothing: no Print Setup.
 void DeleteItemsScreen::PrepareOpening() {
-    for (const char* entry : {"mnuFile_Import", "popmnuFile_Import", "mnuFile_PrintSetup",
-                              "mnuFile_s1", "popmnuFile_PrintSetup", "popmnuFile_s1"})
+    for (const char* entry :
+         {"mnuFile_PrintSetup", "mnuFile_s1", "popmnuFile_PrintSetup", "popmnuFile_s1"})
         SetVisibleFlag(entry, false);
 }
 

@@ -21,6 +21,7 @@ constexpr int kFieldAccountSet = 9;
 // Decimals -1: the field's own precision.
 constexpr int kFieldDecimals = -1;
 constexpr long kIncludeColumnTitle = 1007;  // screen text
+constexpr std::int32_t kDrillDownButton = 3;
 
 }  // namespace
 
@@ -56,10 +57,12 @@ int DeleteItemsScreen::AddItemColumn(int field, int width) {
                                        kFieldDecimals, true);
 }
 
-// The shared title of the tick column names shipping; here it picks items to delete.
+// The shared title of the tick column names shipping; here it picks items to delete. The item
+// column's button opens the item.
 void DeleteItemsScreen::SetupScreenGrid() {
     platform::GuardedStep(Constants().className, [&] {
         Range()->SetColumnTitle(RangeModule::ColumnInclude(), UI(kIncludeColumnTitle));
+        Range()->SetCustomButton(colItem_, kDrillDownButton, nullptr);
     });
 }
 

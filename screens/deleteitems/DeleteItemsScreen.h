@@ -26,6 +26,7 @@ class Label;
 namespace qz {
 
 struct RuleProblem;
+class cExcelImportFile;
 
 // The Delete Items screen: lists the items of the selection that no catalogued table of an
 // active application refers to, and deletes the ticked ones with a run log. The deliverable's
@@ -36,6 +37,8 @@ class DeleteItemsScreen : public RangeScreen {
     ~DeleteItemsScreen() override;
 
     void cmdProcess_Click() override;
+    // File > Import: the grid lists the unreferenced items of a workbook's item list, ticked.
+    void mnuFile_Import_Click();
 
     // The formatted form of a stored item number; the text unchanged when there is no item.
     std::string FormatItemNumber(const std::string& text);
@@ -63,6 +66,9 @@ class DeleteItemsScreen : public RangeScreen {
     void SetScreenMenuHelpIDs() override;
     void AfterCriteria(bool changed) override;
     void LoadRows() override;
+    void GridLink(int column, int row) override;
+    bool HasImport() const override { return true; }
+    void ImportHook() override { mnuFile_Import_Click(); }
 
   private:
     // Opening and closing.
@@ -95,6 +101,25 @@ class DeleteItemsScreen : public RangeScreen {
     // The probe of this Load or Process, made on first use.
     ItemReferenceProbe& Probe();
     std::vector<platform::erp::ActiveApplication> ActiveApplications();
+
+    // Grid actions.
+    void WireGridActions();
+    void ItemsGrid_KeyDown(int keyCode, int row);
+    bool DeleteItemAtRow(int row);
+    bool ConfirmItemDeletion(int row);
+    bool RefuseItemDeletion(const ItemDeletionOutcome& outcome, const std::string& item);
+    void DrillDownItem(int row);
+    void FollowActiveRow();
+    void ShowItemNotes();
+    void NumberRowsFrom(int row);
+
+    // Import.
+    void ImportItems();
+    std::unique_ptr<cExcelImportFile> ItemListReader();
+    void ImportRows(cExcelImportFile& reader);
+    bool ImportedItemQualifies(const std::string& value, cExcelImportFile& reader);
+    void AddImportedRow(cExcelImportFile& reader);
+    void FinishImport(cExcelImportFile& reader);
 
     // Process.
     bool ConfirmApplicationVersions();

@@ -51,8 +51,8 @@ std::string SampleItems(const ScreenDeskRun& desk) {
 }
 
 // A user who types another item number into a listed row is refused (the item cell takes no
-// edit and shows no cell button: qzdesk ends with 3, some commands failed), and Process
-// deletes the items the rows were loaded with, not the one typed.
+// edit: qzdesk ends with 3, some commands failed), and Process deletes the items the rows were
+// loaded with, not the one typed.
 TEST(DeleteItemsDeskTest, ProcessDeletesTheLoadedItemsNotATypedOne) {
     ASSERT_TRUE(ScreenDeskRun::Available() && ScreenDeskRun::SqliteAvailable());
     ScreenDeskRun desk{"QZ6105"};
@@ -61,7 +61,6 @@ TEST(DeleteItemsDeskTest, ProcessDeletesTheLoadedItemsNotATypedOne) {
                        "set afeItemTo(0) XD-10003\n"
                        "click cmdLoad\n"
                        "grid-set agItems 3 0 XD-10001\n"
-                       "grid-button agItems 3 0\n"
                        "dump agItems\n"
                        "answer yes\n"
                        "click cmdProcess\n"
@@ -70,9 +69,6 @@ TEST(DeleteItemsDeskTest, ProcessDeletesTheLoadedItemsNotATypedOne) {
         << desk.Out();
     EXPECT_TRUE(desk.Printed(
         R"j("command":"grid-set","message":"The AccpacGrid agItems does not let cell 3,0 be edited)j"))
-        << desk.Out();
-    EXPECT_TRUE(desk.Printed(
-        R"j("command":"grid-button","message":"The AccpacGrid agItems has no button in column 3)j"))
         << desk.Out();
     EXPECT_TRUE(desk.Printed(R"j("Row0":"|1|Yes|XD-10002|)j")) << desk.Out();
     EXPECT_EQ(desk.Dumped("agItems", "Rows"), "0") << desk.Out();

@@ -23,7 +23,7 @@ const testsupport::ControlCase kCases[] = {
       R"j({"kind":"CommandButton","name":"cmdCancel","caption":"&Cancel","visible":false)j",
       R"j({"kind":"Menu","name":"mnuFile_ResetDefaults","caption":"&Reset Defaults","visible":true)j",
       R"j({"kind":"Menu","name":"mnuFile_LogFiles","caption":"&Log Files...","visible":true)j",
-      R"j({"kind":"Menu","name":"mnuFile_Import","caption":"&Import...","visible":false)j",
+      R"j({"kind":"Menu","name":"mnuFile_Import","caption":"&Import...","visible":true)j",
       // The screen prints nothing: the File menu and its popup twin have no Print Setup.
       R"j({"kind":"Menu","name":"mnuFile_PrintSetup","caption":"&Print Setup...","visible":false)j",
       R"j({"kind":"Menu","name":"mnuFile_s1","caption":"-","visible":false)j",
@@ -92,6 +92,13 @@ const testsupport::ControlCase kCases[] = {
      {R"j("Caption":"2 I/C Items selected")j", R"j("Caption":"1 I/C Items selected")j",
       R"j("Caption":"0 I/C Items selected")j", R"j("control":"cmdSelectNone_Click")j",
       R"j("control":"cmdSelectAll_Click")j"}},
+    // The item cell and its button open the family's item screen on the row's item.
+    {"ItemDrillDown",
+     "click cmdLoad\n"
+     "grid-click agItems 3 0\n"
+     "grid-button agItems 3 1\n",
+     {R"j({"type":"event","event":"LaunchScreen","class":"AccpacQZ6201UICtrl","parameters":"ITEMNO=XD-10001\n"})j",
+      R"j({"type":"event","event":"LaunchScreen","class":"AccpacQZ6201UICtrl","parameters":"ITEMNO=XD-10002\n"})j"}},
     // Process with nothing ticked says so and asks nothing.
     {"ProcessNothingTicked",
      "click cmdLoad\n"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/base/ErrorStack.h"
+#include "platform/base/PlatformError.h"
 #include "platform/business/BusinessRules.h"
 #include "platform/store/Catalogue.h"
 #include "platform/store/CompanyDatabase.h"
