@@ -112,17 +112,6 @@ void PriceListScreen::AddScreenControls() {
     afecCustomerName_->SetEnabled(false);
     afecCurrency_->SetEnabled(false);
     afecPriceListCodeDesc_->SetEnabled(false);
-    AddWorkbookMenus();
-}
-
-// File > Open and File > Save, after Reset Defaults, in the menu and in its popup twin.
-void PriceListScreen::AddWorkbookMenus() {
-    for (const std::string prefix : {"mnuFile", "popmnuFile"}) {
-        auto* file = dynamic_cast<ui::Menu*>(Surface().Find(prefix));
-        if (file == nullptr) continue;
-        Surface().Add<ui::Menu>(prefix + "_Open", -1, nullptr, file);
-        Surface().Add<ui::Menu>(prefix + "_Save", -1, nullptr, file);
-    }
 }
 
 void PriceListScreen::WireScreen() {

@@ -38,10 +38,10 @@ const platform::store::FieldDef& DefOf(ui::AccpacDataSource& source, int number)
 }  // namespace
 
 void PriceListScreen::ConnectEngine(RangeModule& engine) {
-    engine.OnFieldFilter = [this](RangeModule& range, std::int16_t& index, std::string& clause,
-                                  bool& handled) {
+    engine.Events().OnFieldFilter = [this, &engine](std::int16_t& index, std::string& clause,
+                                                    bool& handled) {
         handled = ItemNumberSelection::FieldFilter(
-            range, index, [this](const std::string& text) { return UnformatItemNumber(text); },
+            engine, index, [this](const std::string& text) { return UnformatItemNumber(text); },
             clause);
     };
 }

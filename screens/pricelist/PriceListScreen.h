@@ -90,7 +90,6 @@ class PriceListScreen : public RangeScreen {
     void ComposeWithChildren();
     bool OrderRightHeld();
     bool ApplicationActive(const std::string& application);
-    void AddWorkbookMenus();
 
     // The header: customer, price list, price date and the units to price.
     void SetupHeaderFields();
