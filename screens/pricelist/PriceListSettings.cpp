@@ -1,6 +1,6 @@
 #include "frame/MSXL.h"
+#include "frame/frmSpreadsheetSettings.h"
 #include "screens/pricelist/PriceListScreen.h"
-#include "screens/pricelist/frmPriceListSettings.h"
 #include "support/GlobalsFormat.h"
 
 namespace qz {
@@ -38,12 +38,12 @@ void PriceListScreen::mnuFile_Settings_Click() {
     if (!BeforeClick(handler)) return;
     EnterBusy();
     platform::GuardedStep(Constants().className, [&] {
-        frmPriceListSettings dialog;
+        frmSpreadsheetSettings dialog(false);
         dialog.SetServices(Services().ui);
         dialog.SetconAccpac(&Connection());
         dialog.SetIntegrateWithExcel(IntegrateWithExcel());
         dialog.Show(true);
-        if (dialog.ReturnCode() == frmPriceListSettings::kSaved) {
+        if (dialog.ReturnCode() == frmSpreadsheetSettings::kSaved) {
             const bool wasOn = IntegrateWithExcel();
             SetIntegrateWithExcel(dialog.IntegrateWithExcel());
             if (!wasOn && dialog.IntegrateWithExcel()) {

@@ -1,5 +1,6 @@
 #include "frame/AccpacConnection.h"
 #include "frame/MSXL.h"
+#include "frame/frmSpreadsheetSettings.h"
 #include "platform/erp/FreeField.h"
 #include "platform/erp/Session.h"
 #include "platform/store/View.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/UiServices.h"
 #include "screens/stockreorder/StockReorderScreen.h"
-#include "screens/stockreorder/frmReorderSettings.h"
 #include "support/GlobalsFormat.h"
 
 namespace qz {
@@ -215,13 +215,13 @@ void StockReorderScreen::mnuFile_Settings_Click() {
     if (!BeforeClick("mnuFile_Settings_Click")) return;
     EnterBusy();
     platform::GuardedStep(Constants().className, [&] {
-        frmReorderSettings dialog;
+        frmSpreadsheetSettings dialog(true);
         dialog.SetServices(Services().ui);
         dialog.SetconAccpac(&Connection());
         dialog.SetIntegrateWithExcel(IntegrateWithExcel());
         dialog.SetDisplayBoth(DisplayBothNumbers());
         dialog.Show(true);
-        if (dialog.ReturnCode() == frmReorderSettings::kSaved) {
+        if (dialog.ReturnCode() == frmSpreadsheetSettings::kSaved) {
             const bool wasOn = IntegrateWithExcel();
             SetIntegrateWithExcel(dialog.IntegrateWithExcel());
             SetDisplayBothNumbers(dialog.DisplayBoth());

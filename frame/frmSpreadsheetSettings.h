@@ -14,16 +14,17 @@ namespace qz {
 
 class AccpacConnection;
 
-// The Create Price List Settings dialog (form frmSettings): saving and opening price lists as
-// workbooks. Save sets ReturnCode 1, Cancel or the close box 2; modal;
-// hidden, not unloaded, when it closes.
-class frmPriceListSettings : public platform::ui::Form {
+// The Settings dialog (form frmSettings) of a screen that saves and opens workbooks: the
+// spreadsheet integration and, where the screen offers it, a second choice (chkDisplayBoth,
+// screen text 1006). Save sets ReturnCode 1, Cancel or the close box 2; modal; hidden, not
+// unloaded, when it closes.
+class frmSpreadsheetSettings : public platform::ui::Form {
   public:
     static constexpr std::int32_t kSaved = 1;
     static constexpr std::int32_t kCancelled = 2;
 
-    frmPriceListSettings();
-    ~frmPriceListSettings() override;
+    explicit frmSpreadsheetSettings(bool displayBoth);
+    ~frmSpreadsheetSettings() override;
 
     // Loads the texts of the resources the connection holds.
     void SetconAccpac(AccpacConnection* connection);
@@ -31,8 +32,12 @@ class frmPriceListSettings : public platform::ui::Form {
 
     bool IntegrateWithExcel() const;
     void SetIntegrateWithExcel(bool value);
+    // False, and not kept, without the second choice.
+    bool DisplayBoth() const;
+    void SetDisplayBoth(bool value);
 
     platform::ui::CheckBox& chkExcelIntegration;
+    platform::ui::CheckBox* chkDisplayBoth;  // nullptr without the second choice
     platform::ui::CommandButton& cmdSave;
     platform::ui::CommandButton& cmdCancel;
 

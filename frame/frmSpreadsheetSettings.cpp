@@ -1,4 +1,4 @@
-#include "screens/pricelist/frmPriceListSettings.h"
+#include "frame/frmSpreadsheetSettings.h"
 
 #include "frame/AccpacConnection.h"
 #include "frame/FormHelpers.h"
@@ -18,9 +18,10 @@ constexpr const char* kSource = "frmSettings";
 
 }  // namespace
 
-frmPriceListSettings::frmPriceListSettings()
+frmSpreadsheetSettings::frmSpreadsheetSettings(bool displayBoth)
     : Form("frmSettings"),
       chkExcelIntegration(Add<ui::CheckBox>("chkExcelIntegration")),
+      chkDisplayBoth(displayBoth ? &Add<ui::CheckBox>("chkDisplayBoth") : nullptr),
       cmdSave(Add<ui::CommandButton>("cmdSave")),
       cmdCancel(Add<ui::CommandButton>("cmdCancel")) {
     SetCaption("Settings");
@@ -29,9 +30,9 @@ frmPriceListSettings::frmPriceListSettings()
     WireEvents();
 }
 
-frmPriceListSettings::~frmPriceListSettings() = default;
+frmSpreadsheetSettings::~frmSpreadsheetSettings() = default;
 
-void frmPriceListSettings::WireEvents() {
+void frmSpreadsheetSettings::WireEvents() {
     cmdSave.OnClick = [this] { Close(kSaved); };
     cmdCancel.OnClick = [this] { Close(kCancelled); };
     OnActivate = [this] { Form_Activate(); };
@@ -43,7 +44,7 @@ void frmPriceListSettings::WireEvents() {
     OnUnload = [this](bool&) { activated_ = false; };
 }
 
-void frmPriceListSettings::SetconAccpac(AccpacConnection* connection) {
+void frmSpreadsheetSettings::SetconAccpac(AccpacConnection* connection) {
     connection_ = connection;
     if (connection_ == nullptr) return;
     if (auto& tmpl = connection_->ResTmpl()) {
@@ -61,19 +62,28 @@ void frmPriceListSettings::SetconAccpac(AccpacConnection* connection) {
     }
     if (auto& screen = connection_->ResUI()) {
         chkExcelIntegration.SetCaption(screen->LoadString(1005));
+        if (chkDisplayBoth != nullptr) chkDisplayBoth->SetCaption(screen->LoadString(1006));
         QZ::ApplyFormLayout(screen.get(), *this);
     } else {
         ShowMissingResource("ResUI");
     }
 }
 
-bool frmPriceListSettings::IntegrateWithExcel() const { return chkExcelIntegration.State() == 1; }
+bool frmSpreadsheetSettings::IntegrateWithExcel() const { return chkExcelIntegration.State() == 1; }
 
-void frmPriceListSettings::SetIntegrateWithExcel(bool value) {
+void frmSpreadsheetSettings::SetIntegrateWithExcel(bool value) {
     chkExcelIntegration.SetState(value ? 1 : 0);
 }
 
-void frmPriceListSettings::Form_Activate() {
+bool frmSpreadsheetSettings::DisplayBoth() const {
+    return chkDisplayBoth != nullptr && chkDisplayBoth->State() == 1;
+}
+
+void frmSpreadsheetSettings::SetDisplayBoth(bool value) {
+    if (chkDisplayBoth != nullptr) chkDisplayBoth->SetState(value ? 1 : 0);
+}
+
+void frmSpreadsheetSettings::Form_Activate() {
     if (activated_ || connection_ == nullptr) return;
     const std::string company =
         connection_->Session() ? connection_->Session()->CompanyID() : std::string();
@@ -86,15 +96,13 @@ void frmPriceListSettings::Form_Activate() {
     QZ::AnnouncePopupOpened(connection_, *this);
 }
 
-void frmPriceListSettings::Close(std::int32_t code) {
+void frmSpreadsheetSettings::Close(std::int32_t code) {
     returnCode_ = code;
     Hide();
 }
 
-void frmPriceListSettings::ShowMissingResource(const std::string& module) {
-    QZ::ShowPlainMessage(*this, "frmSettings: conAccpac." + module +
-                                    " is set to nothing in conAccpac. Cannot load language "
-                                    "translations.");
+void frmSpreadsheetSettings::ShowMissingResource(const std::string& module) {
+    QZ::ShowPlainMessage(*this, QZ::MissingTranslations(kSource, module));
 }
 
 }  // namespace qz
