@@ -14,8 +14,8 @@ using platform::Variant;
 namespace {
 
 constexpr int kKeyDelete = 46;
-// Screen text: the question before the Delete key deletes an item.
-constexpr long kDeleteItemQuestion = 1026;
+// Application text: the question before the Delete key deletes a row's record.
+constexpr long kDeleteQuestion = 26214;
 
 }  // namespace
 
@@ -64,7 +64,7 @@ bool DeleteItemsScreen::DeleteItemAtRow(int row) {
 
 bool DeleteItemsScreen::ConfirmItemDeletion(int row) {
     return CommandScreen::AskYesNo(
-        Globals::FormatStringEscaped(UI(kDeleteItemQuestion), ItemColumnTitle(),
+        Globals::FormatStringEscaped(App(kDeleteQuestion), ItemColumnTitle(),
                                      RowItem(row).formatted),
         UI(101));
 }

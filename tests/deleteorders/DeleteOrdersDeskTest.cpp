@@ -86,6 +86,18 @@ class DeleteOrdersDeskTest : public ::testing::Test {
     ScreenDeskRun desk{"QZ6107"};
 };
 
+// The demo script keeps the first listed order and deletes the other two; sqlite3 finds exactly
+// those two gone.
+TEST_F(DeleteOrdersDeskTest, DemoScriptDeletesTheOrdersLeftTicked) {
+    const std::string script = testsupport::DemoScriptText("deleteorders");
+    ASSERT_FALSE(script.empty()) << "no demo script";
+    ASSERT_EQ(desk.Run(script), 0) << desk.Out();
+    EXPECT_FALSE(desk.Printed("\"type\":\"error\"")) << desk.Out();
+    EXPECT_EQ(desk.Dumped("agOrders", "Rows"), "1") << desk.Out();
+    EXPECT_EQ(desk.Sql("SELECT ORDNUMBER FROM OEORDH WHERE ORDNUMBER LIKE 'ORDX%' ORDER BY 1;"),
+              "ORDX00001\nORDX00004\nORDX00005\nORDX00006\n");
+}
+
 // Load lists the unshipped orders that are not quotes; Process deletes exactly the ticked
 // ones with all their records, gives back what their lines committed and loads again.
 TEST_F(DeleteOrdersDeskTest, ProcessDeletesTheTickedOrdersAndLoadsAgain) {
@@ -184,7 +196,7 @@ TEST_F(DeleteOrdersDeskTest, DeleteKeyDeletesTheRowsOrderWithoutALogLine) {
               0)
         << desk.Out();
     EXPECT_TRUE(desk.Printed(
-        R"j("text":"Remove Order Number ORDX00001 from the list?","icon":"Question","buttons":"YesNo","default":"No","answer":"Yes")j"))
+        R"j("text":"Delete Order Number ORDX00001?","icon":"Question","buttons":"YesNo","default":"No","answer":"Yes")j"))
         << desk.Out();
     EXPECT_EQ(desk.Dumped("agOrders", "Rows"), "2") << desk.Out();
     EXPECT_FALSE(desk.Printed("|ORDX00001 ")) << desk.Out();
@@ -211,7 +223,7 @@ TEST_F(DeleteOrdersDeskTest, DeleteKeyRefusesAnOrderShippedSinceTheLoad) {
     });
     // The other desk commits its shipment once this desk has asked about the order.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while (!desk.PrintedSoFar("Remove Order Number ORDX00002") &&
+    while (!desk.PrintedSoFar("Delete Order Number ORDX00002?") &&
            std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     shipping->Commit();

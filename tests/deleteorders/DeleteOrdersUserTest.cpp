@@ -96,7 +96,7 @@ const testsupport::ControlCase kCases[] = {
      "answer no\n"
      "grid-key agOrders 3 0 46\n"
      "dump agOrders\n",
-     {R"j("text":"Remove Order Number ORDX00001 from the list?","icon":"Question","buttons":"YesNo","default":"No","answer":"No")j",
+     {R"j("text":"Delete Order Number ORDX00001?","icon":"Question","buttons":"YesNo","default":"No","answer":"No")j",
       R"j("Rows":"3")j", R"j("Row0":"|1|Yes|ORDX00001 )j"}},
     // The order number cell and its button open the order screen on the row's order.
     {"DrillDown",

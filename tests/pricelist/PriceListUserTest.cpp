@@ -157,7 +157,7 @@ const testsupport::ControlCase kCases[] = {
                     "grid-key agItems 3 3 46\n"
                     "dump agItems\n"),
      {R"j("Rows":"4")j",
-      R"j("text":"Remove Item Number   from the list?","icon":"Question","buttons":"YesNo","default":"Yes","answer":"Yes")j",
+      R"j("text":"Delete Item Number  ?","icon":"Question","buttons":"YesNo","default":"Yes","answer":"Yes")j",
       R"j("Rows":"3")j"}},
     // Settings: switching the workbooks off hides Open and Save at once.
     {"SettingsHideWorkbookCommands",
