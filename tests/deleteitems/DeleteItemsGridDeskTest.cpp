@@ -64,9 +64,7 @@ TEST_F(DeleteItemsGridDeskTest, TheDeleteKeyDeletesTheRowsItemAfterYes) {
     const std::vector<std::string> questions = desk.Lines(R"j("title":"Q/Z Delete Items")j");
     ASSERT_EQ(questions.size(), 2u) << desk.Out();
     for (const std::string& question : questions) {
-        EXPECT_NE(question.find("Delete Item Number XD-10001?"),
-                  std::string::npos)
-            << question;
+        EXPECT_NE(question.find("Delete Item Number XD-10001?"), std::string::npos) << question;
         EXPECT_NE(question.find(R"j("default":"No")j"), std::string::npos) << question;
     }
     const std::vector<std::string> grids = desk.Lines(R"j("control":"agItems")j");
