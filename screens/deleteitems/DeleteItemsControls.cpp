@@ -27,8 +27,6 @@ RangeScreenDeclaration DeleteItemsDeclaration() {
     d.applicationOptionalSource = "adsICOFD";
     d.optionalDefinitionSource = "adsCSOPTFD";
     d.grid = "agItems";
-    // A run deletes the items the rows were loaded with: only a click ticks a row.
-    d.includeKeys = false;
     // The controls of frmRange are placed relative to their frame.
     d.placements = {
         {"cmdCriteria", 7950, 3150, 1740},

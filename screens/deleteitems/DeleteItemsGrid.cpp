@@ -20,7 +20,7 @@ constexpr long kDeleteQuestion = 26214;
 }  // namespace
 
 // The standard click and cell button handlers stay; the active row's notes follow each of the
-// user's moves first. The Delete key deletes the row's item.
+// user's moves first. The Delete key deletes the row's item; space, Y and N tick.
 void DeleteItemsScreen::WireGridActions() {
     platform::ui::AccpacGrid& grid = *Grid();
     grid.OnCellClick = [this, click = grid.OnCellClick](int column, int row) {
@@ -31,9 +31,15 @@ void DeleteItemsScreen::WireGridActions() {
         FollowActiveRow();
         if (button) button(column, row);
     };
-    grid.OnKey = [this](int keyCode, int row, int, const std::string&, bool, bool, bool) {
+    grid.OnKey = [this, includeKeys = grid.OnKey](int keyCode, int row, int column,
+                                                  const std::string& text, bool shift, bool ctrl,
+                                                  bool alt) {
         FollowActiveRow();
-        ItemsGrid_KeyDown(keyCode, row);
+        if (keyCode == kKeyDelete) {
+            ItemsGrid_KeyDown(keyCode, row);
+        } else if (includeKeys) {
+            includeKeys(keyCode, row, column, text, shift, ctrl, alt);
+        }
     };
     // No cell of the grid is ever edited: a run deletes the items the rows were loaded with.
     grid.OnBeforeEdit = [](int, int) { return false; };

@@ -92,6 +92,16 @@ const testsupport::ControlCase kCases[] = {
      {R"j("Caption":"2 I/C Items selected")j", R"j("Caption":"1 I/C Items selected")j",
       R"j("Caption":"0 I/C Items selected")j", R"j("control":"cmdSelectNone_Click")j",
       R"j("control":"cmdSelectAll_Click")j"}},
+    // Space toggles the Delete cell, N unticks and Y ticks; the count follows.
+    {"IncludeKeys",
+     "click cmdLoad\n"
+     "grid-key agItems 2 0 32\n"
+     "grid-key agItems 2 1 78\n"
+     "grid-key agItems 2 2 78\n"
+     "grid-key agItems 2 2 89\n"
+     "dump agItems\n",
+     {R"j("Row0":"|1|No|XD-10001|)j", R"j("Row1":"|2|No|XD-10002|)j",
+      R"j("Row2":"|3|Yes|XD-10003|)j"}},
     // The item cell and its button open the family's item screen on the row's item.
     {"ItemDrillDown",
      "click cmdLoad\n"
