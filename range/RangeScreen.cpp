@@ -1,7 +1,10 @@
 #include "range/RangeScreen.h"
 
 #include "frame/HelpIDs.h"
+#include "frame/NotesLauncher.h"
+#include "frame/ScreenProperties.h"
 #include "frame/ScreenRequests.h"
+#include "platform/os/TextCase.h"
 #include "platform/ui/AccpacDataSource.h"
 #include "platform/ui/AccpacGrid.h"
 #include "platform/ui/CommandButton.h"
@@ -135,6 +138,18 @@ ui::AccpacDataSource* RangeScreen::Source(const std::string& name) const {
 ui::AccpacDataSource& RangeScreen::RangeSource() const { return *Source(declaration_.rangeSource); }
 
 bool RangeScreen::RangeActive() const { return range_ && UserMode() && UIAppIsOpen(); }
+
+void RangeScreen::ShowActiveRowItemNotes(int itemColumn) {
+    if (!RangeActive() || !grid_->EffectivelyEnabled()) return;
+    platform::GuardedStep(Constants().className, [&] {
+        const int row = range_->ActiveRow();
+        if (row < 0 || row >= range_->RowsCount()) return;
+        const std::string item(platform::os::TrimBlanks(range_->GetCellData(itemColumn, row)));
+        if (item.empty()) return;
+        NotesLauncher::ForThisProcess().ShowNotes(Connection(), Properties().ObjectHandle(),
+                                                  NotesLauncher::kItem, item);
+    });
+}
 
 bool RangeScreen::HasRows() const { return range_ != nullptr && range_->RowsCount() > 0; }
 

@@ -116,6 +116,9 @@ class RangeScreen : public CommandScreen {
     }
     // The screen is open in user mode and its engine is built.
     bool RangeActive() const;
+    // The notes program follows the item in that grid column of the active row, while the grid
+    // takes the user's actions (not during a run).
+    void ShowActiveRowItemNotes(int itemColumn);
     // The engine's grid and the screen's part of it, set up again.
     void SetupGrid();
     const RangeScreenDeclaration& Declaration() const { return declaration_; }

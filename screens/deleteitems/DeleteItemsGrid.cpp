@@ -1,6 +1,4 @@
-#include "frame/NotesLauncher.h"
 #include "frame/ScreenProperties.h"
-#include "platform/os/TextCase.h"
 #include "platform/ui/AccpacDataSource.h"
 #include "platform/ui/AccpacGrid.h"
 #include "range/RecordDrillDown.h"
@@ -104,17 +102,7 @@ void DeleteItemsScreen::DrillDownItem(int row) {
 
 // The notes of the active row's item, while the screen is open and no run is active.
 void DeleteItemsScreen::FollowActiveRow() {
-    if (!RangeActive() || VisibleFlag("cmdCancel")) return;
-    platform::GuardedStep(Constants().className, [&] { ShowItemNotes(); });
-}
-
-void DeleteItemsScreen::ShowItemNotes() {
-    const int row = Range()->ActiveRow();
-    if (row < 0) return;
-    const std::string item(platform::os::TrimBlanks(Range()->GetCellData(colItem_, row)));
-    if (item.empty()) return;
-    NotesLauncher::ForThisProcess().ShowNotes(Connection(), Properties().ObjectHandle(),
-                                              NotesLauncher::kItem, item);
+    if (!VisibleFlag("cmdCancel")) ShowActiveRowItemNotes(colItem_);
 }
 
 // The row numbers from that row on, after rows before it went.

@@ -110,7 +110,6 @@ class DeleteItemsScreen : public RangeScreen {
     bool RefuseItemDeletion(const ItemDeletionOutcome& outcome, const std::string& item);
     void DrillDownItem(int row);
     void FollowActiveRow();
-    void ShowItemNotes();
     void NumberRowsFrom(int row);
 
     // Import.

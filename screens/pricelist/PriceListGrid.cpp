@@ -1,5 +1,4 @@
 #include "frame/AccpacConnection.h"
-#include "frame/NotesLauncher.h"
 #include "platform/base/Text.h"
 #include "platform/os/TextCase.h"
 #include "platform/store/View.h"
@@ -293,13 +292,6 @@ void PriceListScreen::DrillDownItem(int row) {
         PutErrorAndShow(failure.Description());
 }
 
-void PriceListScreen::ShowItemNotes() {
-    if (!RangeActive() || !Grid()->EffectivelyEnabled()) return;
-    const int row = Range()->ActiveRow();
-    if (RowItemBlank(row)) return;
-    NotesLauncher::ForThisProcess().ShowNotes(
-        Connection(), Connection().ObjectHandle(), NotesLauncher::kItem,
-        std::string(platform::os::TrimBlanks(Cell(columns_.item, row))));
-}
+void PriceListScreen::ShowItemNotes() { ShowActiveRowItemNotes(columns_.item); }
 
 }  // namespace qz

@@ -259,6 +259,7 @@ void ReorderGridEditing::EditEnded(int column, int row, ui::AccpacFieldEditContr
     s.Connection().ShowErrors();
     if (accepted) {
         Accept(row, changed);
+        if (column == c.item) s.ShowItemNotes();
         return;
     }
     // Refused: the cell stays in edit; the item and location keep what was typed, the others
@@ -351,6 +352,7 @@ void ReorderGridEditing::RowLeft(int row) {
 
 void ReorderGridEditing::ActiveRowChanged(int reason) {
     if (!Active()) return;
+    screen_.ShowItemNotes();
     if (reason != ui::AccpacGrid::kRowChangedByMouse && reason != ui::AccpacGrid::kRowChangedByKey)
         return;
     if (!newRowPending_ || screen_.Range()->ActiveRow() == newRow_) return;

@@ -34,6 +34,7 @@ void StockReorderScreen::cmdLoad_Click() {
         EnterBusy();
         platform::GuardedStep(Constants().className, [&] { LoadReorderRows(); });
         LeaveBusy();
+        ShowItemNotes();
     }
     Connection().ClearErrors();
     FireAfterCtlClick(Constants().className, "cmdLoad_Click");

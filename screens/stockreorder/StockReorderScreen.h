@@ -183,6 +183,8 @@ class StockReorderScreen : public RangeScreen {
     CreationOptions CreationOptionsNow(qz::DocumentType type);
     void AppendRow(const ReorderRow& row);
     void ShowRow(int gridRow, const ReorderRow& row);
+    // The notes program follows the active row's item.
+    void ShowItemNotes() { ShowActiveRowItemNotes(columns_.item); }
     void MarkRowDone(int gridRow, const ReorderRow& done);
     void ShowProgress(const std::string& value);
     // Formats the engine's message from the screen's resources and queues it on the session.

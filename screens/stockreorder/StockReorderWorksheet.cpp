@@ -56,6 +56,7 @@ void StockReorderScreen::mnuFile_Open_Click() {
     platform::GuardedStep(Constants().className, [&] { ReorderWorksheet(*this).Open(); });
     Connection().ClearErrors();
     LeaveBusy();
+    ShowItemNotes();
 }
 
 struct RowCheckViews StockReorderScreen::RowCheckViews() {

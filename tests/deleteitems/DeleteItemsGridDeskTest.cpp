@@ -15,9 +15,6 @@
 
 #include "demo/DemoInstaller.h"
 #include "platform/erp/Installation.h"
-#include "platform/erp/Organizations.h"
-#include "platform/erp/SystemSetup.h"
-#include "platform/erp/SystemTables.h"
 #include "platform/office/Workbook.h"
 #include "platform/office/XlsxWriter.h"
 #include "platform/store/Database.h"
@@ -176,14 +173,8 @@ TEST_F(DeleteItemsGridDeskTest, TheDeleteKeyKeepsTheRowOfAnItemThePlatformRefuse
 // another column opens nothing. The notes program (the company runs the notes application)
 // follows the row the user moves to, once per item.
 TEST_F(DeleteItemsGridDeskTest, DrillDownToThePlatformsItemScreenAndNotesFollowTheRow) {
+    desk.Demo().RunNotesApplication();
     platform::erp::Installation installation(desk.Demo().Root());
-    {
-        auto db = platform::erp::OpenSystemDatabase(installation);
-        auto applications =
-            platform::erp::ReadActiveApplications(db, demo::DemoInstaller::kCompanyId);
-        applications.push_back({"QN", "64A", "QN", true});
-        platform::erp::SetActiveApplications(db, demo::DemoInstaller::kCompanyId, applications);
-    }
     const std::string ini =
         installation.SharedDataFolder() + "/COMPANY/VantrellProductivityTools.ini";
     std::stringstream read;

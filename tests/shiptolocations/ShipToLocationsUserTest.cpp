@@ -2,11 +2,6 @@
 
 #include <string>
 
-#include "demo/DemoInstaller.h"
-#include "platform/erp/Installation.h"
-#include "platform/erp/Organizations.h"
-#include "platform/erp/SystemSetup.h"
-#include "platform/erp/SystemTables.h"
 #include "testsupport/ScreenDeskRun.h"
 
 namespace {
@@ -19,12 +14,7 @@ class ShipToLocationsUserTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(ScreenDeskRun::Available()) << "qzdesk is missing";
-        platform::erp::Installation installation(desk.Demo().Root());
-        auto db = platform::erp::OpenSystemDatabase(installation);
-        auto applications =
-            platform::erp::ReadActiveApplications(db, demo::DemoInstaller::kCompanyId);
-        applications.push_back({"QN", "64A", "QN", true});
-        platform::erp::SetActiveApplications(db, demo::DemoInstaller::kCompanyId, applications);
+        desk.Demo().RunNotesApplication();
         customer = desk.Sql("SELECT IDCUST FROM ARCSP ORDER BY IDCUST, IDCUSTSHPT LIMIT 1;");
         customer = customer.substr(0, customer.find('\n'));
         code = desk.Sql("SELECT IDCUSTSHPT FROM ARCSP WHERE IDCUST = '" + customer +

@@ -124,6 +124,24 @@ std::string EditCaseName(const ::testing::TestParamInfo<EditCase>& param) {
 INSTANTIATE_TEST_SUITE_P(Cells, StockReorderEditTest, ::testing::ValuesIn(kEdits), EditCaseName);
 
 // The vendor cell's finder lists the item vendors of the row's item; the choice is committed.
+// The notes program (the company runs the notes application) follows the item of the row the
+// user moves to, once per item, and the item after Load.
+TEST_F(StockReorderGridTest, NotesFollowTheActiveRowsItem) {
+    desk.Demo().RunNotesApplication();
+    ASSERT_EQ(desk.Run("click cmdLoad\n"
+                       "grid-click agItems 5 6\n"
+                       "grid-click agItems 7 6\n"
+                       "dump agItems\n"),
+              0)
+        << desk.Out();
+    const std::vector<std::string> notes = desk.Lines(R"j("event":"ShellOpen")j");
+    ASSERT_EQ(notes.size(), 2u) << desk.Out();
+    EXPECT_NE(notes[0].find(R"j(MemoDesk.exe","arguments":["(object handle)","3","FG-10007",)j"),
+              std::string::npos)
+        << notes[0];
+    EXPECT_NE(notes[1].find(R"j("3","RM-10001",)j"), std::string::npos) << notes[1];
+}
+
 TEST_F(StockReorderGridTest, TheVendorFinderListsTheRowsItemVendors) {
     EXPECT_EQ(desk.Run("click cmdLoad\n"
                        "grid-edit agItems 8 0\n"

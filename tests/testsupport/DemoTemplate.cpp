@@ -10,6 +10,8 @@
 #include "demo/DemoInstaller.h"
 #include "demo/SystemSeed.h"
 #include "platform/erp/Installation.h"
+#include "platform/erp/Organizations.h"
+#include "platform/erp/SystemSetup.h"
 #include "platform/erp/SystemTables.h"
 #include "platform/os/FileSystem.h"
 #include "platform/store/Database.h"
@@ -103,6 +105,13 @@ std::vector<std::string> DemoCopy::Query(const std::string& sql) const {
 
 int DemoCopy::Count(const std::string& table) const {
     return std::stoi(Query("SELECT COUNT(*) FROM " + table).at(0));
+}
+
+void DemoCopy::RunNotesApplication() const {
+    auto db = platform::erp::OpenSystemDatabase(platform::erp::Installation(root_));
+    auto applications = platform::erp::ReadActiveApplications(db, demo::DemoInstaller::kCompanyId);
+    applications.push_back({"QN", "64A", "QN", true});
+    platform::erp::SetActiveApplications(db, demo::DemoInstaller::kCompanyId, applications);
 }
 
 std::vector<std::string> DemoCopy::LogLines() const {

@@ -33,6 +33,8 @@ class DemoCopy {
     int Count(const std::string& table) const;
     // Every line of every log file of the demo company's folder.
     std::vector<std::string> LogLines() const;
+    // The demo company runs the notes application too, so the notes program is started.
+    void RunNotesApplication() const;
 
   private:
     std::string folder_;
