@@ -34,13 +34,25 @@ void CommandScreen::LeaveBusy() {
 bool CommandScreen::RunCommand(const std::string& handler, const std::function<void()>& body,
                                bool busy) {
     if (!BeforeClick(handler)) return false;
+    RunBody(handler, body, busy);
+    return true;
+}
+
+bool CommandScreen::RunCommandWhen(const std::string& handler, const std::function<bool()>& ready,
+                                   const std::function<void()>& body) {
+    if (!BeforeClick(handler) || !ready()) return false;
+    RunBody(handler, body, true);
+    return true;
+}
+
+void CommandScreen::RunBody(const std::string& handler, const std::function<void()>& body,
+                            bool busy) {
     const std::string& source = Constants().className;
     if (busy) platform::GuardedStep(source, [&] { EnterBusy(); });
     platform::GuardedStep(source, body);
     if (busy) platform::GuardedStep(source, [&] { LeaveBusy(); });
     Connection().ClearErrors();
     AfterClick(handler);
-    return true;
 }
 
 std::string CommandScreen::App(long number) const { return ScreenRequests::Text(ResApp(), number); }

@@ -44,6 +44,10 @@ class CommandScreen : public ScreenControl {
     // AfterCtlClick. A failing body is dropped; nothing is thrown out.
     bool RunCommand(const std::string& handler, const std::function<void()>& body,
                     bool busy = true);
+    // The same, busy, once `ready` (asked after BeforeCtlClick: checks and questions) agrees;
+    // when it does not, the command ends there, without AfterCtlClick.
+    bool RunCommandWhen(const std::string& handler, const std::function<bool()>& ready,
+                        const std::function<void()>& body);
 
     // A text of the screen's application, UI or template resource; empty when missing.
     std::string App(long number) const;
@@ -70,6 +74,7 @@ class CommandScreen : public ScreenControl {
     void SetMenuCaptions(const std::vector<std::pair<std::string, long>>& entries);
 
   private:
+    void RunBody(const std::string& handler, const std::function<void()>& body, bool busy);
     BusyControls busy_;
 };
 

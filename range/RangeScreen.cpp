@@ -139,6 +139,13 @@ ui::AccpacDataSource& RangeScreen::RangeSource() const { return *Source(declarat
 
 bool RangeScreen::RangeActive() const { return range_ && UserMode() && UIAppIsOpen(); }
 
+bool RangeScreen::RowsTicked(long nothingTicked) {
+    if (!range_) return false;
+    if (range_->RecordsIncluded() > 0) return true;
+    PutErrorAndShow(App(nothingTicked));
+    return false;
+}
+
 void RangeScreen::ShowActiveRowItemNotes(int itemColumn) {
     if (!RangeActive() || !grid_->EffectivelyEnabled()) return;
     platform::GuardedStep(Constants().className, [&] {

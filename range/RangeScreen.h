@@ -116,6 +116,8 @@ class RangeScreen : public CommandScreen {
     }
     // The screen is open in user mode and its engine is built.
     bool RangeActive() const;
+    // The engine holds ticked rows; without any, the application text `nothingTicked` is shown.
+    bool RowsTicked(long nothingTicked);
     // The notes program follows the item in that grid column of the active row, while the grid
     // takes the user's actions (not during a run).
     void ShowActiveRowItemNotes(int itemColumn);

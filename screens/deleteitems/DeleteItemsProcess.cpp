@@ -26,19 +26,10 @@ constexpr long kTableRefused = 1024;
 }  // namespace
 
 void DeleteItemsScreen::cmdProcess_Click() {
-    if (!BeforeClick("cmdProcess_Click")) return;
-    if (!Range() || !itemSet_) return;
-    if (Range()->RecordsIncluded() <= 0) {
-        PutErrorAndShow(App(26152));
-        return;
-    }
-    if (!ConfirmApplicationVersions()) return;
-    const auto step = [this](auto&& work) { platform::GuardedStep(Constants().className, work); };
-    step([&] { EnterBusy(); });
-    step([&] { DeleteSelectedItems(); });
-    step([&] { LeaveBusy(); });
-    Connection().ClearErrors();
-    FireAfterCtlClick(Constants().className, "cmdProcess_Click");
+    RunCommandWhen(
+        "cmdProcess_Click",
+        [this] { return itemSet_ && RowsTicked(26152) && ConfirmApplicationVersions(); },
+        [this] { DeleteSelectedItems(); });
 }
 
 // Whether the catalogue covers every active application at its version, or the user agrees to

@@ -17,19 +17,10 @@ constexpr long kRunFailed = 1010;  // screen text
 }  // namespace
 
 void DeleteOrdersScreen::cmdProcess_Click() {
-    if (!BeforeClick("cmdProcess_Click")) return;
-    if (!Range() || !orderSet_) return;
-    if (Range()->RecordsIncluded() <= 0) {
-        PutErrorAndShow(App(26158));
-        return;
-    }
-    if (!AskYesNo(App(26071))) return;
-    const auto step = [this](auto&& work) { platform::GuardedStep(Constants().className, work); };
-    step([&] { EnterBusy(); });
-    step([&] { DeleteSelectedOrders(); });
-    step([&] { LeaveBusy(); });
-    Connection().ClearErrors();
-    FireAfterCtlClick(Constants().className, "cmdProcess_Click");
+    RunCommandWhen(
+        "cmdProcess_Click",
+        [this] { return orderSet_ && RowsTicked(26158) && AskYesNo(App(26071)); },
+        [this] { DeleteSelectedOrders(); });
 }
 
 // Deletes the ticked orders row by row, unticking each order deleted, then loads again unless
