@@ -1,9 +1,6 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "platform/ui/Form.h"
+#include "frame/SettingsDialog.h"
 
 namespace platform::ui {
 class CheckBox;
@@ -12,23 +9,12 @@ class CommandButton;
 
 namespace qz {
 
-class AccpacConnection;
-
-// The Settings dialog (form frmSettings) of a screen that saves and opens workbooks: the
-// spreadsheet integration and, where the screen offers it, a second choice (chkDisplayBoth,
-// screen text 1006). Save sets ReturnCode 1, Cancel or the close box 2; modal; hidden, not
-// unloaded, when it closes.
-class frmSpreadsheetSettings : public platform::ui::Form {
+// The Settings dialog of a screen that saves and opens workbooks: the spreadsheet integration
+// and, where the screen offers it, a second choice (chkDisplayBoth, screen text 1006).
+class frmSpreadsheetSettings : public SettingsDialog {
   public:
-    static constexpr std::int32_t kSaved = 1;
-    static constexpr std::int32_t kCancelled = 2;
-
     explicit frmSpreadsheetSettings(bool displayBoth);
     ~frmSpreadsheetSettings() override;
-
-    // Loads the texts of the resources the connection holds.
-    void SetconAccpac(AccpacConnection* connection);
-    std::int32_t ReturnCode() const { return returnCode_; }
 
     bool IntegrateWithExcel() const;
     void SetIntegrateWithExcel(bool value);
@@ -42,14 +28,7 @@ class frmSpreadsheetSettings : public platform::ui::Form {
     platform::ui::CommandButton& cmdCancel;
 
   private:
-    void WireEvents();
-    void Form_Activate();
-    void Close(std::int32_t code);
-    void ShowMissingResource(const std::string& module);
-
-    AccpacConnection* connection_ = nullptr;
-    std::int32_t returnCode_ = 0;
-    bool activated_ = false;
+    void SetScreenTexts() override;
 };
 
 }  // namespace qz

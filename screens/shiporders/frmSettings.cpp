@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "frame/AccpacConnection.h"
-#include "frame/FormHelpers.h"
-#include "frame/FormLayout.h"
 #include "frame/ScreenControl.h"
 #include "platform/base/PlatformError.h"
 #include "platform/erp/FreeField.h"
@@ -20,9 +18,7 @@
 #include "platform/ui/Frame.h"
 #include "platform/ui/FreeFieldBinding.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/MessageBoxService.h"
 #include "platform/ui/TextBox.h"
-#include "platform/ui/UiServices.h"
 #include "range/MonthsPrior.h"
 #include "range/views/AR.h"
 #include "range/views/IC.h"
@@ -61,11 +57,10 @@ void HideUnticked(ui::CheckBox& box) {
 }  // namespace
 
 frmSettings::frmSettings()
-    : Form("frmSettings"),
-      lblMonthsPrior(Add<ui::Label>("lblMonthsPrior")),
+    : lblMonthsPrior(Add<ui::Label>("lblMonthsPrior")),
       afecMonthsPrior(Add<ui::AccpacFieldEditControl>("afecMonthsPrior")),
-      cmdSave(Add<ui::CommandButton>("cmdSave")),
-      cmdCancel(Add<ui::CommandButton>("cmdCancel")),
+      cmdSave(AddSaveButton()),
+      cmdCancel(AddCancelButton()),
       chkPrintInvoices(Add<ui::CheckBox>("chkPrintInvoices")),
       frmPrintInvoices(Add<ui::Frame>("frmPrintInvoices")),
       lblReportFile(Add<ui::Label>("lblReportFile", -1, &frmPrintInvoices)),
@@ -82,73 +77,30 @@ frmSettings::frmSettings()
       chkPrintBOMItems(Add<ui::CheckBox>("chkPrintBOMItems", -1, &frmPrintInvoices)),
       chkPrintRetainage(Add<ui::CheckBox>("chkPrintRetainage", -1, &frmPrintInvoices)),
       adsOEMSG(Add<ui::AccpacDataSource>("adsOEMSG")) {
-    cmdSave.SetDefault(true);
-    cmdCancel.SetCancel(true);
     cboDeliveryMethod.SetStyle(ui::ComboBox::kDropdownList);
     adsOEMSG.SetViewID("OE0465");
     adsOEMSG.SetTag("OEMSG_");
     chkPrintInvoices.SetVisible(false);
     frmPrintInvoices.SetVisible(false);
-    WireEvents();
 }
 
 frmSettings::~frmSettings() = default;
 
-void frmSettings::WireEvents() {
-    cmdSave.OnClick = [this] { cmdSave_Click(); };
-    cmdCancel.OnClick = [this] { Close(kCancelled); };
-    OnActivate = [this] { Form_Activate(); };
-    OnQueryUnload = [this](bool& cancel, ui::UnloadMode mode) {
-        if (mode != ui::UnloadMode::FormControlMenu) return;
-        cancel = true;
-        Close(kCancelled);
-    };
-    OnUnload = [this](bool&) {
-        Step([&] { adsOEMSG.SetActive(false); });
-        activated_ = false;
-    };
-}
-
-void frmSettings::SetconAccpac(AccpacConnection* connection) {
-    connection_ = connection;
-    if (connection_ == nullptr) return;
-    OpenDataSources();
-    SetTemplateTexts();
-    if (SetApplicationTexts()) {
-        PrepareFields();
-        FillDeliveryMethods();
-        LoadSettings();
-    }
-    SetScreenTexts();
-}
-
-void frmSettings::OpenDataSources() {
+void frmSettings::Connected() {
+    AccpacConnection& c = *conAccpac();
     Step([&] {
-        if (adsOEMSG.ProgramName().empty() && connection_->Session())
-            adsOEMSG.SetProgramName(connection_->Session()->ProgramName());
-        if (!adsOEMSG.Active() && connection_->UserControl() != nullptr)
-            connection_->UserControl()->BindDataSource(adsOEMSG, true);
+        if (adsOEMSG.ProgramName().empty() && c.Session())
+            adsOEMSG.SetProgramName(c.Session()->ProgramName());
+        if (!adsOEMSG.Active() && c.UserControl() != nullptr)
+            c.UserControl()->BindDataSource(adsOEMSG, true);
     });
 }
 
-void frmSettings::SetTemplateTexts() {
-    if (!connection_->ResTmpl()) {
-        ShowBox("ResTmpl");
-        return;
-    }
-    cmdSave.SetCaption(connection_->ResTmpl()->LoadString(1028));
-    Step([&] {
-        platform::sdk::ACCPACSystemManager::ApplyTemplateFont(connection_->ResTmpl()->Platform(),
-                                                              *this, true);
-    });
+void frmSettings::Unloading() {
+    Step([&] { adsOEMSG.SetActive(false); });
 }
 
-bool frmSettings::SetApplicationTexts() {
-    if (!connection_->ResApp()) {
-        ShowBox("ResApp");
-        return false;
-    }
-    cmdCancel.SetCaption(AppText(21002));
+void frmSettings::SetApplicationTexts() {
     chkPrintInvoices.SetCaption(AppText(22685));
     lblReportFile.SetCaption(AppText(22682));
     cmdBrowse.SetCaption(AppText(22079));
@@ -159,7 +111,8 @@ bool frmSettings::SetApplicationTexts() {
           CheckCaption{&chkPrintBOMItems, 22389}, CheckCaption{&chkPrintRetainage, 22684}}) {
         box->SetCaption(AppText(text));
     }
-    return true;
+    PrepareFields();
+    FillDeliveryMethods();
 }
 
 void frmSettings::PrepareFields() {
@@ -189,8 +142,8 @@ void frmSettings::FillDeliveryMethods() {
     });
 }
 
-void frmSettings::LoadSettings() {
-    AccpacConnection& c = *connection_;
+void frmSettings::LoadValues() {
+    AccpacConnection& c = *conAccpac();
     Step([&] {
         afecMonthsPrior.SetValue(
             Variant(static_cast<std::int16_t>(ACCPACUIGlobals::GetMonthsPrior(c))));
@@ -225,74 +178,29 @@ void frmSettings::LoadSettings() {
     frmPrintInvoices.SetVisible(false);
 }
 
-void frmSettings::SetScreenTexts() {
-    if (!connection_->ResUI()) {
-        ShowBox("ResUI");
-        return;
-    }
-    lblMonthsPrior.SetCaption(UIText(1001));
-    QZ::ApplyFormLayout(connection_->ResUI().get(), *this);
-}
+void frmSettings::SetScreenTexts() { lblMonthsPrior.SetCaption(UIText(1001)); }
 
-void frmSettings::Form_Activate() {
-    if (activated_ || connection_ == nullptr) return;
-    const std::string company =
-        connection_->Session() ? connection_->Session()->CompanyID() : std::string();
-    SetCaption(company + " - " + UIText(101) + " " + AppText(22521));
-    activated_ = true;
-    QZ::AnnouncePopupOpened(connection_, *this);
-}
-
-void frmSettings::cmdSave_Click() {
-    returnCode_ = kSaved;
-    if (connection_ != nullptr) {
-        Step([&] {
-            connection_->SetProperty(ACCPACUIGlobals::kMonthsPriorKeyword,
-                                     afecMonthsPrior.Value().ToText());
-        });
-        Step([&] {
-            const std::vector<std::string> keys(std::begin(kInvoiceKeys), std::end(kInvoiceKeys));
-            const std::vector<std::string> values = {
-                txtReportFile.Text(),
-                Reports::CheckBoxValueText(chkPrintInvoices),
-                std::to_string(std::max(cboDeliveryMethod.ListIndex(), 0)),
-                afectMsgID.Value().ToText(),
-                Reports::CheckBoxValueText(chkPrintSerialLotNumbers),
-                Reports::CheckBoxValueText(chkBOItem),
-                Reports::CheckBoxValueText(chkUseCustomForm),
-                Reports::CheckBoxValueText(chkPrintKitItems),
-                Reports::CheckBoxValueText(chkPrintBOMItems),
-                Reports::CheckBoxValueText(chkPrintRetainage)};
-            connection_->SetProperty(
-                ACCPACUIGlobals::kInvoiceSettingsKeyword,
-                platform::sdk::ACCPACSystemManager::PackParameters(keys, values));
-        });
-    }
-    Hide();
-}
-
-void frmSettings::Close(std::int32_t code) {
-    returnCode_ = code;
-    Hide();
-}
-
-void frmSettings::ShowBox(const std::string& module) {
-    auto* services = Services();
-    if (services == nullptr || services->messageBoxes == nullptr) return;
-    ui::MessageBoxRequest box;
-    box.text = QZ::MissingTranslations("frmSettings", module);
-    services->messageBoxes->Show(box);
-}
-
-std::string frmSettings::AppText(long number) const {
-    return connection_ != nullptr && connection_->ResApp()
-               ? connection_->ResApp()->LoadString(number)
-               : std::string();
-}
-
-std::string frmSettings::UIText(long number) const {
-    return connection_ != nullptr && connection_->ResUI() ? connection_->ResUI()->LoadString(number)
-                                                          : std::string();
+void frmSettings::SaveValues() {
+    AccpacConnection& c = *conAccpac();
+    Step([&] {
+        c.SetProperty(ACCPACUIGlobals::kMonthsPriorKeyword, afecMonthsPrior.Value().ToText());
+    });
+    Step([&] {
+        const std::vector<std::string> keys(std::begin(kInvoiceKeys), std::end(kInvoiceKeys));
+        const std::vector<std::string> values = {
+            txtReportFile.Text(),
+            Reports::CheckBoxValueText(chkPrintInvoices),
+            std::to_string(std::max(cboDeliveryMethod.ListIndex(), 0)),
+            afectMsgID.Value().ToText(),
+            Reports::CheckBoxValueText(chkPrintSerialLotNumbers),
+            Reports::CheckBoxValueText(chkBOItem),
+            Reports::CheckBoxValueText(chkUseCustomForm),
+            Reports::CheckBoxValueText(chkPrintKitItems),
+            Reports::CheckBoxValueText(chkPrintBOMItems),
+            Reports::CheckBoxValueText(chkPrintRetainage)};
+        c.SetProperty(ACCPACUIGlobals::kInvoiceSettingsKeyword,
+                      platform::sdk::ACCPACSystemManager::PackParameters(keys, values));
+    });
 }
 
 }  // namespace qz

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
-#include <string>
 
-#include "platform/ui/Form.h"
+#include "frame/SettingsDialog.h"
 
 namespace platform::erp {
 class FreeField;
@@ -22,24 +20,13 @@ class TextBox;
 
 namespace qz {
 
-class AccpacConnection;
-
 // The Ship Orders Settings dialog: the months prior that the order date ranges default to, and
-// a hidden block that carries the packed invoice-print settings through. Save writes both and
-// sets ReturnCode 1; Cancel or the close box set 2. Modal; hidden, not unloaded, when it closes.
-class frmSettings : public platform::ui::Form {
+// a hidden block that carries the packed invoice-print settings through. Save writes both for
+// the user.
+class frmSettings : public SettingsDialog {
   public:
-    static constexpr std::int32_t kSaved = 1;
-    static constexpr std::int32_t kCancelled = 2;
-
     frmSettings();
     ~frmSettings() override;
-
-    AccpacConnection* conAccpac() const { return connection_; }
-    // Prepares and fills the dialog; no connection does nothing more.
-    void SetconAccpac(AccpacConnection* connection);
-    std::int32_t ReturnCode() const { return returnCode_; }
-    void SetReturnCode(std::int32_t code) { returnCode_ = code; }
 
     platform::ui::Label& lblMonthsPrior;
     platform::ui::AccpacFieldEditControl& afecMonthsPrior;
@@ -62,26 +49,20 @@ class frmSettings : public platform::ui::Form {
     platform::ui::AccpacDataSource& adsOEMSG;
 
   private:
-    void WireEvents();
-    void OpenDataSources();
-    void SetTemplateTexts();
-    bool SetApplicationTexts();
+    // Opens the message source.
+    void Connected() override;
+    // Also prepares the fields and fills the delivery methods.
+    void SetApplicationTexts() override;
     void PrepareFields();
     void FillDeliveryMethods();
-    void LoadSettings();
-    void SetScreenTexts();
-    void Form_Activate();
-    void cmdSave_Click();
-    void Close(std::int32_t code);
-    void ShowBox(const std::string& module);
-    std::string AppText(long number) const;
-    std::string UIText(long number) const;
+    void LoadValues() override;
+    void SetScreenTexts() override;
+    void SaveValues() override;
+    // Closes the message source.
+    void Unloading() override;
 
-    AccpacConnection* connection_ = nullptr;
     std::shared_ptr<platform::erp::FreeField> monthsField_;
     std::shared_ptr<platform::erp::FreeField> messageField_;
-    std::int32_t returnCode_ = 0;
-    bool activated_ = false;
 };
 
 }  // namespace qz
