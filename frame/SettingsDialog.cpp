@@ -82,8 +82,12 @@ void SettingsDialog::SetTemplateTexts() {
 }
 
 std::string SettingsDialog::ShownCaption(const std::string& company) const {
-    return company + " - " + UIText(kTitleText) + " " + AppText(kSettingsText);
+    return company + " - " + ScreenTitle() + " " + SettingsTitle();
 }
+
+std::string SettingsDialog::ScreenTitle() const { return UIText(kTitleText); }
+
+std::string SettingsDialog::SettingsTitle() const { return AppText(kSettingsText); }
 
 void SettingsDialog::Form_Activate() {
     if (activated_ || connection_ == nullptr) return;

@@ -45,8 +45,10 @@ class SettingsDialog : public platform::ui::Form {
     virtual void SetApplicationTexts() {}
     virtual void LoadValues() {}
     virtual void SetScreenTexts() {}
-    // The caption when shown: "company - screen title settings".
+    // The caption when shown: "company - " ScreenTitle() " " SettingsTitle().
     virtual std::string ShownCaption(const std::string& company) const;
+    std::string ScreenTitle() const;
+    std::string SettingsTitle() const;
     // Save: false keeps the dialog open (see Refuse); else SaveValues runs and the dialog closes.
     virtual bool ValuesAccepted() { return true; }
     virtual void SaveValues() {}

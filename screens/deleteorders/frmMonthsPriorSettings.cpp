@@ -15,8 +15,6 @@ namespace {
 
 constexpr long kNumberOfMonths = 1001;  // screen text
 constexpr long kBelowZero = 1011;       // screen text
-constexpr long kTitle = 101;            // screen text
-constexpr long kSettings = 22521;       // application text
 
 }  // namespace
 
@@ -33,7 +31,7 @@ void frmMonthsPriorSettings::SetScreenTexts() {
 }
 
 std::string frmMonthsPriorSettings::ShownCaption(const std::string& company) const {
-    return AppText(kSettings) + " " + UIText(kTitle) + " - " + company;
+    return SettingsTitle() + " " + ScreenTitle() + " - " + company;
 }
 
 void frmMonthsPriorSettings::SetMonthsPrior(std::int16_t months) {
