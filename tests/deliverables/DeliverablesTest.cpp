@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "deliverables/DeliverableRegistry.h"
 #include "frame/FrameFakes.h"
 #include "frame/ScreenProperties.h"
@@ -51,26 +49,16 @@ const Deliverable kDeliverables[] = {
      false, true},
 };
 
-// Screens whose hooks open real views cannot open on the fake links; the end-to-end tests on the
-// demo company open them.
-bool OpensRealViews(const Deliverable& row) {
-    static const std::set<std::string> kReal = {"QZ6101", "QZ6102", "QZ6103", "QZ6104", "QZ6105",
-                                                "QZ6106", "QZ6107", "QZ6108", "QZ6109"};
-    return kReal.count(row.uiId) != 0;
-}
-
 class DeliverableTest : public ::testing::TestWithParam<Deliverable> {
   protected:
     std::unique_ptr<ScreenControl> Create() {
         const std::string library = std::string("AccpacQZ") + (GetParam().uiId + 2);
         fakes.managers->available = AllModules(library);
         auto control = CreateControlByUiId(GetParam().uiId, fakes.Services());
-        if (control) control->SetEventSink(&events);
         return control;
     }
 
     FakePlatform fakes;
-    EventLog events;
 };
 
 TEST_P(DeliverableTest, CarriesItsConstants) {
@@ -89,37 +77,6 @@ TEST_P(DeliverableTest, CarriesItsConstants) {
     EXPECT_EQ(control->Properties().Resizable(), row.resizable);
     EXPECT_EQ(constants.savesWindowSize, row.savesWindowSize);
     EXPECT_EQ(control->UIName(), row.title);
-}
-
-TEST_P(DeliverableTest, OpensForTheAdministrator) {
-    if (OpensRealViews(GetParam())) GTEST_SKIP() << "opens real views";
-    fakes.Session().rights = {"**ADMIN**"};
-    const auto control = Create();
-    control->InitProperties();
-    control->Show();
-    EXPECT_EQ(events.Lifecycle(), (std::vector<std::string>{"BeforeUIAppOpened", "OnUIAppOpened"}));
-    EXPECT_TRUE(control->UIAppIsOpen());
-    EXPECT_TRUE(control->QueryCloseUIApp());
-    control->CloseUIApp();
-    EXPECT_FALSE(control->UIAppIsOpen());
-}
-
-TEST_P(DeliverableTest, AClerkWithoutTheRightIsRefusedUnlessEveryoneIsAdmitted) {
-    if (OpensRealViews(GetParam())) GTEST_SKIP() << "opens real views";
-    fakes.Session().rights = {};
-    const auto control = Create();
-    control->InitProperties();
-    control->Show();
-    const bool admitsEveryone = !GetParam().securityResource.has_value();
-    EXPECT_EQ(control->UIAppIsOpen(), admitsEveryone);
-    if (admitsEveryone) {
-        EXPECT_TRUE(fakes.Shown().empty());
-        return;
-    }
-    ASSERT_EQ(fakes.Shown().size(), 1U);
-    EXPECT_EQ(fakes.Shown()[0].helpContext, 10040);
-    EXPECT_TRUE(control->Child("ACCPACUICLOSED_frame")->Visible());
-    EXPECT_EQ(events.Lifecycle(), (std::vector<std::string>{"BeforeUIAppOpened", "OnUIAppClosed"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Nine, DeliverableTest, ::testing::ValuesIn(kDeliverables),

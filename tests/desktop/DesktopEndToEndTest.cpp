@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 
 #include "deliverables/DeliverableRegistry.h"
@@ -116,6 +117,35 @@ TEST_F(DesktopEndToEndTest, EveryScreenOpensForTheAdministrator) {
     for (const std::string& uiId : DeliverableUiIds()) {
         EXPECT_EQ(Run("ADMIN", uiId), desktop::kExitDone) << uiId << err_.str();
         EXPECT_EQ(Printed(), kOpenedAndClosed) << uiId;
+    }
+}
+
+// The screens open their data sources before they check their own right: a screen whose views
+// the approver may not open refuses there, the others with the no-access message.
+TEST_F(DesktopEndToEndTest, EveryScreenButConvertContactsRefusesTheApprover) {
+    const std::string noAccess = "You have no right to use this screen";
+    const std::string noViews = "The screen could not open its data sources.";
+    const std::map<std::string, std::vector<std::string>> boxes = {
+        {"QZ6101",
+         {"You have no right to change the documents Q/Z Ship Orders works on.", noViews}},
+        {"QZ6102", {noAccess}},
+        {"QZ6103", {noAccess}},
+        {"QZ6104", {noAccess}},
+        {"QZ6105", {noViews}},
+        {"QZ6106", {noAccess}},
+        {"QZ6107",
+         {"You have no right to change the documents Q/Z Delete Orders works on.", noViews}},
+        {"QZ6108", {noAccess}},
+    };
+    for (const std::string& uiId : DeliverableUiIds()) {
+        if (uiId == "QZ6109") continue;
+        EXPECT_EQ(Run("APPR", uiId), desktop::kExitNotOpened) << uiId;
+        const std::vector<std::string>& texts = boxes.at(uiId);
+        Lines expected = {"BeforeUIAppOpened"};
+        expected.insert(expected.end(), texts.size(), "msgbox");
+        expected.push_back("OnUIAppClosed");
+        EXPECT_EQ(Printed(), expected) << uiId;
+        for (const std::string& text : texts) EXPECT_TRUE(Printed(text)) << uiId << ": " << text;
     }
 }
 
