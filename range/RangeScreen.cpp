@@ -1,5 +1,6 @@
 #include "range/RangeScreen.h"
 
+#include "frame/DesktopServices.h"
 #include "frame/HelpIDs.h"
 #include "frame/NotesLauncher.h"
 #include "frame/ScreenProperties.h"
@@ -10,10 +11,9 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Label.h"
-#include "range/RangeScreenCommands.h"
 #include "range/RangeTexts.h"
-#include "range/SelectionLoad.h"
 #include "support/GlobalsFormat.h"
+#include "support/GlobalsPaths.h"
 
 namespace qz {
 
@@ -81,13 +81,8 @@ void RangeScreen::WireStandard() {
     on("cmdSelectNone", &RangeScreen::cmdSelectNone_Click);
     on("cmdCriteria", &RangeScreen::cmdCriteria_Click);
     on("cmdOpenLog", &RangeScreen::cmdOpenLog_Click);
-    WireSelectBy({});
+    selectBy_.Wire(*this);
     WireGrid();
-}
-
-void RangeScreen::WireSelectBy(RangeSelectByControls::Handlers handlers) {
-    handlers.range = [this] { return RangeActive() ? range_.get() : nullptr; };
-    selectBy_.Wire(std::move(handlers));
 }
 
 void RangeScreen::WireGrid() {
@@ -311,11 +306,18 @@ void RangeScreen::LoadOptions() {
 
 // ---- The standard commands ----
 
+// When the Select-By rows are valid (else the engine has shown why), the per-row Load runs
+// inside the busy state; a step that fails is dropped and the next one runs.
 void RangeScreen::cmdLoad_Click() {
-    SelectionLoad::LoadClick(BindSelectionLoadScreen(
-                                 *this, [this] { return range_.get(); }, [this] { EnterBusy(); },
-                                 [this] { LeaveBusy(); }),
-                             [this] { LoadStep(); });
+    RunCommand(
+        "cmdLoad_Click",
+        [this] {
+            if (!range_ || !range_->RangesValid()) return;
+            platform::GuardedStep(Constants().className, [&] { EnterBusy(); });
+            LoadStep();
+            platform::GuardedStep(Constants().className, [&] { LeaveBusy(); });
+        },
+        false);
 }
 
 // The rows loaded before a failure stay; the user learns why the load stopped.
@@ -337,7 +339,25 @@ void RangeScreen::cmdCriteria_Click() {
 }
 
 void RangeScreen::cmdOpenLog_Click() {
-    RangeScreenCommands({this, [this] { return range_.get(); }, {}, {}, {}}).OpenLogClick();
+    const std::string handler = "cmdOpenLog_Click";
+    if (!BeforeClick(handler)) return;
+    platform::PlatformError failure;
+    if (!platform::GuardedStep(
+            Constants().className, [&] { OpenLog(); }, &failure))
+        PutErrorAndShow(failure.Description());
+    AfterClick(handler);
+}
+
+// The run log of this opened screen in the text editor; application text 26154 when there is
+// none yet.
+void RangeScreen::OpenLog() {
+    const std::string log = range_ ? range_->LogFile() : std::string();
+    if (log.empty() || !Connection().LogExists(log) || !Services().desktop) {
+        PutErrorAndShow(App(26154));
+        return;
+    }
+    Globals::OpenInNotepad(Services().desktop->Shell(),
+                           AccpacConnection::appendPath(Connection().getLogPath(), log));
 }
 
 void RangeScreen::cmdSelectAll_Click() { SetAllIncluded(true); }

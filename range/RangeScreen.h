@@ -9,6 +9,7 @@
 #include "range/RangeModule.h"
 #include "range/RangeScreenDeclaration.h"
 #include "range/RangeSelectByControls.h"
+#include "range/RangeSelectByScreen.h"
 #include "range/SessionRangeSettings.h"
 
 namespace platform::ui {
@@ -31,7 +32,10 @@ namespace qz {
 // the engine (CreateRangeFields, the declared columns and CreateScreenFields when
 // RangeFieldsAvailable), the grid, LoadOptions, cmdCancel placed and AfterOpening. A failure on
 // the way is queued alone and shown; the screen stays closed.
-class RangeScreen : public CommandScreen {
+//
+// The Select-By rows ask the screen through RangeSelectByScreen: a screen overrides the hooks
+// where its rows validate, filter or guard more.
+class RangeScreen : public CommandScreen, protected RangeSelectByScreen {
   public:
     RangeScreen(ScreenConstants constants, ScreenServices services,
                 RangeScreenDeclaration declaration);
@@ -124,8 +128,8 @@ class RangeScreen : public CommandScreen {
     // The engine's grid and the screen's part of it, set up again.
     void SetupGrid();
     const RangeScreenDeclaration& Declaration() const { return declaration_; }
-    // The Select-By rows' handlers besides the engine (validation, finders).
-    void WireSelectBy(RangeSelectByControls::Handlers handlers);
+    // The engine while the screen is open in user mode; none otherwise.
+    RangeModule* SelectByEngine() const override { return RangeActive() ? range_.get() : nullptr; }
 
     // Space, Y and N on the Include cell of a tickable row; a click on it ticks or unticks,
     // elsewhere it follows the cell's link.
@@ -157,6 +161,7 @@ class RangeScreen : public CommandScreen {
     void CreateColumns();
     void RefreshScreen();
     void LoadStep();
+    void OpenLog();
     void SetAllIncluded(bool include);
     void ShowLink(int column, int row);
 

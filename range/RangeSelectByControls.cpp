@@ -50,44 +50,35 @@ void RangeSelectByControls::Place(ui::Container& surface) {
         surface.GetByKey(column.label).Move(column.left, kLabelTop, column.width, kRowHeight);
 }
 
-void RangeSelectByControls::Wire(Handlers handlers) {
-    const auto run = [guard = handlers.guard](const std::function<void()>& work) {
-        if (guard) {
-            guard(work);
-        } else {
-            work();
-        }
-    };
+void RangeSelectByControls::Wire(RangeSelectByScreen& screen) {
     for (size_t index = 0; index < cbo.size(); ++index) {
         const int row = static_cast<int>(index);
         ui::ComboBox* combo = cbo[index];
-        combo->OnClick = [handlers, run, row] {
-            RangeModule* engine = handlers.range();
+        combo->OnClick = [&screen, row] {
+            RangeModule* engine = screen.SelectByEngine();
             if (engine == nullptr) return;
-            run([&] {
-                if (handlers.beforeClick) handlers.beforeClick();
+            screen.SelectByGuarded([&] {
+                screen.SelectByClicking();
                 engine->cboClick(row);
             });
         };
-        combo->OnGotFocus = [range = handlers.range, row] {
-            if (RangeModule* engine = range()) engine->cboGotFocus(row);
+        combo->OnGotFocus = [&screen, row] {
+            if (RangeModule* engine = screen.SelectByEngine()) engine->cboGotFocus(row);
         };
         for (ui::AccpacFieldEditControl* edit : {afeFrom[index], afeTo[index]}) {
-            edit->OnButton = [handlers, run, combo, edit](int, int eventCode) {
-                RangeModule* engine = handlers.range();
+            edit->OnButton = [&screen, combo, edit](int, int eventCode) {
+                RangeModule* engine = screen.SelectByEngine();
                 if (engine == nullptr) return;
-                run([&] {
-                    if (handlers.beforeFinder) handlers.beforeFinder();
+                screen.SelectByGuarded([&] {
+                    screen.SelectByFinderOpening();
                     const auto field = engine->FieldByDescription(combo->Text());
                     RangeModule::PrepareOptionalFieldFinder(*edit, field.get(), eventCode);
-                    if (handlers.afterFinder) handlers.afterFinder(*edit, field.get(), eventCode);
+                    screen.SelectByFinderPrepared(*edit, field.get(), eventCode);
                 });
             };
-            if (handlers.validate) {
-                edit->OnValidate = [validate = handlers.validate, edit, row](bool&) {
-                    validate(*edit, row);
-                };
-            }
+            edit->OnValidate = [&screen, edit, row](bool&) {
+                screen.SelectByValidated(*edit, row);
+            };
         }
     }
 }

@@ -92,15 +92,8 @@ void ApplyDocumentsScreen::AddResultControls() {
     lblNumApplyTo_->SetTag("FFFT");
 }
 
-// Clicks and finders of the Select-By rows run guarded; the combos and the document finder
-// offer only unpaid documents of the ticked types.
 void ApplyDocumentsScreen::WireScreen() {
     Surface().Get("cmdAutoApply").OnClick = [this] { cmdAutoApply_Click(); };
-    WireSelectBy(
-        {.beforeClick = [this] { Range()->SetStaticFilter(choices_.TypeFilter()); },
-         .afterFinder = [this](ui::AccpacFieldEditControl& edit, const RangeField* field,
-                               int eventCode) { FilterDocumentFinder(edit, field, eventCode); },
-         .guard = [this](const std::function<void()>& work) { Guarded(work); }});
     applyFrom_.Wire(*Grid());
     applyTo_->Wire([this] { return RangeActive(); },
                    [this](const std::function<void()>& action) { Guarded(action); });

@@ -44,6 +44,14 @@ class ApplyDocumentsScreen : public RangeScreen {
     void AddSelectionControls(platform::ui::Control& frame) override;
     void AddResultControls() override;
     void WireScreen() override;
+    // Clicks and finders of the Select-By rows run guarded; the combos and the document finder
+    // offer only unpaid documents of the ticked types.
+    void SelectByClicking() override { Range()->SetStaticFilter(choices_.TypeFilter()); }
+    void SelectByFinderPrepared(platform::ui::AccpacFieldEditControl& edit, const RangeField* field,
+                                int eventCode) override {
+        FilterDocumentFinder(edit, field, eventCode);
+    }
+    void SelectByGuarded(const std::function<void()>& work) override { Guarded(work); }
     void OpenScreenViews() override;
     void CloseScreenViews() override;
     bool CanOpen() override;

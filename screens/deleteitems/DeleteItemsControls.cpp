@@ -62,12 +62,7 @@ void DeleteItemsScreen::AddResultControls() {
     Surface().Add<ui::CommonDialog>("cdlg");
 }
 
-void DeleteItemsScreen::WireScreen() {
-    WireSelectBy({.validate = [this](ui::AccpacFieldEditControl& edit, int row) {
-        ItemRange_Validate(edit, row);
-    }});
-    WireGridActions();
-}
+void DeleteItemsScreen::WireScreen() { WireGridActions(); }
 
 void DeleteItemsScreen::SetScreenCaptions() {
     SetCaption("mnuFile_Import", Tmpl(1007));

@@ -52,6 +52,9 @@ class DeleteItemsScreen : public RangeScreen {
   protected:
     void AddResultControls() override;
     void WireScreen() override;
+    void SelectByValidated(platform::ui::AccpacFieldEditControl& edit, int row) override {
+        ItemRange_Validate(edit, row);
+    }
     void BindSources() override;
     void CloseScreenViews() override;
     bool CanOpen() override;

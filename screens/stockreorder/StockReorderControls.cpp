@@ -104,10 +104,6 @@ void StockReorderScreen::AddScreenControls() {
 }
 
 void StockReorderScreen::WireScreen() {
-    // The last Load leaves the static filter restricted to one item.
-    WireSelectBy({.validate = [this](ui::AccpacFieldEditControl& edit,
-                                     int row) { ItemRange_Validate(edit, row); },
-                  .beforeFinder = [this] { Range()->SetStaticFilter({}); }});
     afecDocumentType_->OnValidate = [this](bool&) {
         if (UserMode() && UIAppIsOpen()) DocumentTypeChanged();
     };

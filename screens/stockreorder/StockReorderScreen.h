@@ -126,6 +126,11 @@ class StockReorderScreen : public RangeScreen {
     void AddSelectionControls(platform::ui::Control& frame) override;
     void AddScreenControls() override;
     void WireScreen() override;
+    void SelectByValidated(platform::ui::AccpacFieldEditControl& edit, int row) override {
+        ItemRange_Validate(edit, row);
+    }
+    // The last Load leaves the static filter restricted to one item.
+    void SelectByFinderOpening() override { Range()->SetStaticFilter({}); }
     void BindSources() override;
     void OpenScreenViews() override;
     void CloseScreenViews() override;

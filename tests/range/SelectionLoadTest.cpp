@@ -4,106 +4,91 @@
 #include <vector>
 
 #include "RangeFixture.h"
+#include "RangeScreenFixture.h"
 #include "platform/base/PlatformError.h"
 #include "platform/ui/CheckBox.h"
 #include "range/CheckBoxOptions.h"
-#include "range/SelectionLoad.h"
 
 namespace rangetest {
 namespace {
 
-// A screen part that records the steps it is asked for and fails the named one.
-struct RecordingScreen {
-    std::vector<std::string> steps;
-    std::string failing;
-    bool cancelBefore = false;
-    bool rangesValid = true;
-
-    void Record(const std::string& step) {
-        steps.push_back(step);
-        if (step == failing) throw platform::PlatformError(5, "test", step + " failed");
-    }
-
-    qz::SelectionLoadScreen Lent() {
-        qz::SelectionLoadScreen lent;
-        lent.beforeClick = [this](const std::string& handler) {
-            Record("before " + handler);
-            return !cancelBefore;
-        };
-        lent.afterClick = [this](const std::string& handler) { Record("after " + handler); };
-        lent.rangesValid = [this] {
-            Record("ranges");
-            return rangesValid;
-        };
-        lent.clearErrors = [this] { Record("clear"); };
-        lent.disableForProcessing = [this] { Record("disable"); };
-        lent.enableAfterProcessing = [this] { Record("enable"); };
-        return lent;
-    }
-};
-
+// Load, run as a user: the order number rows 2 to `to`, then the Load button.
 struct LoadCase {
     const char* name;
-    bool cancelBefore;
-    bool rangesValid;
-    const char* failing;
-    std::vector<std::string> expected;
+    bool cancel;
+    const char* to;  // before the From: the ranges are invalid
+    bool loadFails;
+    std::vector<std::string> events;
+    std::vector<bool> loadsBusy;
+    int rows;
+    const char* shown;  // part of the message box shown; nullptr: none
 };
 
-TEST(SelectionLoadTest, LoadButtonRunsItsStepsAndSurvivesEachFailure) {
-    const std::vector<std::string> whole = {
-        "before cmdLoad_Click", "ranges", "disable", "load", "enable", "clear",
-        "after cmdLoad_Click"};
+TEST_F(RangeScreenTest, LoadButtonRunsItsStepsAndSurvivesAFailingLoad) {
+    const std::vector<std::string> whole = {"Before cmdLoad_Click", "After cmdLoad_Click"};
+    const std::vector<std::string> cancelled = {"Before cmdLoad_Click"};
     const LoadCase cases[] = {
-        {"a plain load", false, true, "", whole},
-        {"the container cancels", true, true, "", {"before cmdLoad_Click", "clear"}},
-        {"invalid ranges",
-         false,
-         false,
-         "",
-         {"before cmdLoad_Click", "ranges", "clear", "after cmdLoad_Click"}},
-        {"the load step fails", false, true, "load", whole},
-        {"the busy state fails", false, true, "disable", whole},
-        {"the range check fails",
-         false,
-         true,
-         "ranges",
-         {"before cmdLoad_Click", "ranges", "clear", "after cmdLoad_Click"}},
-        {"clearing the queue fails", false, true, "clear", whole},
+        {"a plain load", false, "ORD000005", false, whole, {true}, 4, nullptr},
+        {"the container cancels", true, "ORD000005", false, cancelled, {}, 0, nullptr},
+        {"invalid ranges", false, "ORD000001", false, whole, {}, 0, "greater than"},
+        {"the load fails", false, "ORD000005", true, whole, {true}, 0, "The load failed."},
     };
     for (const auto& c : cases) {
-        RecordingScreen screen;
-        screen.cancelBefore = c.cancelBefore;
-        screen.rangesValid = c.rangesValid;
-        screen.failing = c.failing;
-        qz::SelectionLoad::LoadClick(screen.Lent(), [&] { screen.Record("load"); });
-        EXPECT_EQ(screen.steps, c.expected) << c.name;
+        Close();
+        Open();
+        const size_t boxesBefore = BoxTexts().size();
+        clicks.cancel = c.cancel;
+        screen->loadFails = c.loadFails;
+        ASSERT_TRUE(Get("cboItem(0)").Enter("Order Number")) << c.name;
+        ASSERT_TRUE(Get("afeItemFrom(0)").Enter("ORD000002")) << c.name;
+        ASSERT_TRUE(Get("afeItemTo(0)").Enter(c.to)) << c.name;
+        clicks.events.clear();
+        Click("cmdLoad");
+        EXPECT_EQ(clicks.events, c.events) << c.name;
+        EXPECT_EQ(screen->loadsBusy, c.loadsBusy) << c.name;
+        EXPECT_EQ(Rows(), c.rows) << c.name;
+        EXPECT_EQ(screen->busyEnded, static_cast<int>(c.loadsBusy.size())) << c.name;
+        EXPECT_TRUE(Enabled("cmdLoad")) << c.name;
+        EXPECT_EQ(Enabled("cmdSelectAll"), c.rows > 0) << c.name;
+        EXPECT_EQ(QueuedErrors(), 0U) << c.name;
+        const auto boxes = BoxTexts();
+        const std::vector<std::string> shown(boxes.begin() + static_cast<long>(boxesBefore),
+                                             boxes.end());
+        if (c.shown == nullptr) {
+            EXPECT_TRUE(shown.empty()) << c.name;
+        } else {
+            ASSERT_EQ(shown.size(), 1U) << c.name;
+            EXPECT_NE(shown[0].find(c.shown), std::string::npos) << c.name << ": " << shown[0];
+        }
     }
 }
 
-TEST_F(RangeTest, SelectAllAndNoneTickEveryRowInsideTheBusyState) {
-    auto& screen = Screen();
-    screen.Open();
-    ASSERT_GT(screen.Load(), 1);
-    RecordingScreen busy;
-    qz::SelectionLoad::SetAllIncluded(busy.Lent(), screen.rm, true);
-    EXPECT_EQ(busy.steps, (std::vector<std::string>{"disable", "clear", "enable"}));
-    EXPECT_EQ(screen.rm.RecordsIncluded(), screen.rm.RowsCount());
-    EXPECT_EQ(static_cast<int>(screen.Selected().size()), screen.rm.RowsCount());
-    qz::SelectionLoad::SetAllIncluded(busy.Lent(), screen.rm, false);
-    EXPECT_EQ(screen.rm.RecordsIncluded(), 0);
-    EXPECT_TRUE(screen.Selected().empty());
+TEST_F(RangeScreenTest, SelectAllAndNoneTickEveryRowInsideTheBusyState) {
+    ASSERT_TRUE(Get("cboItem(0)").Enter("Order Number"));
+    Click("cmdLoad");
+    ASSERT_GT(Rows(), 1);
+    for (const bool all : {true, false}) {
+        const std::string handler = all ? "cmdSelectAll_Click" : "cmdSelectNone_Click";
+        const int busyBefore = screen->busyEnded;
+        clicks.events.clear();
+        Click(all ? "cmdSelectAll" : "cmdSelectNone");
+        EXPECT_EQ(clicks.events,
+                  (std::vector<std::string>{"Before " + handler, "After " + handler}));
+        EXPECT_EQ(screen->busyEnded, busyBefore + 1) << handler;
+        EXPECT_EQ(screen->Range()->RecordsIncluded(), all ? Rows() : 0) << handler;
+    }
 }
 
-TEST_F(RangeTest, SelectAllEndsTheBusyStateWhenItCannotBegin) {
-    auto& screen = Screen();
-    screen.Open();
-    ASSERT_GT(screen.Load(), 0);
-    RecordingScreen busy;
-    busy.failing = "disable";
-    qz::SelectionLoad::SetAllIncluded(busy.Lent(), screen.rm, true);
-    EXPECT_EQ(busy.steps, (std::vector<std::string>{"disable", "clear", "enable"}));
-    EXPECT_EQ(screen.rm.RecordsIncluded(), 0) << "a failed first step skips the ticking";
+TEST_F(RangeScreenTest, TheSelectByRowsRunTheScreensHooks) {
+    // Each click of a combo (the engine fills the rows after it too) runs inside the guard.
+    ASSERT_TRUE(Get("cboItem(1)").Enter("Order Number"));
+    const std::vector<std::string>& hooks = screen->selectBy;
+    ASSERT_FALSE(hooks.empty());
+    for (size_t i = 0; i < hooks.size(); ++i)
+        EXPECT_EQ(hooks[i], i % 2 == 0 ? "guarded" : "clicking") << i;
+    screen->selectBy.clear();
+    ASSERT_TRUE(Get("afeItemTo(1)").Enter("ORD000003"));
+    EXPECT_EQ(screen->selectBy, (std::vector<std::string>{"validated afeItemTo 1"}));
 }
 
 TEST_F(RangeTest, CheckBoxOptionsAreTickedUnlessSavedAsZero) {
