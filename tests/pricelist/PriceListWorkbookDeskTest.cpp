@@ -31,7 +31,7 @@ class PriceListWorkbookDeskTest : public ::testing::Test {
         platform::office::Workbook workbook;
         auto& sheet = workbook.AddSheet(sheetName);
         sheet.SetValue(1, 1, platform::office::CellValue::FromText(header));
-        sheet.SetValue(2, 1, platform::office::CellValue::FromText("FG-10001"));
+        sheet.SetValue(2, 1, platform::office::CellValue::FromText("RM-10001"));
         const std::string path = Path(sheetName + ".xlsx");
         platform::office::XlsxWriter().Write(workbook, path);
         return path;
@@ -102,6 +102,7 @@ TEST_F(PriceListWorkbookDeskTest, CancellingTheSaveQuestionStopsTheOpen) {
                        "\n"
                        "click APP_Save_Button\n"
                        "grid-key agItems 3 0 45\n"
+                       "grid-set agItems 3 3 RM-10001\n"
                        "grid-click agItems 9 0\n"
                        "answer cancel\n"
                        "file " +
