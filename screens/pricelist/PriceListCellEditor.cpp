@@ -118,7 +118,8 @@ void PriceListCellEditor::SetUp(int column, int row, ui::AccpacFieldEditControl&
     c_.range.LockCurrentCell(true);
 }
 
-// The unit finder lists the units of the row's item, from the unit in the editor on.
+// The unit finder lists every unit of the row's item: it starts at the item's first unit, since
+// a finder lists only from its initial key on and the units before the cell's would be lost.
 void PriceListCellEditor::SetUpFinder(int column, int row, ui::AccpacFieldEditControl& editor) {
     if (column == c_.columns.item) {
         auto link = c_.connection.CompanyDBLinkRO();
@@ -128,7 +129,7 @@ void PriceListCellEditor::SetUpFinder(int column, int row, ui::AccpacFieldEditCo
         const std::string item = c_.pricing.StoredItemNumber(Trimmed(Cell(c_.columns.item, row)));
         ui::ViewFinder& finder = editor.Finder();
         finder.InitKeyType = kFromInitialKey;
-        finder.InitKeyValue = {Variant(item), Variant(editor.Text())};
+        finder.InitKeyValue = {Variant(item)};
         finder.Filter = c_.units.Fields().ByNumber(kUnitItem).Name() + "=\"" +
                         Globals::QuoteFilterValue(item) + "\"";
     }
