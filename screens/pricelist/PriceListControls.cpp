@@ -143,17 +143,17 @@ void PriceListScreen::WireScreen() {
     grid.OnGotFocus = [this] { GridFocusReceived(); };
     grid.OnLostFocus = [this] { GridFocusLost(); };
     grid.OnBeforeEdit = [this](int column, int row) {
-        return RangeActive() && cellEditor_->MayEdit(column, row);
+        return EditingReady() && cellEditor_->MayEdit(column, row);
     };
     grid.OnEditorSetup = [this](int column, int row, ui::AccpacFieldEditControl& editor) {
-        if (RangeActive()) cellEditor_->SetUp(column, row, editor);
+        if (EditingReady()) cellEditor_->SetUp(column, row, editor);
     };
     grid.OnFinderOpening = [this](int column, int row, ui::AccpacFieldEditControl& editor) {
-        if (RangeActive()) cellEditor_->SetUpFinder(column, row, editor);
+        if (EditingReady()) cellEditor_->SetUpFinder(column, row, editor);
     };
     grid.OnEditEnded = [this](int column, int row, ui::AccpacFieldEditControl& editor,
                               bool committed) {
-        if (RangeActive()) cellEditor_->EditEnded(column, row, editor, committed);
+        if (EditingReady()) cellEditor_->EditEnded(column, row, editor, committed);
     };
     grid.OnRowLeft = [this](int row) { RowLeft(row); };
     grid.OnActiveRowChanged = [this](int reason) { ActiveRowChanged(reason); };

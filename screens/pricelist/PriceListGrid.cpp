@@ -30,7 +30,7 @@ constexpr int kKeyNo = 78;
 }  // namespace
 
 void PriceListScreen::GridFocusReceived() {
-    if (!RangeActive()) return;
+    if (!EditingReady()) return;
     platform::GuardedStep(Constants().className, [&] {
         if (Range()->RowsCount() == 0) InsertGridRow();
     });
@@ -38,7 +38,7 @@ void PriceListScreen::GridFocusReceived() {
 
 // A row whose item stays blank is dropped when the grid loses the focus.
 void PriceListScreen::GridFocusLost() {
-    if (!RangeActive()) return;
+    if (!EditingReady()) return;
     platform::GuardedStep(Constants().className, [&] {
         if (Range()->RowsCount() > 0 && cellEditor_->RowItemBlank(Range()->ActiveRow()))
             DeleteBlankRow();
@@ -47,7 +47,7 @@ void PriceListScreen::GridFocusLost() {
 
 // A row left with its item blank goes, unless it is the only one.
 void PriceListScreen::RowLeft(int row) {
-    if (!RangeActive() || VisibleFlag("cmdCancel")) return;
+    if (!EditingReady() || VisibleFlag("cmdCancel")) return;
     platform::GuardedStep(Constants().className, [&] {
         if (row >= 0 && Range()->RowsCount() > 1 && cellEditor_->RowItemBlank(row))
             DeleteBlankRow();
@@ -56,7 +56,7 @@ void PriceListScreen::RowLeft(int row) {
 
 // The notes program follows the item of the row the user moves to.
 void PriceListScreen::ActiveRowChanged(int reason) {
-    if (!RangeActive() || VisibleFlag("cmdCancel")) return;
+    if (!EditingReady() || VisibleFlag("cmdCancel")) return;
     if (reason == ui::AccpacGrid::kRowChangedByMouse || reason == ui::AccpacGrid::kRowChangedByKey)
         ShowItemNotes();
 }
@@ -67,7 +67,7 @@ void PriceListScreen::DeleteBlankRow() {
 }
 
 void PriceListScreen::ContractClicked(int column, int row) {
-    if (!RangeActive() || column != columns_.contract || cellEditor_->RowItemBlank(row)) return;
+    if (!EditingReady() || column != columns_.contract || cellEditor_->RowItemBlank(row)) return;
     platform::GuardedStep(Constants().className, [&] {
         Range()->ToggleYN(column, row);
         if (!cellEditor_->RowHasContract(row)) pricing_->ClearContract(row);
@@ -76,7 +76,7 @@ void PriceListScreen::ContractClicked(int column, int row) {
 }
 
 void PriceListScreen::GridKey(int keyCode, int row, int column, bool shift, bool ctrl, bool alt) {
-    if (!RangeActive()) return;
+    if (!EditingReady()) return;
     platform::GuardedStep(Constants().className, [&] {
         if (keyCode == kKeyDelete) {
             if (Range()->RowsCount() == 0 || !ConfirmDeleteRow(row)) return;
@@ -134,7 +134,7 @@ bool PriceListScreen::ConfirmDeleteRow(int row) {
 }
 
 void PriceListScreen::DrillDownItem(int row) {
-    if (!RangeActive() || cellEditor_->RowItemBlank(row)) return;
+    if (!EditingReady() || cellEditor_->RowItemBlank(row)) return;
     platform::PlatformError failure;
     if (!platform::GuardedStep(
             Constants().className,

@@ -124,7 +124,8 @@ class PriceListScreen : public RangeScreen {
     void ShowDoneMessage(const std::string& button, int notPriced);
     void ClearGrid(bool enable);
 
-    // Grid editing.
+    // Grid editing; the grid's events count once the screen is open for the user.
+    bool EditingReady() const { return RangeActive() && cellEditor_ != nullptr; }
     void GridFocusReceived();
     void GridFocusLost();
     void RowLeft(int row);
