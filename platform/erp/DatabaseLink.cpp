@@ -204,7 +204,7 @@ std::optional<CurrencyInfo> DatabaseLink::ReadCurrency(const std::string& code) 
     }
     if (!view->Read()) return std::nullopt;
     CurrencyInfo currency{store::TrimRight(code), {}, 0};
-    if (store::Field* description = fields.FindName("DESC"))
+    if (store::Field* description = fields.FindName("CURNAME"))
         currency.description = description->Value().ToText();
     if (store::Field* decimals = fields.FindName("DECIMALS"))
         currency.decimals = decimals->Value().ToInt32();

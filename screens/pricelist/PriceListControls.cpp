@@ -4,7 +4,10 @@
 #include "platform/ui/Frame.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Menu.h"
+#include "screens/pricelist/PriceListCellEditor.h"
+#include "screens/pricelist/PriceListPricing.h"
 #include "screens/pricelist/PriceListScreen.h"
+#include "screens/pricelist/PriceListWorkbook.h"
 
 namespace qz {
 
@@ -139,8 +142,21 @@ void PriceListScreen::WireScreen() {
     ui::AccpacGrid& grid = *Grid();
     grid.OnGotFocus = [this] { GridFocusReceived(); };
     grid.OnLostFocus = [this] { GridFocusLost(); };
-    grid.OnBeforeEdit = [this](int column, int row) { return MayEditCell(column, row); };
-    grid.OnCellChanged = [this](int column, int row) { CellEdited(column, row); };
+    grid.OnBeforeEdit = [this](int column, int row) {
+        return EditingReady() && cellEditor_->MayEdit(column, row);
+    };
+    grid.OnEditorSetup = [this](int column, int row, ui::AccpacFieldEditControl& editor) {
+        if (EditingReady()) cellEditor_->SetUp(column, row, editor);
+    };
+    grid.OnFinderOpening = [this](int column, int row, ui::AccpacFieldEditControl& editor) {
+        if (EditingReady()) cellEditor_->SetUpFinder(column, row, editor);
+    };
+    grid.OnEditEnded = [this](int column, int row, ui::AccpacFieldEditControl& editor,
+                              bool committed) {
+        if (EditingReady()) cellEditor_->EditEnded(column, row, editor, committed);
+    };
+    grid.OnRowLeft = [this](int row) { RowLeft(row); };
+    grid.OnActiveRowChanged = [this](int reason) { ActiveRowChanged(reason); };
     grid.OnCellClick = [this](int column, int row) { ContractClicked(column, row); };
     grid.OnCustomButtonClick = [this](int column, int row) {
         if (column == columns_.item) DrillDownItem(row);

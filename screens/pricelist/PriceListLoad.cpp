@@ -6,6 +6,8 @@
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/UiServices.h"
 #include "range/DisplayField.h"
+#include "screens/pricelist/PriceListCellEditor.h"
+#include "screens/pricelist/PriceListPricing.h"
 #include "screens/pricelist/PriceListScreen.h"
 #include "support/GlobalsFormat.h"
 #include "support/GlobalsText.h"
@@ -53,7 +55,8 @@ void PriceListScreen::cmdLoad_Click() {
 
 // False when the order refused the header (its errors are shown) and nothing was loaded.
 bool PriceListScreen::LoadItems(int& notPriced) {
-    if (!SetOrderHeader()) return false;
+    if (!pricing_->SetOrderHeader()) return false;
+    priceListChanged_ = false;
     SaveHeaderDefaults();
     RangeModule& range = *Range();
     range.ClearGrid();
@@ -96,14 +99,14 @@ std::vector<std::string> PriceListScreen::ItemUnits() {
 }
 
 void PriceListScreen::AddItemRows(const std::string& item, int& notPriced) {
-    const std::string kit = FindKitNumber(item);
+    const std::string kit = pricing_->FindKitNumber(item);
     RangeModule& range = *Range();
     for (const std::string& unit : ItemUnits()) {
         range.DisplayField(columns_.contract)->dsField.SetValue(Variant(false));
         range.DisplayField(columns_.startDate)->dsField.SetValue(Variant());
         range.DisplayField(columns_.expiryDate)->dsField.SetValue(Variant());
         int row = -1;
-        if (!PriceRow(row, item, kit, unit, false)) ++notPriced;
+        if (!pricing_->PriceRow(row, item, kit, unit, false)) ++notPriced;
         if (range.RowsCount() >= RangeModule::kMaxRows) {
             range.SetActiveRow(RangeModule::FirstRow());
             Connection().PutMessage(
@@ -119,7 +122,8 @@ void PriceListScreen::cmdRefresh_Click() {
     const std::string handler = "cmdRefresh_Click";
     if (!ConfirmSaveChanges()) return;
     if (!BeforeClick(handler)) return;
-    if (Range() == nullptr || !SetOrderHeader()) return;
+    if (Range() == nullptr || !pricing_->SetOrderHeader()) return;
+    priceListChanged_ = false;
     EnterBusy();
     RangeModule& range = *Range();
     const std::string priceCaption = range.ColumnTitle(columns_.price);
@@ -132,11 +136,12 @@ void PriceListScreen::cmdRefresh_Click() {
                 std::string(platform::os::TrimBlanks(Cell(columns_.item, row)));
             range.SetRecordsIncluded(
                 Globals::FormatStringEscaped(UI(kProgress), priceCaption, itemCaption, item));
-            if (RowItemBlank(row)) return;
+            if (cellEditor_->RowItemBlank(row)) return;
             std::map<int, std::string> snapshot;
             if (!priceListChanged_) snapshot = SnapshotRow(row);
             int priced = row;
-            if (!PriceRow(priced, item, FindKitNumber(item), Cell(columns_.unit, row), false))
+            if (!pricing_->PriceRow(priced, item, pricing_->FindKitNumber(item),
+                                    Cell(columns_.unit, row), false))
                 ++notPriced;
             if (!priceListChanged_) priceListChanged_ = RowChanged(row, snapshot);
         });

@@ -3,7 +3,10 @@
 #include "platform/erp/DatabaseLink.h"
 #include "platform/store/View.h"
 #include "platform/ui/AccpacDataSource.h"
+#include "screens/pricelist/PriceListCellEditor.h"
+#include "screens/pricelist/PriceListPricing.h"
 #include "screens/pricelist/PriceListScreen.h"
+#include "screens/pricelist/PriceListWorkbook.h"
 #include "support/GlobalsApps.h"
 
 namespace qz {
@@ -23,6 +26,11 @@ const std::vector<std::string> kLookupSources = {"adsICITMCro", "adsARCUSro", "a
                                                  "adsICCUPRro"};
 // Any one of them lets the user price through an order.
 const char* const kOrderRights[] = {"OEORDER   ", "OEORD     ", "OETRANSI  "};
+// Screen texts.
+constexpr long kNoItemsSheet = 1011;
+constexpr long kNoItemsColumn = 1012;
+constexpr long kNoKitNumber = 1013;
+constexpr long kNotPriced = 1016;
 
 }  // namespace
 
@@ -73,6 +81,9 @@ void PriceListScreen::ComposeWithChildren() {
 }
 
 void PriceListScreen::CloseScreenViews() {
+    workbook_.reset();
+    cellEditor_.reset();
+    pricing_.reset();
     platform::GuardedStep(Constants().className, [&] { mItemView_.reset(); });
     platform::GuardedStep(Constants().className, [&] {
         if (mQueryLink_) mQueryLink_->CLOSE_();
@@ -126,7 +137,39 @@ void PriceListScreen::AfterOpening() {
     Surface()
         .Get("cmdCancel")
         .Move(refresh.Left(), refresh.Top(), refresh.Width(), refresh.Height());
+    CreateHelpers();
     AfterBusyHook();
+}
+
+void PriceListScreen::CreateHelpers() {
+    ui::AccpacDataSource& order = *Source("adxOEORDH");
+    ui::AccpacDataSource& line = *Source("adxOEORDD");
+    const std::string& className = Constants().className;
+    pricing_ = std::make_unique<PriceListPricing>(
+        PriceListPricing::Context{order, line, RangeSource(), *Source("adsICITMCro"), *mQueryLink_,
+                                  *mItemView_, *afecCustomer_, *afecPriceListCode_, *afecStartDate_,
+                                  Connection(), *Range(), columns_, className},
+        PriceListPricing::Texts{App(20006), App(20002), UI(kNotPriced)});
+    cellEditor_ = std::make_unique<PriceListCellEditor>(
+        PriceListCellEditor::Context{*pricing_, *Range(), columns_, order, line, RangeSource(),
+                                     *Source("adsICUNITro"), Connection(), className},
+        PriceListCellEditor::Steps{[this] { priceListChanged_ = true; },
+                                   [this] { ShowItemNotes(); }},
+        PriceListCellEditor::Texts{App(26222), App(26223), App(26227), UI(kNoKitNumber),
+                                   App(20006)});
+    const PriceListWorkbook::Header header{*afecCustomer_,  *afecCustomerName_,
+                                           *afecCurrency_,  *afecPriceListCode_,
+                                           *afecStartDate_, *afecIncludeUnits_};
+    workbook_ = std::make_unique<PriceListWorkbook>(
+        PriceListWorkbook::Context{Services(), Connection(), *Range(), SelectBy(), columns_, order,
+                                   header, Surface().Get("frmCustomer"), Surface().Get("frmRange"),
+                                   Surface().Get("cmdCriteria"), className},
+        PriceListWorkbook::Steps{[this] { return VisibleFlag("afecCurrency"); },
+                                 [this] { return RunResetDefaults(); },
+                                 [this] { ClearGrid(false); }, [this] { ClearHeader(); },
+                                 [this] { RefreshHeaderNames(); }},
+        PriceListWorkbook::Texts{App(22548), App(20003), App(26138), UI(kNoItemsSheet),
+                                 UI(kNoItemsColumn)});
 }
 
 }  // namespace qz

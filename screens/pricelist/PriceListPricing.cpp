@@ -1,4 +1,7 @@
+#include "screens/pricelist/PriceListPricing.h"
+
 #include "frame/AccpacConnection.h"
+#include "frame/DBLink.h"
 #include "platform/erp/Session.h"
 #include "platform/os/TextCase.h"
 #include "platform/store/View.h"
@@ -6,6 +9,7 @@
 #include "platform/ui/AccpacFieldEditControl.h"
 #include "range/DisplayField.h"
 #include "range/ItemNumberSelection.h"
+#include "range/RangeModule.h"
 #include "screens/pricelist/ContractPeriod.h"
 #include "screens/pricelist/PriceListScreen.h"
 #include "support/GlobalsControls.h"
@@ -43,7 +47,6 @@ constexpr int kCustomerItemItem = 1;
 constexpr int kCustomerItemCustomer = 2;
 constexpr int kCustomerItemNumber = 4;
 constexpr int kCustomerItemDescription = 5;
-constexpr long kNotPriced = 1016;  // screen text
 // The order the order line takes contracts in, so that the row shows the one that priced it.
 constexpr const char* kContractOrder =
     "ORDER BY [STARTDATE] DESC,[EXPIRE] DESC,[ITEMNO],[CATEGORY],[PRICELIST]";
@@ -52,77 +55,72 @@ bool SameText(const std::string& a, const std::string& b) { return platform::Equ
 
 }  // namespace
 
-// The scratch order header takes the customer, the price date and the price list; each value
-// is checked by the order view.
-bool PriceListScreen::SetOrderHeader() {
+bool PriceListPricing::SetOrderHeader() {
     try {
-        ui::AccpacDataSource& order = *Source("adxOEORDH");
-        order.RecordClear();
-        auto& fields = order.Fields();
-        fields.ByNumber(kOrderCustomer).Put(afecCustomer_->Value());
-        fields.ByNumber(kOrderDate).Put(afecStartDate_->Value());
-        fields.ByNumber(kOrderPriceList).Put(afecPriceListCode_->Value());
-        Connection().ClearErrors();
-        priceListChanged_ = false;
+        c_.order.RecordClear();
+        auto& fields = c_.order.Fields();
+        fields.ByNumber(kOrderCustomer).Put(c_.customer.Value());
+        fields.ByNumber(kOrderDate).Put(c_.priceDate.Value());
+        fields.ByNumber(kOrderPriceList).Put(c_.priceList.Value());
+        c_.connection.ClearErrors();
         return true;
     } catch (...) {
-        Connection().ShowErrors();
+        c_.connection.ShowErrors();
         return false;
     }
 }
 
-bool PriceListScreen::ReadItem(const std::string& item) {
-    ui::AccpacDataSource& items = RangeSource();
-    auto& number = items.Fields().ByNumber(kItemNumber);
-    const std::string stored = UnformatItemNumber(item);
-    if (SameText(number.Value().ToText(), stored)) return true;
-    number.PutWithoutVerification(Variant(stored));
-    return items.Read();
+std::string PriceListPricing::StoredItemNumber(const std::string& text) {
+    return ItemNumberSelection::UnformatItemNumber(c_.itemView, text);
 }
 
-// The item's default kit, else the highest kit number its kit headers hold; blank for an item
-// that is no kit or has none.
-std::string PriceListScreen::FindKitNumber(const std::string& item) {
+bool PriceListPricing::ReadItem(const std::string& item) {
+    auto& number = c_.items.Fields().ByNumber(kItemNumber);
+    const std::string stored = StoredItemNumber(item);
+    if (SameText(number.Value().ToText(), stored)) return true;
+    number.PutWithoutVerification(Variant(stored));
+    return c_.items.Read();
+}
+
+std::string PriceListPricing::FindKitNumber(const std::string& item) {
     try {
         if (!ReadItem(item)) return {};
-        auto& fields = RangeSource().Fields();
+        auto& fields = c_.items.Fields();
         if (!fields.ByNumber(kItemIsKit).Value().ToBool()) return {};
         const std::string kit = fields.ByNumber(kItemDefaultKit).Value().ToText();
         if (!kit.empty()) return kit;
         std::int32_t handle = 0;
         const std::vector<std::string> values = {fields.ByNumber(kItemNumber).Value().ToText()};
-        if (!mQueryLink_ ||
-            !mQueryLink_->QueryRun(
+        if (!c_.queryLink.QueryRun(
                 "SELECT [KITNO] FROM [ICKITH] WHERE [ITEMNO]=? ORDER BY [KITNO] DESC", values,
                 handle)) {
-            Connection().ClearErrors();
+            c_.connection.ClearErrors();
             return {};
         }
         std::string found;
-        if (mQueryLink_->QueryFields(handle) > 0 && mQueryLink_->QueryFetch(handle))
-            found = mQueryLink_->QueryFieldValue(handle, 0);
-        mQueryLink_->QueryFree(handle);
+        if (c_.queryLink.QueryFields(handle) > 0 && c_.queryLink.QueryFetch(handle))
+            found = c_.queryLink.QueryFieldValue(handle, 0);
+        c_.queryLink.QueryFree(handle);
         return found;
     } catch (...) {
-        Connection().ClearErrors();
+        c_.connection.ClearErrors();
         return {};
     }
 }
 
-std::string PriceListScreen::FirstErrorText() {
-    auto session = Connection().Session();
+std::string PriceListPricing::FirstErrorText() {
+    auto session = c_.connection.Session();
     if (!session || session->Platform() == nullptr) return {};
     const platform::ErrorStack& errors = session->Platform()->Errors();
     return errors.Count() > 0 ? errors.Text(0) : std::string();
 }
 
-bool PriceListScreen::PriceRow(int& row, const std::string& item, const std::string& kit,
-                               const std::string& unit, bool showErrors, std::string* why) {
-    ui::AccpacDataSource& line = *Source("adxOEORDD");
-    auto& fields = line.Fields();
+bool PriceListPricing::PriceRow(int& row, const std::string& item, const std::string& kit,
+                                const std::string& unit, bool showErrors, std::string* why) {
+    auto& fields = c_.line.Fields();
     bool accepted = true;
     try {
-        line.RecordClear();
+        c_.line.RecordClear();
         fields.ByNumber(kLineType).Put(Variant(kItemLine));
         fields.ByNumber(kLineItem).Put(Variant(item));
         if (!kit.empty()) fields.ByNumber(kLineKit).Put(Variant(kit));
@@ -131,11 +129,11 @@ bool PriceListScreen::PriceRow(int& row, const std::string& item, const std::str
         accepted = false;
     }
     if (accepted && FirstErrorText().empty()) {
-        if (row < RangeModule::FirstRow()) row = Range()->InsertRow();
+        if (row < RangeModule::FirstRow()) row = c_.range.InsertRow();
         ShowPricedLine(row, unit);
         SetCustomerItem(row, item);
         SetContractDates(row, item);
-        Connection().ClearErrors();
+        c_.connection.ClearErrors();
         return true;
     }
     // Refused: the row says so and why, never keeping a price of an earlier pricing.
@@ -146,76 +144,72 @@ bool PriceListScreen::PriceRow(int& row, const std::string& item, const std::str
         SetCustomerItem(row, item);
     }
     if (showErrors)
-        Connection().ShowErrors();
+        c_.connection.ShowErrors();
     else
-        Connection().ClearErrors();
+        c_.connection.ClearErrors();
     return false;
 }
 
-std::string PriceListScreen::PriceText() {
-    auto& fields = Source("adxOEORDD")->Fields();
+std::string PriceListPricing::PriceText() {
+    auto& fields = c_.line.Fields();
     const int decimals = fields.ByNumber(kLinePriceDecimals).Value().ToInt32();
     return Globals::FormatNumberField(fields.ByNumber(kLinePrice), std::nullopt, decimals);
 }
 
-void PriceListScreen::ShowPricedLine(int row, const std::string& unit) {
-    auto& fields = Source("adxOEORDD")->Fields();
+void PriceListPricing::ShowPricedLine(int row, const std::string& unit) {
+    auto& fields = c_.line.Fields();
     const std::string item = fields.ByNumber(kLineItem).Value().ToText();
-    SetCell(columns_.item, row,
-            mItemView_ ? ItemNumberSelection::FormatItemNumber(*mItemView_, item) : item);
-    SetCell(columns_.description, row, fields.ByNumber(kLineDescription).Value().ToText());
-    SetCell(columns_.unit, row, unit);
-    SetCell(columns_.price, row, PriceText());
+    SetCell(c_.columns.item, row, ItemNumberSelection::FormatItemNumber(c_.itemView, item));
+    SetCell(c_.columns.description, row, fields.ByNumber(kLineDescription).Value().ToText());
+    SetCell(c_.columns.unit, row, unit);
+    SetCell(c_.columns.price, row, PriceText());
 }
 
-void PriceListScreen::MarkNotPriced(int row, const std::string& item, const std::string& unit,
-                                    const std::string& why) {
-    auto& fields = Source("adxOEORDD")->Fields();
-    SetCell(columns_.item, row, item);
-    SetCell(columns_.description, row, fields.ByNumber(kLineDescription).Value().ToText());
-    SetCell(columns_.unit, row, unit);
-    SetCell(columns_.price, row, Globals::FormatStringEscaped(UI(kNotPriced), why));
+void PriceListPricing::MarkNotPriced(int row, const std::string& item, const std::string& unit,
+                                     const std::string& why) {
+    auto& fields = c_.line.Fields();
+    SetCell(c_.columns.item, row, item);
+    SetCell(c_.columns.description, row, fields.ByNumber(kLineDescription).Value().ToText());
+    SetCell(c_.columns.unit, row, unit);
+    SetCell(c_.columns.price, row, Globals::FormatStringEscaped(texts_.notPriced, why));
     ClearContract(row);
 }
 
-void PriceListScreen::SetCustomerItem(int row, const std::string& item) {
+void PriceListPricing::SetCustomerItem(int row, const std::string& item) {
     std::string number;
     std::string description;
-    platform::GuardedStep(Constants().className, [&] {
-        ui::AccpacDataSource& customerItems = *Source("adsICITMCro");
-        customerItems.RecordClear();
-        auto& fields = customerItems.Fields();
-        fields.ByNumber(kCustomerItemItem)
-            .PutWithoutVerification(Variant(UnformatItemNumber(item)));
+    platform::GuardedStep(c_.className, [&] {
+        c_.customerItems.RecordClear();
+        auto& fields = c_.customerItems.Fields();
+        fields.ByNumber(kCustomerItemItem).PutWithoutVerification(Variant(StoredItemNumber(item)));
         fields.ByNumber(kCustomerItemCustomer)
-            .PutWithoutVerification(Source("adxOEORDH")->Fields().ByNumber(kOrderCustomer).Value());
-        if (!customerItems.Read()) return;
+            .PutWithoutVerification(c_.order.Fields().ByNumber(kOrderCustomer).Value());
+        if (!c_.customerItems.Read()) return;
         number = fields.ByNumber(kCustomerItemNumber).Value().ToText();
         description = fields.ByNumber(kCustomerItemDescription).Value().ToText();
     });
-    SetCell(columns_.customerItem, row, number);
-    SetCell(columns_.customerItemDescription, row, description);
+    SetCell(c_.columns.customerItem, row, number);
+    SetCell(c_.columns.customerItemDescription, row, description);
 }
 
 // An item contract of the customer for the price list, else a contract on the item's category
 // whatever its price list; every row each query returns is looked at, in the order the line
 // takes them, and the first one valid at the price date applies. The values are bound, never
 // pasted.
-void PriceListScreen::SetContractDates(int row, const std::string& item) {
-    auto& header = Source("adxOEORDH")->Fields();
+void PriceListPricing::SetContractDates(int row, const std::string& item) {
+    auto& header = c_.order.Fields();
     const std::string customer = header.ByNumber(kOrderCustomer).Value().ToText();
     const std::string priceList = header.ByNumber(kOrderPriceList).Value().ToText();
-    const std::string stored = UnformatItemNumber(item);
+    const std::string stored = StoredItemNumber(item);
     if (FindContract("SELECT [STARTDATE],[EXPIRE] FROM [ICCUPR] WHERE [CUSTNO]=? AND [ITEMNO]=? "
                      "AND [PRICEBY]=2 AND [PRICELIST]=? " +
                          std::string(kContractOrder),
                      {customer, stored, priceList}, row))
         return;
     bool found = false;
-    platform::GuardedStep(Constants().className, [&] {
+    platform::GuardedStep(c_.className, [&] {
         if (!ReadItem(item)) return;
-        const std::string category =
-            RangeSource().Fields().ByNumber(kItemCategory).Value().ToText();
+        const std::string category = c_.items.Fields().ByNumber(kItemCategory).Value().ToText();
         found = FindContract(
             "SELECT [STARTDATE],[EXPIRE] FROM [ICCUPR] WHERE [CUSTNO]=? AND [CATEGORY]=? "
             "AND [PRICEBY]=1 " +
@@ -225,52 +219,48 @@ void PriceListScreen::SetContractDates(int row, const std::string& item) {
     if (!found) ClearContract(row);
 }
 
-bool PriceListScreen::FindContract(const std::string& query, const std::vector<std::string>& values,
-                                   int row) {
+bool PriceListPricing::FindContract(const std::string& query,
+                                    const std::vector<std::string>& values, int row) {
     std::int32_t handle = 0;
-    if (!mQueryLink_ || !mQueryLink_->QueryRun(query, values, handle)) {
-        Connection().ClearErrors();
+    if (!c_.queryLink.QueryRun(query, values, handle)) {
+        c_.connection.ClearErrors();
         return false;
     }
     const std::int64_t date =
-        ContractPeriod::DateNumber(Globals::DateControlToYYYYMMDD(*afecStartDate_));
+        ContractPeriod::DateNumber(Globals::DateControlToYYYYMMDD(c_.priceDate));
     bool found = false;
-    if (mQueryLink_->QueryFields(handle) >= 2) {
-        while (!found && mQueryLink_->QueryFetch(handle)) {
-            const std::string start = mQueryLink_->QueryFieldValue(handle, 0);
-            const std::string expire = mQueryLink_->QueryFieldValue(handle, 1);
+    if (c_.queryLink.QueryFields(handle) >= 2) {
+        while (!found && c_.queryLink.QueryFetch(handle)) {
+            const std::string start = c_.queryLink.QueryFieldValue(handle, 0);
+            const std::string expire = c_.queryLink.QueryFieldValue(handle, 1);
             if (!ContractPeriod::IsValid(start, expire, date)) continue;
             SetContract(row, start, expire);
             found = true;
         }
     }
-    mQueryLink_->QueryFree(handle);
+    c_.queryLink.QueryFree(handle);
     return found;
 }
 
-void PriceListScreen::SetContract(int row, const std::string& start, const std::string& expire) {
-    SetCell(columns_.contract, row, App(20006));
+void PriceListPricing::SetContract(int row, const std::string& start, const std::string& expire) {
+    SetCell(c_.columns.contract, row, texts_.yes);
     const auto show = [&](int column, const std::string& text) {
-        const auto display = Range()->DisplayField(column);
+        const auto display = c_.range.DisplayField(column);
         display->dsField.SetValue(Globals::ParseYYYYMMDD(text));
-        Range()->FormatCellData(column, row, display->dsField.Value());
+        c_.range.FormatCellData(column, row, display->dsField.Value());
     };
-    show(columns_.startDate, start);
-    show(columns_.expiryDate, expire);
+    show(c_.columns.startDate, start);
+    show(c_.columns.expiryDate, expire);
 }
 
-void PriceListScreen::ClearContract(int row) {
-    SetCell(columns_.contract, row, App(20002));
-    SetCell(columns_.startDate, row, "");
-    SetCell(columns_.expiryDate, row, "");
+void PriceListPricing::ClearContract(int row) {
+    SetCell(c_.columns.contract, row, texts_.no);
+    SetCell(c_.columns.startDate, row, "");
+    SetCell(c_.columns.expiryDate, row, "");
 }
 
-std::string PriceListScreen::Cell(int column, int row) const {
-    return Range()->GetCellData(column, row);
-}
-
-void PriceListScreen::SetCell(int column, int row, const std::string& text) {
-    Range()->SetCellData(column, row, text);
+void PriceListPricing::SetCell(int column, int row, const std::string& text) {
+    c_.range.SetCellData(column, row, text);
 }
 
 }  // namespace qz

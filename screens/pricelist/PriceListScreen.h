@@ -16,16 +16,15 @@ class FreeField;
 namespace platform::store {
 class View;
 }
-namespace platform::office {
-class Worksheet;
-}
 namespace platform::ui {
 class AccpacFieldEditControl;
 }  // namespace platform::ui
 
 namespace qz {
 
-class MSXL;
+class PriceListCellEditor;
+class PriceListPricing;
+class PriceListWorkbook;
 
 // The grid columns of the price list, by role; 0 before they are made.
 struct PriceListColumns {
@@ -112,25 +111,8 @@ class PriceListScreen : public RangeScreen {
                    int alignment, bool editable, const platform::Variant& value);
     int BoundColumn(int field, int width, bool editable);
     std::string UnformatItemNumber(const std::string& text);
-
-    // Pricing through the scratch order (the rows' prices come from its line).
-    bool SetOrderHeader();
-    bool ReadItem(const std::string& item);
-    std::string FindKitNumber(const std::string& item);
-    // Prices the item in the unit; -1 asks for a new row, added only when it is priced. The
-    // answer says whether the line priced it; a refusal's reason is left in `why`.
-    bool PriceRow(int& row, const std::string& item, const std::string& kit,
-                  const std::string& unit, bool showErrors, std::string* why = nullptr);
-    void ShowPricedLine(int row, const std::string& unit);
-    void MarkNotPriced(int row, const std::string& item, const std::string& unit,
-                       const std::string& why);
-    void SetCustomerItem(int row, const std::string& item);
-    void SetContractDates(int row, const std::string& item);
-    bool FindContract(const std::string& query, const std::vector<std::string>& values, int row);
-    void SetContract(int row, const std::string& start, const std::string& expire);
-    void ClearContract(int row);
-    std::string PriceText();
-    std::string FirstErrorText();
+    // The pricing, the cell editor and the workbook, once the screen's views are open.
+    void CreateHelpers();
 
     // Load and Refresh.
     bool LoadItems(int& notPriced);
@@ -142,47 +124,29 @@ class PriceListScreen : public RangeScreen {
     void ShowDoneMessage(const std::string& button, int notPriced);
     void ClearGrid(bool enable);
 
-    // Grid editing.
+    // Grid editing; the grid's events count once the screen is open for the user.
+    bool EditingReady() const { return RangeActive() && cellEditor_ != nullptr; }
     void GridFocusReceived();
     void GridFocusLost();
-    bool MayEditCell(int column, int row);
-    bool PreparePriceEdit(int row);
-    void EnsureOrderHeader();
-    void CellEdited(int column, int row);
-    void ItemEdited(int row, const std::string& text);
-    void PriceEdited(int row, const std::string& text);
-    void UnitEdited(int row, const std::string& text);
+    void RowLeft(int row);
+    void ActiveRowChanged(int reason);
+    void DeleteBlankRow();
     void ContractClicked(int column, int row);
     void GridKey(int keyCode, int row, int column, bool shift, bool ctrl, bool alt);
     void ContractKey(int keyCode, int row, int column);
-    bool ValidateItem(const std::string& text);
     void InsertGridRow();
     bool ConfirmDeleteRow(int row);
     void DrillDownItem(int row);
     void ShowItemNotes();
-    bool RowItemBlank(int row) const;
-    bool RowHasContract(int row) const;
     std::string Cell(int column, int row) const;
     void SetCell(int column, int row, const std::string& text);
-
-    // The workbook.
-    bool SaveToExcel();
-    void WriteItemsSheet(platform::office::Worksheet& sheet);
-    int WriteHeaderSheet(platform::office::Worksheet& sheet);
-    void WriteCriteriaSheet(platform::office::Worksheet& sheet, int row);
-    void WriteRangeRow(platform::office::Worksheet& sheet, int row, int index);
-    void OpenFromExcel();
-    std::map<int, int> MapItemsColumns(platform::office::Worksheet& sheet);
-    void ReadItemsSheet(platform::office::Worksheet& sheet, const std::map<int, int>& mapped);
-    void ReadHeaderSheet(platform::office::Worksheet& sheet);
-    void ReadCriteriaSheet(platform::office::Worksheet& sheet);
-    int FindCaptionRow(platform::office::Worksheet& sheet, const std::string& caption);
 
     // Settings.
     bool IntegrateWithExcel();
     void SetIntegrateWithExcel(bool value);
     bool WorkbookCommandsShown();
     void ResetDefaults();
+    bool RunResetDefaults();
 
     // Controls (owned by the surface).
     platform::ui::AccpacFieldEditControl* afecCustomer_ = nullptr;
@@ -196,6 +160,9 @@ class PriceListScreen : public RangeScreen {
     // Held from OpenDataSources to CloseDataSources.
     std::unique_ptr<DBLink> mQueryLink_;
     std::unique_ptr<platform::store::View> mItemView_;
+    std::unique_ptr<PriceListPricing> pricing_;
+    std::unique_ptr<PriceListCellEditor> cellEditor_;
+    std::unique_ptr<PriceListWorkbook> workbook_;
 
     PriceListColumns columns_;
     std::vector<std::shared_ptr<platform::erp::FreeField>> fields_;
@@ -204,8 +171,6 @@ class PriceListScreen : public RangeScreen {
     std::string validPriceList_;
     bool excelAvailable_ = false;
     bool priceListChanged_ = false;
-    std::string lastWorkbookPath_;
-    std::string cellTextBeforeEdit_;
 };
 
 }  // namespace qz

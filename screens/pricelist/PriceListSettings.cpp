@@ -1,6 +1,8 @@
 #include "frame/MSXL.h"
 #include "frame/frmSpreadsheetSettings.h"
+#include "platform/ui/AccpacGrid.h"
 #include "screens/pricelist/PriceListScreen.h"
+#include "screens/pricelist/PriceListWorkbook.h"
 #include "support/GlobalsFormat.h"
 
 namespace qz {
@@ -59,12 +61,16 @@ void PriceListScreen::mnuFile_Settings_Click() {
 }
 
 // The save question comes first; Cancel keeps everything as it was.
-void PriceListScreen::mnuFile_ResetDefaults_Click() {
+void PriceListScreen::mnuFile_ResetDefaults_Click() { RunResetDefaults(); }
+
+// False when the container or the user stopped it.
+bool PriceListScreen::RunResetDefaults() {
     const std::string handler = "mnuFile_ResetDefaults_Click";
-    if (!BeforeClick(handler)) return;
-    if (!Range() || !ConfirmSaveChanges()) return;
+    if (!BeforeClick(handler)) return false;
+    if (!Range() || !ConfirmSaveChanges()) return false;
     ResetDefaults();
     AfterClick(handler);
+    return true;
 }
 
 void PriceListScreen::ResetDefaults() {
@@ -73,6 +79,31 @@ void PriceListScreen::ResetDefaults() {
     SetupGrid();
     LeaveBusy();
     priceListChanged_ = false;
+}
+
+void PriceListScreen::mnuFile_Save_Click() {
+    EnterBusy();
+    SetMousePointer(11);
+    platform::GuardedStep(Constants().className, [&] {
+        if (workbook_->Save()) priceListChanged_ = false;
+    });
+    platform::GuardedStep(Constants().className,
+                          [&] { Surface().SetActiveControl(&Surface().Get("APP_Close_Button")); });
+    SetMousePointer(0);
+    LeaveBusy();
+}
+
+void PriceListScreen::mnuFile_Open_Click() {
+    EnterBusy();
+    platform::GuardedStep(Constants().className, [&] {
+        if (workbook_->Open()) priceListChanged_ = false;
+    });
+    LeaveBusy();
+    platform::GuardedStep(Constants().className, [&] { ShowItemNotes(); });
+    platform::GuardedStep(Constants().className,
+                          [&] { Surface().SetActiveControl(&Surface().Get("APP_Close_Button")); });
+    Connection().ClearErrors();
+    LeaveBusy();
 }
 
 }  // namespace qz

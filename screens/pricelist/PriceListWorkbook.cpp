@@ -1,3 +1,5 @@
+#include "screens/pricelist/PriceListWorkbook.h"
+
 #include <optional>
 
 #include "frame/AccpacConnection.h"
@@ -12,6 +14,8 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Frame.h"
 #include "range/DisplayField.h"
+#include "range/RangeModule.h"
+#include "range/RangeSelectByControls.h"
 #include "screens/pricelist/PriceListScreen.h"
 #include "support/GlobalsFields.h"
 #include "support/GlobalsFormat.h"
@@ -28,12 +32,8 @@ namespace {
 constexpr const char* kItemsSheet = "Items";
 constexpr const char* kCustomerSheet = "Customer";
 constexpr int kOrderDate = 40;
-constexpr long kNoItemsSheet = 1011;   // screen text
-constexpr long kNoItemsColumn = 1012;  // screen text
 constexpr int kRight = 1;
 constexpr int kCentre = 2;
-
-std::string CaptionOf(const ui::Control& control) { return control.Caption(); }
 
 bool IsListField(const FieldRef& field) {
     return field.PresentationType() == platform::store::kPresentList;
@@ -61,38 +61,27 @@ std::string CheckedPrice(const std::string& text) {
 
 // ---- Save ----
 
-void PriceListScreen::mnuFile_Save_Click() {
-    EnterBusy();
-    SetMousePointer(11);
-    platform::GuardedStep(Constants().className, [&] { SaveToExcel(); });
-    platform::GuardedStep(Constants().className,
-                          [&] { Surface().SetActiveControl(&Surface().Get("APP_Close_Button")); });
-    SetMousePointer(0);
-    LeaveBusy();
-}
-
-bool PriceListScreen::SaveToExcel() {
+bool PriceListWorkbook::Save() {
     try {
-        MSXL excel(Services());
+        MSXL excel(c_.services);
         excel.NameWorkSheet(*excel.WorkSheet(1), kCustomerSheet);
         Worksheet& customer = excel.WorkSheet(kCustomerSheet);
         WriteCriteriaSheet(customer, WriteHeaderSheet(customer));
         Worksheet& items = excel.AddWorkSheet(&excel.WorkSheet(kCustomerSheet), nullptr);
         excel.NameWorkSheet(items, kItemsSheet);
         WriteItemsSheet(excel.WorkSheet(kItemsSheet));
-        const std::string path = excel.Save(&Connection(), lastWorkbookPath_, false);
+        const std::string path = excel.Save(&c_.connection, lastPath_, false);
         if (path.empty()) return false;
-        lastWorkbookPath_ = path;
-        priceListChanged_ = false;
+        lastPath_ = path;
         return true;
     } catch (...) {
-        PutErrorAndShow(platform::CurrentError(Constants().className).Description());
+        ShowError(platform::CurrentError(c_.className).Description());
         return false;
     }
 }
 
-void PriceListScreen::WriteItemsSheet(Worksheet& sheet) {
-    RangeModule& range = *Range();
+void PriceListWorkbook::WriteItemsSheet(Worksheet& sheet) {
+    RangeModule& range = c_.range;
     int sheetColumn = 0;
     for (int column = 1; column <= range.DisplayFields(); ++column) {
         const auto display = range.DisplayField(column);
@@ -123,116 +112,100 @@ void PriceListScreen::WriteItemsSheet(Worksheet& sheet) {
 }
 
 // The header rows; answers the row after them and one empty row.
-int PriceListScreen::WriteHeaderSheet(Worksheet& sheet) {
+int PriceListWorkbook::WriteHeaderSheet(Worksheet& sheet) {
     const auto cell = [&](int row, int column, const std::string& text) {
-        platform::GuardedStep(Constants().className,
-                              [&] { MSXL::FormatText(sheet, row, column, text); });
+        platform::GuardedStep(c_.className, [&] { MSXL::FormatText(sheet, row, column, text); });
     };
     int row = 1;
-    cell(row, 1, CaptionOf(Surface().Get("frmCustomer")));
+    cell(row, 1, c_.customerFrame.Caption());
     ++row;
-    cell(row, 1, afecCustomer_->Caption());
-    cell(row, 2, afecCustomer_->Value().ToText());
-    cell(row, 3, afecCustomerName_->Value().ToText());
-    if (VisibleFlag("afecCurrency")) {
+    cell(row, 1, c_.header.customer.Caption());
+    cell(row, 2, c_.header.customer.Value().ToText());
+    cell(row, 3, c_.header.customerName.Value().ToText());
+    if (steps_.currencyShown()) {
         ++row;
-        const std::string code = afecCurrency_->Value().ToText();
-        cell(row, 1, afecCurrency_->Caption());
+        const std::string code = c_.header.currency.Value().ToText();
+        cell(row, 1, c_.header.currency.Caption());
         cell(row, 2, code);
-        platform::GuardedStep(Constants().className, [&] {
-            if (const auto currency = Connection().GetCurrency(code))
+        platform::GuardedStep(c_.className, [&] {
+            if (const auto currency = c_.connection.GetCurrency(code))
                 cell(row, 3, currency->description);
         });
     }
     ++row;
-    cell(row, 1, afecPriceListCode_->Caption());
-    cell(row, 2, afecPriceListCode_->Value().ToText());
+    cell(row, 1, c_.header.priceList.Caption());
+    cell(row, 2, c_.header.priceList.Value().ToText());
     ++row;
-    cell(row, 1, App(22548));
-    platform::GuardedStep(Constants().className, [&] {
-        const auto& date = Source("adxOEORDH")->Fields().ByNumber(kOrderDate);
+    cell(row, 1, texts_.priceDate);
+    platform::GuardedStep(c_.className, [&] {
+        const auto& date = c_.order.Fields().ByNumber(kOrderDate);
         MSXL::FormatDate(sheet, row, 2, Globals::FieldValueText(date));
     });
     return row + 2;
 }
 
-void PriceListScreen::WriteCriteriaSheet(Worksheet& sheet, int row) {
+void PriceListWorkbook::WriteCriteriaSheet(Worksheet& sheet, int row) {
     const auto cell = [&](int r, int column, const std::string& text) {
-        platform::GuardedStep(Constants().className,
-                              [&] { MSXL::FormatText(sheet, r, column, text); });
+        platform::GuardedStep(c_.className, [&] { MSXL::FormatText(sheet, r, column, text); });
     };
-    cell(row++, 1, CaptionOf(Surface().Get("frmRange")));
-    const auto& rows = SelectBy();
+    cell(row++, 1, c_.rangeFrame.Caption());
+    const auto& rows = c_.selectBy;
     for (size_t i = 0; i < rows.cbo.size(); ++i) {
-        if (rows.cbo[i]->Text().empty() || rows.cbo[i]->Text() == App(20003)) continue;
+        if (rows.cbo[i]->Text().empty() || rows.cbo[i]->Text() == texts_.none) continue;
         cell(row, 1, rows.cbo[i]->Text());
         cell(row, 2, rows.afeFrom[i]->Text());
         if (rows.afeTo[i]->Visible()) cell(row, 3, rows.afeTo[i]->Text());
         ++row;
     }
-    cell(row, 1, afecIncludeUnits_->Caption());
-    cell(row++, 2, afecIncludeUnits_->DisplayValue());
-    const std::string criteria = Range()->Criteria();
+    cell(row, 1, c_.header.includeUnits.Caption());
+    cell(row++, 2, c_.header.includeUnits.DisplayValue());
+    const std::string criteria = c_.range.Criteria();
     if (!criteria.empty()) {
-        cell(row, 1, CaptionOf(Surface().Get("cmdCriteria")));
+        cell(row, 1, c_.criteriaButton.Caption());
         cell(row, 2, criteria);
     }
 }
 
 // ---- Open ----
 
-void PriceListScreen::mnuFile_Open_Click() {
-    EnterBusy();
-    platform::GuardedStep(Constants().className, [&] { OpenFromExcel(); });
-    LeaveBusy();
-    platform::GuardedStep(Constants().className, [&] { ShowItemNotes(); });
-    platform::GuardedStep(Constants().className,
-                          [&] { Surface().SetActiveControl(&Surface().Get("APP_Close_Button")); });
-    Connection().ClearErrors();
-    LeaveBusy();
-}
-
 // The workbook is checked first: a workbook the grid cannot take, a refused reset or a save
 // question answered Cancel leaves the list and the user's choices as they were.
-void PriceListScreen::OpenFromExcel() {
+bool PriceListWorkbook::Open() {
     std::optional<MSXL> excel;
     try {
-        excel.emplace(Services());
+        excel.emplace(c_.services);
     } catch (...) {
-        PutErrorAndShow(platform::CurrentError(Constants().className).Description());
-        return;
+        ShowError(platform::CurrentError(c_.className).Description());
+        return false;
     }
-    const std::string path = excel->OpenWorkBook(&Connection(), lastWorkbookPath_);
-    if (path.empty()) return;
+    const std::string path = excel->OpenWorkBook(&c_.connection, lastPath_);
+    if (path.empty()) return false;
     if (!excel->WorkSheetExists(kItemsSheet)) {
-        PutErrorAndShow(Globals::FormatStringEscaped(UI(kNoItemsSheet), path, kItemsSheet));
-        return;
+        ShowError(Globals::FormatStringEscaped(texts_.noItemsSheet, path, kItemsSheet));
+        return false;
     }
     const std::map<int, int> mapped = MapItemsColumns(excel->WorkSheet(kItemsSheet));
     if (mapped.empty()) {
-        PutErrorAndShow(Globals::FormatStringEscaped(UI(kNoItemsColumn), path, kItemsSheet));
-        return;
+        ShowError(Globals::FormatStringEscaped(texts_.noItemsColumn, path, kItemsSheet));
+        return false;
     }
-    const std::string reset = "mnuFile_ResetDefaults_Click";
-    if (!BeforeClick(reset) || !ConfirmSaveChanges()) return;
-    ResetDefaults();
-    AfterClick(reset);
-    lastWorkbookPath_ = path;
+    if (!steps_.reset()) return false;
+    lastPath_ = path;
     ReadItemsSheet(excel->WorkSheet(kItemsSheet), mapped);
-    if (Range()->RowsCount() < RangeModule::kMaxRows && excel->WorkSheetExists(kCustomerSheet)) {
+    if (c_.range.RowsCount() < RangeModule::kMaxRows && excel->WorkSheetExists(kCustomerSheet)) {
         ReadHeaderSheet(excel->WorkSheet(kCustomerSheet));
         ReadCriteriaSheet(excel->WorkSheet(kCustomerSheet));
     }
-    if (Range()->RowsCount() > 0) Range()->SetActiveRow(RangeModule::FirstRow());
-    priceListChanged_ = false;
-    Connection().ShowErrors();
+    if (c_.range.RowsCount() > 0) c_.range.SetActiveRow(RangeModule::FirstRow());
+    c_.connection.ShowErrors();
+    return true;
 }
 
 // Display field -> sheet column: the first sheet column whose row-1 name (any case) is the
 // name of a column saved to workbooks and not mapped yet.
-std::map<int, int> PriceListScreen::MapItemsColumns(Worksheet& sheet) {
+std::map<int, int> PriceListWorkbook::MapItemsColumns(Worksheet& sheet) {
     std::map<int, int> mapped;
-    RangeModule& range = *Range();
+    RangeModule& range = c_.range;
     for (int sheetColumn = 1; sheetColumn <= MSXL::Columns(sheet); ++sheetColumn) {
         const std::string name = MSXL::Text(sheet, 1, sheetColumn);
         for (int column = 1; column <= range.DisplayFields(); ++column) {
@@ -247,15 +220,15 @@ std::map<int, int> PriceListScreen::MapItemsColumns(Worksheet& sheet) {
     return mapped;
 }
 
-void PriceListScreen::ReadItemsSheet(Worksheet& sheet, const std::map<int, int>& mapped) {
-    RangeModule& range = *Range();
-    ClearGrid(false);
+void PriceListWorkbook::ReadItemsSheet(Worksheet& sheet, const std::map<int, int>& mapped) {
+    RangeModule& range = c_.range;
+    steps_.clearGrid();
     for (int sheetRow = 2; sheetRow <= MSXL::Rows(sheet); ++sheetRow) {
         const int row = range.InsertRow();
         for (int column = 1; column <= range.DisplayFields(); ++column) {
             const auto display = range.DisplayField(column);
             if (!display->SaveToSpreadSheet) continue;
-            platform::GuardedStep(Constants().className, [&] {
+            platform::GuardedStep(c_.className, [&] {
                 const auto where = mapped.find(column);
                 const bool found = where != mapped.end();
                 const FieldRef& field = display->dsField;
@@ -272,50 +245,51 @@ void PriceListScreen::ReadItemsSheet(Worksheet& sheet, const std::map<int, int>&
                 range.FormatCellData(column, row, value);
             });
         }
-        SetCell(columns_.price, row, CheckedPrice(Cell(columns_.price, row)));
+        range.SetCellData(c_.columns.price, row,
+                          CheckedPrice(range.GetCellData(c_.columns.price, row)));
         if (range.Included(row)) range.RecordsIncluded(range.RecordsIncluded() + 1);
         if (range.RowsCount() >= RangeModule::kMaxRows) {
             range.DisplayRecordsIncluded();
             range.SetActiveRow(RangeModule::FirstRow());
-            Connection().PutMessage(
-                Globals::FormatStringEscaped(App(26138), range.RowsCount(), range.Description()));
-            Connection().ShowErrors();
+            c_.connection.PutMessage(Globals::FormatStringEscaped(
+                texts_.gridFull, range.RowsCount(), range.Description()));
+            c_.connection.ShowErrors();
             return;
         }
     }
 }
 
-int PriceListScreen::FindCaptionRow(Worksheet& sheet, const std::string& caption) {
+int PriceListWorkbook::FindCaptionRow(Worksheet& sheet, const std::string& caption) {
     for (int row = 1; row <= MSXL::Rows(sheet); ++row)
         if (platform::EqualsNoCase(MSXL::Text(sheet, row, 1), caption)) return row;
     return 0;
 }
 
-void PriceListScreen::ReadHeaderSheet(Worksheet& sheet) {
-    const auto step = [this](auto&& work) { platform::GuardedStep(Constants().className, work); };
-    ClearHeader();
-    const int first = FindCaptionRow(sheet, CaptionOf(Surface().Get("frmCustomer")));
+void PriceListWorkbook::ReadHeaderSheet(Worksheet& sheet) {
+    const auto step = [this](auto&& work) { platform::GuardedStep(c_.className, work); };
+    steps_.clearHeader();
+    const int first = FindCaptionRow(sheet, c_.customerFrame.Caption());
     if (first == 0) return;
     for (int row = first + 1; row <= MSXL::Rows(sheet); ++row) {
         const std::string label = MSXL::Text(sheet, row, 1);
         if (platform::os::TrimBlanks(label).empty()) break;
         const std::string value = MSXL::Text(sheet, row, 2);
-        if (platform::EqualsNoCase(label, afecCustomer_->Caption()))
-            step([&] { afecCustomer_->SetValue(Variant(value)); });
-        else if (platform::EqualsNoCase(label, afecPriceListCode_->Caption()))
-            step([&] { afecPriceListCode_->SetValue(Variant(value)); });
-        else if (platform::EqualsNoCase(label, afecStartDate_->Caption()))
-            step([&] { RangeModule::SetControlValue(*afecStartDate_, value); });
+        if (platform::EqualsNoCase(label, c_.header.customer.Caption()))
+            step([&] { c_.header.customer.SetValue(Variant(value)); });
+        else if (platform::EqualsNoCase(label, c_.header.priceList.Caption()))
+            step([&] { c_.header.priceList.SetValue(Variant(value)); });
+        else if (platform::EqualsNoCase(label, c_.header.priceDate.Caption()))
+            step([&] { RangeModule::SetControlValue(c_.header.priceDate, value); });
     }
-    step([&] { RefreshHeaderNames(); });
+    step([&] { steps_.refreshHeaderNames(); });
 }
 
-void PriceListScreen::ReadCriteriaSheet(Worksheet& sheet) {
-    const int first = FindCaptionRow(sheet, CaptionOf(Surface().Get("frmRange")));
+void PriceListWorkbook::ReadCriteriaSheet(Worksheet& sheet) {
+    const int first = FindCaptionRow(sheet, c_.rangeFrame.Caption());
     if (first == 0) return;
-    const auto step = [this](auto&& work) { platform::GuardedStep(Constants().className, work); };
-    RangeModule& range = *Range();
-    const auto& rows = SelectBy();
+    const auto step = [this](auto&& work) { platform::GuardedStep(c_.className, work); };
+    RangeModule& range = c_.range;
+    const auto& rows = c_.selectBy;
     range.SetSuppressClear(true);
     size_t next = 0;
     for (int row = first + 1; row <= MSXL::Rows(sheet); ++row) {
@@ -335,15 +309,20 @@ void PriceListScreen::ReadCriteriaSheet(Worksheet& sheet) {
                     RangeModule::SetControlValue(*rows.afeTo[next], MSXL::Text(sheet, row, 3));
             });
             ++next;
-        } else if (platform::EqualsNoCase(label, CaptionOf(Surface().Get("cmdCriteria")))) {
+        } else if (platform::EqualsNoCase(label, c_.criteriaButton.Caption())) {
             step([&] { range.SetCriteria(from); });
-        } else if (platform::EqualsNoCase(label, afecCustomer_->Caption())) {
-            step([&] { afecCustomer_->SetValue(Variant(from)); });
-        } else if (platform::EqualsNoCase(label, afecIncludeUnits_->Caption())) {
-            step([&] { RangeModule::SetControlValue(*afecIncludeUnits_, from); });
+        } else if (platform::EqualsNoCase(label, c_.header.customer.Caption())) {
+            step([&] { c_.header.customer.SetValue(Variant(from)); });
+        } else if (platform::EqualsNoCase(label, c_.header.includeUnits.Caption())) {
+            step([&] { RangeModule::SetControlValue(c_.header.includeUnits, from); });
         }
     }
     range.SetSuppressClear(false);
+}
+
+void PriceListWorkbook::ShowError(const std::string& text) {
+    c_.connection.PutError(text);
+    c_.connection.ShowErrors();
 }
 
 }  // namespace qz

@@ -219,6 +219,7 @@ TEST_F(DatabaseLinkTest, CompanyAndCurrencies) {
     EXPECT_TRUE(link->GetCompany().MultiCurrency);
     EXPECT_EQ(link->GetCurrency("USD")->decimals, 2);
     EXPECT_EQ(link->GetCurrency("jpy")->decimals, 0);
+    EXPECT_EQ(link->GetCurrency("jpy")->description, "Yen");
     EXPECT_FALSE(link->GetCurrency("EUR").has_value());
     EXPECT_THROW(link->GetCurrency("DOLLARS"), PlatformError);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/office/Workbook.h"
+#include "platform/office/XlsxReader.h"
 #include "platform/office/XlsxWriter.h"
 #include "testsupport/ScreenDeskRun.h"
 
@@ -31,7 +32,7 @@ class PriceListWorkbookDeskTest : public ::testing::Test {
         platform::office::Workbook workbook;
         auto& sheet = workbook.AddSheet(sheetName);
         sheet.SetValue(1, 1, platform::office::CellValue::FromText(header));
-        sheet.SetValue(2, 1, platform::office::CellValue::FromText("FG-10001"));
+        sheet.SetValue(2, 1, platform::office::CellValue::FromText("RM-10001"));
         const std::string path = Path(sheetName + ".xlsx");
         platform::office::XlsxWriter().Write(workbook, path);
         return path;
@@ -102,6 +103,7 @@ TEST_F(PriceListWorkbookDeskTest, CancellingTheSaveQuestionStopsTheOpen) {
                        "\n"
                        "click APP_Save_Button\n"
                        "grid-key agItems 3 0 45\n"
+                       "grid-set agItems 3 3 RM-10001\n"
                        "grid-click agItems 9 0\n"
                        "answer cancel\n"
                        "file " +
@@ -120,6 +122,32 @@ TEST_F(PriceListWorkbookDeskTest, CancellingTheSaveQuestionStopsTheOpen) {
             R"j("Row0":"|1|No|FG-10003|Compact Sprinkler|C1-3|Our Compact Sprinkler|Each|190.77|No||")j"),
         std::string::npos)
         << Rows();
+}
+
+// With multicurrency receivables the header shows the customer's currency, and the saved
+// workbook's "Customer" sheet names it with its description on its own row.
+TEST_F(PriceListWorkbookDeskTest, TheCustomersCurrencyIsShownAndSaved) {
+    ASSERT_EQ(desk.Sql("UPDATE AROPT1 SET SWMULTCURN=1;"
+                       "UPDATE ARCUS SET CODECURN='CAD' WHERE IDCUST='C00001';"),
+              "");
+    const std::string path = Path("currency.xlsx");
+    ASSERT_EQ(desk.Run(std::string(kLoad) + "dump afecCurrency\nfile " + path +
+                       "\nclick APP_Save_Button\n"),
+              0)
+        << desk.Out();
+    EXPECT_EQ(desk.Dumped("afecCurrency", "Text"), "CAD") << desk.Out();
+    EXPECT_EQ(desk.Dumped("afecCurrency", "Visible"), "True") << desk.Out();
+    const platform::office::Workbook workbook = platform::office::XlsxReader().Read(path);
+    const platform::office::Worksheet* customer = workbook.FindSheet("Customer");
+    ASSERT_NE(customer, nullptr);
+    const auto text = [&](int row, int column) {
+        const auto& value = customer->Value(row, column);
+        return value.IsEmpty() ? std::string() : value.AsText();
+    };
+    EXPECT_EQ(text(3, 1), "Currency Code");
+    EXPECT_EQ(text(3, 2), "CAD");
+    EXPECT_EQ(text(3, 3), "Canadian Dollar");
+    EXPECT_EQ(text(4, 1), "Price List Code");
 }
 
 // The demo script prices three items, edits two and prices them again on the wholesale list.
