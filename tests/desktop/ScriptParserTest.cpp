@@ -132,6 +132,9 @@ TEST(ScriptParserTest, AMalformedLineNamesItsLineAndWord) {
         {"form", "form", "needs a form name"},
         {"form frmX", "form", "block frmX has no end"},
         {"end", "end", "closes no form block"},
+        {"refuse", "refuse", "needs a command name"},
+        {"refuse cmdOk(1)", "cmdOk(1)", "is not a command name"},
+        {"refuse cmdOk_Click now", "now", "is one word too many"},
     };
     for (const Case& c : cases) {
         std::string script = "# first line\nclick cmdOk\n" + std::string(c.line) + "\nclose\n";
