@@ -8,12 +8,16 @@
 #include <vector>
 
 #include "ShipOrdersDesk.h"
+#include "testsupport/DemoCounts.h"
 
 namespace shipdesk {
 namespace {
 
-// The yields of the message loop in a run of one order, up to its last.
-constexpr int kYieldsOfAOneOrderRun = 6;
+namespace counts = testsupport::democounts;
+
+// The yield of the message loop in a run of one order that follows its shipment (the two before
+// come ahead of it).
+constexpr int kYieldAfterTheShipment = 3;
 
 class ShipOrdersMendsDeskTest : public ShipOrdersDeskFixture {
   protected:
@@ -29,9 +33,12 @@ class ShipOrdersMendsDeskTest : public ShipOrdersDeskFixture {
     }
 };
 
-// The container refuses the reload that follows the run, so the rows stay to be looked at.
+// ORD000003 has nothing committed; an earlier shipment of it shows in its row. The container
+// refuses the reload that follows the run, so the rows stay to be looked at.
 TEST_F(ShipOrdersMendsDeskTest, OrderWithNothingToShipKeepsItsShipmentNumber) {
-    // Committed quantities only: the orders without any leave the run without a shipment.
+    ASSERT_EQ(desk.Sql("UPDATE OEORDH SET LASTSHINUM = 'SH000099' WHERE ORDNUMBER = 'ORD000003';"),
+              "");
+    // Committed quantities only: an order without any leaves the run without a shipment.
     const std::string ticked =
         "click cmdLoad\n"
         "click cmdSelectAll\n"
@@ -52,6 +59,7 @@ TEST_F(ShipOrdersMendsDeskTest, OrderWithNothingToShipKeepsItsShipmentNumber) {
     const auto after = ShipmentsByOrder();
     const auto orders = desk.Orders();
     ASSERT_EQ(orders, loaded) << desk.Out();
+    // Orders unshipped by the second run that showed a shipment number before it.
     int unshipped = 0;
     for (std::size_t row = 0; row < orders.size(); ++row) {
         if (desk.Column(kShipTitle)[row] == "Yes") continue;  // failed orders keep their ticks
@@ -60,6 +68,7 @@ TEST_F(ShipOrdersMendsDeskTest, OrderWithNothingToShipKeepsItsShipmentNumber) {
             return counts.count(order) != 0 ? counts.at(order) : 0;
         };
         if (Shipments(after) != Shipments(before)) continue;
+        if (shownBefore[order].empty()) continue;
         ++unshipped;
         EXPECT_EQ(desk.Column(kShipmentTitle)[row], shownBefore[order]) << order;
     }
@@ -79,19 +88,23 @@ TEST_F(ShipOrdersMendsDeskTest, TickedCountFollowsTheRowsAfterACancelledShipAll)
     EXPECT_EQ(desk.Selected(), desk.Ticked()) << desk.Out();
 }
 
-// Cancel arrives once the only order is shipped, at the run's last yield.
+// Cancel arrives once the only order is shipped, before the run ends (the reload that ends it
+// loads every order left).
 TEST_F(ShipOrdersMendsDeskTest, RunThatFinishedEveryRowIsNotLoggedAsCancelled) {
     const int before = desk.Count("OESHIH");
     ASSERT_EQ(desk.Run("click cmdLoad\n" + TickRows(1) +
                        "answer yes\n"
                        "cancel-after " +
-                       std::to_string(kYieldsOfAOneOrderRun) +
+                       std::to_string(kYieldAfterTheShipment) +
                        "\n"
-                       "click cmdProcess\n"),
+                       "click cmdProcess\n"
+                       "dump agOrders\n"),
               0)
         << desk.Out();
     const auto log = desk.Logged();
     EXPECT_EQ(desk.Count("OESHIH"), before + 1);
+    EXPECT_EQ(desk.Orders().size(), static_cast<std::size_t>(counts::kLoadedOrders - 1))
+        << desk.Out();
     EXPECT_TRUE(HasLine(log, "finished")) << ::testing::PrintToString(log);
     EXPECT_FALSE(HasLine(log, "cancelled"));
 }
