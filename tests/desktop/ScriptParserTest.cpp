@@ -49,6 +49,13 @@ TEST(ScriptParserTest, ReadsEveryCommand) {
     EXPECT_EQ(commands[13].line, 16);
 }
 
+TEST(ScriptParserTest, ReadsTheCommandTheContainerRefuses) {
+    std::vector<ScriptCommand> commands = ScriptParser::Parse("refuse cmdLoad_Click\n");
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].kind, Kind::kRefuse);
+    EXPECT_EQ(commands[0].target, "cmdLoad_Click");
+}
+
 TEST(ScriptParserTest, ReadsUserActionsAndFormBlocks) {
     const char* script =
         "form frmSettings\n"
