@@ -13,7 +13,7 @@ void EventPrinter::Notify(const std::string& event, const EventArguments& argume
 
 std::int32_t EventPrinter::BeforeCtlClick(const std::string& formName,
                                           const std::string& controlName) {
-    std::int32_t status = 0;
+    const std::int32_t status = refused_.count(controlName) != 0 ? 1 : 0;
     JsonLine()
         .Add("type", "event")
         .Add("event", "BeforeCtlClick")

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 
 #include "desktop/CriteriaDialog.h"
 #include "desktop/EventPrinter.h"
@@ -36,6 +37,8 @@ class HeadlessServices {
     platform::ui::VirtualClock& Clock() { return clock_; }
     PrintingShell& Shell() { return shell_; }
     platform::erp::CriteriaEditor& Criteria() { return criteria_; }
+    // From now on the container answers BeforeCtlClick of `command` with 1 (the command stops).
+    void RefuseCommand(const std::string& command) { events_.Refuse(command); }
 
   private:
     platform::ui::ScriptedMessageBoxes answers_;

@@ -33,6 +33,7 @@ struct ScriptCommand {
         kMouse,        // mouse NAME[(i)] X Y
         kWait,         // wait MS
         kForm,         // form NAME ... end
+        kRefuse,       // refuse COMMAND (the name BeforeCtlClick carries)
     };
 
     Kind kind = Kind::kClose;

@@ -113,6 +113,9 @@ void ScriptDriver::Execute(const ScriptCommand& command) {
         case Kind::kLayout:
             DumpLayout();
             break;
+        case Kind::kRefuse:
+            services_.RefuseCommand(command.target);
+            break;
         default:
             ExecuteUserAction(command);
     }

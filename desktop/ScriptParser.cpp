@@ -36,7 +36,8 @@ const std::map<std::string, Kind, std::less<>>& CommandWords() {
         {"close", Kind::kClose},
         {"reopen", Kind::kReopen},
         {"dump", Kind::kDump},
-        {"layout", Kind::kLayout}};
+        {"layout", Kind::kLayout},
+        {"refuse", Kind::kRefuse}};
     return words;
 }
 
@@ -175,6 +176,12 @@ void ReadArguments(LineWords& words, std::string_view command, ScriptCommand& ou
             std::string_view key = words.Next();
             if (!key.empty() && !IsControlKey(key)) words.Fail(key, "is not a control name");
             out.target = std::string(key);
+            break;
+        }
+        case Kind::kRefuse: {
+            std::string_view name = words.Required(command, "a command name");
+            if (!IsName(name)) words.Fail(name, "is not a command name");
+            out.target = std::string(name);
             break;
         }
         case Kind::kForm: {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -86,6 +87,33 @@ TEST_F(DeskTest, AnswersTheNextBoxOrTakesItsDefault) {
     EXPECT_TRUE(Printed(R"("buttons":"YesNo","default":"No","answer":"Yes")"));
     EXPECT_TRUE(Printed(R"("text":"Processed 3 rows.")"));
     EXPECT_TRUE(Printed(R"("rows":[["A1","1","Done"],["B2","2","Done"],["C3","3","Done"]])"));
+}
+
+// The container refuses the named command from the refuse line on: the command stops at its
+// BeforeCtlClick; other commands go on.
+TEST_F(DeskTest, ARefusedCommandStopsAtItsBeforeCtlClick) {
+    EXPECT_EQ(Run("click cmdGreet\nrefuse cmdGreet_Click\nclick cmdGreet\nanswer yes\n"
+                  "click cmdProcess\n"),
+              kExitDone)
+        << err_.str();
+    const std::string before =
+        R"({"type":"event","event":"BeforeCtlClick","form":"QZ9999TestCtrl","control":"cmdGreet_Click",)";
+    const std::vector<std::string> lines = Lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), before + R"("status":0})"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), before + R"("status":1})"), 1);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) {
+                                return line.find(R"("text":"Hello, .")") != std::string::npos;
+                            }),
+              1);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) {
+                                return line.find(R"("event":"AfterCtlClick")") !=
+                                           std::string::npos &&
+                                       line.find("cmdGreet_Click") != std::string::npos;
+                            }),
+              1);
+    EXPECT_TRUE(Printed(R"("text":"Processed 3 rows.")")) << out_.str();
 }
 
 TEST_F(DeskTest, CancelIsClickedAtTheNthYield) {

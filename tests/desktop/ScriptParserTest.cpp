@@ -49,6 +49,13 @@ TEST(ScriptParserTest, ReadsEveryCommand) {
     EXPECT_EQ(commands[13].line, 16);
 }
 
+TEST(ScriptParserTest, ReadsTheCommandTheContainerRefuses) {
+    std::vector<ScriptCommand> commands = ScriptParser::Parse("refuse cmdLoad_Click\n");
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].kind, Kind::kRefuse);
+    EXPECT_EQ(commands[0].target, "cmdLoad_Click");
+}
+
 TEST(ScriptParserTest, ReadsUserActionsAndFormBlocks) {
     const char* script =
         "form frmSettings\n"
@@ -132,6 +139,9 @@ TEST(ScriptParserTest, AMalformedLineNamesItsLineAndWord) {
         {"form", "form", "needs a form name"},
         {"form frmX", "form", "block frmX has no end"},
         {"end", "end", "closes no form block"},
+        {"refuse", "refuse", "needs a command name"},
+        {"refuse cmdOk(1)", "cmdOk(1)", "is not a command name"},
+        {"refuse cmdOk_Click now", "now", "is one word too many"},
     };
     for (const Case& c : cases) {
         std::string script = "# first line\nclick cmdOk\n" + std::string(c.line) + "\nclose\n";

@@ -37,7 +37,7 @@ std::string CriteriaThenLoad(const std::string& criteria) {
 
 class ShipOrdersCriteriaDeskTest : public ::testing::Test {
   protected:
-    void SetUp() override { ASSERT_TRUE(ScreenDeskRun::Available()) << "qzdesk is missing"; }
+    void SetUp() override { ASSERT_EQ(ScreenDeskRun::Missing(), ""); }
     std::string LoadedRows(const std::string& script) {
         ScreenDeskRun desk("QZ6101");
         EXPECT_EQ(desk.Run(script), 0) << desk.Out();

@@ -1,48 +1,68 @@
+// Where the Ship Orders controls sit and what the password box gives away, through qzdesk.
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "ShipOrdersFaultFixture.h"
-#include "platform/ui/TextBox.h"
+#include "ShipOrdersDesk.h"
 
-// Where the Ship Orders controls sit and what the password box gives away.
-namespace shipordertest {
+namespace shipdesk {
 namespace {
 
-class ShipOrdersLayoutTest : public ShipOrdersOpenFixture {
+// A control's place in the `layout` line, in twips from the screen's top left corner.
+struct Place {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
+class ShipOrdersLayoutTest : public ShipOrdersDeskFixture {
   protected:
-    platform::ui::Control& Get(const std::string& key) {
-        return Harness().Screen().Surface().GetByKey(key);
+    void SetUp() override {
+        ShipOrdersDeskFixture::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(desk.Run("layout\n"), 0) << desk.Out();
+        const auto lines = desk.Lines(R"j({"type":"layout")j");
+        ASSERT_EQ(lines.size(), 1u) << desk.Out();
+        layout_ = lines[0];
     }
+    Place Get(const std::string& name) {
+        const auto at = layout_.find(R"j({"name":")j" + name + "\"");
+        EXPECT_NE(at, std::string::npos) << name;
+        if (at == std::string::npos) return {};
+        const std::string control = layout_.substr(at, layout_.find('}', at) - at);
+        return {Number(control, "left"), Number(control, "top"), Number(control, "width"),
+                Number(control, "height")};
+    }
+    static int Number(const std::string& control, const std::string& key) {
+        const auto at = control.find("\"" + key + "\":");
+        return at == std::string::npos ? -1 : std::stoi(control.substr(at + key.size() + 3));
+    }
+
+    std::string layout_;
 };
 
 TEST_F(ShipOrdersLayoutTest, TheSelectByRowsStandApartInsideTheRangeBox) {
-    const double frameHeight = Get("frmRange").Height();
-    double previousTop = 0;
+    const Place frame = Get("frmRange");
+    int previousTop = frame.top;
     for (int row = 0; row < 7; ++row) {
         const std::string index = "(" + std::to_string(row) + ")";
-        auto& list = Get("cboItem" + index);
-        EXPECT_GT(list.Top(), previousTop) << row;
-        EXPECT_LT(list.Top() + list.Height(), frameHeight) << row;
-        EXPECT_GT(list.Width(), 0) << row;
-        EXPECT_GT(Get("afeItemFrom" + index).Left(), list.Left() + list.Width()) << row;
-        EXPECT_GT(Get("afeItemTo" + index).Left(), Get("afeItemFrom" + index).Left()) << row;
-        previousTop = list.Top();
+        const Place list = Get("cboItem" + index);
+        EXPECT_GT(list.top, previousTop) << row;
+        EXPECT_LT(list.top + list.height, frame.top + frame.height) << row;
+        EXPECT_GT(list.width, 0) << row;
+        EXPECT_GT(Get("afeItemFrom" + index).left, list.left + list.width) << row;
+        EXPECT_GT(Get("afeItemTo" + index).left, Get("afeItemFrom" + index).left) << row;
+        previousTop = list.top;
     }
-    EXPECT_GT(Get("cmdLoad").Left(), Get("cmdFieldSettings").Left());
+    EXPECT_GT(Get("cmdLoad").left, Get("cmdFieldSettings").left);
 }
 
-TEST_F(ShipOrdersLayoutTest, ThePasswordIsMaskedAndNeverDescribed) {
-    auto& password = Harness().Screen().Surface().GetAs<platform::ui::TextBox>("txtPassword");
-    EXPECT_EQ(password.PasswordChar(), "*");
-    password.Enter("secret");
-    for (const auto& [name, value] : password.Describe()) {
-        EXPECT_EQ(value.find("secret"), std::string::npos) << name;
-        if (name == "Text") {
-            EXPECT_EQ(value, "******");
-        }
-    }
+TEST(ShipOrdersPasswordTest, ThePasswordIsMaskedAndNeverDescribed) {
+    ASSERT_EQ(testsupport::ScreenDeskRun::Missing(), "");
+    ShipOrdersDesk desk;
+    ASSERT_EQ(desk.Run("set txtPassword secret\ndump txtPassword\ndump\n"), 0) << desk.Out();
+    EXPECT_EQ(desk.Dumped("txtPassword", "Text"), "******") << desk.Out();
+    EXPECT_FALSE(desk.Printed("secret")) << desk.Out();
 }
 
 }  // namespace
-}  // namespace shipordertest
+}  // namespace shipdesk

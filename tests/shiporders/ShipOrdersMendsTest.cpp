@@ -4,13 +4,12 @@
 
 #include "ShipOrdersFaultFixture.h"
 #include "frame/ScreenEvents.h"
-#include "platform/erp/SystemTables.h"
 #include "platform/store/CompanyDatabase.h"
 #include "platform/store/Database.h"
 #include "platform/store/View.h"
-#include "platform/ui/ComboBox.h"
 
-// Faults of the screen's first design that the screen avoids, each with the case that shows it.
+// Faults of the screen's first design that the run avoids when the views misbehave; what the
+// user meets of the other mends is played through qzdesk in ShipOrdersMendsDeskTest.
 namespace shipordertest {
 namespace {
 
@@ -60,136 +59,45 @@ class CommitBreakingInvoices : public testsupport::ForwardingRules {
 
 class ShipOrdersMendsTest : public ShipOrdersFaultFixture {
   protected:
-    void Open(const ShipOrdersHarness::Options& options = {}) {
-        ShipOrdersFaultFixture::Open(options);
-        if (!HasFatalFailure()) Harness().Screen().SetEventSink(&events_);
-    }
     void OpenWithRules(const std::string& viewId, const Wrap& wrap) {
         ShipOrdersFaultFixture::OpenWithRules(viewId, wrap);
-        if (!HasFatalFailure()) Harness().Screen().SetEventSink(&events_);
+        if (!HasFatalFailure()) Faulty().Screen().SetEventSink(&events_);
     }
-    void TickAll() {
-        for (int row = 0; row < Harness().Rows(); ++row) Harness().Grid().UserClickCell(kShip, row);
-    }
-    int NewShipments(const std::string& order, int before) {
-        return std::stoi(Harness()
+    int Shipments(const std::string& order) {
+        return std::stoi(Faulty()
                              .Demo()
                              .Query("SELECT COUNT(*) FROM OESHIH WHERE ORDNUMBER = '" + order + "'")
-                             .at(0)) -
-               before;
+                             .at(0));
     }
 
     RefuseReload events_;
 };
 
-TEST_F(ShipOrdersMendsTest, OrderWithNothingToShipKeepsItsShipmentNumber) {
-    Open();
-    Load();
-    TickAll();
-    // Committed quantities only: the orders without any leave the run without a shipment.
-    Harness()
-        .Screen()
-        .Surface()
-        .GetAs<platform::ui::ComboBox>("cboOrderDetailQuantities")
-        .SetListIndex(2);
-    std::map<int, std::pair<std::string, std::string>> rows;  // row -> order, shipment cell before
-    std::map<int, int> shipmentsBefore;
-    for (int row = 0; row < Harness().Rows(); ++row) {
-        const std::string order = Harness().Cell(Harness().Screen().OrderColumn(), row);
-        rows[row] = {order, Harness().Cell(Harness().Screen().ShipmentColumn(), row)};
-        shipmentsBefore[row] = NewShipments(order, 0);
-    }
-    events_.refuse = true;
-    Harness().Process();
-    int unshipped = 0;
-    for (const auto& [row, order] : rows) {
-        if (Harness().Engine().Included(row)) continue;  // failed orders keep their ticks
-        if (NewShipments(order.first, shipmentsBefore[row]) != 0) continue;
-        ++unshipped;
-        EXPECT_EQ(Harness().Cell(Harness().Screen().ShipmentColumn(), row), order.second)
-            << order.first;
-    }
-    EXPECT_GT(unshipped, 0);
-}
-
 TEST_F(ShipOrdersMendsTest, InvoiceMadeByTheShipmentReachesTheRow) {
     OpenWithRules("OE0692", [](platform::store::ViewRules* inner) {
         return std::make_shared<SelfInvoicingShipments>(inner);
     });
-    Load();
-    Harness().Grid().UserClickCell(kShip, 0);
-    Harness().Click("cmdInvoiceAll");
-    const int invoicesBefore = Harness().Demo().Count("OEINVH");
+    Faulty().LoadAndTickForInvoices(1);
+    const int invoicesBefore = Faulty().Demo().Count("OEINVH");
     events_.refuse = true;
-    Harness().Process();
-    EXPECT_EQ(Harness().Cell(Harness().Screen().InvoiceNumberColumn(), 0), "INSELF1")
-        << ::testing::PrintToString(Harness().Demo().LogLines());
-    EXPECT_EQ(Harness().Screen().FirstInvoiceNumber(), "INSELF1");
-    EXPECT_EQ(Harness().Demo().Count("OEINVH"), invoicesBefore);  // no second invoice
+    Faulty().Process();
+    EXPECT_EQ(Faulty().Cell(Faulty().Screen().InvoiceNumberColumn(), 0), "INSELF1")
+        << ::testing::PrintToString(Faulty().Logged());
+    EXPECT_EQ(Faulty().Screen().FirstInvoiceNumber(), "INSELF1");
+    EXPECT_EQ(Faulty().Demo().Count("OEINVH"), invoicesBefore);  // no second invoice
 }
 
 // The customer and order number are bound to the prepayment query, never pasted into it.
-TEST_F(ShipOrdersMendsTest, PrepaymentQueryBindsCustomerAndOrderNumber) {
-    Open();
-    const std::string query = Harness().Screen().BuildPrepaymentQuery(4);
+TEST(ShipOrdersPrepaymentQueryTest, BindsCustomerAndOrderNumber) {
+    ASSERT_EQ(testsupport::ScreenDeskRun::Missing(), "");
+    FaultyShipOrders opened;
+    const std::string query = opened.Screen().BuildPrepaymentQuery(4);
     EXPECT_EQ(
         query.rfind("SELECT [CODEPYMTYP],[CNTBTCH],[CNTITEM],[CNTLINE] FROM [ARTCP] WHERE", 0), 0u)
         << query;
     EXPECT_NE(query.find("[IDCUST]=? AND"), std::string::npos) << query;
     EXPECT_NE(query.find("=? ORDER BY"), std::string::npos) << query;
-    EXPECT_FALSE(Harness().Screen().PrepaymentExists(4, "C\\n'1", "ORD\\t\\\\9"));
-}
-
-TEST_F(ShipOrdersMendsTest, TickedCountFollowsTheRowsAfterACancelledShipAll) {
-    Open();
-    Load();
-    ASSERT_GT(Harness().Rows(), 4);
-    auto& screen = Harness().Screen();
-    Harness().ui.messageLoop.PostAfterYields(
-        4, [&screen] { screen.Surface().GetByKey("cmdCancel").Click(); });
-    Harness().Click("cmdSelectAll");
-    Harness().ui.messageLoop.RunUntilIdle();
-    EXPECT_GT(Harness().Ticked(), 0);
-    EXPECT_LT(Harness().Ticked(), Harness().Rows());
-    EXPECT_EQ(Harness().Engine().RecordsIncluded(), Harness().Ticked());
-}
-
-TEST_F(ShipOrdersMendsTest, RunThatFinishedEveryRowIsNotLoggedAsCancelled) {
-    Open();
-    Load();
-    Harness().Grid().UserClickCell(kShip, 0);
-    const int before = Harness().Demo().Count("OESHIH");
-    // Cancel arrives once the only order is shipped, before the run ends.
-    auto& screen = Harness().Screen();
-    const auto& demo = Harness().Demo();
-    std::function<void()> watch;
-    watch = [&] {
-        if (demo.Count("OESHIH") > before) {
-            screen.Surface().GetByKey("cmdCancel").Click();
-        } else {
-            Harness().ui.messageLoop.Post(watch);
-        }
-    };
-    Harness().ui.messageLoop.Post(watch);
-    Harness().Process();
-    const auto log = Harness().Demo().LogLines();
-    EXPECT_EQ(Harness().Demo().Count("OESHIH"), before + 1);
-    EXPECT_TRUE(HasLine(log, "finished")) << ::testing::PrintToString(log);
-    EXPECT_FALSE(HasLine(log, "cancelled"));
-}
-
-TEST_F(ShipOrdersMendsTest, UnreadableSecuritySwitchStillValidatesTheApprover) {
-    ShipOrdersHarness::Options options;
-    options.beforeShow = [](const std::string& root) {
-        auto db = platform::erp::OpenSystemDatabase(platform::erp::Installation(root));
-        db.Exec("DELETE FROM SYORG");
-    };
-    Open(options);
-    Load();
-    ASSERT_GT(Harness().Rows(), 0);
-    Harness().Grid().UserClickCell(kShip, 0);
-    EXPECT_EQ(Harness().ProcessWithApprover("APPR", "not-the-password"), 0);
-    EXPECT_TRUE(Harness().BoxShown("The approver password is not correct."));
+    EXPECT_FALSE(opened.Screen().PrepaymentExists(4, "C\\n'1", "ORD\\t\\\\9"));
 }
 
 // Orders committed together are shown as written only once their commit holds: a commit that
@@ -201,28 +109,29 @@ TEST_F(ShipOrdersMendsTest, AFailedGroupCommitLeavesItsOrdersTickedAndLoggedAsFa
     OpenWithRules("OE0420", [](platform::store::ViewRules* inner) {
         return std::make_shared<CommitBreakingInvoices>(inner);
     });
-    Load();
-    ASSERT_GE(Harness().Rows(), 3);
-    for (int row = 0; row < 3; ++row) Harness().Grid().UserClickCell(kShip, row);
-    Harness().Click("cmdInvoiceAll");
-    const std::vector<std::string> orders = Harness().Orders();
+    Faulty().LoadAndTickForInvoices(3);
+    ASSERT_GE(Faulty().Rows(), 3);
+    std::vector<std::string> orders;
     std::map<std::string, int> shipmentsBefore;
-    for (int row = 0; row < 3; ++row) shipmentsBefore[orders[row]] = NewShipments(orders[row], 0);
-    const int invoicesBefore = Harness().Demo().Count("OEINVH");
+    for (int row = 0; row < 3; ++row) {
+        orders.push_back(Faulty().Cell(Faulty().Screen().OrderColumn(), row));
+        shipmentsBefore[orders.back()] = Shipments(orders.back());
+    }
+    const int invoicesBefore = Faulty().Demo().Count("OEINVH");
     events_.refuse = true;
-    Harness().Process();
+    Faulty().Process();
     int written = 0;
     for (int row = 0; row < 3; ++row) {
-        const bool ticked = Harness().Engine().Included(row);
-        const int shipped = NewShipments(orders[row], shipmentsBefore[orders[row]]);
-        const std::string invoice = Harness().Cell(Harness().Screen().InvoiceNumberColumn(), row);
+        const bool ticked = Faulty().Ticked(row);
+        const int shipped = Shipments(orders[row]) - shipmentsBefore[orders[row]];
+        const std::string invoice = Faulty().Cell(Faulty().Screen().InvoiceNumberColumn(), row);
         EXPECT_EQ(shipped, ticked ? 0 : 1) << orders[row];
         EXPECT_EQ(invoice.empty(), ticked) << orders[row];
         written += ticked ? 0 : 1;
     }
-    EXPECT_TRUE(Harness().Engine().Included(1)) << "the order whose invoice broke the commit";
-    EXPECT_EQ(Harness().Demo().Count("OEINVH"), invoicesBefore + written);
-    const auto log = Harness().Demo().LogLines();
+    EXPECT_TRUE(Faulty().Ticked(1)) << "the order whose invoice broke the commit";
+    EXPECT_EQ(Faulty().Demo().Count("OEINVH"), invoicesBefore + written);
+    const auto log = Faulty().Logged();
     EXPECT_TRUE(HasLine(log, "FOREIGN KEY constraint failed")) << ::testing::PrintToString(log);
     if (written == 0) {
         EXPECT_FALSE(HasLine(log, "invoiced as")) << ::testing::PrintToString(log);

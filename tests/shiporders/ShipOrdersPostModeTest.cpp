@@ -2,30 +2,29 @@
 
 #include <string>
 
-#include "ShipOrdersFixture.h"
+#include "ShipOrdersFaultFixture.h"
 #include "platform/os/ProfileStrings.h"
 #include "platform/store/View.h"
 
 // The [ShipOrders] PostMode switch of the shared settings file sets post mode 10 on every view
-// of the shipment set; off, no view is touched.
+// of the shipment set; off, no view is touched. The post mode is the views' own state, which no
+// user sees: the screen is opened in-process.
 namespace shipordertest {
 namespace {
 
 std::vector<int> PostModesWithSwitch(const char* value) {
-    ShipOrdersHarness::Options options;
-    options.beforeShow = [value](const std::string& root) {
+    FaultyShipOrders opened({}, [value](const std::string& root) {
         platform::os::WritePrivateProfileString(
             std::string("ShipOrders"), std::string("PostMode"), std::string(value),
             root + "/SharedData/COMPANY/VantrellProductivityTools.ini");
-    };
-    ShipOrdersHarness harness(options);
+    });
     std::vector<int> modes;
-    for (const auto& view : harness.Screen().ShipmentViews()) modes.push_back(view->PostMode());
+    for (const auto& view : opened.Screen().ShipmentViews()) modes.push_back(view->PostMode());
     return modes;
 }
 
 TEST(ShipOrdersPostModeTest, TheSwitchSetsPostModeOnEveryShipmentView) {
-    ASSERT_TRUE(fs::exists(ProjectResources())) << "no resources folder";
+    ASSERT_EQ(testsupport::ScreenDeskRun::Missing(), "");
     const struct {
         const char* value;
         int expected;

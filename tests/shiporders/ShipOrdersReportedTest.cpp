@@ -31,15 +31,16 @@ std::string Property(const std::string& line, const std::string& property) {
 // Reset Defaults forgets the prepaid, quantities and item options but keeps the location
 // option and the location chosen.
 TEST_F(ShipOrdersReportedTest, ResetDefaultsKeepsTheLocationOption) {
-    run.Run(
-        "click chkOnlyShipOrdersThatHaveBeenPrepaid\n"
-        "set cboOrderDetailQuantities Committed quantities\n"
-        "set cboLocation Specific location\n"
-        "set afecLocation WH2\n"
-        "focus cmdLoad\n"
-        "menu mnuFile_ResetDefaults\n"
-        "dump cboLocation\ndump afecLocation\n"
-        "dump chkOnlyShipOrdersThatHaveBeenPrepaid\ndump cboOrderDetailQuantities\n");
+    EXPECT_EQ(run.Run("click chkOnlyShipOrdersThatHaveBeenPrepaid\n"
+                      "set cboOrderDetailQuantities Committed quantities\n"
+                      "set cboLocation Specific location\n"
+                      "set afecLocation WH2\n"
+                      "focus cmdLoad\n"
+                      "menu mnuFile_ResetDefaults\n"
+                      "dump cboLocation\ndump afecLocation\n"
+                      "dump chkOnlyShipOrdersThatHaveBeenPrepaid\ndump cboOrderDetailQuantities\n"),
+              0)
+        << run.Out();
     EXPECT_EQ(run.Dumped("cboLocation", "ListIndex"), "1") << run.Out();
     EXPECT_EQ(run.Dumped("afecLocation", "DisplayValue"), "WH2") << run.Out();
     EXPECT_EQ(run.Dumped("chkOnlyShipOrdersThatHaveBeenPrepaid", "Value"), "0") << run.Out();
@@ -49,14 +50,15 @@ TEST_F(ShipOrdersReportedTest, ResetDefaultsKeepsTheLocationOption) {
 // The invoice-print block of the Settings dialog, with its Browse button, is never shown: the
 // user meets only the months prior and the two buttons.
 TEST_F(ShipOrdersReportedTest, SettingsShowsNoInvoicePrintBlock) {
-    run.Run(
-        "form frmSettings\n"
-        "  dump chkPrintInvoices\n"
-        "  dump frmPrintInvoices\n"
-        "  click cmdBrowse\n"
-        "  click cmdCancel\n"
-        "end\n"
-        "menu mnuFile_Settings\n");
+    EXPECT_EQ(run.Run("form frmSettings\n"
+                      "  dump chkPrintInvoices\n"
+                      "  dump frmPrintInvoices\n"
+                      "  click cmdBrowse\n"
+                      "  click cmdCancel\n"
+                      "end\n"
+                      "menu mnuFile_Settings\n"),
+              3)
+        << run.Out();
     EXPECT_EQ(run.Dumped("chkPrintInvoices", "Visible"), "False") << run.Out();
     EXPECT_EQ(run.Dumped("frmPrintInvoices", "Visible"), "False") << run.Out();
     const auto refused = run.Lines("\"type\":\"error\"");
@@ -66,10 +68,11 @@ TEST_F(ShipOrdersReportedTest, SettingsShowsNoInvoicePrintBlock) {
 
 // Ticking the prepaid option changes nothing at once; the next Load keeps only prepaid orders.
 TEST_F(ShipOrdersReportedTest, PrepaidOptionTakesEffectAtTheNextLoad) {
-    run.Run(
-        "click cmdLoad\ndump agOrders\n"
-        "click chkOnlyShipOrdersThatHaveBeenPrepaid\ndump agOrders\n"
-        "click cmdLoad\ndump agOrders\n");
+    EXPECT_EQ(run.Run("click cmdLoad\ndump agOrders\n"
+                      "click chkOnlyShipOrdersThatHaveBeenPrepaid\ndump agOrders\n"
+                      "click cmdLoad\ndump agOrders\n"),
+              0)
+        << run.Out();
     const auto dumps = run.Lines("\"control\":\"agOrders\"");
     ASSERT_EQ(dumps.size(), 3u) << run.Out();
     EXPECT_EQ(Property(dumps[0], "Rows"), std::to_string(counts::kLoadedOrders));

@@ -28,10 +28,7 @@ constexpr const char* kShippedLines =
 
 class ShipOrdersRunOptionsDeskTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(ScreenDeskRun::Available()) << "qzdesk is missing";
-        ASSERT_TRUE(ScreenDeskRun::SqliteAvailable()) << "sqlite3 is missing";
-    }
+    void SetUp() override { ASSERT_EQ(ScreenDeskRun::Missing(), ""); }
     bool Logged(const std::string& text) const {
         const auto lines = desk.Demo().LogLines();
         return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {

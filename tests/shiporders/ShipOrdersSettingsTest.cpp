@@ -1,74 +1,87 @@
+// File > Settings and File > Log Files of Ship Orders through qzdesk, in a container that hears
+// (and may refuse) their clicks; what the user sees of Settings and Reset Defaults is in
+// ShipOrdersSettingsDeskTest.
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "ShipOrdersFaultFixture.h"
-#include "frame/ScreenEvents.h"
+#include "demo/DemoInstaller.h"
+#include "frame/AccpacPaths.h"
+#include "platform/erp/Installation.h"
+#include "testsupport/ScreenDeskRun.h"
 
-// File > Settings and File > Log Files of the Ship Orders screen in a container that hears (and
-// may refuse) their clicks; what the user sees of Settings and Reset Defaults is in
-// ShipOrdersSettingsDeskTest.
-namespace shipordertest {
+namespace shipsettingsrefusal {
 namespace {
 
-// Records the container's click events; refuses the command named in `refuse`.
-class ClickRecorder : public qz::ScreenEvents {
-  public:
-    void BeforeCtlClick(const std::string&, const std::string& control,
-                        std::int32_t& status) override {
-        clicks.push_back("before " + control);
-        if (control == refuse) status = 1;
-    }
-    void AfterCtlClick(const std::string&, const std::string& control) override {
-        clicks.push_back("after " + control);
-    }
-    std::vector<std::string> clicks;
-    std::string refuse;
-};
+using testsupport::ScreenDeskRun;
 
-class ShipOrdersSettingsTest : public ShipOrdersOpenFixture {
+class ShipOrdersSettingsTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        ShipOrdersOpenFixture::SetUp();
-        if (HasFatalFailure()) return;
-        Harness().Screen().SetEventSink(&events_);
+    void SetUp() override { ASSERT_EQ(ScreenDeskRun::Missing(), ""); }
+    // The container's click events of the last run, as "before NAME STATUS" and "after NAME".
+    std::vector<std::string> Clicks() const {
+        std::vector<std::string> clicks;
+        for (const std::string& line : desk.Lines("CtlClick\"")) {
+            const std::string control = Field(line, "control");
+            if (line.find("\"BeforeCtlClick\"") != std::string::npos) {
+                const auto at = line.find("\"status\":");
+                clicks.push_back("before " + control + " " + line.substr(at + 9, 1));
+            } else {
+                clicks.push_back("after " + control);
+            }
+        }
+        return clicks;
     }
-    // The recorder goes before the screen (the fixture's base holds it).
-    void TearDown() override {
-        if (Opened()) Harness().Screen().SetEventSink(nullptr);
+    static std::string Field(const std::string& line, const std::string& name) {
+        const std::string key = "\"" + name + "\":\"";
+        const auto from = line.find(key) + key.size();
+        return line.substr(from, line.find('"', from) - from);
+    }
+    std::string LogFolder() const {
+        return (std::filesystem::path(platform::erp::Installation(desk.Demo().Root())
+                                          .CompanyFolder(demo::DemoInstaller::kCompanyId)) /
+                qz::AccpacPaths::kProductFamily)
+            .string();
     }
 
-    ClickRecorder events_;
+    ScreenDeskRun desk{"QZ6101"};
 };
 
 TEST_F(ShipOrdersSettingsTest, AContainerThatRefusesStopsSettings) {
-    events_.refuse = "mnuFile_Settings_Click";
-    Harness().Click("mnuFile_Settings");
-    EXPECT_TRUE(Harness().ui.modalForms.Shown().empty());
-    EXPECT_EQ(events_.clicks, (std::vector<std::string>{"before mnuFile_Settings_Click"}));
+    ASSERT_EQ(desk.Run("refuse mnuFile_Settings_Click\n"
+                       "menu mnuFile_Settings\n"),
+              0)
+        << desk.Out();
+    EXPECT_TRUE(desk.Lines(R"j("event":"FormShown")j").empty()) << desk.Out();
+    EXPECT_EQ(Clicks(), (std::vector<std::string>{"before mnuFile_Settings_Click 1"}))
+        << desk.Out();
 }
 
 TEST_F(ShipOrdersSettingsTest, LogFilesOpensAnExistingLogFolderOnly) {
-    const std::string folder = Harness().Screen().Connection().getLogPath();
-    fs::remove_all(folder);
-    Harness().Click("mnuFile_LogFiles");
-    EXPECT_TRUE(Harness().shell->Requests().empty());
-    EXPECT_EQ(Harness().ui.messageBoxes.Boxes().size(), 1u);
-    EXPECT_EQ(events_.clicks, (std::vector<std::string>{"before mnuFile_LogFiles_Click"}));
+    ASSERT_FALSE(std::filesystem::exists(LogFolder()));
+    ASSERT_EQ(desk.Run("menu mnuFile_LogFiles\n"), 0) << desk.Out();
+    EXPECT_TRUE(desk.Lines(R"j("event":"ShellOpen")j").empty()) << desk.Out();
+    EXPECT_EQ(desk.Lines(R"j({"type":"msgbox")j").size(), 1u) << desk.Out();
+    EXPECT_EQ(Clicks(), (std::vector<std::string>{"before mnuFile_LogFiles_Click 0"}))
+        << desk.Out();
 
-    fs::create_directories(folder);
-    events_.clicks.clear();
-    Harness().Click("popmnuFile_LogFiles");
-    ASSERT_EQ(Harness().shell->Requests().size(), 1u);
-    EXPECT_EQ(Harness().shell->Requests()[0].target, platform::os::ShellTarget::kFolder);
-    EXPECT_EQ(events_.clicks, (std::vector<std::string>{"before mnuFile_LogFiles_Click",
-                                                        "after mnuFile_LogFiles_Click"}));
-
-    events_.refuse = "mnuFile_LogFiles_Click";
-    Harness().Click("mnuFile_LogFiles");
-    EXPECT_EQ(Harness().shell->Requests().size(), 1u);
+    std::filesystem::create_directories(LogFolder());
+    ASSERT_EQ(desk.Run("menu popmnuFile_LogFiles\n"
+                       "refuse mnuFile_LogFiles_Click\n"
+                       "menu mnuFile_LogFiles\n"),
+              0)
+        << desk.Out();
+    const auto opened = desk.Lines(R"j("event":"ShellOpen")j");
+    ASSERT_EQ(opened.size(), 1u) << desk.Out();
+    EXPECT_EQ(Field(opened[0], "target"), "folder") << opened[0];
+    EXPECT_EQ(Clicks(), (std::vector<std::string>{"before mnuFile_LogFiles_Click 0",
+                                                  "after mnuFile_LogFiles_Click",
+                                                  "before mnuFile_LogFiles_Click 1"}))
+        << desk.Out();
 }
 
 }  // namespace
-}  // namespace shipordertest
+}  // namespace shipsettingsrefusal

@@ -4,16 +4,19 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <fstream>
 #include <set>
+#include <sstream>
 
 #include "ShipOrdersFaultFixture.h"
 #include "platform/base/PlatformError.h"
-#include "platform/ui/ComboBox.h"
+#include "platform/store/Database.h"
+#include "platform/store/Statement.h"
 
 // Ship Orders under stress: a run killed (SIGKILL) at several points, then the company checked
 // (every document whole, quantities equal to their documents, no shipment left without its
 // invoice, a log whose lines are whole and name every committed shipment); a database that
-// stays busy; data with backslashes in messages.
+// stays busy.
 namespace shipordertest {
 namespace {
 
@@ -47,24 +50,19 @@ std::string RunAndKill(const KillPoint& point) {
     if (child == 0) {
         close(channel[0]);
         platform::store::RuleRegistry demoRules;
-        ShipOrdersHarness::Options options;
-        options.adjustRules = [&](platform::store::RuleRegistry& rules) {
-            testsupport::WrapViewRules(rules, demoRules, point.viewId, [&](ViewRules* inner) {
-                return std::make_shared<testsupport::HookFault>(inner, point.hook, point.call,
-                                                                [] { kill(getpid(), SIGKILL); });
+        FaultyShipOrders faulty(
+            [&](platform::store::RuleRegistry& rules) {
+                testsupport::WrapViewRules(rules, demoRules, point.viewId, [&](ViewRules* inner) {
+                    return std::make_shared<testsupport::HookFault>(
+                        inner, point.hook, point.call, [] { kill(getpid(), SIGKILL); });
+                });
+            },
+            [&](const std::string& root) {
+                const std::string line = root + "\n";
+                if (write(channel[1], line.data(), line.size()) < 0) _exit(2);
             });
-        };
-        options.beforeShow = [&](const std::string& root) {
-            const std::string line = root + "\n";
-            if (write(channel[1], line.data(), line.size()) < 0) _exit(2);
-        };
-        ShipOrdersHarness harness(options);
-        harness.Click("cmdLoad");
-        harness.ui.messageLoop.RunUntilIdle();
-        for (int row = 0; row < kOrdersInRun && row < harness.Rows(); ++row)
-            harness.Grid().UserClickCell(kShip, row);
-        harness.Click("cmdInvoiceAll");
-        harness.Process();
+        faulty.LoadAndTickForInvoices(kOrdersInRun);
+        faulty.Process();
         _exit(3);  // the kill point was never reached
     }
     close(channel[1]);
@@ -106,7 +104,7 @@ std::string ReadAll(const fs::path& file) {
 
 class ShipOrdersKillTest : public ::testing::TestWithParam<KillPoint> {
   protected:
-    void SetUp() override { ASSERT_TRUE(fs::exists(ProjectResources())) << "no resources folder"; }
+    void SetUp() override { ASSERT_EQ(testsupport::ScreenDeskRun::Missing(), ""); }
     void TearDown() override {
         std::error_code ignored;
         if (!root_.empty()) fs::remove_all(fs::path(root_).parent_path(), ignored);
@@ -195,29 +193,16 @@ TEST_F(ShipOrdersFaultTest, BusyDatabaseIsToldAsSuchAndShipsNothing) {
                                           platform::store::kBusyMessage);
         });
     });
-    Load();
-    ASSERT_GT(Harness().Rows(), 0);
-    const std::string order = Harness().Orders().at(0);
-    const int before = Harness().Demo().Count("OESHIH");
-    Harness().Grid().UserClickCell(kShip, 0);
-    Harness().Process();
-    EXPECT_EQ(Harness().Demo().Count("OESHIH"), before);
-    const auto log = Harness().Demo().LogLines();
+    const int before = Faulty().Demo().Count("OESHIH");
+    Faulty().LoadAndTick(1);
+    ASSERT_GT(Faulty().Rows(), 0);
+    const std::string order = Faulty().Cell(Faulty().Screen().OrderColumn(), 0);
+    Faulty().Process();
+    EXPECT_EQ(Faulty().Demo().Count("OESHIH"), before);
+    const auto log = Faulty().Logged();
     EXPECT_TRUE(HasLine(log, order + ": the company database is busy; the order was not shipped"))
         << ::testing::PrintToString(log);
     EXPECT_FALSE(HasLine(log, platform::store::kBusyMessage)) << ::testing::PrintToString(log);
-}
-
-// Values that hold backslashes keep them in the messages that carry them.
-TEST_F(ShipOrdersFaultTest, MessagesKeepTheBackslashesOfTheirData) {
-    Open();
-    Harness().Screen().Surface().GetAs<platform::ui::ComboBox>("cboLocation").SetListIndex(1);
-    for (const std::string location : {"W\\1", "W\\\\2"}) {
-        Harness().Set("afecLocation", location);
-        Load();
-        EXPECT_TRUE(Harness().BoxShown(location + " does not exist."))
-            << ::testing::PrintToString(Harness().BoxTexts());
-    }
 }
 
 }  // namespace

@@ -57,9 +57,10 @@ TEST_F(ShipOrdersUseTest, OutstandingQuantitiesShipWhatIsOutstanding) {
                             "AND QTYBACKORD > 0 AND QTYCOMMIT > 0")
                      .empty());
     const std::string last = LastShipment(run.Demo());
-    run.Run(
-        "set cboOrderDetailQuantities Outstanding quantities\n"
-        "click cmdLoad\nclick cmdSelectAll\nanswer yes\nclick cmdProcess\n");
+    EXPECT_EQ(run.Run("set cboOrderDetailQuantities Outstanding quantities\n"
+                      "click cmdLoad\nclick cmdSelectAll\nanswer yes\nclick cmdProcess\n"),
+              0)
+        << run.Out();
     const auto lines = ShippedLines(run.Demo(), last);
     ASSERT_FALSE(lines.empty()) << run.Out();
     for (const auto& line : lines) {
@@ -70,11 +71,12 @@ TEST_F(ShipOrdersUseTest, OutstandingQuantitiesShipWhatIsOutstanding) {
 
 TEST_F(ShipOrdersUseTest, OrderLinesKeepBackorderedAndCommittedWithinWhatRemains) {
     DeskRun run;
-    run.Run(
-        "set cboOrderDetailQuantities Committed quantities\n"
-        "click cmdLoad\nclick cmdSelectAll\nanswer yes\nclick cmdProcess\n"
-        "set cboOrderDetailQuantities Outstanding quantities\n"
-        "click cmdLoad\nclick cmdSelectAll\nanswer yes\nclick cmdProcess\n");
+    EXPECT_EQ(run.Run("set cboOrderDetailQuantities Committed quantities\n"
+                      "click cmdLoad\nclick cmdSelectAll\nanswer yes\nclick cmdProcess\n"
+                      "set cboOrderDetailQuantities Outstanding quantities\n"
+                      "click cmdLoad\nclick cmdSelectAll\nanswer yes\nclick cmdProcess\n"),
+              0)
+        << run.Out();
     ASSERT_GT(run.Demo().Count("OESHIH"), 0) << run.Out();
     const auto wrong = run.Demo().Query(
         "SELECT ORDUNIQ || ':' || LINENUM FROM OEORDD WHERE LINETYPE = 1 AND "
@@ -93,7 +95,7 @@ TEST_F(ShipOrdersUseTest, RefusedCriteriaTellTheUserWhy) {
         ASSERT_EQ(run.Run("click cmdLoad\n"), 0) << run.Out();
         for (const char* keyword : {"OE0520.0_FILTER", "CS0100_FILTER"})
             run.SaveProperty(keyword, criteria);
-        run.Run("click cmdLoad\ndump lblRecordsSelected\n");
+        EXPECT_EQ(run.Run("click cmdLoad\ndump lblRecordsSelected\n"), 0) << run.Out();
         const auto boxes = run.Lines("\"type\":\"msgbox\"");
         ASSERT_EQ(boxes.size(), 1u) << reason << "\n" << run.Out();
         EXPECT_NE(boxes[0].find(reason), std::string::npos) << boxes[0];
@@ -113,7 +115,8 @@ TEST_F(ShipOrdersUseTest, SavedFieldCountIsCappedByTheFields) {
 // Requested Date row of the Select-By list reads as such.
 TEST_F(ShipOrdersUseTest, ListsAndColumnsSayWhatTheyHold) {
     DeskRun run;
-    run.Run("dump cboOrderDetailQuantities\ndump agOrders\ndump cboItem(0)\n");
+    EXPECT_EQ(run.Run("dump cboOrderDetailQuantities\ndump agOrders\ndump cboItem(0)\n"), 0)
+        << run.Out();
     EXPECT_EQ(run.Dumped("cboOrderDetailQuantities", "List"),
               "Outstanding quantities|Outstanding on backordered lines|Committed quantities|"
               "Filled in by Order Entry");
@@ -138,7 +141,7 @@ TEST_F(ShipOrdersUseTest, ButtonsHaveTheirOwnPlaces) {
     std::string script;
     for (const auto& key : buttons) script += "dump " + key + "\n";
     DeskRun run;
-    run.Run(script + "dump cmdCancel\ndump lblPassword\n");
+    EXPECT_EQ(run.Run(script + "dump cmdCancel\ndump lblPassword\n"), 0) << run.Out();
     const auto box = [&](const std::string& key) {
         const double left = std::stod("0" + run.Dumped(key, "Left"));
         const double top = std::stod("0" + run.Dumped(key, "Top"));
@@ -160,7 +163,8 @@ TEST_F(ShipOrdersUseTest, ButtonsHaveTheirOwnPlaces) {
 // The run log shows captions as read and the invoice date as a date.
 TEST_F(ShipOrdersUseTest, RunLogShowsCaptionsAndDatesAsTheUserReadsThem) {
     DeskRun run;
-    run.Run("click cmdLoad\ngrid-click agOrders 2 0\nanswer yes\nclick cmdProcess\n");
+    EXPECT_EQ(run.Run("click cmdLoad\ngrid-click agOrders 2 0\nanswer yes\nclick cmdProcess\n"), 0)
+        << run.Out();
     const auto log = run.Demo().LogLines();
     ASSERT_TRUE(HasLine(log, std::string(80, '='))) << run.Out();
     for (const auto& line : log) EXPECT_EQ(line.find('&'), std::string::npos) << line;
@@ -173,7 +177,7 @@ TEST_F(ShipOrdersUseTest, RunLogShowsCaptionsAndDatesAsTheUserReadsThem) {
 // Log Files before any run names the folder it cannot open.
 TEST_F(ShipOrdersUseTest, LogFilesNamesTheFolderItCannotOpen) {
     DeskRun run;
-    run.Run("menu mnuFile_LogFiles\n");
+    EXPECT_EQ(run.Run("menu mnuFile_LogFiles\n"), 0) << run.Out();
     const auto boxes = run.Lines("\"type\":\"msgbox\"");
     ASSERT_EQ(boxes.size(), 1u) << run.Out();
     const std::string company = platform::erp::Installation(run.Demo().Root())
@@ -186,9 +190,11 @@ TEST_F(ShipOrdersUseTest, LogFilesNamesTheFolderItCannotOpen) {
 TEST_F(ShipOrdersUseTest, DemoAdministratorImportsAndNewDocumentsTakeFreeNumbers) {
     DeskRun run;
     const int invoicesBefore = run.Demo().Count("OEINVH");
-    run.Run(
-        "dump mnuFile_Import\nclick cmdLoad\nclick cmdSelectAll\nclick cmdInvoiceAll\n"
-        "answer yes\nclick cmdProcess\n");
+    EXPECT_EQ(
+        run.Run("dump mnuFile_Import\nclick cmdLoad\nclick cmdSelectAll\nclick cmdInvoiceAll\n"
+                "answer yes\nclick cmdProcess\n"),
+        0)
+        << run.Out();
     EXPECT_EQ(run.Dumped("mnuFile_Import", "Visible"), "True") << run.Out();
     const auto taken = run.Demo().Query(
         "SELECT s.SHINUMBER FROM OESHIH s JOIN OEORDH o ON o.LASTSHINUM = s.SHINUMBER "

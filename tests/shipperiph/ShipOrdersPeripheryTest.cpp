@@ -13,123 +13,91 @@
 #include "platform/ui/AccpacDataSource.h"
 #include "platform/ui/AccpacFieldEditControl.h"
 #include "screens/shiporders/frmOEForms.h"
-#include "shiporders/ShipOrdersFixture.h"
+#include "shiporders/ShipOrdersFaultFixture.h"
+#include "testsupport/ScreenDeskRun.h"
 
-// O/E forms printing and the print screens on the demo company's Ship Orders screen; the order
-// import is played through qzdesk in ShipOrdersImportDeskTest.
-namespace shipordertest {
+// O/E forms printing and the print screens on the demo company's Ship Orders screen, through
+// qzdesk; the order import is played in ShipOrdersImportDeskTest.
+namespace shipperiph {
 namespace {
 
 using qz::desktop::OrderEntryPrintScreen;
-
-void GrantImportRight(const std::string& root) {
-    platform::store::Database systemDb(platform::erp::Installation(root).SystemDatabasePath(),
-                                       platform::store::OpenMode::ReadWrite);
-    platform::erp::GrantResource(systemDb, "CS", "61A", "ADMIN", "QZIMPORT");
-}
-
-// The demo administrator holds the import right: take it away.
-void RevokeImportRight(const std::string& root) {
-    platform::store::Database systemDb(platform::erp::Installation(root).SystemDatabasePath(),
-                                       platform::store::OpenMode::ReadWrite);
-    systemDb.Exec("DELETE FROM CSSEC WHERE RESOURCEID = 'QZIMPORT'");
-}
-
-// Opens the print screens as the desktop's modal screen host does, and keeps the requests.
-class PrintLauncher : public qz::Globals::LaunchTarget {
-  public:
-    PrintLauncher(platform::erp::Session& session, std::string root, platform::ui::UiServices* ui)
-        : session_(session), root_(std::move(root)), ui_(ui) {}
-    void FireCloseSplashScreen() override {}
-    platform::erp::Session& UISession() override { return session_; }
-    std::string ServerName() const override { return root_; }
-    long hWnd() const override { return 0; }
-    void FireOnLaunchObject(const std::string&, const std::string&, const std::string&) override {}
-    std::string RunModalScreen(const qz::Globals::ModalScreenRequest& request) override {
-        requests.push_back(request);
-        return OrderEntryPrintScreen::RunModal(request, {root_, ui_, nullptr})
-            .value_or("not a print screen");
-    }
-    std::vector<qz::Globals::ModalScreenRequest> requests;
-
-  private:
-    platform::erp::Session& session_;
-    std::string root_;
-    platform::ui::UiServices* ui_;
-};
+using testsupport::ScreenDeskRun;
+namespace fs = std::filesystem;
 
 class PeripheryTest : public ::testing::Test {
   protected:
-    void SetUp() override { Open(WithImportRight()); }
-    virtual bool WithImportRight() const { return true; }
-    void Open(bool withImportRight) {
-        ASSERT_TRUE(fs::exists(ProjectResources())) << "no resources folder";
-        ShipOrdersHarness::Options options;
-        options.beforeShow = withImportRight ? GrantImportRight : RevokeImportRight;
-        harness_ = std::make_unique<ShipOrdersHarness>(options);
-        ASSERT_TRUE(Harness().Screen().UIAppIsOpen())
-            << ::testing::PrintToString(Harness().BoxTexts());
-    }
-    ShipOrdersHarness& Harness() { return *harness_; }
-    void Load() {
-        Harness().Click("cmdLoad");
-        Harness().ui.messageLoop.RunUntilIdle();
-    }
-    std::string OutputFile(const std::string& name) {
-        return OrderEntryPrintScreen::OutputFolder(Harness().Demo().Root(),
+    void SetUp() override { ASSERT_EQ(ScreenDeskRun::Missing(), ""); }
+    std::string OutputFile(const std::string& name) const {
+        return OrderEntryPrintScreen::OutputFolder(desk.Demo().Root(),
                                                    demo::DemoInstaller::kCompanyId, "ADMIN") +
                "/" + name;
     }
+    std::vector<std::string> Launched() const { return desk.Lines(R"j("event":"LaunchScreen")j"); }
+    bool BoxShown(const std::string& part) const {
+        for (const auto& box : desk.Lines(R"j({"type":"msgbox")j"))
+            if (box.find(part) != std::string::npos) return true;
+        return false;
+    }
 
-    std::unique_ptr<ShipOrdersHarness> harness_;
+    ScreenDeskRun desk{"QZ6101"};
 };
 
 TEST_F(PeripheryTest, TheOEFormsButtonOpensTheDialog) {
-    Load();
-    ASSERT_GT(Harness().Rows(), 0);
-    Harness().Click("cmdOEForms");
-    const auto& shown = Harness().ui.modalForms.Shown();
-    EXPECT_NE(std::find(shown.begin(), shown.end(), "frmOEForms"), shown.end());
+    ASSERT_EQ(desk.Run("click cmdLoad\n"
+                       "dump agOrders\n"
+                       "form frmOEForms\n"
+                       "end\n"
+                       "click cmdOEForms\n"),
+              0)
+        << desk.Out();
+    EXPECT_NE(desk.Dumped("agOrders", "Rows"), "0") << desk.Out();
+    EXPECT_TRUE(desk.Printed(R"j({"type":"event","event":"FormShown","form":"frmOEForms")j"))
+        << desk.Out();
 }
 
+// The documents of one order shipped and invoiced by a run; the dialog is then played with
+// their numbers.
 class FormsTest : public PeripheryTest {
   protected:
-    bool WithImportRight() const override { return false; }
     void SetUp() override {
         PeripheryTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        Load();
-        ASSERT_GT(Harness().Rows(), 0);
-        Harness().Grid().UserClickCell(qz::RangeModule::kColumnInclude, 0);
-        Harness().Click("cmdInvoiceAll");
+        if (HasFatalFailure()) return;
         // The demo company holds the documents of earlier shipments: look at the new ones.
         const std::string lastShipment =
-            Harness().Demo().Query("SELECT COALESCE(MAX(SHIUNIQ), 0) FROM OESHIH").at(0);
+            desk.Demo().Query("SELECT COALESCE(MAX(SHIUNIQ), 0) FROM OESHIH").at(0);
         const std::string lastInvoice =
-            Harness().Demo().Query("SELECT COALESCE(MAX(INVUNIQ), 0) FROM OEINVH").at(0);
-        Harness().Process();
-        const auto shipment = Harness().Demo().Query(
+            desk.Demo().Query("SELECT COALESCE(MAX(INVUNIQ), 0) FROM OEINVH").at(0);
+        ASSERT_EQ(desk.Run("click cmdLoad\n"
+                           "grid-click agOrders 2 0\n"
+                           "click cmdInvoiceAll\n"
+                           "answer yes\n"
+                           "click cmdProcess\n"),
+                  0)
+            << desk.Out();
+        const auto shipment = desk.Demo().Query(
             "SELECT SHINUMBER || '|' || CUSTOMER || '|' || ORDNUMBER FROM OESHIH WHERE SHIUNIQ > " +
             lastShipment);
-        ASSERT_EQ(shipment.size(), 1u) << ::testing::PrintToString(Harness().BoxTexts());
+        ASSERT_EQ(shipment.size(), 1u) << desk.Out();
         const auto parts = Split(shipment[0]);
         shipment_ = parts[0];
         customer_ = parts[1];
         order_ = parts[2];
-        invoice_ = Harness()
-                       .Demo()
-                       .Query("SELECT INVNUMBER FROM OEINVH WHERE INVUNIQ > " + lastInvoice)
-                       .at(0);
-        auto& screen = Harness().Screen();
-        launcher_ =
-            std::make_unique<PrintLauncher>(*screen.Connection().Session()->Platform(),
-                                            Harness().Demo().Root(), Harness().ui.Services());
-        form_ = std::make_unique<qz::frmOEForms>(Harness().ui.Services());
-        form_->SetConAccpac(&screen.Connection());
-        form_->SetCustomer(customer_);
-        form_->SetAdsOESHIH(&screen.Surface().GetAs<platform::ui::AccpacDataSource>("adsOESHIH"));
-        form_->SetLauncher(launcher_.get());
-        form_->SetNumbers(order_, shipment_, invoice_);
+        invoice_ =
+            desk.Demo().Query("SELECT INVNUMBER FROM OEINVH WHERE INVUNIQ > " + lastInvoice).at(0);
+    }
+    // Plays `dialog` in O/E Forms, its numbers set to these.
+    int PlayForms(const std::string& order, const std::string& shipment, const std::string& invoice,
+                  const std::string& dialog) {
+        return desk.Run(
+            "click cmdLoad\n"
+            "form frmOEForms\n"
+            "  set afecOrderNumber \"" +
+            order + "\"\n  set afecShipmentNumber \"" + shipment +
+            "\"\n  set afecInvoiceNumber \"" + invoice + "\"\n" + dialog +
+            "  click cmdClose\n"
+            "end\n"
+            "click cmdOEForms\n");
     }
     static std::vector<std::string> Split(const std::string& text) {
         std::vector<std::string> parts;
@@ -141,8 +109,6 @@ class FormsTest : public PeripheryTest {
     }
 
     std::string shipment_, customer_, order_, invoice_;
-    std::unique_ptr<PrintLauncher> launcher_;
-    std::unique_ptr<qz::frmOEForms> form_;
 };
 
 TEST_F(FormsTest, EachPrintButtonWritesItsDocumentThroughItsPrintScreen) {
@@ -160,66 +126,78 @@ TEST_F(FormsTest, EachPrintButtonWritesItsDocumentThroughItsPrintScreen) {
         {"cmdPrintInvoice", "AccpacOE1400UICtrl", "OEINV01-" + invoice_ + ".pdf",
          "Invoice Number: " + invoice_},
     };
-    const std::size_t boxesBefore = Harness().BoxTexts().size();
-    for (const Case& test : cases) {
-        form_->Get(test.button).Click();
-        ASSERT_FALSE(launcher_->requests.empty()) << test.button;
-        EXPECT_EQ(launcher_->requests.back().className, test.uiClass);
+    std::string clicks;
+    for (const Case& test : cases) clicks += std::string("  click ") + test.button + "\n";
+    ASSERT_EQ(PlayForms(order_, shipment_, invoice_, clicks), 0) << desk.Out();
+    const auto launched = Launched();
+    ASSERT_EQ(launched.size(), 3u) << desk.Out();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& test = cases[i];
+        EXPECT_NE(launched[i].find(std::string(R"j("class":")j") + test.uiClass + "\""),
+                  std::string::npos)
+            << launched[i];
         const std::string path = OutputFile(test.file);
         const std::string pdf = platform::os::ReadWholeFile(path).value_or("");
         EXPECT_EQ(pdf.rfind("%PDF-1.4", 0), 0u) << path;
         EXPECT_NE(pdf.find(test.text), std::string::npos) << test.button;
-        EXPECT_TRUE(Harness().BoxShown("is in " + path))
-            << ::testing::PrintToString(Harness().BoxTexts());
+        EXPECT_TRUE(BoxShown("is in " + path)) << desk.Out();
     }
-    EXPECT_EQ(launcher_->requests.size(), 3u);
-    EXPECT_EQ(Harness().BoxTexts().size(), boxesBefore + 3);  // one report per document, no failure
+    // One report per document, no failure.
+    EXPECT_EQ(desk.Lines(R"j({"type":"msgbox")j").size(), 3u) << desk.Out();
 }
 
 TEST_F(FormsTest, AnEmptyNumberIsReportedAndNothingIsPrinted) {
-    form_->SetNumbers(order_, "", invoice_);
-    form_->Get("cmdPrintShipmentPickingSlip").Click();
-    EXPECT_TRUE(launcher_->requests.empty());
-    EXPECT_TRUE(Harness().BoxShown("is missing")) << ::testing::PrintToString(Harness().BoxTexts());
+    ASSERT_EQ(PlayForms(order_, "", invoice_, "  click cmdPrintShipmentPickingSlip\n"), 0)
+        << desk.Out();
+    EXPECT_TRUE(Launched().empty()) << desk.Out();
+    EXPECT_TRUE(BoxShown("is missing")) << desk.Out();
 }
 
 TEST_F(FormsTest, ADocumentThatDoesNotExistIsReportedAndNoFileIsWritten) {
-    form_->SetNumbers("NOSUCH1", shipment_, invoice_);
-    form_->Get("cmdPrintOrderConfirmation").Click();
-    EXPECT_TRUE(
-        Harness().BoxShown("There is no Order Confirmation to print for Order Number NOSUCH1."))
-        << ::testing::PrintToString(Harness().BoxTexts());
+    ASSERT_EQ(PlayForms("NOSUCH1", shipment_, invoice_, "  click cmdPrintOrderConfirmation\n"), 0)
+        << desk.Out();
+    EXPECT_TRUE(BoxShown("There is no Order Confirmation to print for Order Number NOSUCH1."))
+        << desk.Out();
     EXPECT_FALSE(fs::exists(OutputFile("OECONF01-NOSUCH1.pdf")));
 }
 
-TEST_F(FormsTest, TheFindersListOnlyTheRowsCustomer) {
-    EXPECT_EQ(form_->GetAs<platform::ui::AccpacFieldEditControl>("afecOrderNumber").Finder().Filter,
-              "(CUSTOMER=\"" + customer_ + " \") AND (TYPE!=4)");
-    EXPECT_EQ(
-        form_->GetAs<platform::ui::AccpacFieldEditControl>("afecInvoiceNumber").Finder().Filter,
-        "CUSTOMER=\"" + customer_ + " \"");
-    // A double quote in the customer number reaches the finder escaped.
-    form_->SetCustomer("C\"1");
-    form_->SetAdsOESHIH(
-        &Harness().Screen().Surface().GetAs<platform::ui::AccpacDataSource>("adsOESHIH"));
-    EXPECT_EQ(
-        form_->GetAs<platform::ui::AccpacFieldEditControl>("afecShipmentNumber").Finder().Filter,
-        "CUSTOMER=\"C\\\"1 \"");
+TEST_F(FormsTest, TheButtonOpensTheDialogOnTheActiveRow) {
+    ASSERT_EQ(desk.Run("click cmdLoad\n"
+                       "dump agOrders\n"
+                       "form frmOEForms\n"
+                       "  click cmdPrintOrderConfirmation\n"
+                       "  click cmdClose\n"
+                       "end\n"
+                       "click cmdOEForms\n"),
+              0)
+        << desk.Out();
+    const std::string firstRow = desk.Dumped("agOrders", "Row0");
+    const std::string order = Split(firstRow).at(4).substr(0, 9);
+    const auto launched = Launched();
+    ASSERT_EQ(launched.size(), 1u) << desk.Out();
+    EXPECT_NE(launched[0].find("SORTFROM=" + order + "\\n"), std::string::npos) << launched[0];
+    EXPECT_TRUE(fs::exists(OutputFile("OECONF01-" + order + ".pdf")));
 }
 
-TEST_F(FormsTest, TheButtonOpensTheDialogOnTheActiveRow) {
-    ASSERT_GT(Harness().Rows(), 0);
-    const std::string order = Harness().Orders().at(0);
-    Harness().ui.modalForms.Queue("frmOEForms", [](platform::ui::Form& form) {
-        form.Get("cmdPrintOrderConfirmation").Click();
-        form.Get("cmdClose").Click();
-    });
-    qz::frmOEForms::OpenForActiveRow(Harness().Screen(), launcher_.get());
-    ASSERT_EQ(launcher_->requests.size(), 1u) << ::testing::PrintToString(Harness().BoxTexts());
+// The finders' filters are the dialog's own state, which no user reads: the dialog is set up
+// in-process on the screen's shipment data source.
+TEST_F(FormsTest, TheFindersListOnlyTheRowsCustomer) {
+    shipordertest::FaultyShipOrders opened;
+    auto& screen = opened.Screen();
+    qz::frmOEForms form(opened.ui.Services());
+    form.SetConAccpac(&screen.Connection());
+    form.SetCustomer(customer_);
+    form.SetAdsOESHIH(&screen.Surface().GetAs<platform::ui::AccpacDataSource>("adsOESHIH"));
+    EXPECT_EQ(form.GetAs<platform::ui::AccpacFieldEditControl>("afecOrderNumber").Finder().Filter,
+              "(CUSTOMER=\"" + customer_ + " \") AND (TYPE!=4)");
+    EXPECT_EQ(form.GetAs<platform::ui::AccpacFieldEditControl>("afecInvoiceNumber").Finder().Filter,
+              "CUSTOMER=\"" + customer_ + " \"");
+    // A double quote in the customer number reaches the finder escaped.
+    form.SetCustomer("C\"1");
+    form.SetAdsOESHIH(&screen.Surface().GetAs<platform::ui::AccpacDataSource>("adsOESHIH"));
     EXPECT_EQ(
-        qz::desktop::OrderFormPrinter::Parameter(launcher_->requests[0].parameters, "SORTFROM"),
-        order);
-    EXPECT_TRUE(fs::exists(OutputFile("OECONF01-" + order + ".pdf")));
+        form.GetAs<platform::ui::AccpacFieldEditControl>("afecShipmentNumber").Finder().Filter,
+        "CUSTOMER=\"C\\\"1 \"");
 }
 
 TEST(OEFormsParameters, PackTheDocumentAndTheLocationRange) {
@@ -245,4 +223,4 @@ TEST(PrintScreens, AreRegisteredForTheDesktopAndUnknownClassesPrintNothing) {
 }
 
 }  // namespace
-}  // namespace shipordertest
+}  // namespace shipperiph

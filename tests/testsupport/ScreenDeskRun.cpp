@@ -82,6 +82,34 @@ std::string ScreenDeskRun::Dumped(const std::string& control, const std::string&
     return out_.substr(start, out_.find('"', start) - start);
 }
 
+namespace {
+
+std::vector<std::string> SplitAtBars(const std::string& text) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t at; (at = text.find('|', start)) != std::string::npos; start = at + 1)
+        parts.push_back(text.substr(start, at - start));
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
+}  // namespace
+
+std::vector<std::vector<std::string>> ScreenDeskRun::DumpedCells(const std::string& grid) const {
+    std::vector<std::vector<std::string>> rows;
+    const int count = std::stoi("0" + Dumped(grid, "Rows"));
+    for (int row = 0; row < count; ++row)
+        rows.push_back(SplitAtBars(Dumped(grid, "Row" + std::to_string(row))));
+    return rows;
+}
+
+int ScreenDeskRun::DumpedColumn(const std::string& grid, const std::string& title) const {
+    const std::vector<std::string> titles = SplitAtBars(Dumped(grid, "Columns"));
+    for (std::size_t column = 0; column < titles.size(); ++column)
+        if (titles[column] == title) return static_cast<int>(column);
+    return -1;
+}
+
 std::string ScreenDeskRun::Sql(const std::string& statement) const {
     return SqlOn(platform::erp::Installation(demo_.Root())
                      .CompanyDatabasePath(demo::DemoInstaller::kCompanyId),

@@ -37,6 +37,10 @@ class ScreenDeskRun {
     std::vector<std::string> Lines(const std::string& part) const;
     // A property of a control's last dump, as text ("" when there is none).
     std::string Dumped(const std::string& control, const std::string& property) const;
+    // The cells of a grid's last dump, row by row ("Row0", "Row1"... split at "|").
+    std::vector<std::vector<std::string>> DumpedCells(const std::string& grid) const;
+    // The column of a grid's last dump titled `title` (-1 when there is none).
+    int DumpedColumn(const std::string& grid, const std::string& title) const;
 
     // What sqlite3 prints for the statement on the demo company's database ("|" between
     // columns, one row a line, then any error).
