@@ -12,6 +12,7 @@ struct ScriptCommand {
         kSet,          // set NAME[(i)] VALUE
         kGridSet,      // grid-set GRID COL ROW TEXT
         kGridClick,    // grid-click GRID COL ROW
+        kGridDouble,   // grid-dblclick GRID COL ROW
         kGridKey,      // grid-key GRID COL ROW KEYCODE [shift] [ctrl] [alt]
         kGridButton,   // grid-button GRID COL ROW
         kGridEdit,     // grid-edit GRID COL ROW

@@ -210,6 +210,12 @@ void ScriptDriver::GridAction(const ScriptCommand& command) {
             handled = static_cast<bool>(grid.OnCellClick);
             reached = grid.UserClickCell(column, command.row);
             break;
+        case Kind::kGridDouble:
+            // The first click of the double click, then the second.
+            handled = static_cast<bool>(grid.OnDblClick);
+            reached = grid.UserClickCell(column, command.row) &&
+                      grid.UserDoubleClickCell(column, command.row);
+            break;
         case Kind::kGridButton:
             handled = static_cast<bool>(grid.OnCustomButtonClick);
             reached = grid.UserClickButton(column, command.row);

@@ -16,6 +16,7 @@ const std::map<std::string, Kind, std::less<>>& CommandWords() {
         {"set", Kind::kSet},
         {"grid-set", Kind::kGridSet},
         {"grid-click", Kind::kGridClick},
+        {"grid-dblclick", Kind::kGridDouble},
         {"grid-key", Kind::kGridKey},
         {"grid-button", Kind::kGridButton},
         {"grid-edit", Kind::kGridEdit},
@@ -224,6 +225,7 @@ void ReadArguments(LineWords& words, std::string_view command, ScriptCommand& ou
             return;
         }
         case Kind::kGridClick:
+        case Kind::kGridDouble:
         case Kind::kGridButton:
         case Kind::kGridEdit:
             ReadGridCell(words, command, out);

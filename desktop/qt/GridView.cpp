@@ -102,8 +102,13 @@ void GridView::Connect() {
     QObject::connect(table_, &QTableView::doubleClicked, [this](const QModelIndex& index) {
         const int column = model_->GridColumn(index.column());
         const int row = index.row();
-        if (column < 0 || std::as_const(grid_).ColumnAt(column).buttonKind == 0) return;
-        actions_.Run([this, column, row] { grid_.UserClickButton(column, row); });
+        if (column < 0) return;
+        // A cell button has no face of its own: a double click on its cell presses it.
+        if (std::as_const(grid_).ColumnAt(column).buttonKind != 0) {
+            actions_.Run([this, column, row] { grid_.UserClickButton(column, row); });
+        } else {
+            actions_.Run([this, column, row] { grid_.UserDoubleClickCell(column, row); });
+        }
     });
     QHeaderView* header = table_->horizontalHeader();
     QObject::connect(header, &QHeaderView::sectionResized, [this](int section, int, int size) {

@@ -13,11 +13,11 @@ class QKeyEvent;
 namespace qz::desktop::qt {
 
 // The view of an AccpacGrid: a table over the grid's cells. A click on a cell, an edit, the
-// keys the grid hears (Delete, Insert, Enter, Escape, F1 to F12), a double click on a cell with
-// a cell button, and the user's moving and sizing of columns go to the grid as the user's. A
-// cell's editor opens where the grid opens its own editor (the screen allows the edit and sets
-// it up, with a finder button when it has one); Escape cancels the grid's edit, and a commit the
-// screen refuses shows the editor again.
+// keys the grid hears (Delete, Insert, Enter, Escape, F1 to F12), a double click (on a cell with
+// a cell button: its press), and the user's moving and sizing of columns go to the grid as the
+// user's. A cell's editor opens where the grid opens its own editor (the screen allows the edit
+// and sets it up, with a finder button when it has one); Escape cancels the grid's edit, and a
+// commit the screen refuses shows the editor again.
 // Column widths are pixels, the platform grid's unit.
 class GridView : public ControlView {
   public:

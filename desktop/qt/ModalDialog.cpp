@@ -1,6 +1,7 @@
 #include "desktop/qt/ModalDialog.h"
 
 #include <QMenuBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "desktop/qt/MenuBuilder.h"
@@ -25,12 +26,13 @@ ModalDialog::ModalDialog(platform::ui::Form& form, UserActions& actions, QWidget
     renderer_ = std::make_unique<Renderer>(form_, *surface_, actions_);
     renderer_->onSelfChanged = [this](const std::string& property) { FormChanged(property); };
     renderer_->onMenusChanged = [this] { FillMenus(); };
+    surface_->onResize = [this](const QSize& size) { SurfaceResized(size); };
     setWindowTitle(ToQString(form_.Caption()));
     FillMenus();
     FitToForm();
 }
 
-ModalDialog::~ModalDialog() = default;
+ModalDialog::~ModalDialog() { surface_->onResize = nullptr; }
 
 void ModalDialog::FillMenus() {
     FillMenuBar(*menuBar_, form_,
@@ -44,9 +46,22 @@ void ModalDialog::FitToForm() {
     resize(ToPixels(form_.Width()), ToPixels(form_.Height()) + menuHeight);
 }
 
+void ModalDialog::SurfaceResized(const QSize& size) {
+    const auto fits = [this](const QSize& at) {
+        return ToPixels(form_.Width()) == at.width() && ToPixels(form_.Height()) == at.height();
+    };
+    if (sizing_ || fits(size)) return;
+    sizing_ = true;
+    actions_.Run([&] {
+        form_.Move(form_.Left(), form_.Top(), ToTwips(size.width()), ToTwips(size.height()));
+    });
+    sizing_ = false;
+    if (!fits(size)) QTimer::singleShot(0, this, [this] { FitToForm(); });
+}
+
 void ModalDialog::FormChanged(const std::string& property) {
     if (property == "Caption") setWindowTitle(ToQString(form_.Caption()));
-    if (property == "Geometry") FitToForm();
+    if (property == "Geometry" && !sizing_) FitToForm();
     if ((property == "Visible" || property == "Loaded") && (!form_.Visible() || !form_.Loaded())) {
         done(QDialog::Rejected);
     }

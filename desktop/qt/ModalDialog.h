@@ -16,7 +16,8 @@ class SurfaceWidget;
 // A form run modally: the form rendered in a dialog of its size and caption, below the menu bar
 // of its top menu entries. The dialog ends when the form is hidden or unloaded. Closing it (the
 // close box, Escape) clicks the form's Cancel button when it has a usable one, else asks the
-// form to unload as from its control menu; the form may refuse.
+// form to unload as from its control menu; the form may refuse. Resizing the dialog sizes the
+// form (its Resize lays it out); a form that keeps another size sizes the dialog back.
 class ModalDialog : public QDialog {
   public:
     ModalDialog(platform::ui::Form& form, UserActions& actions, QWidget* parent);
@@ -28,6 +29,7 @@ class ModalDialog : public QDialog {
   private:
     void FillMenus();
     void FitToForm();
+    void SurfaceResized(const QSize& size);
     void FormChanged(const std::string& property);
     bool ClickCancelButton();
 
@@ -36,6 +38,7 @@ class ModalDialog : public QDialog {
     QMenuBar* menuBar_;
     SurfaceWidget* surface_;
     std::unique_ptr<Renderer> renderer_;
+    bool sizing_ = false;
 };
 
 }  // namespace qz::desktop::qt

@@ -104,6 +104,9 @@ class AccpacGrid : public Control {
     // What the user does; each fails with a PlatformError when the user could not do it. The
     // focus moves to the grid first; false when the control that had it kept it.
     bool UserClickCell(int column, int row);
+    // The second click of a double click on the cell (the first is UserClickCell): the cursor
+    // moves there, then OnDblClick.
+    bool UserDoubleClickCell(int column, int row);
     bool UserKey(int column, int row, int keyCode, bool shift, bool ctrl, bool alt);
     // Opens the cell's editor (F2, typing), types the text into it and commits it (Enter);
     // into an editor already open on that cell, types and commits.
@@ -132,6 +135,7 @@ class AccpacGrid : public Control {
     void UserResizeColumn(int column, double width);
 
     std::function<void(int column, int row)> OnCellClick;
+    std::function<void(int column, int row)> OnDblClick;
     std::function<void(int keyCode, int row, int column, const std::string& text, bool shift,
                        bool ctrl, bool alt)>
         OnKey;

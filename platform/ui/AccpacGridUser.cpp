@@ -61,6 +61,13 @@ bool AccpacGrid::UserClickCell(int column, int row) {
     return true;
 }
 
+bool AccpacGrid::UserDoubleClickCell(int column, int row) {
+    if (!CheckUser(column, row)) return false;
+    if (!UserMoveTo(column, row, kRowChangedByMouse)) return false;
+    if (OnDblClick) OnDblClick(column, row);
+    return true;
+}
+
 bool AccpacGrid::UserKey(int column, int row, int keyCode, bool shift, bool ctrl, bool alt) {
     if (!CheckUser(column, row)) return false;
     // Enter and Escape end the edit of the cell's open editor.

@@ -1,5 +1,7 @@
 #include "screens/shiptolocations/frmCustomerFinder.h"
 
+#include <algorithm>
+
 #include "frame/AccpacConnection.h"
 #include "frame/DBLink.h"
 #include "frame/FormHelpers.h"
@@ -32,6 +34,8 @@ using platform::Variant;
 namespace {
 
 constexpr const char* kFormName = "frmCustomerFinder";
+constexpr double kDesignWidth = 11805;  // also the least size
+constexpr double kDesignHeight = 11250;
 constexpr int kKeyEnter = 13;
 constexpr int kCustomerNumber = 1;  // of both views
 constexpr int kShipToCode = 2;      // of the ship-to view
@@ -90,6 +94,7 @@ frmCustomerFinder::frmCustomerFinder()
       customers_(std::make_unique<FinderGrid>(agARCUS, adsARCUS, CustomerLinks())),
       shipTos_(std::make_unique<FinderGrid>(agARCSP, adsARCSP, ShipToLinks())) {
     PlaceControls();
+    limits_ = {kDesignHeight, kDesignWidth, kDesignHeight, kDesignWidth};
     AddMenus();
     WireEvents();
 }
@@ -97,7 +102,7 @@ frmCustomerFinder::frmCustomerFinder()
 frmCustomerFinder::~frmCustomerFinder() = default;
 
 void frmCustomerFinder::PlaceControls() {
-    Move(0, 0, 11805, 11250);
+    Move(0, 0, kDesignWidth, kDesignHeight);
     lblSearch.Move(75, 120, 1000, 255);
     txtSearchWords.Move(1125, 75, 8790, 315);
     txtSearchWords.SetTag("TFTF");
@@ -161,6 +166,7 @@ void frmCustomerFinder::WireEvents() {
     WireGrid(*customers_);
     WireGrid(*shipTos_);
     OnActivate = [this] { Form_Activate(); };
+    OnResize = [this] { ResizeForm(); };
     OnQueryUnload = [this](bool& cancel, ui::UnloadMode mode) {
         if (mode != ui::UnloadMode::FormControlMenu) return;
         cancel = true;
@@ -177,6 +183,14 @@ void frmCustomerFinder::WireGrid(FinderGrid& grid) {
     control.OnGotFocus = [this, &control] { lastGrid_ = control.Name(); };
     control.OnCustomButtonClick = [this, &grid](int column, int row) {
         if (grid.Grid().RowCount() > 0) OpenLink(grid, column, row);
+    };
+    // A double click on a link cell opens its link, elsewhere it selects the row.
+    control.OnDblClick = [this, &grid](int column, int row) {
+        if (grid.IsAddressColumn(column) || grid.IsEmailColumn(column)) {
+            OpenLink(grid, column, row);
+        } else {
+            cmdSelect_Click();
+        }
     };
     control.OnKey = [this](int keyCode, int, int, const std::string&, bool, bool, bool) {
         if (keyCode == kKeyEnter && cmdSelect.Enabled()) cmdSelect_Click();
@@ -260,6 +274,30 @@ void frmCustomerFinder::Form_Activate() {
     }
     EndLoading();
     QZ::AnnouncePopupOpened(connection_, *this);
+}
+
+// The frame's resize rule, except that the grids share the change of height: the customer grid
+// takes half, the ship-to grid and its check box move down by that half and it takes the rest.
+void frmCustomerFinder::ResizeForm() {
+    if (Width() < limits_.MinWidth || Height() < limits_.MinHeight) {
+        // Kept at its least size; that move resizes again.
+        Step([&] {
+            Move(Left(), Top(), std::max(Width(), limits_.MinWidth),
+                 std::max(Height(), limits_.MinHeight));
+        });
+        return;
+    }
+    const double half = (Height() - limits_.LastHeight) / 2;
+    QZ::ResizeFormControls(*this, limits_, false);
+    if (half == 0) return;
+    Step([&] {
+        agARCUS.Move(agARCUS.Left(), agARCUS.Top(), agARCUS.Width(), agARCUS.Height() - half);
+        agARCSP.Move(agARCSP.Left(), agARCSP.Top() + half, agARCSP.Width(),
+                     agARCSP.Height() - half);
+        chkActiveShipToLocationsOnly.Move(
+            chkActiveShipToLocationsOnly.Left(), chkActiveShipToLocationsOnly.Top() + half,
+            chkActiveShipToLocationsOnly.Width(), chkActiveShipToLocationsOnly.Height());
+    });
 }
 
 void frmCustomerFinder::cmdLoad_Click() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/FormHelpers.h"
 #include "platform/ui/Form.h"
 
 namespace platform::ui {
@@ -56,6 +57,7 @@ class frmCustomerFinder : public platform::ui::Form {
     void BindSources();
     void SetTexts();
     void Form_Activate();
+    void ResizeForm();
     void cmdLoad_Click();
     void cmdSelect_Click();
     void Cancel();
@@ -73,6 +75,7 @@ class frmCustomerFinder : public platform::ui::Form {
 
     std::unique_ptr<FinderGrid> customers_;
     std::unique_ptr<FinderGrid> shipTos_;
+    QZ::FormSizeLimits limits_;
     AccpacConnection* connection_ = nullptr;
     DBLink* link_ = nullptr;
     std::string customer_;

@@ -111,6 +111,59 @@ TEST_F(ShipToLocationsUserTest, TheFinderFindsAndChoosesAShipToLocation) {
         << desk.Out();
 }
 
+// A double click on a row chooses it as Select does, from either grid; on an address cell it
+// opens the map and the finder stays open.
+TEST_F(ShipToLocationsUserTest, ADoubleClickOnARowChoosesIt) {
+    std::string name = desk.Sql("SELECT NAMELOCN FROM ARCSP WHERE IDCUST = '" + customer +
+                                "' AND IDCUSTSHPT = '" + code + "';");
+    name = name.substr(0, name.find('\n'));
+    std::string other = desk.Sql("SELECT IDCUST FROM ARCUS WHERE IDCUST <> '" + customer +
+                                 "' ORDER BY IDCUST DESC LIMIT 1;");
+    other = other.substr(0, other.find('\n'));
+    ASSERT_FALSE(other.empty());
+    ASSERT_EQ(desk.Run("form frmCustomerFinder\n"
+                       "set txtSearchWords \"" +
+                       name +
+                       "\"\n"
+                       "click cmdLoad\n"
+                       "grid-dblclick agARCSP TEXTSTRE1 0\n"
+                       "dump cmdSelect\n"
+                       "grid-dblclick agARCSP NAMELOCN 0\n"
+                       "end\n"
+                       "click btnCustomerFinder\n"
+                       "dump fecARCSP_Idcust\n"
+                       "form frmCustomerFinder\n"
+                       "set txtSearchWords " +
+                       other +
+                       "\n"
+                       "click cmdLoad\n"
+                       "dump agARCUS\n"
+                       "grid-dblclick agARCUS NAMECUST 0\n"
+                       "end\n"
+                       "click btnCustomerFinder\n"
+                       "dump fecARCSP_Idcust\n"),
+              0)
+        << desk.Out();
+    EXPECT_FALSE(desk.Printed("\"type\":\"error\"")) << desk.Out();
+    const auto map =
+        desk.Out().find("\"target\":\"address\",\"path\":\"https://www.google.com/maps/");
+    ASSERT_NE(map, std::string::npos) << desk.Out();
+    // The finder was still open after the map: Select was there to dump.
+    EXPECT_GT(desk.Out().find("\"Name\":\"cmdSelect\""), map) << desk.Out();
+    const std::string field =
+        "\"Name\":\"fecARCSP_Idcust\",\"Caption\":\"Customer No.\",\"Text\":\"";
+    const auto first = desk.Out().find(field + customer);
+    ASSERT_NE(first, std::string::npos) << desk.Out();
+    // The customer grid's first row, chosen by the second double click.
+    const std::string row0 = "\"Row0\":\"";
+    const auto row = desk.Out().find(row0, first);
+    ASSERT_NE(row, std::string::npos) << desk.Out();
+    const std::string found =
+        desk.Out().substr(row + row0.size(), desk.Out().find('|', row) - row - row0.size());
+    EXPECT_EQ(found, other);
+    EXPECT_NE(desk.Out().find(field + found, row), std::string::npos) << desk.Out();
+}
+
 // The finder's grids show the fields' descriptions as headings and their display texts; the
 // address and e-mail cells open the map and a new mail; a changed search or filter empties what
 // no longer matches it; its menus work and File > Close closes it.
