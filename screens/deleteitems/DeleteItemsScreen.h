@@ -74,7 +74,6 @@ class DeleteItemsScreen : public RangeScreen {
     // Opening and closing.
     void LoadRules();
     void OpenQueryLink();
-    void BindItemSources();
     void ReportRuleProblems();
     std::vector<RuleProblem> CheckRulesWithoutTheirMessages(const std::vector<ProbeTable>& tables);
 
@@ -133,8 +132,6 @@ class DeleteItemsScreen : public RangeScreen {
     void RemoveGoneRows();
     platform::store::View& ItemView();
     ProbeItem RowItem(int row) const;
-    void WriteLogHeader(std::int16_t level);
-    void ShowLogFooter(std::int16_t level);
     std::string ItemColumnTitle() const;
 
     // Held from OpenDataSources to CloseDataSources.
