@@ -74,13 +74,6 @@ bool DeleteItemsScreen::CanOpen() {
     return true;
 }
 
-// The screen prints nothing: no Print Setup.
-void DeleteItemsScreen::PrepareOpening() {
-    for (const char* entry :
-         {"mnuFile_PrintSetup", "mnuFile_s1", "popmnuFile_PrintSetup", "popmnuFile_s1"})
-        SetVisibleFlag(entry, false);
-}
-
 // An empty catalogue, and rules that name a table or column the company database does not
 // have (by file and line), as the screen's own warnings; the statements the check ran and the
 // database's answers to them are not shown.

@@ -55,7 +55,6 @@ class DeleteItemsScreen : public RangeScreen {
     void BindSources() override;
     void CloseScreenViews() override;
     bool CanOpen() override;
-    void PrepareOpening() override;
     bool RangeFieldsAvailable() override;
     void CreateRangeFields() override;
     void CreateScreenFields() override;

@@ -48,6 +48,9 @@ RangeScreenDeclaration DeleteOrdersDeclaration() {
         {"lblSelectFrom", 22198}, {"lblSelectTo", 22572},  {"cmdCriteria", 22034},
         {"cmdLoad", 21011},       {"cmdSelectAll", 22482}, {"cmdSelectNone", 22501},
         {"cmdProcess", 21021},    {"cmdCancel", 21002},    {"cmdFieldSettings", 21038}};
+    // The screen prints nothing: no Print Setup.
+    d.hiddenAtOpening = {"mnuFile_PrintSetup", "mnuFile_s1", "popmnuFile_PrintSetup",
+                         "popmnuFile_s1"};
     d.helpContext = 6107;
     d.logPrefix = "DeleteOrders";
     // Quotes and orders with shipments are never listed.
@@ -75,13 +78,6 @@ void DeleteOrdersScreen::AddSelectionControls(ui::Control& frame) {
 
 void DeleteOrdersScreen::AddResultControls() {
     Surface().Add<ui::CommandButton>("cmdOpenLog").SetTag("FFTT");
-}
-
-// The screen prints nothing: no Print Setup.
-void DeleteOrdersScreen::PrepareOpening() {
-    for (const char* entry :
-         {"mnuFile_PrintSetup", "mnuFile_s1", "popmnuFile_PrintSetup", "popmnuFile_s1"})
-        SetVisibleFlag(entry, false);
 }
 
 void DeleteOrdersScreen::SetScreenCaptions() {

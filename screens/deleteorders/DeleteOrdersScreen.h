@@ -47,7 +47,6 @@ class DeleteOrdersScreen : public RangeScreen {
     void AddSelectionControls(platform::ui::Control& frame) override;
     void AddResultControls() override;
     void WireScreen() override;
-    void PrepareOpening() override;
     void SetScreenCaptions() override;
     void SetScreenMenuHelpIDs() override;
     void LoadOptions() override;
