@@ -122,6 +122,13 @@ void AccpacConnection::PutMessage(const std::string& sMessage) {
     Put(platform::Severity::Message, sMessage);
 }
 
+void AccpacConnection::PutBySeverity(platform::Severity severity, const std::string& text) {
+    if (severity == platform::Severity::Message || severity == platform::Severity::Warning)
+        Put(severity, text);
+    else
+        PutError(text);
+}
+
 void AccpacConnection::ShowErrors(std::shared_ptr<qz::Session> vSession) {
     services_.errorDisplay->Show(SessionOrFail(vSession));
 }

@@ -72,6 +72,8 @@ class AccpacConnection {
     void PutError(const std::string& sError);
     void PutWarning(const std::string& sMessage);
     void PutMessage(const std::string& sMessage);
+    // The same by severity: a message, a warning, or (any other severity) an error.
+    void PutBySeverity(platform::Severity severity, const std::string& text);
     // Show, or discard, the queued messages of the given session (the wrapper's by default).
     void ShowErrors(std::shared_ptr<qz::Session> vSession = nullptr);
     void ClearErrors(std::shared_ptr<qz::Session> vSession = nullptr);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/AccpacConnection.h"
 #include "frame/ScreenControl.h"
 #include "platform/base/PlatformError.h"
 #include "platform/erp/DatabaseLink.h"
@@ -48,6 +49,13 @@ bool ReadOnlyLinkIsType2(ScreenControl& screen) {
         type2 = link && link->Platform() != nullptr && link->Platform()->IsReadOnly();
     });
     return type2;
+}
+
+void FailWithLastMessage(ScreenControl& screen) {
+    std::string text;
+    auto session = screen.Connection().Session();
+    if (session && session->Errors().Count() > 0) text = session->Errors().Entries().back().text;
+    throw platform::PlatformError(1, screen.Constants().className, text);
 }
 
 bool BeforeClick(ScreenControl& screen, const std::string& handler) {

@@ -37,6 +37,10 @@ void ShowFailureOnce(ScreenControl& screen, const platform::PlatformError& failu
 // The stand-in's read-only link is one opened read-only: that is what type 2 means here.
 bool ReadOnlyLinkIsType2(ScreenControl& screen);
 
+// Stops an opening step: error number 1 from the screen's class, carrying the text of the last
+// message queued on the session (empty when none is).
+[[noreturn]] void FailWithLastMessage(ScreenControl& screen);
+
 // The text by number; empty when the resource is missing.
 std::string Text(const std::shared_ptr<StringResource>& resource, long number);
 

@@ -152,18 +152,7 @@ void ApplyDocumentsScreen::ShowQueued() {
 
 // The engine's message on the session's queue.
 void ApplyDocumentsScreen::QueueMessage(const ApplyMessage& message) {
-    const std::string text = MessageText(message);
-    switch (message.severity) {
-        case platform::Severity::Message:
-            Connection().PutMessage(text);
-            break;
-        case platform::Severity::Warning:
-            Connection().PutWarning(text);
-            break;
-        default:
-            Connection().PutError(text);
-            break;
-    }
+    Connection().PutBySeverity(message.severity, MessageText(message));
 }
 
 }  // namespace qz

@@ -1,6 +1,7 @@
 #include "frame/AccpacConnection.h"
 #include "platform/store/View.h"
 #include "platform/ui/AccpacDataSource.h"
+#include "range/RowLimit.h"
 #include "screens/creditnotes/CreditNotesScreen.h"
 #include "support/GlobalsFormat.h"
 
@@ -50,11 +51,9 @@ void CreditNotesScreen::LoadRows() {
         const int row = range.InsertRow();
         invoiceDates_.resize(static_cast<size_t>(std::max(row + 1, range.RowsCount())));
         invoiceDates_[static_cast<size_t>(row)] = fields.ByNumber(kFieldInvoiceDate).Value();
-        if (range.RowsCount() >= RangeModule::kMaxRows) {
+        if (RowLimit::Reached(range)) {
             range.SetActiveRow(RangeModule::FirstRow());
-            Connection().PutMessage(
-                Globals::FormatStringEscaped(App(26138), range.RowsCount(), range.Description()));
-            Connection().ShowErrors();
+            RowLimit::Show(range, Connection());
             full = true;
             break;
         }

@@ -1,6 +1,7 @@
 #include "platform/erp/DatabaseLink.h"
 #include "platform/store/View.h"
 #include "platform/ui/AccpacDataSource.h"
+#include "range/OptionalFieldSources.h"
 #include "range/views/OEINVH.h"
 #include "screens/creditnotes/CreditNotesScreen.h"
 #include "support/GlobalsApps.h"
@@ -8,13 +9,8 @@
 
 namespace qz {
 
-namespace ui = platform::ui;
-
 void CreditNotesScreen::OpenScreenViews() {
-    ui::AccpacDataSource& invoices = RangeSource();
-    ui::AccpacDataSource& optional = *Source("adsOEINVHO");
-    invoices.Compose({&optional.View()});
-    optional.Compose({&invoices.View()});
+    OptionalFieldSources::Compose(RangeSource(), *Source("adsOEINVHO"));
     mCreditNote_ = std::make_unique<OECreditNote>();
     mCreditNote_->OPEN_(Connection());
     mQueryLink_ = std::make_unique<DBLink>();

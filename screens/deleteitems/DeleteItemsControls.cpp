@@ -38,6 +38,9 @@ RangeScreenDeclaration DeleteItemsDeclaration() {
                       {"File_ResetDefaults", 22459},
                       {"Help_Web", 22212}};
     d.appCaptions = {{"cmdOpenLog", 22286}, {"frmRange", 22255}, {"lblSelectBy", 22498}};
+    // The screen prints nothing: no Print Setup.
+    d.hiddenAtOpening = {"mnuFile_PrintSetup", "mnuFile_s1", "popmnuFile_PrintSetup",
+                         "popmnuFile_s1"};
     d.helpContext = 6105;
     d.applicationId = "IC";
     d.applicationNameText = 22230;

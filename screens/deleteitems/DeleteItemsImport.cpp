@@ -73,7 +73,7 @@ void DeleteItemsScreen::ImportRows(cExcelImportFile& reader) {
             continue;
         }
         AddImportedRow(reader);
-        if (Range()->RowsCount() >= RangeModule::kMaxRows) StopAtRowLimit();
+        StopAtRowLimit();
     }
 }
 

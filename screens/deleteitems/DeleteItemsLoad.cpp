@@ -1,6 +1,7 @@
 #include "platform/ui/AccpacDataSource.h"
 #include "platform/ui/AccpacGrid.h"
 #include "platform/ui/Label.h"
+#include "range/RowLimit.h"
 #include "range/views/IC.h"
 #include "screens/deleteitems/DeleteItemsScreen.h"
 #include "support/GlobalsFormat.h"
@@ -53,7 +54,7 @@ void DeleteItemsScreen::LoadItems() {
             if (pending.size() >= ItemReferenceProbe::kBatchSize ||
                 Range()->RowsCount() >= RangeModule::kMaxRows)
                 settle();
-            if (Range()->RowsCount() >= RangeModule::kMaxRows) StopAtRowLimit();
+            StopAtRowLimit();
         }
         settle();
     } catch (...) {
@@ -93,14 +94,9 @@ ProbeHooks DeleteItemsScreen::ProbeProgress(const ProbeItem& item) {
     return hooks;
 }
 
-// The list is full: say so and end the loop at its next test.
+// When the list is full: say so and end the loop at its next test.
 void DeleteItemsScreen::StopAtRowLimit() {
-    Range()->DisplayRecordsIncluded();
-    Range()->SetActiveRow(0);
-    Connection().PutMessage(Globals::FormatStringEscaped(
-        App(26138), std::to_string(Range()->RowsCount()), Range()->Description()));
-    Connection().ShowErrors();
-    RequestCancel();
+    if (RowLimit::StopAt(*Range(), Connection())) RequestCancel();
 }
 
 ProbeItem DeleteItemsScreen::CurrentItem() const {

@@ -3,6 +3,7 @@
 #include "frame/ScreenRequests.h"
 #include "platform/erp/DatabaseLink.h"
 #include "platform/ui/AccpacDataSource.h"
+#include "range/OptionalFieldSources.h"
 #include "range/views/IC.h"
 #include "screens/deleteitems/DeleteItemsScreen.h"
 #include "screens/deleteitems/RuleSchemaCheck.h"
@@ -23,23 +24,14 @@ constexpr long kRuleTableMissing = 1020;
 constexpr long kRuleColumnMissing = 1021;
 constexpr long kNoRules = 1025;
 
-// The failure that stops the opening, carrying the last message queued on the session.
-[[noreturn]] void FailWithLastMessage(AccpacConnection& connection, const std::string& source) {
-    std::string text;
-    auto session = connection.Session();
-    if (session && session->Errors().Count() > 0) text = session->Errors().Entries().back().text;
-    throw platform::PlatformError(1, source, text);
-}
-
 }  // namespace
 
 void DeleteItemsScreen::BindSources() {
     LoadRules();
     OpenQueryLink();
     BindDataSource(*Source("adsCSOPTFD"), false);
-    BindItemSources();
-    if (!Globals::CanChangeView(RangeSource()))
-        FailWithLastMessage(Connection(), Constants().className);
+    OptionalFieldSources::BindAndCompose(*this, RangeSource(), *Source("adsICITEMOro"));
+    if (!Globals::CanChangeView(RangeSource())) ScreenRequests::FailWithLastMessage(*this);
     BindDataSource(*Source("adsICOFD"), false);
     itemSet_ = std::make_unique<ICInventoryItem>();
     itemSet_->OPEN_(Connection());
@@ -53,7 +45,7 @@ void DeleteItemsScreen::LoadRules() {
     if (!rules_->LoadFailure().empty()) Connection().PutError(rules_->LoadFailure());
     auto session = Connection().Session();
     if (!session || session->Errors().Count() == 0) Connection().PutError(kRulesNotLoaded);
-    FailWithLastMessage(Connection(), Constants().className);
+    ScreenRequests::FailWithLastMessage(*this);
 }
 
 void DeleteItemsScreen::OpenQueryLink() {
@@ -61,16 +53,7 @@ void DeleteItemsScreen::OpenQueryLink() {
     if (queryLink_->OPEN_(Connection())) return;
     Connection().ClearErrors();
     Connection().PutError(App(26021));
-    FailWithLastMessage(Connection(), Constants().className);
-}
-
-void DeleteItemsScreen::BindItemSources() {
-    const bool readOnly = ScreenRequests::ReadOnlyLinkIsType2(*this);
-    BindDataSource(*Source("adsICITEMro"), readOnly);
-    BindDataSource(*Source("adsICITEMOro"), readOnly);
-    // The optional-field ranges look at the current item's values only.
-    Source("adsICITEMro")->Compose({&Source("adsICITEMOro")->View()});
-    Source("adsICITEMOro")->Compose({&Source("adsICITEMro")->View()});
+    ScreenRequests::FailWithLastMessage(*this);
 }
 
 // The installation's rules; a development build has no folder of its own for them.
@@ -89,13 +72,6 @@ bool DeleteItemsScreen::CanOpen() {
         return false;
     }
     return true;
-}
-
-// The screen prints nothing: no Print Setup.
-void DeleteItemsScreen::PrepareOpening() {
-    for (const char* entry :
-         {"mnuFile_PrintSetup", "mnuFile_s1", "popmnuFile_PrintSetup", "popmnuFile_s1"})
-        SetVisibleFlag(entry, false);
 }
 
 // An empty catalogue, and rules that name a table or column the company database does not

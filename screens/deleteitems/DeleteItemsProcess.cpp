@@ -6,6 +6,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/UiServices.h"
 #include "range/RangeTexts.h"
+#include "range/TickedRowsRun.h"
 #include "screens/deleteitems/DeleteItemsScreen.h"
 #include "support/GlobalsFormat.h"
 #include "support/GlobalsText.h"
@@ -76,12 +77,11 @@ std::string DeleteItemsScreen::ApplicationDisplayName(const ApplicationVersion& 
 // Deletes the ticked items row by row, unticking each item deleted, then takes the rows of
 // items that no longer exist out of the grid. A cancel leaves at once.
 void DeleteItemsScreen::DeleteSelectedItems() {
-    std::string kept;
+    TickedRowsRun run(*this, *Range(), *RecordsLabel());
     try {
         SaveSettings();
         Range()->SetLogJournal(&ItemView().Company().Db());
-        WriteLogHeader(0);
-        kept = RecordsLabel()->Caption();
+        run.Start(0);
         probe_.reset();
         ItemDeletion deletion(ItemView(), [this](const ProbeItem& item) {
             const std::string label = RecordsLabel()->Caption();
@@ -89,30 +89,13 @@ void DeleteItemsScreen::DeleteSelectedItems() {
             Range()->SetRecordsIncluded(label);
             return result;
         });
-        const DictionaryPtr selected = Range()->RowsSelected();
-        std::vector<int> rows;
-        for (int i = 0; i < selected->Count(); ++i) rows.push_back(selected->KeyAt(i).ToInt32());
-        for (int row : rows) {
-            if (CheckCancel()) {
-                Range()->TidyLog();
-                return;
-            }
-            Range()->SetActiveCell(RangeModule::ColumnInclude(), row, false);
-            YieldToMessageLoop();
-            if (!Range()->Included(row)) continue;
-            if (DeleteItem(0, RowItem(row), deletion))
-                Range()->SetIncluded(RangeModule::ColumnInclude(), row, false);
-        }
-        Range()->SetRecordsIncluded(kept);
-        Range()->TidyLog();
-        ShowLogFooter(0);
+        if (!run.EachTickedRow([&](int row) { return DeleteItem(0, RowItem(row), deletion); }))
+            return;
+        run.Finish(0);
         RemoveGoneRows();
     } catch (...) {
         const platform::PlatformError failure = platform::CurrentError(Constants().className);
-        Range()->SetRecordsIncluded(kept);
-        Range()->LogAppend(0, Globals::FormatStringEscaped(UI(kRunFailed), failure.Description()));
-        Range()->TidyLog();
-        ShowLogFooter(0);
+        run.Fail(0, Globals::FormatStringEscaped(UI(kRunFailed), failure.Description()));
     }
 }
 
@@ -200,16 +183,6 @@ platform::store::View& DeleteItemsScreen::ItemView() {
 ProbeItem DeleteItemsScreen::RowItem(int row) const {
     return {Grid()->RowData(row),
             std::string(platform::os::TrimBlanks(Range()->GetCellData(colItem_, row)))};
-}
-
-void DeleteItemsScreen::WriteLogHeader(std::int16_t level) {
-    Range()->LogHeader(level);
-    Range()->LogRanges(level, Globals::CaptionText(Surface().Get("frmRange").Caption()));
-}
-
-void DeleteItemsScreen::ShowLogFooter(std::int16_t level) {
-    Connection().PutMessage(Range()->LogFooter(level, false));
-    Connection().ShowErrors();
 }
 
 }  // namespace qz

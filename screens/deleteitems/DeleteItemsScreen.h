@@ -58,7 +58,6 @@ class DeleteItemsScreen : public RangeScreen {
     void BindSources() override;
     void CloseScreenViews() override;
     bool CanOpen() override;
-    void PrepareOpening() override;
     bool RangeFieldsAvailable() override;
     void CreateRangeFields() override;
     void CreateScreenFields() override;
@@ -77,7 +76,6 @@ class DeleteItemsScreen : public RangeScreen {
     // Opening and closing.
     void LoadRules();
     void OpenQueryLink();
-    void BindItemSources();
     void ReportRuleProblems();
     std::vector<RuleProblem> CheckRulesWithoutTheirMessages(const std::vector<ProbeTable>& tables);
 
@@ -136,8 +134,6 @@ class DeleteItemsScreen : public RangeScreen {
     void RemoveGoneRows();
     platform::store::View& ItemView();
     ProbeItem RowItem(int row) const;
-    void WriteLogHeader(std::int16_t level);
-    void ShowLogFooter(std::int16_t level);
     std::string ItemColumnTitle() const;
 
     // Held from OpenDataSources to CloseDataSources.

@@ -1,5 +1,6 @@
 #include "platform/ui/AccpacDataSource.h"
 #include "platform/ui/CommandButton.h"
+#include "range/OrderRangeDeclaration.h"
 #include "screens/deleteorders/DeleteOrdersScreen.h"
 
 namespace qz {
@@ -21,13 +22,7 @@ RangeScreenDeclaration DeleteOrdersDeclaration() {
         {"adsOEOFD", "OE0470", "ICOFD_", nullptr},
     };
     d.closingOrder = {"adsCSOPTFD", "adsOEORDHro", "adsOEORDHOro"};
-    d.rangeSource = "adsOEORDHro";
-    d.optionalSource = "adsOEORDHOro";
-    d.applicationOptionalSource = "adsOEOFD";
-    d.optionalDefinitionSource = "adsCSOPTFD";
-    d.optionalFieldLocation = 1;
-    d.userDefinedRangeFields = true;
-    d.grid = "agOrders";
+    DeclareOrderRange(d);
     // In grid order from column 3; the order uniquifier follows, hidden.
     d.columns = {
         {2, 111, 0, kLeft, ""}, {39, 67, 0, kLeft, ""},
@@ -53,9 +48,10 @@ RangeScreenDeclaration DeleteOrdersDeclaration() {
         {"lblSelectFrom", 22198}, {"lblSelectTo", 22572},  {"cmdCriteria", 22034},
         {"cmdLoad", 21011},       {"cmdSelectAll", 22482}, {"cmdSelectNone", 22501},
         {"cmdProcess", 21021},    {"cmdCancel", 21002},    {"cmdFieldSettings", 21038}};
+    // The screen prints nothing: no Print Setup.
+    d.hiddenAtOpening = {"mnuFile_PrintSetup", "mnuFile_s1", "popmnuFile_PrintSetup",
+                         "popmnuFile_s1"};
     d.helpContext = 6107;
-    d.applicationId = "OE";
-    d.applicationNameText = 22324;
     d.logPrefix = "DeleteOrders";
     // Quotes and orders with shipments are never listed.
     d.staticFilter = [](ui::AccpacDataSource&) {
@@ -82,13 +78,6 @@ void DeleteOrdersScreen::AddSelectionControls(ui::Control& frame) {
 
 void DeleteOrdersScreen::AddResultControls() {
     Surface().Add<ui::CommandButton>("cmdOpenLog").SetTag("FFTT");
-}
-
-// The screen prints nothing: no Print Setup.
-void DeleteOrdersScreen::PrepareOpening() {
-    for (const char* entry :
-         {"mnuFile_PrintSetup", "mnuFile_s1", "popmnuFile_PrintSetup", "popmnuFile_s1"})
-        SetVisibleFlag(entry, false);
 }
 
 void DeleteOrdersScreen::SetScreenCaptions() {

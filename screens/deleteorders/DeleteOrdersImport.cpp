@@ -4,6 +4,7 @@
 #include "platform/ui/AccpacDataSource.h"
 #include "platform/ui/AccpacGrid.h"
 #include "platform/ui/CommonDialog.h"
+#include "range/RowLimit.h"
 #include "screens/deleteorders/DeleteOrdersScreen.h"
 #include "screens/deleteorders/ImportedOrderCheck.h"
 #include "support/GlobalsFormat.h"
@@ -68,10 +69,8 @@ void DeleteOrdersScreen::ImportOrders() {
         Grid()->SetRowData(row, uniq.Value().ToDecimal().ToString(0));
         range.SetIncluded(RangeModule::ColumnInclude(), row, true);
         ++reader.lImported;
-        if (range.RowsCount() >= RangeModule::kMaxRows) {
-            Connection().PutMessage(
-                Globals::FormatStringEscaped(App(26138), range.RowsCount(), range.Description()));
-            Connection().ShowErrors();
+        if (RowLimit::Reached(range)) {
+            RowLimit::Show(range, Connection());
             break;
         }
     }

@@ -1,6 +1,7 @@
 #include "frame/AccpacConnection.h"
 #include "platform/ui/AccpacDataSource.h"
 #include "platform/ui/AccpacGrid.h"
+#include "range/RowLimit.h"
 #include "screens/deleteorders/DeleteOrdersScreen.h"
 #include "support/GlobalsFormat.h"
 
@@ -39,14 +40,7 @@ void DeleteOrdersScreen::LoadRows() {
         const int row = range.InsertRow();
         Grid()->SetRowData(row, uniq.Value().ToDecimal().ToString(0));
         range.SetIncluded(RangeModule::ColumnInclude(), row, true);
-        if (range.RowsCount() >= RangeModule::kMaxRows) {
-            range.DisplayRecordsIncluded();
-            range.SetActiveRow(RangeModule::FirstRow());
-            Connection().PutMessage(
-                Globals::FormatStringEscaped(App(26138), range.RowsCount(), range.Description()));
-            Connection().ShowErrors();
-            break;
-        }
+        if (RowLimit::StopAt(range, Connection())) break;
     }
     if (range.RowsCount() > 0) range.SetActiveRow(RangeModule::FirstRow());
 }

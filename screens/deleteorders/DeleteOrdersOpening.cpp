@@ -4,6 +4,7 @@
 #include "platform/erp/Session.h"
 #include "platform/store/View.h"
 #include "platform/ui/AccpacDataSource.h"
+#include "range/OptionalFieldSources.h"
 #include "screens/deleteorders/DeleteOrdersScreen.h"
 #include "support/GlobalsApps.h"
 #include "support/GlobalsFormat.h"
@@ -11,25 +12,13 @@
 
 namespace qz {
 
-namespace {
-
-// The failure that stops the opening, carrying the last message queued on the session.
-[[noreturn]] void FailWithLastMessage(AccpacConnection& connection, const std::string& source) {
-    std::string text;
-    auto session = connection.Session();
-    if (session && session->Errors().Count() > 0) text = session->Errors().Entries().back().text;
-    throw platform::PlatformError(1, source, text);
-}
-
-}  // namespace
-
 // A user who may not change orders never gets the screen.
 void DeleteOrdersScreen::BindSources() {
     BindDataSource(*Source("adsCSOPTFD"), false);
-    BindOrderSources();
+    OptionalFieldSources::BindAndCompose(*this, RangeSource(), *Source("adsOEORDHOro"));
     if (!Globals::CanChangeView(RangeSource())) {
         Connection().PutError(Globals::FormatStringEscaped(App(26238), UI(101)));
-        FailWithLastMessage(Connection(), Constants().className);
+        ScreenRequests::FailWithLastMessage(*this);
     }
     BindDataSource(*Source("adsOEOFD"), false);
     OpenOrderSet();
@@ -51,15 +40,6 @@ bool DeleteOrdersScreen::IsPostMode() {
     settings.Section = "Vantrell Delete Orders";
     settings.key = "PostMode";
     return settings.BooleanValue();
-}
-
-void DeleteOrdersScreen::BindOrderSources() {
-    const bool readOnly = ScreenRequests::ReadOnlyLinkIsType2(*this);
-    BindDataSource(*Source("adsOEORDHro"), readOnly);
-    BindDataSource(*Source("adsOEORDHOro"), readOnly);
-    // The optional-field ranges look at the current order's values only.
-    Source("adsOEORDHro")->Compose({&Source("adsOEORDHOro")->View()});
-    Source("adsOEORDHOro")->Compose({&Source("adsOEORDHro")->View()});
 }
 
 bool DeleteOrdersScreen::OrderEntryActive() {

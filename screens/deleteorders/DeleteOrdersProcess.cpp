@@ -4,6 +4,7 @@
 #include "platform/ui/AccpacGrid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiServices.h"
+#include "range/TickedRowsRun.h"
 #include "screens/deleteorders/DeleteOrdersScreen.h"
 #include "support/GlobalsFormat.h"
 #include "support/GlobalsText.h"
@@ -26,37 +27,21 @@ void DeleteOrdersScreen::cmdProcess_Click() {
 // Deletes the ticked orders row by row, unticking each order deleted, then loads again unless
 // the rows were imported. A cancel leaves at once.
 void DeleteOrdersScreen::DeleteSelectedOrders() {
-    std::string kept;
+    TickedRowsRun run(*this, *Range(), *RecordsLabel());
     try {
         SaveSettings();
         Range()->SetLogJournal(&OrderHeaderView().Company().Db());
-        WriteLogHeader(0);
-        kept = RecordsLabel()->Caption();
-        const DictionaryPtr selected = Range()->RowsSelected();
-        std::vector<int> rows;
-        for (int i = 0; i < selected->Count(); ++i) rows.push_back(selected->KeyAt(i).ToInt32());
-        for (int row : rows) {
-            if (CheckCancel()) {
-                Range()->TidyLog();
-                return;
-            }
-            Range()->SetActiveCell(RangeModule::ColumnInclude(), row, false);
-            YieldToMessageLoop();
-            if (!Range()->Included(row)) continue;
+        run.Start(0);
+        const bool finished = run.EachTickedRow([this](int row) {
             const std::string order(
                 platform::os::TrimBlanks(Range()->GetCellData(Column(kOrderNumberColumn), row)));
-            if (DeleteOrder(0, order, Grid()->RowData(row)))
-                Range()->SetIncluded(RangeModule::ColumnInclude(), row, false);
-        }
-        Range()->SetRecordsIncluded(kept);
-        Range()->TidyLog();
-        ShowLogFooter(0);
+            return DeleteOrder(0, order, Grid()->RowData(row));
+        });
+        if (!finished) return;
+        run.Finish(0);
     } catch (...) {
         const platform::PlatformError failure = platform::CurrentError(Constants().className);
-        Range()->SetRecordsIncluded(kept);
-        Range()->LogAppend(0, Globals::FormatStringEscaped(UI(kRunFailed), failure.Description()));
-        Range()->TidyLog();
-        ShowLogFooter(0);
+        run.Fail(0, Globals::FormatStringEscaped(UI(kRunFailed), failure.Description()));
         return;
     }
     if (!imported_) cmdLoad_Click();
@@ -104,16 +89,6 @@ platform::store::View& DeleteOrdersScreen::OrderHeaderView() {
     if (header == nullptr)
         throw platform::PlatformError(1, Constants().className, "The order views are not open.");
     return *header;
-}
-
-void DeleteOrdersScreen::WriteLogHeader(std::int16_t level) {
-    Range()->LogHeader(level);
-    Range()->LogRanges(level, Globals::CaptionText(Surface().Get("frmRange").Caption()));
-}
-
-void DeleteOrdersScreen::ShowLogFooter(std::int16_t level) {
-    Connection().PutMessage(Range()->LogFooter(level, false));
-    Connection().ShowErrors();
 }
 
 }  // namespace qz

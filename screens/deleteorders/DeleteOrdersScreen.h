@@ -47,7 +47,6 @@ class DeleteOrdersScreen : public RangeScreen {
     void AddSelectionControls(platform::ui::Control& frame) override;
     void AddResultControls() override;
     void WireScreen() override;
-    void PrepareOpening() override;
     void SetScreenCaptions() override;
     void SetScreenMenuHelpIDs() override;
     void LoadOptions() override;
@@ -64,7 +63,6 @@ class DeleteOrdersScreen : public RangeScreen {
     static constexpr size_t kOrderNumberColumn = 0;
 
     bool OrderEntryActive();
-    void BindOrderSources();
     void OpenOrderSet();
     bool IsPostMode();
     void Range_FieldRange(RangeModule& engine, Dictionary& record, bool& handled);
@@ -83,8 +81,6 @@ class DeleteOrdersScreen : public RangeScreen {
     bool DeleteOrder(std::int16_t level, const std::string& order, const std::string& key);
     platform::store::View& OrderHeaderView();
     std::string OrderColumnDescription() const;
-    void WriteLogHeader(std::int16_t level);
-    void ShowLogFooter(std::int16_t level);
 
     // The grid's keys and drill-down.
     void GridKey(int keyCode, int row);

@@ -10,6 +10,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/TextBox.h"
+#include "range/OrderRangeDeclaration.h"
 #include "screens/shiporders/ApproverValidation.h"
 #include "screens/shiporders/ShipOrdersScreen.h"
 #include "support/GlobalsFormat.h"
@@ -40,13 +41,7 @@ RangeScreenDeclaration ShipOrdersDeclaration() {
     };
     d.closingOrder = {"adsCSOPTFD", "adsOEORDHro", "adsOEORDDro", "adsOEORDHOro",
                       "adsICITEM",  "adsICLOC",    "adsOESHIH",   "adsOEINVH"};
-    d.rangeSource = "adsOEORDHro";
-    d.optionalSource = "adsOEORDHOro";
-    d.applicationOptionalSource = "adsOEOFD";
-    d.optionalDefinitionSource = "adsCSOPTFD";
-    d.optionalFieldLocation = 1;
-    d.userDefinedRangeFields = true;
-    d.grid = "agOrders";
+    DeclareOrderRange(d);
     d.resultButtons = {"cmdSelectAll", "cmdSelectNone", "cmdInvoiceAll", "cmdInvoiceNone",
                        "cmdProcess",   "cmdOpenLog",    "cmdOEForms"};
     // The screen's own clicks and keys tick the invoice column with the ship column.
@@ -92,8 +87,6 @@ RangeScreenDeclaration ShipOrdersDeclaration() {
     d.menuCaptions = {
         {"File_Settings", 22522}, {"File_ResetDefaults", 22459}, {"File_LogFiles", 22285}};
     d.helpContext = 6101;
-    d.applicationId = "OE";
-    d.applicationNameText = 22324;
     d.logPrefix = "ShipOrders";
     d.staticFilter = [](ui::AccpacDataSource& orders) {
         auto& fields = orders.Fields();

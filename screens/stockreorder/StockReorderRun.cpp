@@ -113,18 +113,7 @@ std::string StockReorderScreen::MessageText(const ReorderMessage& message) {
 }
 
 void StockReorderScreen::QueueMessage(const ReorderMessage& message) {
-    const std::string text = MessageText(message);
-    switch (message.severity) {
-        case platform::Severity::Message:
-            Connection().PutMessage(text);
-            break;
-        case platform::Severity::Warning:
-            Connection().PutWarning(text);
-            break;
-        default:
-            Connection().PutError(text);
-            break;
-    }
+    Connection().PutBySeverity(message.severity, MessageText(message));
 }
 
 void StockReorderScreen::ShowProgress(const std::string& value) {

@@ -4,25 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <future>
 #include <memory>
 #include <sstream>
-#include <thread>
 #include <vector>
 
-#include "demo/DemoInstaller.h"
 #include "platform/base/ErrorStack.h"
 #include "platform/business/BusinessRules.h"
-#include "platform/erp/Installation.h"
 #include "platform/store/CompanyDatabase.h"
-#include "platform/store/Database.h"
-#include "platform/store/Transaction.h"
 #include "platform/store/View.h"
 #include "testsupport/ControlCases.h"
 #include "testsupport/DemoCounts.h"
+#include "testsupport/OtherDesk.h"
 #include "testsupport/ScreenDeskRun.h"
 
 namespace applydesk {
@@ -473,15 +465,11 @@ TEST(ApplyDocumentsDeskTest, TypedAmountsAreNumbersWithinWhatIsLeft) {
 
 // Another desk's receipt batch on its own connection: one apply-document entry, written
 // through the receipt views and held uncommitted until Commit.
-class OtherDesk {
+class OtherBatchDesk : public testsupport::OtherDesk {
   public:
-    explicit OtherDesk(const std::string& root)
-        : db_(platform::erp::Installation(root).CompanyDatabasePath(
-                  demo::DemoInstaller::kCompanyId),
-              platform::store::OpenMode::ReadWrite),
-          held_(std::make_unique<platform::store::Transaction>(db_)) {
+    explicit OtherBatchDesk(const std::string& root) : OtherDesk(root) {
         platform::business::RegisterBusinessRules(rules_);
-        company_ = std::make_unique<platform::store::CompanyDatabase>(db_, errors_, &rules_);
+        company_ = std::make_unique<platform::store::CompanyDatabase>(Db(), errors_, &rules_);
         for (const char* id : {"AR0041", "AR0042", "AR0044"})
             views_.push_back(company_->OpenView(id));
         views_[0]->Compose({views_[1].get()});
@@ -511,10 +499,6 @@ class OtherDesk {
         line.Insert();
         entry.Insert();
     }
-    void Commit() {
-        held_->Commit();
-        held_.reset();
-    }
 
   private:
     static void Put(platform::store::View& view, const char* field,
@@ -522,28 +506,11 @@ class OtherDesk {
         view.GetFields().ByName(field).Put(value);
     }
 
-    platform::store::Database db_;
-    std::unique_ptr<platform::store::Transaction> held_;
     platform::ErrorStack errors_;
     platform::store::RuleRegistry rules_;
     std::unique_ptr<platform::store::CompanyDatabase> company_;
     std::vector<std::unique_ptr<platform::store::View>> views_;
 };
-
-// The run log the screen wrote on the demo copy.
-std::string RunLogText(const std::string& root) {
-    std::string text;
-    const std::filesystem::path folder = std::filesystem::path(root) / "SharedData" / "Company" /
-                                         demo::DemoInstaller::kCompanyId /
-                                         "Vantrell Productivity Tools";
-    for (const auto& file : std::filesystem::directory_iterator(folder)) {
-        std::ifstream in(file.path());
-        std::stringstream content;
-        content << in.rdbuf();
-        text += content.str();
-    }
-    return text;
-}
 
 // Two desks apply CRN-2001 at once. This desk loads while the other desk's batch is written but
 // not yet committed, so it sees 80.00 of the credit note left and applies it to INV-1004/1; the
@@ -554,38 +521,32 @@ TEST(ApplyDocumentsDeskTest, AnEntryAnotherDeskOvertookFailsAndKeepsItsApplicati
     ASSERT_TRUE(DeskProgram::Available()) << "qzdesk is not built";
     ASSERT_TRUE(DeskProgram::SqliteAvailable()) << "no sqlite3";
     DeskProgram desk(kScreen);
-    auto other = std::make_unique<OtherDesk>(desk.Demo().Root());
+    auto other = std::make_unique<OtherBatchDesk>(desk.Demo().Root());
     other->Apply("R2000", "CRN-2001", "INV-1004", 2, "80");
-    auto run = std::async(std::launch::async, [&desk] {
-        return desk.Run(
-            "set cboItem(0) Customer Number\n"
-            "set afeItemFrom(0) R2000\n"
-            "set afeItemTo(0) R2000\n"
-            "click cmdLoad\n"
-            "grid-set agDocuments 9 0 80\n"
-            "grid-click ag100017 7 2\n"
-            "grid-click agDocuments 0 2\n"
-            "dump ag100017\n"
-            "form frmCreateBatch\n"
-            "  set txtBatchDesc This desk\n"
-            "  click cmdOK\n"
-            "end\n"
-            "click cmdProcess\n"
-            "dump ag100017\n"
-            "grid-click ag100017 7 0\n"
-            "dump agDocuments\n"
-            "grid-set agDocuments 9 0 10\n"
-            "grid-set agDocuments 9 0 0\n"
-            "dump ag100017\n");
-    });
     // The other desk commits once this desk has applied, before its Process can write.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while (!desk.PrintedSoFar(R"j("control":"ag100017")j") &&
-           std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    other->Commit();
-    other.reset();
-    ASSERT_EQ(run.get(), 0) << desk.Out();
+    ASSERT_EQ(testsupport::RunCommittingAt(desk, std::move(other),
+                                           "set cboItem(0) Customer Number\n"
+                                           "set afeItemFrom(0) R2000\n"
+                                           "set afeItemTo(0) R2000\n"
+                                           "click cmdLoad\n"
+                                           "grid-set agDocuments 9 0 80\n"
+                                           "grid-click ag100017 7 2\n"
+                                           "grid-click agDocuments 0 2\n"
+                                           "dump ag100017\n"
+                                           "form frmCreateBatch\n"
+                                           "  set txtBatchDesc This desk\n"
+                                           "  click cmdOK\n"
+                                           "end\n"
+                                           "click cmdProcess\n"
+                                           "dump ag100017\n"
+                                           "grid-click ag100017 7 0\n"
+                                           "dump agDocuments\n"
+                                           "grid-set agDocuments 9 0 10\n"
+                                           "grid-set agDocuments 9 0 0\n"
+                                           "dump ag100017\n",
+                                           R"j("control":"ag100017")j"),
+              0)
+        << desk.Out();
     for (const char* text :
          {// Before Process: as loaded, 80.00 of CRN-2001 seemed left.
           R"j("Row0":"|1|Yes|No|R2000|CRN-2001||11/12/2026|-120.00|-120.00|-40.00|-80.00|)j",
@@ -599,11 +560,11 @@ TEST(ApplyDocumentsDeskTest, AnEntryAnotherDeskOvertookFailsAndKeepsItsApplicati
           "At most 0.00 can be applied; document CRN-2001 allows no more.",
           R"j("Row0":"|1|No|No|R2000|CRN-2001||11/12/2026|-120.00|-120.00|-120.00|0.00|)j"})
         EXPECT_TRUE(desk.Printed(text)) << text << "\n" << desk.Out();
-    EXPECT_NE(RunLogText(desk.Demo().Root())
-                  .find("from document CRN-2001, more than the 0.00 left of its balance of "
-                        "120.00 once open batches are counted."),
+    EXPECT_NE(desk.Demo().LogText().find(
+                  "from document CRN-2001, more than the 0.00 left of its balance of "
+                  "120.00 once open batches are counted."),
               std::string::npos)
-        << RunLogText(desk.Demo().Root());
+        << desk.Demo().LogText();
     EXPECT_EQ(desk.Sql("SELECT e.IDINVCMTCH || ':' || l.IDINVC || '/' || l.CNTPAYM || ':' || "
                        "l.AMTPAYM FROM ARTCP l JOIN ARTCR e ON e.CODEPYMTYP = l.CODEPYMTYP AND "
                        "e.CNTBTCH = l.CNTBTCH AND e.CNTITEM = l.CNTITEM WHERE l.CNTBTCH = 4"),

@@ -3,11 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "demo/DemoInstaller.h"
 #include "testsupport/ScreenDeskRun.h"
 
 namespace deleteitemsdesk {
@@ -121,22 +119,6 @@ TEST(DeleteItemsDeskTest, BadRuleNamesAreToldWithoutTheStatements) {
     EXPECT_FALSE(desk.Printed("no such table")) << desk.Out();
 }
 
-// The run logs the screen wrote on the demo copy.
-std::string RunLogText(const ScreenDeskRun& desk) {
-    std::string text;
-    const std::filesystem::path folder = std::filesystem::path(desk.Demo().Root()) / "SharedData" /
-                                         "Company" / demo::DemoInstaller::kCompanyId /
-                                         "Vantrell Productivity Tools";
-    std::error_code error;
-    for (const auto& file : std::filesystem::directory_iterator(folder, error)) {
-        std::ifstream in(file.path());
-        std::stringstream content;
-        content << in.rdbuf();
-        text += content.str();
-    }
-    return text;
-}
-
 // A cancel while the first item is probed again leaves at once: the log says the run was
 // cancelled, not that a table could not be searched, and has no footer; nothing is deleted.
 TEST(DeleteItemsDeskTest, ACancelDuringProcessIsLoggedAsACancel) {
@@ -151,7 +133,7 @@ TEST(DeleteItemsDeskTest, ACancelDuringProcessIsLoggedAsACancel) {
               0)
         << desk.Out();
     EXPECT_EQ(desk.Dumped("agItems", "Rows"), "4") << desk.Out();
-    const std::string log = RunLogText(desk);
+    const std::string log = desk.Demo().LogText();
     EXPECT_NE(log.find("Deleting Item Number XD-10001"), std::string::npos) << log;
     EXPECT_NE(log.find("Q/Z Delete Items was cancelled."), std::string::npos) << log;
     EXPECT_EQ(log.find("could be searched"), std::string::npos) << log;

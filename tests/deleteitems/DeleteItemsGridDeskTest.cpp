@@ -3,22 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <future>
 #include <memory>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "demo/DemoInstaller.h"
 #include "platform/erp/Installation.h"
-#include "platform/office/Workbook.h"
-#include "platform/office/XlsxWriter.h"
-#include "platform/store/Database.h"
-#include "platform/store/Transaction.h"
+#include "testsupport/ListWorkbook.h"
+#include "testsupport/OtherDesk.h"
 #include "testsupport/ScreenDeskRun.h"
 
 namespace deleteitemsgrid {
@@ -81,47 +75,21 @@ TEST_F(DeleteItemsGridDeskTest, TheDeleteKeyDeletesTheRowsItemAfterYes) {
             << table;
 }
 
-// Another desk that holds the company database while this one loads, and then changes it.
-class OtherDesk {
-  public:
-    explicit OtherDesk(const std::string& root)
-        : db_(platform::erp::Installation(root).CompanyDatabasePath(
-                  demo::DemoInstaller::kCompanyId),
-              platform::store::OpenMode::ReadWrite),
-          held_(std::make_unique<platform::store::Transaction>(db_)) {}
-    void Exec(const std::string& sql) { db_.Exec(sql); }
-    void Commit() {
-        held_->Commit();
-        held_.reset();
-    }
-
-  private:
-    platform::store::Database db_;
-    std::unique_ptr<platform::store::Transaction> held_;
-};
-
 // Loads the first three items and presses the Delete key on a row, answering Yes; the other
 // desk's statement is written (uncommitted) before the Load and committed once the loaded grid
 // shows, before the Delete key can write. Answers qzdesk's exit code.
 int DeleteAfterAnotherDesk(ScreenDeskRun& desk, const std::string& sql, int row) {
-    auto other = std::make_unique<OtherDesk>(desk.Demo().Root());
+    auto other = std::make_unique<testsupport::OtherDesk>(desk.Demo().Root());
     other->Exec(sql);
-    auto run = std::async(std::launch::async, [&desk, row] {
-        return desk.Run(std::string(kLoadFirstThree) +
-                        "dump agItems\n"
-                        "answer yes\n"
-                        "grid-key agItems 3 " +
-                        std::to_string(row) +
-                        " 46\n"
-                        "dump agItems\n");
-    });
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while (!desk.PrintedSoFar(R"j("control":"agItems")j") &&
-           std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    other->Commit();
-    other.reset();
-    return run.get();
+    return testsupport::RunCommittingAt(desk, std::move(other),
+                                        std::string(kLoadFirstThree) +
+                                            "dump agItems\n"
+                                            "answer yes\n"
+                                            "grid-key agItems 3 " +
+                                            std::to_string(row) +
+                                            " 46\n"
+                                            "dump agItems\n",
+                                        R"j("control":"agItems")j");
 }
 
 // An item an order line refers to since Load is not deleted at the Delete key: the message
@@ -209,17 +177,8 @@ TEST_F(DeleteItemsGridDeskTest, DrillDownToThePlatformsItemScreenAndNotesFollowT
 // row blank).
 std::string ItemList(const ScreenDeskRun& desk, const std::string& header,
                      const std::vector<std::string>& cells) {
-    platform::office::Workbook workbook;
-    auto& sheet = workbook.AddSheet("Items");
-    sheet.SetValue(1, 1, platform::office::CellValue::FromText(header));
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (!cells[i].empty())
-            sheet.SetValue(static_cast<int>(i + 2), 1,
-                           platform::office::CellValue::FromText(cells[i]));
-    }
-    const std::string path = desk.Demo().Root() + "/items.xlsx";
-    platform::office::XlsxWriter().Write(workbook, path);
-    return path;
+    return testsupport::WriteListWorkbook(desk.Demo().Root() + "/items.xlsx", "Items", header,
+                                          cells);
 }
 
 // The listed items that exist and that nothing refers to replace the loaded rows, ticked; an

@@ -3,22 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <ctime>
-#include <future>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "demo/DemoInstaller.h"
 #include "platform/base/DateTime.h"
-#include "platform/erp/Installation.h"
-#include "platform/office/Workbook.h"
-#include "platform/office/XlsxWriter.h"
 #include "platform/os/ProfileStrings.h"
-#include "platform/store/Database.h"
-#include "platform/store/Transaction.h"
+#include "testsupport/ListWorkbook.h"
+#include "testsupport/OtherDesk.h"
 #include "testsupport/ScreenDeskRun.h"
 
 namespace deleteordersdesk {
@@ -66,23 +59,10 @@ class DeleteOrdersDeskTest : public ::testing::Test {
     }
     // A workbook of one sheet: the header, then one cell a row ("" leaves the row blank).
     std::string Workbook(const std::string& header, const std::vector<std::string>& cells) {
-        platform::office::Workbook workbook;
-        auto& sheet = workbook.AddSheet("Orders");
-        sheet.SetValue(1, 1, platform::office::CellValue::FromText(header));
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            if (!cells[i].empty())
-                sheet.SetValue(static_cast<int>(i + 2), 1,
-                               platform::office::CellValue::FromText(cells[i]));
-        }
-        const std::string path = desk.Demo().Root() + "/orders.xlsx";
-        platform::office::XlsxWriter().Write(workbook, path);
-        return path;
+        return testsupport::WriteListWorkbook(desk.Demo().Root() + "/orders.xlsx", "Orders", header,
+                                              cells);
     }
-    std::string LogText() {
-        std::string log;
-        for (const std::string& line : desk.Demo().LogLines()) log += line + "\n";
-        return log;
-    }
+    std::string LogText() { return desk.Demo().LogText(); }
     ScreenDeskRun desk{"QZ6107"};
 };
 
@@ -208,27 +188,18 @@ TEST_F(DeleteOrdersDeskTest, DeleteKeyDeletesTheRowsOrderWithoutALogLine) {
 // An order shipped by another desk after the Load: the Delete key's delete refuses it and says
 // so; the order and its row stay.
 TEST_F(DeleteOrdersDeskTest, DeleteKeyRefusesAnOrderShippedSinceTheLoad) {
-    platform::store::Database other(platform::erp::Installation(desk.Demo().Root())
-                                        .CompanyDatabasePath(demo::DemoInstaller::kCompanyId),
-                                    platform::store::OpenMode::ReadWrite);
-    auto shipping = std::make_unique<platform::store::Transaction>(other);
-    other.Exec("UPDATE OEORDH SET NUMSHPMENT = 1 WHERE ORDNUMBER = 'ORDX00002'");
-    auto run = std::async(std::launch::async, [this] {
-        return desk.Run(
-            "click cmdLoad\n"
-            "dump agOrders\n"
-            "answer yes\n"
-            "grid-key agOrders 3 1 46\n"
-            "dump agOrders\n");
-    });
+    auto shipping = std::make_unique<testsupport::OtherDesk>(desk.Demo().Root());
+    shipping->Exec("UPDATE OEORDH SET NUMSHPMENT = 1 WHERE ORDNUMBER = 'ORDX00002'");
     // The other desk commits its shipment once this desk has asked about the order.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while (!desk.PrintedSoFar("Delete Order Number ORDX00002?") &&
-           std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    shipping->Commit();
-    shipping.reset();
-    ASSERT_EQ(run.get(), 0) << desk.Out();
+    ASSERT_EQ(testsupport::RunCommittingAt(desk, std::move(shipping),
+                                           "click cmdLoad\n"
+                                           "dump agOrders\n"
+                                           "answer yes\n"
+                                           "grid-key agOrders 3 1 46\n"
+                                           "dump agOrders\n",
+                                           "Delete Order Number ORDX00002?"),
+              0)
+        << desk.Out();
     EXPECT_TRUE(desk.Printed("Order Number ORDX00002 has shipments and was not deleted."))
         << desk.Out();
     EXPECT_EQ(desk.Dumped("agOrders", "Rows"), "3") << desk.Out();

@@ -46,6 +46,19 @@ const testsupport::ControlCase kCases[] = {
       R"j("Row0":"|1|Yes|ORDX00002 )j", R"j("Row1":"|2|Yes|ORDX00003 )j"}},
     // Choosing a Select-By field shows the row's From and To; (None) hides them again.
     testsupport::SelectByRowsCase({"Order Number", "Customer Number", "Order Type"}),
+    // The Order Type row offers a type at once (the first, Active) and Load lists the orders of
+    // the type shown: ORDX00003 is active, ORDX00001 standing.
+    {"OrderTypeRow",
+     "set cboItem(1) Order Type\n"
+     "dump afeItemFrom(1)\n"
+     "click cmdLoad\n"
+     "dump agOrders\n"
+     "set afeItemFrom(1) Standing\n"
+     "click cmdLoad\n"
+     "dump agOrders\n",
+     {R"j("Name":"afeItemFrom","Index":"1","Text":"Active")j", R"j("Rows":"1")j",
+      R"j("Row0":"|1|Yes|ORDX00003 )j", R"j("Row0":"|1|Yes|ORDX00001 )j"},
+     {R"j("Name":"afeItemFrom","Index":"1","Text":"0")j", R"j("Rows":"0")j"}},
     // The Field Settings dialog opens from its button; Cancel keeps the offered fields.
     {"FieldSettings",
      "form frmRangeFieldSettings\n"

@@ -7,18 +7,17 @@
 #include <vector>
 
 #include "demo/DemoInstaller.h"
-#include "demo/SystemSeed.h"
 #include "frame/AccpacConnection.h"
 #include "frame/ErpScreenServices.h"
 #include "frame/NotesLauncher.h"
 #include "platform/erp/Installation.h"
 #include "platform/erp/Organizations.h"
-#include "platform/erp/SignOnRegistry.h"
 #include "platform/erp/SystemSetup.h"
 #include "platform/erp/SystemTables.h"
 #include "platform/os/RecordingShell.h"
 #include "platform/os/ThisProgram.h"
 #include "platform/ui/HeadlessServices.h"
+#include "testsupport/DemoConnection.h"
 #include "testsupport/DemoTemplate.h"
 
 namespace qz::testing {
@@ -55,15 +54,7 @@ class NotesLauncherTest : public ::testing::Test {
         }
         services = MakeErpScreenServices(root, headless.Services(), {}, nullptr,
                                          shell ? shell : recording);
-        platform::erp::SignOnRegistry registry{installation};
-        auto ticket = registry.SignOn(demo::DemoInstaller::kCompanyId, "ADMIN",
-                                      demo::DemoPassword(), 20260831);
-        auto manager = services.sessionManagers->Create("Accpac.SessionMgr");
-        manager->SetAppID("QZ");
-        manager->SetAppVersion("61A");
-        manager->SetProgramName("QZ6108");
-        connection = std::make_unique<AccpacConnection>(services);
-        connection->SetSession(manager->CreateSession(ticket.objectHandle, ticket.signonId));
+        connection = testsupport::DemoConnection(services, root, "QZ6108", 20260831);
         ASSERT_NE(connection->Session(), nullptr);
     }
     std::string Program() const {

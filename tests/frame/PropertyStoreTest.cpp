@@ -3,13 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "demo/DemoInstaller.h"
-#include "demo/SystemSeed.h"
 #include "frame/AccpacConnection.h"
 #include "frame/ErpScreenServices.h"
 #include "frame/ServiceFixtures.h"
-#include "platform/erp/Installation.h"
-#include "platform/erp/SignOnRegistry.h"
+#include "testsupport/DemoConnection.h"
 #include "testsupport/DemoTemplate.h"
 
 namespace qz::testing {
@@ -21,15 +18,7 @@ class PropertyStoreTest : public ::testing::Test {
     void SetUp() override {
         const std::string& root = demo_.Root();
         services = MakeErpScreenServices(root, nullptr);
-        platform::erp::SignOnRegistry registry{platform::erp::Installation(root)};
-        auto ticket = registry.SignOn(demo::DemoInstaller::kCompanyId, "ADMIN",
-                                      demo::DemoPassword(), 20260831);
-        auto manager = services.sessionManagers->Create("Accpac.SessionMgr");
-        manager->SetAppID("QZ");
-        manager->SetAppVersion("61A");
-        manager->SetProgramName("QZ6101");
-        connection = std::make_unique<AccpacConnection>(services);
-        connection->SetSession(manager->CreateSession(ticket.objectHandle, ticket.signonId));
+        connection = testsupport::DemoConnection(services, root, "QZ6101", 20260831);
         ASSERT_NE(connection->Session(), nullptr);
     }
 

@@ -127,4 +127,10 @@ std::vector<std::string> DemoCopy::LogLines() const {
     return lines;
 }
 
+std::string DemoCopy::LogText() const {
+    std::string text;
+    for (const std::string& line : LogLines()) text += line + "\n";
+    return text;
+}
+
 }  // namespace testsupport

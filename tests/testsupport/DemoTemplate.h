@@ -33,6 +33,8 @@ class DemoCopy {
     int Count(const std::string& table) const;
     // Every line of every log file of the demo company's folder.
     std::vector<std::string> LogLines() const;
+    // The same lines as one text, each ended by a newline.
+    std::string LogText() const;
     // The demo company runs the notes application too, so the notes program is started.
     void RunNotesApplication() const;
 
