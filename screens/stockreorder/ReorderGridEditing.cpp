@@ -93,6 +93,7 @@ void ReorderGridEditing::GotFocus() {
     });
 }
 
+// A blank row goes; a new row that fails its checks keeps the focus in the grid, pending.
 void ReorderGridEditing::LostFocus() {
     if (!Active()) return;
     platform::GuardedStep(screen_.Constants().className, [&] {
@@ -102,6 +103,8 @@ void ReorderGridEditing::LostFocus() {
             DeleteGridRow(row);
         } else if (newRowPending_ && ValidateRow(newRow_)) {
             newRowPending_ = false;
+        } else if (newRowPending_) {
+            grid_->SetFocus();
         }
     });
 }
