@@ -73,6 +73,7 @@ bool Container::Remove(const std::string& name, int index) {
         if (other->containerControl_ == control) other->containerControl_ = nullptr;
     }
     if (active_ == control) active_ = nullptr;
+    if (arriving_ == control) arriving_ = nullptr;
     NotifyChanged(*control, "Removed");
     control->owner_ = nullptr;
     std::erase_if(controls_, [control](const auto& c) { return c.get() == control; });
@@ -124,16 +125,20 @@ void Container::NotifySelf(const std::string& property) {
 bool Container::MoveFocus(Control* to) {
     Control* from = active_;
     if (from == to) return true;
-    if (from != nullptr && from->CausesValidation() && from->validatePending_ &&
-        !from->RaiseValidate()) {
+    // The control the focus was on its way to, when a LostFocus moves it on, never had it.
+    const bool fromHadIt = from != nullptr && from != arriving_;
+    if (fromHadIt && from->CausesValidation() && from->validatePending_ && !from->RaiseValidate()) {
         return false;
     }
     active_ = to;
-    if (from != nullptr) {
+    arriving_ = to;
+    if (fromHadIt) {
         if (from->OnLostFocus) from->OnLostFocus();
         from->Notify("Focus");
     }
-    if (to != nullptr && active_ == to) {
+    if (active_ != to) return false;  // the LostFocus took the focus elsewhere (or back)
+    arriving_ = nullptr;
+    if (to != nullptr) {
         to->validatePending_ = true;
         if (to->OnGotFocus) to->OnGotFocus();
         to->Notify("Focus");

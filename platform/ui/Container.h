@@ -74,7 +74,9 @@ class Container {
     void SetActiveControl(Control* control) { active_ = control; }
     // Moves the focus as the platform does: Validate of the control that has it (once per
     // visit, for kinds that cause validation; cancel keeps the focus there and answers false),
-    // then its LostFocus and the new control's GotFocus. Observers hear "Focus" on both.
+    // then its LostFocus and the new control's GotFocus. Observers hear "Focus" on both. A
+    // LostFocus that moves the focus itself (SetFocus back on its control) wins: `to` hears
+    // nothing and the answer is false.
     bool MoveFocus(Control* to);
     // The next (previous) control in tab order (TabIndex, then creation) that takes the focus
     // and is visible and enabled, going round; nullptr when there is none.
@@ -105,6 +107,7 @@ class Container {
     std::vector<std::unique_ptr<Control>> controls_;
     std::shared_ptr<Font> font_;
     Control* active_ = nullptr;
+    Control* arriving_ = nullptr;  // the focus is on its way here (its GotFocus not yet raised)
     std::optional<std::pair<double, double>> mouse_;
     UiServices* services_ = nullptr;
     Observer observer_;

@@ -63,19 +63,24 @@ Decimal Rescaled(const Decimal& stockingUnits, const Decimal& quantity, const De
 }  // namespace
 
 ReorderCellChecks::ReorderCellChecks(CellCheckViews views, CellCheckNames names, bool icVersion62A,
-                                     Messages message)
+                                     VendorOnHold onHold, Messages message)
     : views_(views),
       names_(std::move(names)),
       icVersion62A_(icVersion62A),
+      onHold_(onHold),
       message_(std::move(message)) {}
 
-void ReorderCellChecks::Tell(int textId, std::vector<std::string> values) const {
-    if (message_)
-        message_(ReorderMessage::Of(platform::Severity::Error, ReorderTextSource::Application,
-                                    textId, std::move(values)));
+void ReorderCellChecks::Tell(int textId, std::vector<std::string> values) {
+    Keep(textId, std::move(values));
+    if (message_) message_(*refusal_);
 }
 
-bool ReorderCellChecks::Required(const std::string& value, const std::string& name) const {
+void ReorderCellChecks::Keep(int textId, std::vector<std::string> values) {
+    refusal_ = ReorderMessage::Of(platform::Severity::Error, ReorderTextSource::Application, textId,
+                                  std::move(values));
+}
+
+bool ReorderCellChecks::Required(const std::string& value, const std::string& name) {
     if (!Blank(value)) return true;
     Tell(kRequired, {name});
     return false;
@@ -122,14 +127,19 @@ bool ReorderCellChecks::FindItemVendor(const std::string& item, const std::strin
 // An inactive vendor is refused as one on hold is.
 bool ReorderCellChecks::VendorUsable(const std::string& vendor, bool tellMissing) {
     if (!ReadBy(*views_.vendors, field::kVendorId, vendor)) {
-        if (tellMissing) Tell(kNotFound, {names_.vendor, vendor});
+        if (tellMissing) {
+            Tell(kNotFound, {names_.vendor, vendor});
+        } else {
+            Keep(kNotFound, {names_.vendor, vendor});
+        }
         return false;
     }
     if (!ValueOf(*views_.vendors, field::kVendorActive).ToBool()) {
         Tell(kInactive, {names_.vendor, vendor});
         return false;
     }
-    if (ValueOf(*views_.vendors, field::kVendorOnHold).ToBool()) {
+    if (onHold_ == VendorOnHold::Refused &&
+        ValueOf(*views_.vendors, field::kVendorOnHold).ToBool()) {
         Tell(kOnHold, {names_.vendor, vendor});
         return false;
     }

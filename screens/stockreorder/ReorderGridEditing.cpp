@@ -79,20 +79,8 @@ std::string ReorderGridEditing::Description(int column) const {
 
 ReorderCellChecks ReorderGridEditing::Checks() {
     StockReorderScreen& s = screen_;
-    const ReorderColumns& c = s.columns_;
-    CellCheckViews views;
-    views.items = &s.Source("adsICITEMro")->View();
-    views.itemVendors = &s.Source("adsICITMVro")->View();
-    views.units = &s.Source("adsICUNITro")->View();
-    views.locations = &s.Source("adsICLOC")->View();
-    views.vendors = &s.Source("adsAPVEN")->View();
-    views.itemView = s.itemView_.get();
-    views.itemLocations = s.itemLocationView_.get();
-    CellCheckNames names{
-        Description(c.item),       Description(c.location),
-        Description(c.vendor),     Description(c.vendorItem),
-        Description(c.vendorUnit), c.vendorMinimum > 0 ? Description(c.vendorMinimum) : ""};
-    return ReorderCellChecks(views, std::move(names), s.IsICVersion62A(),
+    return ReorderCellChecks(s.CheckViews(), s.CheckNames(), s.IsICVersion62A(),
+                             VendorOnHold::Refused,
                              [&s](const ReorderMessage& message) { s.QueueMessage(message); });
 }
 
@@ -105,6 +93,7 @@ void ReorderGridEditing::GotFocus() {
     });
 }
 
+// A blank row goes; a new row that fails its checks keeps the focus in the grid, pending.
 void ReorderGridEditing::LostFocus() {
     if (!Active()) return;
     platform::GuardedStep(screen_.Constants().className, [&] {
@@ -114,6 +103,8 @@ void ReorderGridEditing::LostFocus() {
             DeleteGridRow(row);
         } else if (newRowPending_ && ValidateRow(newRow_)) {
             newRowPending_ = false;
+        } else if (newRowPending_) {
+            grid_->SetFocus();
         }
     });
 }

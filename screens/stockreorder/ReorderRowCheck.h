@@ -6,12 +6,9 @@
 #include <string>
 
 #include "screens/stockreorder/ReorderCalculation.h"
+#include "screens/stockreorder/ReorderCellChecks.h"
 #include "screens/stockreorder/ReorderMessage.h"
 #include "screens/stockreorder/ReorderRow.h"
-
-namespace platform::store {
-class View;
-}
 
 namespace qz {
 
@@ -27,50 +24,36 @@ struct TypedReorderRow {
     bool included = false;
 };
 
-// The views a row is checked against.
-struct RowCheckViews {
-    platform::store::View* items = nullptr;          // IC0310
-    platform::store::View* itemLocations = nullptr;  // IC0290
-    platform::store::View* locations = nullptr;      // IC0370
-    platform::store::View* itemVendors = nullptr;    // IC0340
-    platform::store::View* vendors = nullptr;        // AP0015
-};
-
-// The descriptions of the grid columns that messages name.
-struct RowCheckColumns {
-    std::string item;
-    std::string location;
-    std::string vendor;
-    std::string vendorItem;
-    std::string qtyOrdered;
-};
-
-// Checks a row as typed cells are checked (the item exists and is active, it is stocked at the
-// location, the vendor is one of its vendors, exists and is active, the vendor item is that
-// vendor's, the quantity is a number not below 0) and fills it from the views through the
-// reorder calculation: nothing but the typed cells is taken from the workbook. A vendor on hold
-// is kept, as Load lists it; Create refuses it for a purchase order.
+// Checks a row through the cell checks of the grid, as if its cells were typed in order (item,
+// location, vendor, vendor item number), and fills it from the views through the reorder
+// calculation: nothing but the typed cells is taken from the workbook. Beside the cell checks,
+// the item must be stocked at the location (unless the company keeps items everywhere) and the
+// quantity must be a number not below 0. A vendor on hold is kept, as Load lists it; Create
+// refuses it for a purchase order.
 class ReorderRowCheck {
   public:
-    ReorderRowCheck(RowCheckViews views, RowCheckColumns columns, ReorderCalculation& calculation,
+    ReorderRowCheck(CellCheckViews views, CellCheckNames names, ReorderCalculation& calculation,
                     std::function<std::string(const std::string&)> unformatItem);
 
     // The row, or the reason it is refused.
     std::optional<ReorderMessage> Check(const TypedReorderRow& typed, ReorderRow& row);
 
   private:
+    // Nothing when the cell check passed, else its refusal.
+    std::optional<ReorderMessage> Outcome(bool passed) const;
     std::optional<ReorderMessage> CheckItem(const std::string& typed, ReorderRow& row);
     std::optional<ReorderMessage> CheckLocation(ReorderRow& row);
+    std::optional<ReorderMessage> CheckStocked(const ReorderRow& row);
     std::optional<ReorderMessage> CheckVendor(const std::string& vendor, ReorderRow& row);
-    std::optional<ReorderMessage> CheckVendorRecord(ReorderRow& row);
     std::optional<ReorderMessage> Calculate(ReorderRow& row);
+    std::optional<ReorderMessage> CheckVendorItem(const std::string& typed, ReorderRow& row);
     std::optional<ReorderMessage> TakeQuantity(const TypedReorderRow& typed, ReorderRow& row);
-    std::int16_t VendorTypeToUse() const;
 
-    RowCheckViews views_;
-    RowCheckColumns columns_;
+    CellCheckViews views_;
+    CellCheckNames names_;
     ReorderCalculation& calculation_;
     std::function<std::string(const std::string&)> unformatItem_;
+    ReorderCellChecks checks_;
 };
 
 }  // namespace qz

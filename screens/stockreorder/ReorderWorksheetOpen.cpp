@@ -230,15 +230,7 @@ bool ReorderWorksheet::ReadRows(const Worksheet& sheet, const std::map<int, int>
                                 Opened& opened) {
     StockReorderScreen& s = screen_;
     ReorderCalculation calculation(s.CalculationViews(), OptionsOf(opened));
-    const ReorderColumns& c = s.columns_;
-    RangeModule& range = *s.Range();
-    RowCheckColumns descriptions;
-    descriptions.item = range.DisplayField(c.item)->Description;
-    descriptions.location = range.DisplayField(c.location)->Description;
-    descriptions.vendor = range.DisplayField(c.vendor)->Description;
-    descriptions.vendorItem = range.DisplayField(c.vendorItem)->Description;
-    descriptions.qtyOrdered = range.DisplayField(c.qtyOrdered)->Description;
-    ReorderRowCheck check(s.RowCheckViews(), descriptions, calculation,
+    ReorderRowCheck check(s.CheckViews(), s.CheckNames(), calculation,
                           [&s](const std::string& item) { return s.UnformatItemNumber(item); });
     bool usable = true;
     for (int row = 2; row <= MSXL::Rows(sheet); ++row) {

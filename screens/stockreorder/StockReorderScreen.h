@@ -195,7 +195,10 @@ class StockReorderScreen : public RangeScreen {
     // Formats the engine's message from the screen's resources and queues it on the session.
     void QueueMessage(const ReorderMessage& message);
     std::string MessageText(const ReorderMessage& message);
-    struct RowCheckViews RowCheckViews();
+    // What the grid's cell checks and the worksheet's row check read, and the column names
+    // their messages use.
+    CellCheckViews CheckViews();
+    CellCheckNames CheckNames();
 
     platform::Date SessionDate();
     // The saved property key of an option: "agItems." + name + ".0".

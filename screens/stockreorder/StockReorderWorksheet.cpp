@@ -59,15 +59,32 @@ void StockReorderScreen::mnuFile_Open_Click() {
     ShowItemNotes();
 }
 
-struct RowCheckViews StockReorderScreen::RowCheckViews() {
-    struct RowCheckViews views;
-    // The range source, whose item vendors the calculation reads as its composed child.
+CellCheckViews StockReorderScreen::CheckViews() {
+    CellCheckViews views;
     views.items = &Source("adsICITEMro")->View();
-    views.itemLocations = itemLocationView_.get();
+    views.itemVendors = &Source("adsICITMVro")->View();
+    views.units = &Source("adsICUNITro")->View();
     views.locations = &Source("adsICLOC")->View();
-    views.itemVendors = itemVendorView_.get();
     views.vendors = &Source("adsAPVEN")->View();
+    views.itemView = itemView_.get();
+    views.itemLocations = itemLocationView_.get();
     return views;
+}
+
+CellCheckNames StockReorderScreen::CheckNames() {
+    const auto description = [this](int column) {
+        return column > 0 ? Range()->DisplayField(column)->Description : std::string();
+    };
+    const ReorderColumns& c = columns_;
+    CellCheckNames names;
+    names.item = description(c.item);
+    names.location = description(c.location);
+    names.vendor = description(c.vendor);
+    names.vendorItem = description(c.vendorItem);
+    names.vendorUnit = description(c.vendorUnit);
+    names.vendorMinimum = description(c.vendorMinimum);
+    names.qtyOrdered = description(c.qtyOrdered);
+    return names;
 }
 
 }  // namespace qz

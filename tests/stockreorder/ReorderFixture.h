@@ -167,7 +167,8 @@ class ReorderTest : public ::testing::Test {
     std::function<void()> onRow;
     Database db_;
 
-  private:
+  protected:
+    // The view of a name ("IC0310"); a name with a suffix ("IC0310#own") is a view of its own.
     platform::store::View* Opened(const std::string& name) {
         auto& view = views_[name];
         if (!view) view = company_->OpenView(name.substr(0, 6));
@@ -175,6 +176,8 @@ class ReorderTest : public ::testing::Test {
         if (name == "PO0630") ComposeDocuments();
         return view.get();
     }
+
+  private:
     void ComposeReorderLevels() {
         auto& reorders = views_["IC0599"];
         auto& seasons = views_["IC0600"];

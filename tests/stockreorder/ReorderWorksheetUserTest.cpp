@@ -279,6 +279,25 @@ TEST_F(ReorderWorksheetTest, AnUnusableWorkbookChangesNothing) {
     }
 }
 
+// Opened rows are checked as their cells typed into the grid are: a row at a location made
+// inactive since the save is refused; a vendor put on hold stays, as Load lists it.
+TEST_F(ReorderWorksheetTest, OpenedRowsAreCheckedAsTheirTypedCells) {
+    const std::string open = "file \"" + Saved() + "\"\nmenu mnuFile_Open\ndump agItems\n";
+    ASSERT_EQ(desk.Run("click cmdLoad\nfile \"" + Saved() + "\"\nmenu mnuFile_Save\n"), 0)
+        << desk.Out();
+    ASSERT_EQ(desk.Sql("UPDATE APVEN SET SWHOLD = 1 WHERE VENDORID = 'V1000';"), "");
+    ASSERT_EQ(desk.Run(open), 0) << desk.Out();
+    const std::vector<std::string> rows = GridRows(0);
+    ASSERT_GT(rows.size(), 2u) << desk.Out();
+    EXPECT_NE(rows[0].find("|FG-10007|Cordless Bracket|WH2|V1000|"), std::string::npos) << rows[0];
+
+    ASSERT_EQ(desk.Sql("UPDATE ICLOC SET INACTIVE = 1 WHERE LOCATION = 'WH2';"), "");
+    ASSERT_EQ(desk.Run(open), 0) << desk.Out();
+    EXPECT_TRUE(desk.Printed("Sheet Items, row 2: Location WH2 is inactive.")) << desk.Out();
+    EXPECT_TRUE(desk.Printed("was not opened; nothing was changed.")) << desk.Out();
+    EXPECT_TRUE(GridRows(0).empty()) << desk.Out();
+}
+
 // The save question (Yes, No, Cancel) before each action that would replace unsaved rows.
 TEST_F(ReorderWorksheetTest, TheSaveQuestionGuardsEveryActionThatReplacesRows) {
     const struct {

@@ -218,6 +218,35 @@ TEST_F(StockReorderGridTest, AnEmptyGridGetsABlankRowWhileItHasTheFocus) {
     EXPECT_TRUE(desk.Printed("1 I/C Items selected")) << desk.Out();
 }
 
+// Leaving the grid while the new row lacks its location shows why, and the focus comes back to
+// the grid: the click that wanted it does nothing, the row stays pending until it is whole.
+TEST_F(StockReorderGridTest, AnInvalidNewRowKeepsTheFocusInTheGrid) {
+    EXPECT_EQ(desk.Run("focus agItems\n"
+                       "grid-set agItems 5 0 FG-10007\n"
+                       "focus afecRunDate\n"
+                       "click cmdLoad\n"
+                       "dump\n"
+                       "dump agItems\n"
+                       "grid-set agItems 7 0 WH2\n"
+                       "focus afecRunDate\n"
+                       "dump\n"),
+              0)
+        << desk.Out();
+    const auto kept = desk.Lines(R"j("event":"FocusKept","control":"agItems")j");
+    ASSERT_EQ(kept.size(), 2u) << desk.Out();
+    EXPECT_NE(kept[0].find(R"j("wanted":"afecRunDate")j"), std::string::npos) << kept[0];
+    EXPECT_NE(kept[1].find(R"j("wanted":"cmdLoad")j"), std::string::npos) << kept[1];
+    EXPECT_EQ(desk.Lines("Location is missing.").size(), 2u) << desk.Out();
+    const auto focus = desk.Lines(R"j({"type":"dump","form")j");
+    ASSERT_EQ(focus.size(), 2u) << desk.Out();
+    EXPECT_NE(focus[0].find(R"j("focus":"agItems")j"), std::string::npos) << focus[0];
+    EXPECT_NE(focus[1].find(R"j("focus":"afecRunDate")j"), std::string::npos) << focus[1];
+    EXPECT_EQ(desk.Dumped("agItems", "Rows"), "1") << desk.Out();
+    EXPECT_NE(Row(0).find("|1|Yes|||FG-10007|Cordless Bracket||"), std::string::npos) << Row(0);
+    EXPECT_EQ(desk.Dumped("agItems", "ActiveColumn"), "7") << desk.Out();
+    EXPECT_FALSE(desk.Printed("Save it first?")) << desk.Out();
+}
+
 // An item whose shown number differs from its stored one: typed as shown it is found, and its
 // drill-down passes the stored number.
 TEST_F(StockReorderGridTest, AnItemTypedAsShownIsFoundAndDrilledByItsStoredNumber) {
