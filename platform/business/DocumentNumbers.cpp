@@ -48,8 +48,11 @@ bool NumberInUse(store::CompanyDatabase& company, const NumberFields& fields,
     return query.Step();
 }
 
-// Makes the options record current, creating it when the company has none yet.
+// Makes the options record current, creating it when the company has none yet. The record
+// the view holds already is read by its key (taken back without a statement while nothing
+// wrote the table since); a view without one browses for it.
 void LoadOptions(store::View& options) {
+    if (ReadBy(options, 0, "OPTIONID", TextOf(options, "OPTIONID"))) return;
     BrowseAll(options);
     if (options.Fetch()) return;
     options.RecordClear();

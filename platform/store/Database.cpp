@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 #include <utility>
 
 #include "platform/base/PlatformError.h"
@@ -56,7 +57,7 @@ Database::Database(Database&& other) noexcept
       transactionDepth_(std::exchange(other.transactionDepth_, 0)),
       openReads_(std::move(other.openReads_)),
       statements_(std::move(other.statements_)),
-      generation_(std::exchange(other.generation_, std::make_unique<std::uint64_t>(0))) {}
+      changes_(std::exchange(other.changes_, std::make_unique<WriteCounts>())) {}
 
 Database& Database::operator=(Database&& other) noexcept {
     if (this != &other) {
@@ -67,7 +68,7 @@ Database& Database::operator=(Database&& other) noexcept {
         transactionDepth_ = std::exchange(other.transactionDepth_, 0);
         openReads_ = std::move(other.openReads_);
         statements_ = std::move(other.statements_);
-        std::swap(generation_, other.generation_);
+        std::swap(changes_, other.changes_);
     }
     return *this;
 }
@@ -106,11 +107,20 @@ int CountCommit(void* generation) {
 
 void CountRollback(void* generation) { ++*static_cast<std::uint64_t*>(generation); }
 
+std::string UpperName(std::string_view name) {
+    std::string upper(name);
+    for (char& c : upper) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return upper;
+}
+
 }  // namespace
 
 void Database::Configure() {
-    sqlite3_commit_hook(db_, CountCommit, generation_.get());
-    sqlite3_rollback_hook(db_, CountRollback, generation_.get());
+    sqlite3_commit_hook(db_, CountCommit, &changes_->generation);
+    sqlite3_rollback_hook(db_, CountRollback, &changes_->generation);
+    sqlite3_update_hook(db_, CountRowWritten, changes_.get());
     Check(sqlite3_extended_result_codes(db_, 1), "extended result codes");
     Check(sqlite3_busy_timeout(db_, kBusyTimeoutMs), "busy timeout");
     busyTimeoutMs_ = kBusyTimeoutMs;
@@ -219,9 +229,26 @@ bool Database::LastErrorIsDuplicateKey() const {
 
 bool Database::InTransaction() const { return sqlite3_get_autocommit(Require()) == 0; }
 
-Database::DataStamp Database::Stamp() const {
+Database::DataStamp Database::Stamp(const std::uint64_t* tableChanges) const {
     if (db_ == nullptr || sqlite3_get_autocommit(db_) != 0) return {};
-    return {true, *generation_, sqlite3_total_changes64(db_)};
+    const std::int64_t changes = sqlite3_total_changes64(db_);
+    if (tableChanges == nullptr) return {true, changes_->generation, changes, 0};
+    return {true, changes_->generation, changes - changes_->hooked, *tableChanges};
+}
+
+const std::uint64_t* Database::TableChanges(const std::string& table) {
+    return &changes_->tables.try_emplace(UpperName(table), 0).first->second;
+}
+
+void Database::CountRowWritten(void* state, int, const char*, const char* table, long long) {
+    auto& changes = *static_cast<WriteCounts*>(state);
+    ++changes.hooked;
+    auto found = changes.tables.find(std::string_view(table));
+    if (found == changes.tables.end()) {
+        found = changes.tables.find(UpperName(table));
+        if (found == changes.tables.end()) return;  // no view watches it
+    }
+    ++found->second;
 }
 
 void Database::SetBusyTimeout(int milliseconds) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,17 +76,24 @@ class Database {
     // neither committed nor rolled back in between, so a row read at the first reads the same
     // at the second (no other connection writes inside this connection's transaction or changes
     // the snapshot it reads). Outside a transaction a stamp is not valid.
+    // A stamp of one table (`Stamp(TableChanges(table))`) stands still while the connection
+    // writes other tables: the update hook counts the rows written per table, and a change the
+    // hook did not see (a table without rowid, a trigger's) moves every table's stamp.
     struct DataStamp {
         bool valid = false;
         std::uint64_t generation = 0;
         std::int64_t changes = 0;
+        std::uint64_t tableChanges = 0;
         bool operator==(const DataStamp&) const = default;
     };
-    DataStamp Stamp() const;
+    DataStamp Stamp(const std::uint64_t* tableChanges = nullptr) const;
+    // The count of rows of `table` written on this connection; the address stays valid while
+    // the connection is open.
+    const std::uint64_t* TableChanges(const std::string& table);
     // `stamp` is valid and the connection's data stands where it stood then.
     bool Unchanged(const DataStamp& stamp) const { return stamp.valid && Stamp() == stamp; }
     // A savepoint was rolled back (a whole transaction's end is seen by the connection's hooks).
-    void NoteRollback() { ++*generation_; }
+    void NoteRollback() { ++changes_->generation; }
 
     // Nesting depth of open Transaction scopes (used by Transaction for savepoints).
     int& TransactionDepth() { return transactionDepth_; }
@@ -95,6 +103,8 @@ class Database {
     void Check(int rc, const std::string& what) const;
 
   private:
+    // The update hook: one row of `table` inserted, updated or deleted.
+    static void CountRowWritten(void* changes, int, const char*, const char* table, long long);
     void Configure();
     sqlite3* Require() const;
 
@@ -105,9 +115,14 @@ class Database {
     int busyTimeoutMs_ = kBusyTimeoutMs;
     std::vector<OpenRead*> openReads_;
     std::shared_ptr<StatementCache> statements_;
-    // Counts the transactions ended and the savepoints rolled back; the connection's commit and
-    // rollback hooks hold its address, so it stays put when the Database moves.
-    std::unique_ptr<std::uint64_t> generation_ = std::make_unique<std::uint64_t>(0);
+    // Counts the transactions ended and the savepoints rolled back, and the rows written per
+    // table; the connection's hooks hold its address, so it stays put when the Database moves.
+    struct WriteCounts {
+        std::uint64_t generation = 0;
+        std::int64_t hooked = 0;  // rows the update hook saw written, all tables
+        std::map<std::string, std::uint64_t, std::less<>> tables;  // by upper-case name
+    };
+    std::unique_ptr<WriteCounts> changes_ = std::make_unique<WriteCounts>();
 };
 
 }  // namespace platform::store

@@ -40,7 +40,8 @@ TableView::TableView(CompanyDatabase& company, const ViewDef& def)
       row_(def.fields.size()),
       cursor_(company.Db(), layout_),
       pending_(layout_),
-      updates_(layout_) {
+      updates_(layout_),
+      tableChanges_(company.Db().TableChanges(def.table)) {
     if (def.readOnly && !company.Db().TableExists(def.table)) {
         Fail(def.viewId, "The table " + def.table + " of view " + def.viewId + " does not exist.");
     }
@@ -70,6 +71,12 @@ std::string TableView::Title() const {
 
 Database& TableView::Db() { return company_.Db(); }
 
+Database::DataStamp TableView::Stamp() const { return company_.Db().Stamp(tableChanges_); }
+
+bool TableView::Unchanged(const Database::DataStamp& stamp) const {
+    return stamp.valid && Stamp() == stamp;
+}
+
 Statement& TableView::Prepared(Statement& statement, const std::function<std::string()>& sql) {
     if (!statement.IsValid()) statement = Db().Prepare(sql());
     statement.Reset();
@@ -89,6 +96,7 @@ void TableView::SetField(size_t position, Variant value) {
 
 void TableView::NoteRecordReplaced() {
     readStamp_ = {};
+    rowStamp_ = {};
     if (!undo_.Active()) return;
     Settle();
     undo_.NoteRecord(record_);
@@ -97,6 +105,7 @@ void TableView::NoteRecordReplaced() {
 // Puts the record back as it was when the operation at `mark` began.
 void TableView::UndoSince(size_t mark) {
     readStamp_ = {};
+    rowStamp_ = {};
     if (undo_.Undo(mark, record_)) cursor_.Forget(-1);  // no longer the row fetched last
 }
 
@@ -361,7 +370,7 @@ bool TableView::Read() {
     if (!query.Step()) return false;
     layout_.Load(query, record_);
     RecordArrived();
-    readStamp_ = Db().Stamp();
+    readStamp_ = rowStamp_ = Stamp();
     readOrder_ = order_;
     return true;
 }
@@ -371,7 +380,7 @@ bool TableView::Read() {
 // and the connection's data has not moved since.
 bool TableView::ReadKept(const std::vector<int>& key) {
     const Database::DataStamp stamp = std::exchange(keptStamp_, {});
-    if (keptOrder_ != order_ || !Db().Unchanged(stamp)) return false;
+    if (keptOrder_ != order_ || !Unchanged(stamp)) return false;
     const auto same = [&](const std::vector<int>& positions) {
         return std::all_of(positions.begin(), positions.end(), [&](int position) {
             const auto at = static_cast<size_t>(position);
@@ -384,7 +393,7 @@ bool TableView::ReadKept(const std::vector<int>& key) {
         record_[at] = std::move(kept_[at]);
     }
     RecordArrived();
-    readStamp_ = stamp;
+    readStamp_ = rowStamp_ = stamp;
     readOrder_ = order_;
     return true;
 }
@@ -392,7 +401,7 @@ bool TableView::ReadKept(const std::vector<int>& key) {
 void TableView::RecordClear() {
     EndDocument(true);
     // A record as read goes aside for a Read of the same row (ReadKept).
-    const bool keep = Db().Unchanged(readStamp_);
+    const bool keep = Unchanged(readStamp_);
     keptStamp_ = keep ? readStamp_ : Database::DataStamp{};
     keptOrder_ = readOrder_;
     NoteRecordReplaced();
@@ -428,6 +437,7 @@ void TableView::Insert() {
         InsertPending();
         return;
     }
+    rowStamp_ = {};
     JoinHeaderDocument();
     InTransaction(&TableView::WriteRow, rules_ == nullptr && !LinesToWrite());
     for (TableView* detail : details_) {
@@ -561,12 +571,16 @@ void TableView::UpdateRow() {
     if (rules_ != nullptr) rules_->OnBeforeUpdate(*self);
     std::vector<Variant> key = layout_.Values(original_, layout_.PrimaryKey());
     std::vector<int> changed = row_.Changed(record_);
+    // Nothing wrote the table since the row was read: once the changed fields are written, the
+    // record is what a read would find (its values are held as their columns read back).
+    const bool current = Unchanged(rowStamp_);
     if (changed.empty()) {
         if (!RowExists(key)) Fail(def_.viewId, Title() + ": the record no longer exists.");
     } else {
         WriteChangedFields(changed, key);
     }
     row_.Start();
+    readStamp_ = rowStamp_ = current ? Stamp() : Database::DataStamp{};
     if (rules_ != nullptr) rules_->OnAfterUpdate(*self);
 }
 
@@ -602,6 +616,7 @@ void TableView::Delete() {
     if (def_.readOnly) Fail(def_.viewId, Title() + " is read-only.");
     if (!exists_)
         Fail(def_.viewId, Title() + ": the record was not read, so it cannot be deleted.");
+    rowStamp_ = {};
     if (LinesPending()) {
         pending_.Erase(PendingIndex());
     } else {

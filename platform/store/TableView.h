@@ -65,6 +65,10 @@ class TableView : public View::Impl {
     void UndoSince(size_t mark);
     // Read of the row RecordClear set aside, when it is still the row that Read would find.
     bool ReadKept(const std::vector<int>& key);
+    // Where this view's table stands (Database::Stamp of the table), and whether it still
+    // stands at `stamp`.
+    Database::DataStamp Stamp() const;
+    bool Unchanged(const Database::DataStamp& stamp) const;
 
     // Header and detail.
     void LinkHeader(TableView* header);
@@ -124,6 +128,11 @@ class TableView : public View::Impl {
     // same key order and values while the connection's data stands still takes it back
     // instead of reading the row again.
     Database::DataStamp readStamp_;
+    // The record's row as read or updated at `rowStamp_`: what the row held then, but for the
+    // fields the row image keeps (changed since). Valid through puts, unlike readStamp_; an
+    // update at the same stamp makes the record the row again (no read back).
+    Database::DataStamp rowStamp_;
+    const std::uint64_t* tableChanges_;
     int readOrder_ = 0;
     Record kept_;
     Database::DataStamp keptStamp_;

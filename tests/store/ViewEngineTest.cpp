@@ -882,5 +882,58 @@ TEST_F(ViewEngineTest, ARowReadAgainInTheSameUnchangedTransactionIsNotReadTwice)
     }
 }
 
+// A row counts as read at the stamp of its own table: writes to other tables leave it, and the
+// view's own update makes the record the row (no read back). A write to the row's table by
+// another view or statement, or a rolled-back savepoint after the update, reads it again; what
+// is taken back is what a new view reads.
+TEST_F(ViewEngineTest, ARowUpdatedByItsViewOrBesideWritesToOtherTablesIsNotReadAgain) {
+    struct Case {
+        const char* what;
+        std::function<void(Database&, View& own)> between;
+        int statements;
+        const char* customer;
+    };
+    const auto updateOwn = [this](View& own) {
+        F(own, "CUSTOMER").PutWithoutVerification("OWN ");
+        F(own, "TOTAL").PutWithoutVerification(Variant(*Decimal::Parse("12.500")));
+        F(own, "ONHOLD").PutWithoutVerification(Variant(true));
+        own.Update();
+    };
+    const std::vector<Case> cases = {
+        {"its view updates the row", [&](Database&, View& own) { updateOwn(own); }, 0, "OWN"},
+        {"another table is written",
+         [](Database& db, View&) {
+             TableWriter(db, OrderDetail()).Insert({{"ORDUNIQ", 1}, {"LINENUM", 7}});
+         },
+         0, "100"},
+        {"its update, then a statement writes its table",
+         [&](Database& db, View& own) {
+             updateOwn(own);
+             db.Run("UPDATE TTORDH SET CUSTOMER = 'RAW' WHERE ORDNUMBER = 'A'");
+         },
+         1, "RAW"},
+        {"its update in a savepoint rolled back",
+         [&](Database& db, View& own) {
+             Transaction inner(db);
+             updateOwn(own);
+         },
+         1, "100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        db_.Exec("DELETE FROM TTORDH; DELETE FROM TTORDD");
+        AddOrders({{"A", "100"}, {"B", "200"}});
+        Transaction transaction(db_);
+        ASSERT_EQ(StatementsOfReadingAgain(*orders_, "A"), 1);
+        c.between(db_, *orders_);
+        EXPECT_EQ(StatementsOfReadingAgain(*orders_, "A"), c.statements);
+        EXPECT_EQ(F(*orders_, "CUSTOMER").Value().ToText(), c.customer);
+        auto fresh = company_->OpenView(OrderHeader());
+        ASSERT_EQ(StatementsOfReadingAgain(*fresh, "A"), 1);
+        for (int i = 0; i < fresh->GetFields().Count(); ++i)
+            EXPECT_EQ(orders_->GetFields()[i].Value(), fresh->GetFields()[i].Value()) << i;
+    }
+}
+
 }  // namespace
 }  // namespace storetest
