@@ -6,6 +6,7 @@
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/UiServices.h"
 #include "range/DisplayField.h"
+#include "range/RowLimit.h"
 #include "screens/pricelist/PriceListCellEditor.h"
 #include "screens/pricelist/PriceListPricing.h"
 #include "screens/pricelist/PriceListScreen.h"
@@ -107,11 +108,9 @@ void PriceListScreen::AddItemRows(const std::string& item, int& notPriced) {
         range.DisplayField(columns_.expiryDate)->dsField.SetValue(Variant());
         int row = -1;
         if (!pricing_->PriceRow(row, item, kit, unit, false)) ++notPriced;
-        if (range.RowsCount() >= RangeModule::kMaxRows) {
+        if (RowLimit::Reached(range)) {
             range.SetActiveRow(RangeModule::FirstRow());
-            Connection().PutMessage(
-                Globals::FormatStringEscaped(App(26138), range.RowsCount(), range.Description()));
-            Connection().ShowErrors();
+            RowLimit::Show(range, Connection());
             RequestCancel();
             return;
         }

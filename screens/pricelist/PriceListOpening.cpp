@@ -168,8 +168,7 @@ void PriceListScreen::CreateHelpers() {
                                  [this] { return RunResetDefaults(); },
                                  [this] { ClearGrid(false); }, [this] { ClearHeader(); },
                                  [this] { RefreshHeaderNames(); }},
-        PriceListWorkbook::Texts{App(22548), App(20003), App(26138), UI(kNoItemsSheet),
-                                 UI(kNoItemsColumn)});
+        PriceListWorkbook::Texts{App(22548), App(20003), UI(kNoItemsSheet), UI(kNoItemsColumn)});
 }
 
 }  // namespace qz

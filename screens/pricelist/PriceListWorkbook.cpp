@@ -16,6 +16,7 @@
 #include "range/DisplayField.h"
 #include "range/RangeModule.h"
 #include "range/RangeSelectByControls.h"
+#include "range/RowLimit.h"
 #include "screens/pricelist/PriceListScreen.h"
 #include "support/GlobalsFields.h"
 #include "support/GlobalsFormat.h"
@@ -192,7 +193,7 @@ bool PriceListWorkbook::Open() {
     if (!steps_.reset()) return false;
     lastPath_ = path;
     ReadItemsSheet(excel->WorkSheet(kItemsSheet), mapped);
-    if (c_.range.RowsCount() < RangeModule::kMaxRows && excel->WorkSheetExists(kCustomerSheet)) {
+    if (!RowLimit::Reached(c_.range) && excel->WorkSheetExists(kCustomerSheet)) {
         ReadHeaderSheet(excel->WorkSheet(kCustomerSheet));
         ReadCriteriaSheet(excel->WorkSheet(kCustomerSheet));
     }
@@ -248,14 +249,7 @@ void PriceListWorkbook::ReadItemsSheet(Worksheet& sheet, const std::map<int, int
         range.SetCellData(c_.columns.price, row,
                           CheckedPrice(range.GetCellData(c_.columns.price, row)));
         if (range.Included(row)) range.RecordsIncluded(range.RecordsIncluded() + 1);
-        if (range.RowsCount() >= RangeModule::kMaxRows) {
-            range.DisplayRecordsIncluded();
-            range.SetActiveRow(RangeModule::FirstRow());
-            c_.connection.PutMessage(Globals::FormatStringEscaped(
-                texts_.gridFull, range.RowsCount(), range.Description()));
-            c_.connection.ShowErrors();
-            return;
-        }
+        if (RowLimit::StopAt(range, c_.connection)) return;
     }
 }
 

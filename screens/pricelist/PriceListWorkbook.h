@@ -62,12 +62,11 @@ class PriceListWorkbook {
         std::function<void()> clearHeader;
         std::function<void()> refreshHeaderNames;
     };
-    // Price date caption, "(None)", the grid-full message (rows, description), and the
-    // messages of a workbook without "Items" or without a known column (path, sheet).
+    // Price date caption, "(None)", and the messages of a workbook without "Items" or without
+    // a known column (path, sheet).
     struct Texts {
         std::string priceDate;
         std::string none;
-        std::string gridFull;
         std::string noItemsSheet;
         std::string noItemsColumn;
     };

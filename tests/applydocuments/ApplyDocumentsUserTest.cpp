@@ -369,8 +369,7 @@ std::vector<std::string> MessageBoxes(const std::string& out) {
 // A customer whose currency the company does not know stops the load at its first document:
 // one message box names the failure and the documents loaded before it, which stay listed.
 TEST(ApplyDocumentsDeskTest, ALoadStoppedByAnUnknownCurrencySaysSoOnce) {
-    ASSERT_TRUE(DeskProgram::Available()) << "qzdesk is not built";
-    ASSERT_TRUE(DeskProgram::SqliteAvailable()) << "no sqlite3";
+    ASSERT_EQ(DeskProgram::Missing(), "");
     DeskProgram desk(kScreen);
     ASSERT_EQ(desk.Sql("UPDATE ARCUS SET CODECURN = 'ZZZ' WHERE IDCUST = 'R2000'"), "");
     ASSERT_EQ(desk.Run("click cmdLoad\ndump lblNumApplyFrom\ndump ag100017\n"), 0) << desk.Out();
@@ -428,7 +427,7 @@ const TypedAmount kTypedAmounts[] = {
 };
 
 TEST(ApplyDocumentsDeskTest, TypedAmountsAreNumbersWithinWhatIsLeft) {
-    ASSERT_TRUE(DeskProgram::Available()) << "qzdesk is not built";
+    ASSERT_EQ(DeskProgram::Missing(), "");
     DeskProgram desk(kScreen);
     std::string script =
         "set cboItem(0) Customer Number\n"
@@ -518,8 +517,7 @@ class OtherBatchDesk : public testsupport::OtherDesk {
 // with its reason in the log and keeps its application; RCP-5002's entry is written; the open
 // batches apply no more than any balance.
 TEST(ApplyDocumentsDeskTest, AnEntryAnotherDeskOvertookFailsAndKeepsItsApplications) {
-    ASSERT_TRUE(DeskProgram::Available()) << "qzdesk is not built";
-    ASSERT_TRUE(DeskProgram::SqliteAvailable()) << "no sqlite3";
+    ASSERT_EQ(DeskProgram::Missing(), "");
     DeskProgram desk(kScreen);
     auto other = std::make_unique<OtherBatchDesk>(desk.Demo().Root());
     other->Apply("R2000", "CRN-2001", "INV-1004", 2, "80");

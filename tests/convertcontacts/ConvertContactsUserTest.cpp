@@ -75,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Controls, ConvertContactsUserTest, ::testing::ValuesIn(
 // The demo script: Convert with Yes writes the CRM contacts, their links and the ids back; a second
 // Convert has nothing to convert; the key settings are kept for the user.
 TEST(ConvertContactsDeskTest, ConvertsEveryContactOnceAndKeepsTheSettings) {
+    ASSERT_EQ(testsupport::ScreenDeskRun::Missing(), "");
     testsupport::ScreenDeskRun desk("QZ6109", "CLERK");
     const std::string script = testsupport::DemoScriptText("convertcontacts");
     ASSERT_FALSE(script.empty());
@@ -99,6 +100,7 @@ TEST(ConvertContactsDeskTest, ConvertsEveryContactOnceAndKeepsTheSettings) {
 // Cancel stops between contacts: the summary says the run was cancelled, and the contacts
 // converted so far stay converted.
 TEST(ConvertContactsDeskTest, CancelStopsBetweenContacts) {
+    ASSERT_EQ(testsupport::ScreenDeskRun::Missing(), "");
     testsupport::ScreenDeskRun desk("QZ6109");
     ASSERT_EQ(desk.Run(std::string(kLastFirst) + "answer yes\ncancel-after 6\nclick cmdConvert\n"),
               0)
@@ -110,6 +112,7 @@ TEST(ConvertContactsDeskTest, CancelStopsBetweenContacts) {
 
 // A user who may only look at the CRM contacts opens the screen; every contact fails.
 TEST(ConvertContactsDeskTest, TheViewsCheckTheUsersRights) {
+    ASSERT_EQ(testsupport::ScreenDeskRun::Missing(), "");
     testsupport::ScreenDeskRun desk("QZ6109", "VIEWER");
     ASSERT_EQ(desk.Run(std::string(kLastFirst) + "answer yes\nclick cmdConvert\n"), 0)
         << desk.Out();

@@ -241,10 +241,7 @@ namespace {
 // Plays the screen through qzdesk and reads the company back with sqlite3; both must be there.
 class CreditNotesStrictDeskTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(testsupport::ScreenDeskRun::Available()) << "qzdesk is missing";
-        ASSERT_TRUE(testsupport::ScreenDeskRun::SqliteAvailable()) << "sqlite3 is missing";
-    }
+    void SetUp() override { ASSERT_EQ(testsupport::ScreenDeskRun::Missing(), ""); }
     testsupport::ScreenDeskRun desk{"QZ6106"};
 };
 

@@ -52,7 +52,7 @@ std::string SampleItems(const ScreenDeskRun& desk) {
 // edit: qzdesk ends with 3, some commands failed), and Process deletes the items the rows were
 // loaded with, not the one typed.
 TEST(DeleteItemsDeskTest, ProcessDeletesTheLoadedItemsNotATypedOne) {
-    ASSERT_TRUE(ScreenDeskRun::Available() && ScreenDeskRun::SqliteAvailable());
+    ASSERT_EQ(ScreenDeskRun::Missing(), "");
     ScreenDeskRun desk{"QZ6105"};
     ASSERT_EQ(desk.Run("set cboItem(0) Item Number\n"
                        "set afeItemFrom(0) XD-10002\n"
@@ -78,7 +78,7 @@ TEST(DeleteItemsDeskTest, ProcessDeletesTheLoadedItemsNotATypedOne) {
 // An item stored as XD10031 and shown as XD-10031 is selected by its shown number and deleted
 // once nothing refers to it any more.
 TEST(DeleteItemsDeskTest, AnItemShownOtherwiseThanStoredIsSelectedAndDeleted) {
-    ASSERT_TRUE(ScreenDeskRun::Available() && ScreenDeskRun::SqliteAvailable());
+    ASSERT_EQ(ScreenDeskRun::Missing(), "");
     ScreenDeskRun desk{"QZ6105"};
     ASSERT_EQ(desk.Sql("DELETE FROM OEORDD WHERE ITEM = 'XD-10031';"), "");
     ASSERT_EQ(desk.Run("set cboItem(0) Item Number\n"
@@ -102,7 +102,7 @@ TEST(DeleteItemsDeskTest, AnItemShownOtherwiseThanStoredIsSelectedAndDeleted) {
 // Rules naming a table or column the database lacks are told by file and line in the screen's
 // words; the statements that found them out show nowhere.
 TEST(DeleteItemsDeskTest, BadRuleNamesAreToldWithoutTheStatements) {
-    ASSERT_TRUE(ScreenDeskRun::Available()) << "qzdesk is missing";
+    ASSERT_EQ(ScreenDeskRun::Missing(), "");
     ScreenDeskRun desk{"QZ6105"};
     const std::string path = desk.Demo().Root() + "/Programs/QZ61A/DeleteItemsXML/OE61A.XML";
     std::stringstream read;
@@ -122,7 +122,7 @@ TEST(DeleteItemsDeskTest, BadRuleNamesAreToldWithoutTheStatements) {
 // A cancel while the first item is probed again leaves at once: the log says the run was
 // cancelled, not that a table could not be searched, and has no footer; nothing is deleted.
 TEST(DeleteItemsDeskTest, ACancelDuringProcessIsLoggedAsACancel) {
-    ASSERT_TRUE(ScreenDeskRun::Available() && ScreenDeskRun::SqliteAvailable());
+    ASSERT_EQ(ScreenDeskRun::Missing(), "");
     ScreenDeskRun desk{"QZ6105"};
     const std::string before = SampleItems(desk);
     ASSERT_EQ(desk.Run("click cmdLoad\n"

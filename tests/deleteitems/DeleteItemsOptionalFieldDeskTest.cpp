@@ -11,8 +11,7 @@ namespace {
 using testsupport::ScreenDeskRun;
 
 TEST(DeleteItemsOptionalFieldDeskTest, ColourRangeListsOnlyTheItemsOfThatColour) {
-    ASSERT_TRUE(ScreenDeskRun::Available()) << "qzdesk is missing";
-    ASSERT_TRUE(ScreenDeskRun::SqliteAvailable()) << "sqlite3 is missing";
+    ASSERT_EQ(ScreenDeskRun::Missing(), "");
     ScreenDeskRun desk{"QZ6105"};
     ASSERT_EQ(desk.SystemSql("SELECT ACTIVE FROM SYAPP WHERE PGMID = 'OB';"), "1\n");
     ASSERT_EQ(desk.Sql("SELECT ITEMNO FROM ICITEMO WHERE OPTFIELD = 'COLOR' AND VALUE = 'BLUE';"),

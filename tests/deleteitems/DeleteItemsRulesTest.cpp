@@ -20,7 +20,7 @@ using testsupport::ScreenDeskRun;
 
 class DeleteItemsRulesTest : public ::testing::Test {
   protected:
-    void SetUp() override { ASSERT_TRUE(ScreenDeskRun::Available()) << "qzdesk is not built"; }
+    void SetUp() override { ASSERT_EQ(ScreenDeskRun::Missing(), ""); }
     fs::path RulesFolder() const {
         return fs::path(desk.Demo().Root()) / "Programs" / "QZ61A" / "DeleteItemsXML";
     }

@@ -14,6 +14,7 @@
 #include "platform/os/FileSystem.h"
 #include "platform/store/Database.h"
 #include "testsupport/ProgramRun.h"
+#include "testsupport/ScreenDeskRun.h"
 
 namespace {
 
@@ -22,8 +23,8 @@ namespace fs = std::filesystem;
 class QzdeskProgramTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        program_ = testsupport::BuiltProgram("desktop/qzdesk");
-        ASSERT_TRUE(fs::exists(program_)) << "qzdesk is not built";
+        ASSERT_EQ(testsupport::ScreenDeskRun::Missing(), "");
+        program_ = testsupport::ScreenDeskRun::Program();
         root_ = *platform::os::CreateTempFolder(platform::os::TempFolder(), "qzdesk-root-");
         platform::erp::Installation installation(root_.string());
         fs::create_directories(installation.SharedDataFolder());

@@ -172,7 +172,7 @@ const ScreenForms kScreens[] = {
 class ScreenFormsUserTest : public ::testing::TestWithParam<ScreenForms> {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(testsupport::ScreenDeskRun::Available()) << "qzdesk is missing";
+        ASSERT_EQ(testsupport::ScreenDeskRun::Missing(), "");
         testsupport::ScreenDeskRun desk(GetParam().ui);
         desk.Run(GetParam().script);
         out_ = desk.Out();

@@ -48,7 +48,7 @@ void PrintTo(const TypedValue& value, std::ostream* out) { *out << value.name; }
 class TypedValueUserTest : public ::testing::TestWithParam<TypedValue> {};
 
 TEST_P(TypedValueUserTest, RefusedValueShowsTheFieldsMessageAndKeepsItsValue) {
-    ASSERT_TRUE(ScreenDeskRun::Available()) << "qzdesk is not built";
+    ASSERT_EQ(ScreenDeskRun::Missing(), "");
     const TypedValue& c = GetParam();
     ScreenDeskRun desk(c.ui);
     ASSERT_EQ(desk.Run(std::string("dump ") + c.control + "\n"), 0) << desk.Out();

@@ -20,11 +20,6 @@ using testsupport::ScreenDeskRun;
 namespace desktop = qz::desktop;
 namespace fs = std::filesystem;
 
-void RequirePrograms() {
-    ASSERT_TRUE(ScreenDeskRun::Available()) << "qzdesk is not built";
-    ASSERT_TRUE(ScreenDeskRun::SqliteAvailable()) << "sqlite3 is missing";
-}
-
 // The title and text of every message box qzdesk printed, in order.
 std::vector<std::string> Boxes(const std::string& out) {
     std::vector<std::string> boxes;
@@ -87,7 +82,7 @@ class ViewRightsDeskTest : public ::testing::TestWithParam<ScreenRun> {
 };
 
 TEST_P(ViewRightsDeskTest, TheViewerIsRefusedAndNothingIsWritten) {
-    RequirePrograms();
+    ASSERT_EQ(ScreenDeskRun::Missing(), "");
     const std::string script = testsupport::DemoScriptText(GetParam().script);
     ASSERT_FALSE(script.empty()) << "no project folder";
     ScreenDeskRun desk{GetParam().ui, "VIEWER"};
@@ -100,7 +95,7 @@ TEST_P(ViewRightsDeskTest, TheViewerIsRefusedAndNothingIsWritten) {
 }
 
 TEST_P(ViewRightsDeskTest, TheClerkStillRunsTheDemoScript) {
-    RequirePrograms();
+    ASSERT_EQ(ScreenDeskRun::Missing(), "");
     const std::string script = testsupport::DemoScriptText(GetParam().script);
     ASSERT_FALSE(script.empty()) << "no project folder";
     ScreenDeskRun desk{GetParam().ui, "CLERK"};
@@ -114,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, ViewRightsDeskTest, ::testing::ValuesIn(kRuns)
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ShipOrdersRightsDeskTest, TheViewerMayNotChangeShipmentsAndIsRefused) {
-    RequirePrograms();
+    ASSERT_EQ(ScreenDeskRun::Missing(), "");
     ScreenDeskRun desk{"QZ6101", "VIEWER"};
     EXPECT_EQ(desk.Run("dump\n"), desktop::kExitNotOpened) << desk.Out();
     EXPECT_EQ(Boxes(desk.Out()),
@@ -127,7 +122,7 @@ TEST(ShipOrdersRightsDeskTest, TheViewerMayNotChangeShipmentsAndIsRefused) {
 // A user who may change shipments but only look at invoices ships without invoicing: the
 // screen opens without its invoice controls.
 TEST(ShipOrdersRightsDeskTest, AUserWhoMayNotChangeInvoicesGetsNoInvoiceControls) {
-    RequirePrograms();
+    ASSERT_EQ(ScreenDeskRun::Missing(), "");
     ScreenDeskRun desk{"QZ6101", "VIEWER"};
     ASSERT_EQ(desk.SystemSql("UPDATE SYVIEWSEC SET RIGHTS = 15 WHERE PROFILEID = 'VIEWER' AND "
                              "VIEWID IN ('OE0520', 'OE0500', 'OE0692', 'OE0691');"),
@@ -145,7 +140,7 @@ TEST(ShipOrdersRightsDeskTest, AUserWhoMayNotChangeInvoicesGetsNoInvoiceControls
 // A user who may change requisition lines and purchase orders but only look at requisition
 // headers opens Stock Reorder; its Create is refused and writes nothing.
 TEST(StockReorderRightsDeskTest, CreateIsRefusedWithoutTheRightToChangeRequisitions) {
-    RequirePrograms();
+    ASSERT_EQ(ScreenDeskRun::Missing(), "");
     const std::string script = testsupport::DemoScriptText("stockreorder");
     ASSERT_FALSE(script.empty()) << "no project folder";
     ScreenDeskRun desk{"QZ6102", "VIEWER"};
@@ -174,7 +169,7 @@ std::string RunLogs(const ScreenDeskRun& desk) {
 // The views check the right when they write: a user who may change receipt batches but only
 // look at their entries and applications gets the batch, and each entry is refused whole.
 TEST(ApplyDocumentsRightsDeskTest, EntriesWithoutTheRightAreRefusedByTheViews) {
-    RequirePrograms();
+    ASSERT_EQ(ScreenDeskRun::Missing(), "");
     const std::string script = testsupport::DemoScriptText("applydocuments");
     ASSERT_FALSE(script.empty()) << "no project folder";
     ScreenDeskRun desk{"QZ6104", "VIEWER"};

@@ -203,8 +203,7 @@ std::vector<long> Spread(long count, long points) {
 class RunLogKillTest : public ::testing::TestWithParam<ScreenCase> {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(ScreenDeskRun::Available()) << "qzdesk is missing";
-        ASSERT_TRUE(ScreenDeskRun::SqliteAvailable()) << "sqlite3 is missing";
+        ASSERT_EQ(ScreenDeskRun::Missing(), "");
         ASSERT_FALSE(testsupport::DemoScriptText(GetParam().script).empty());
     }
 };
@@ -232,8 +231,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, RunLogKillTest, ::testing::ValuesIn(Screens())
 // wherever the run was killed. Disabled until each purchase document is written in one
 // transaction.
 TEST(StockReorderKillTest, EveryPurchaseDocumentIsWholeAfterAKill) {
-    ASSERT_TRUE(ScreenDeskRun::Available()) << "qzdesk is missing";
-    ASSERT_TRUE(ScreenDeskRun::SqliteAvailable()) << "sqlite3 is missing";
+    ASSERT_EQ(ScreenDeskRun::Missing(), "");
     const std::string script = testsupport::DemoScriptText("stockreorder");
     ASSERT_FALSE(script.empty());
     const std::string linesPerDocument =

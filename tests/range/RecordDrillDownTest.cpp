@@ -6,15 +6,14 @@
 #include <string_view>
 
 #include "demo/DemoInstaller.h"
-#include "demo/SystemSeed.h"
 #include "frame/AccpacConnection.h"
 #include "frame/ErpScreenServices.h"
 #include "platform/erp/Installation.h"
-#include "platform/erp/SignOnRegistry.h"
 #include "platform/os/ProfileStrings.h"
 #include "platform/store/Database.h"
 #include "platform/ui/AccpacDataSource.h"
 #include "range/RecordDrillDown.h"
+#include "testsupport/DemoConnection.h"
 #include "testsupport/DemoTemplate.h"
 
 namespace qz::testing {
@@ -34,15 +33,7 @@ class RecordDrillDownTest : public ::testing::Test {
             db.Exec("INSERT INTO POPORH1 (PORHSEQ, PONUMBER) VALUES (800001, 'PO-TEST-1')");
         }
         services = MakeErpScreenServices(root, nullptr);
-        auto ticket =
-            platform::erp::SignOnRegistry(installation)
-                .SignOn(demo::DemoInstaller::kCompanyId, "ADMIN", demo::DemoPassword(), 20261217);
-        auto manager = services.sessionManagers->Create("Accpac.SessionMgr");
-        manager->SetAppID("QZ");
-        manager->SetAppVersion("61A");
-        manager->SetProgramName("QZ6102");
-        connection = std::make_unique<AccpacConnection>(services);
-        connection->SetSession(manager->CreateSession(ticket.objectHandle, ticket.signonId));
+        connection = testsupport::DemoConnection(services, root, "QZ6102", 20261217);
         ASSERT_TRUE(connection->INICreate());
     }
     std::unique_ptr<platform::ui::AccpacDataSource> Source(const std::string& viewId) {

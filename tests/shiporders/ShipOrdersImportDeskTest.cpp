@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/office/Workbook.h"
-#include "platform/office/XlsxWriter.h"
+#include "testsupport/ListWorkbook.h"
 #include "testsupport/ScreenDeskRun.h"
 
 namespace shipimport {
@@ -23,19 +22,10 @@ std::string DamagedXls(const std::string& name) {
 class ShipOrdersImportDeskTest : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_EQ(ScreenDeskRun::Missing(), ""); }
-    // A workbook of one sheet: the header, then one cell a row ("" leaves the row blank).
+    // The workbook to import, in the demo copy: sheet "Orders", one cell a row.
     std::string Workbook(const std::string& header, const std::vector<std::string>& cells) {
-        platform::office::Workbook workbook;
-        auto& sheet = workbook.AddSheet("Orders");
-        sheet.SetValue(1, 1, platform::office::CellValue::FromText(header));
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            if (!cells[i].empty())
-                sheet.SetValue(static_cast<int>(i + 2), 1,
-                               platform::office::CellValue::FromText(cells[i]));
-        }
-        const std::string path = desk.Demo().Root() + "/import.xlsx";
-        platform::office::XlsxWriter().Write(workbook, path);
-        return path;
+        return testsupport::WriteListWorkbook(desk.Demo().Root() + "/import.xlsx", "Orders", header,
+                                              cells);
     }
     // Loads, imports the workbook, then shows the grid and the ticked count; answers qzdesk's
     // exit code.

@@ -4,20 +4,17 @@
 #include <memory>
 #include <string>
 
-#include "demo/DemoInstaller.h"
-#include "demo/SystemSeed.h"
 #include "desktop/erpscreens/ShipToLocationsScreen.h"
 #include "frame/AccpacConnection.h"
 #include "frame/ErpScreenServices.h"
-#include "platform/erp/Installation.h"
 #include "platform/erp/ScreenClasses.h"
-#include "platform/erp/SignOnRegistry.h"
 #include "platform/os/ClassRegistry.h"
 #include "platform/os/Registry.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/UserControl.h"
 #include "screens/shiptolocations/ExtendedShipToScreen.h"
 #include "screens/shiptolocations/WrappedControlCreator.h"
+#include "testsupport/DemoConnection.h"
 #include "testsupport/DemoTemplate.h"
 
 namespace qz::testing {
@@ -46,16 +43,7 @@ class WrappedControlCreatorTest : public ::testing::Test {
         desktop::ShipToLocationsScreen::Register();
         const std::string& root = demo_.Root();
         services = MakeErpScreenServices(root, nullptr);
-        platform::erp::Installation installation(root);
-        ticket =
-            platform::erp::SignOnRegistry(installation)
-                .SignOn(demo::DemoInstaller::kCompanyId, "ADMIN", demo::DemoPassword(), 20261217);
-        auto manager = services.sessionManagers->Create("Accpac.SessionMgr");
-        manager->SetAppID("QZ");
-        manager->SetAppVersion("61A");
-        manager->SetProgramName("QZ6108");
-        connection = std::make_unique<AccpacConnection>(services);
-        connection->SetSession(manager->CreateSession(ticket.objectHandle, ticket.signonId));
+        connection = testsupport::DemoConnection(services, root, "QZ6108", 20261217);
         ASSERT_NE(connection->Session(), nullptr);
     }
     std::vector<std::string> Errors() {
@@ -67,7 +55,6 @@ class WrappedControlCreatorTest : public ::testing::Test {
 
     testsupport::DemoCopy demo_;
     ScreenServices services;
-    platform::erp::SignOnTicket ticket;
     std::unique_ptr<AccpacConnection> connection;
     platform::os::Registry registry{platform::os::Registry::InstallationFile(demo_.Root())};
     platform::ui::UserControl host{"AccpacQZ6108UICtrl"};

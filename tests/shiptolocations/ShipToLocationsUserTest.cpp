@@ -13,7 +13,7 @@ using testsupport::ScreenDeskRun;
 class ShipToLocationsUserTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(ScreenDeskRun::Available()) << "qzdesk is missing";
+        ASSERT_EQ(ScreenDeskRun::Missing(), "");
         desk.Demo().RunNotesApplication();
         customer = desk.Sql("SELECT IDCUST FROM ARCSP ORDER BY IDCUST, IDCUSTSHPT LIMIT 1;");
         customer = customer.substr(0, customer.find('\n'));

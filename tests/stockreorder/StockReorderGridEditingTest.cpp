@@ -25,7 +25,6 @@ class StockReorderGridTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_EQ(testsupport::ScreenDeskRun::Missing(), "");
-        ASSERT_TRUE(testsupport::ScreenDeskRun::SqliteAvailable()) << "no sqlite3";
         ASSERT_EQ(desk.Sql(kItemVendors), "");
     }
     // The run's last dump of a grid row.

@@ -202,10 +202,7 @@ INSTANTIATE_TEST_SUITE_P(Controls, StockReorderUserTest, ::testing::ValuesIn(kCa
 // Create in each mode, then the documents as the company database holds them.
 class StockReorderCreateTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(testsupport::ScreenDeskRun::Available()) << "no project folder or qzdesk";
-        ASSERT_TRUE(testsupport::ScreenDeskRun::SqliteAvailable()) << "no sqlite3";
-    }
+    void SetUp() override { ASSERT_EQ(testsupport::ScreenDeskRun::Missing(), ""); }
     std::vector<std::string> Query(const std::string& sql) const { return desk.Demo().Query(sql); }
     // The lines of the printed output that hold `part`.
     std::vector<std::string> PrintedLines(const std::string& part) const {
@@ -329,7 +326,7 @@ TEST_F(StockReorderCreateTest, SwitchingTheSpreadsheetOnWithoutOneWarnsAtOnce) {
 // The option fields take only the values of their lists: any other is refused with a message
 // box naming the option and the option keeps its value.
 TEST(StockReorderOptionsDeskTest, OptionsTakeOnlyTheValuesOfTheirLists) {
-    ASSERT_TRUE(testsupport::ScreenDeskRun::Available()) << "qzdesk is missing";
+    ASSERT_EQ(testsupport::ScreenDeskRun::Missing(), "");
     testsupport::ScreenDeskRun desk(kScreen);
     const struct {
         const char* control;

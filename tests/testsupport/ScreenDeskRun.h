@@ -17,8 +17,6 @@ class ScreenDeskRun {
     explicit ScreenDeskRun(std::string ui, std::string user = "ADMIN");
 
     static std::filesystem::path Program();
-    static bool Available();
-    static bool SqliteAvailable();
     // What an end-to-end test lacks of qzdesk, sqlite3 and the project's resources, by name (""
     // when nothing): a test asserts it empty, so that a missing program fails it.
     static std::string Missing();
@@ -53,6 +51,8 @@ class ScreenDeskRun {
     const DemoCopy& Demo() const { return demo_; }
 
   private:
+    static bool Available();
+    static bool SqliteAvailable();
     std::string SqlOn(const std::string& database, const std::string& statement) const;
     std::filesystem::path Folder() const;
 
