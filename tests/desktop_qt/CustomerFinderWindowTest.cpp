@@ -9,7 +9,6 @@
 #include <QDialog>
 #include <QRect>
 #include <QTableView>
-#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -38,11 +37,8 @@ std::map<std::string, QRect> FinderPlaces(const Renderer& view, const QWidget& d
 
 class CustomerFinderWindowTest : public testing::DemoWindowTest {
   protected:
-    // Pictures go beside the demo copy, or to QZ_PICTURES when it names a folder to keep them.
     bool Picture(QWidget& dialog, const std::string& name) const {
-        const char* kept = std::getenv("QZ_PICTURES");
-        const std::string folder = kept != nullptr ? std::string(kept) + "/" : root_ + "/../";
-        return dialog.grab().save(QString::fromStdString(folder + name + ".png"), "PNG");
+        return dialog.grab().save(QString::fromStdString(PictureFolder() + name + ".png"), "PNG");
     }
 };
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -45,6 +47,14 @@ class DemoWindowTest : public ::testing::Test {
     }
     platform::ui::UserControl& Surface() {
         return dynamic_cast<platform::ui::UserControl&>(desk_->Control()->Surface());
+    }
+    // Pictures go beside the demo copy, or to QZ_PICTURES when it names a folder to keep them
+    // (made when missing).
+    std::string PictureFolder() const {
+        const char* kept = std::getenv("QZ_PICTURES");
+        if (kept == nullptr) return root_ + "/../";
+        std::filesystem::create_directories(kept);
+        return std::string(kept) + "/";
     }
 
     std::unique_ptr<testsupport::DemoCopy> demo_;

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QToolButton>
-#include <cstdlib>
 #include <string>
 
 #include "DemoWindowTest.h"
@@ -23,11 +22,6 @@ constexpr int kUnitColumn = 7;
 
 class PriceListWindowTest : public testing::DemoWindowTest {
   protected:
-    // Pictures go beside the demo copy, or to QZ_PICTURES when it names a folder to keep them.
-    std::string PictureFolder() const {
-        const char* kept = std::getenv("QZ_PICTURES");
-        return kept != nullptr ? std::string(kept) + "/" : root_ + "/../";
-    }
     // Every unit of RM-10001 priced for C00001; the done message is answered.
     void LoadOneItem() {
         Surface().Get("afecCustomer").Enter("C00001");

@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -186,11 +185,6 @@ class ScreenDialogsWindowTest : public testing::DemoWindowTest {
         open();
         QCoreApplication::processEvents();
         return seen;
-    }
-    // Pictures go beside the demo copy, or to QZ_PICTURES when it names a folder to keep them.
-    std::string PictureFolder() const {
-        const char* kept = std::getenv("QZ_PICTURES");
-        return kept != nullptr ? std::string(kept) + "/" : root_ + "/../";
     }
     void ClickMenu(const std::string& name) {
         auto& entry = Surface().GetAs<platform::ui::Menu>(name);

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPushButton>
-#include <cstdlib>
 #include <string>
 
 #include "DemoWindowTest.h"
@@ -49,11 +48,6 @@ class SettingsDialogsWindowTest : public testing::DemoWindowTest {
         Surface().GetAs<platform::ui::Menu>("mnuFile_Settings").Click();
         QCoreApplication::processEvents();
         return seen;
-    }
-    // Pictures go beside the demo copy, or to QZ_PICTURES when it names a folder to keep them.
-    std::string PictureFolder() const {
-        const char* kept = std::getenv("QZ_PICTURES");
-        return kept != nullptr ? std::string(kept) + "/" : root_ + "/../";
     }
 };
 

@@ -5,7 +5,6 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
-#include <cstdlib>
 #include <string>
 
 #include "DemoWindowTest.h"
@@ -20,14 +19,7 @@ namespace {
 constexpr int kItemColumn = 5;
 constexpr int kLocationColumn = 7;
 
-class StockReorderWindowTest : public testing::DemoWindowTest {
-  protected:
-    // Pictures go beside the demo copy, or to QZ_PICTURES when it names a folder to keep them.
-    std::string PictureFolder() const {
-        const char* kept = std::getenv("QZ_PICTURES");
-        return kept != nullptr ? std::string(kept) + "/" : root_ + "/../";
-    }
-};
+class StockReorderWindowTest : public testing::DemoWindowTest {};
 
 // Qt's focus moves to the widget as a click moves it; Qt tells the renderer only in the active
 // window, so elsewhere (offscreen) the test tells it.
