@@ -1,5 +1,7 @@
 #include "range/RangeField.h"
 
+#include <algorithm>
+
 #include "platform/os/TextCase.h"
 #include "platform/ui/AccpacDataSource.h"
 
@@ -11,6 +13,14 @@ constexpr const char* kOptionalPrefix = "O.";
 bool HasOptionalPrefix(const std::string& name) {
     return name.size() >= 2 && platform::os::EqualsNoCase(name.substr(0, 2), kOptionalPrefix);
 }
+
+bool IsListField(const platform::store::FieldDef& def) {
+    return def.presentation == platform::store::kPresentList && !def.list.empty();
+}
+
+bool ByValue(const platform::store::ListEntry& a, const platform::store::ListEntry& b) {
+    return a.value < b.value;
+}
 }  // namespace
 
 void RangeField::Initialize(FieldRef field) {
@@ -21,6 +31,12 @@ void RangeField::Initialize(FieldRef field) {
     if (dsField.Type() == platform::store::FieldType::Text) {
         minvalue = platform::Variant(std::string());
         maxvalue = dsField.MaxValue();
+    } else if (IsListField(dsField.Def())) {
+        // The type's bounds are no entry of the list: the row would show and filter on none.
+        const auto& list = dsField.Def().list;
+        const auto [lowest, highest] = std::minmax_element(list.begin(), list.end(), ByValue);
+        minvalue = platform::Variant(lowest->value);
+        maxvalue = platform::Variant(highest->value);
     } else {
         minvalue = dsField.MinValue();
         maxvalue = dsField.MaxValue();

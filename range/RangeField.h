@@ -29,7 +29,8 @@ class RangeField : public platform::Object {
     bool defaultrange = true;
 
     // Binds the field: name, description, the data source's view id and the default range
-    // (text: empty to the size in "Z"; other types: the type's lowest to highest value).
+    // (text: empty to the size in "Z"; a list: its lowest to highest list value; other types:
+    // the type's lowest to highest value).
     void Initialize(FieldRef field);
 
     // An optional field's name is stored with "O." and read without it.

@@ -63,6 +63,10 @@ void RangeScreen::AddRangeControls() {
     if (declaration_.loadStartsDisabled) load.SetEnabled(false);
 }
 
+void RangeScreen::AddFieldSettingsButton(ui::Control& frame) {
+    Surface().Add<ui::CommandButton>("cmdFieldSettings", -1, &frame);
+}
+
 void RangeScreen::AddResults() {
     const RangeScreenSurface::Results results = RangeScreenSurface::AddResults(
         Surface(), declaration_.grid, declaration_.resultButtons, declaration_.recordsLabel);
@@ -81,6 +85,7 @@ void RangeScreen::WireStandard() {
     on("cmdSelectNone", &RangeScreen::cmdSelectNone_Click);
     on("cmdCriteria", &RangeScreen::cmdCriteria_Click);
     on("cmdOpenLog", &RangeScreen::cmdOpenLog_Click);
+    on("cmdFieldSettings", &RangeScreen::cmdFieldSettings_Click);
     selectBy_.Wire(*this);
     WireGrid();
 }
@@ -363,6 +368,10 @@ void RangeScreen::OpenLog() {
 void RangeScreen::cmdSelectAll_Click() { SetAllIncluded(true); }
 
 void RangeScreen::cmdSelectNone_Click() { SetAllIncluded(false); }
+
+void RangeScreen::cmdFieldSettings_Click() {
+    if (RangeActive()) range_->RangeFieldSettingsClick();
+}
 
 void RangeScreen::SetAllIncluded(bool include) {
     RunCommand(

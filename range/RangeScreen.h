@@ -47,6 +47,8 @@ class RangeScreen : public CommandScreen, protected RangeSelectByScreen {
     void cmdOpenLog_Click();
     void cmdSelectAll_Click();
     void cmdSelectNone_Click();
+    // Field Settings opens the engine's dialog of the fields Select-By offers.
+    void cmdFieldSettings_Click();
     virtual void mnuFile_ResetDefaults_Click();
     // The screen's run, wired to cmdProcess.
     virtual void cmdProcess_Click() = 0;
@@ -106,6 +108,8 @@ class RangeScreen : public CommandScreen, protected RangeSelectByScreen {
     virtual void FormatCell(int /*column*/, int /*row*/) {}
 
     // ---- What the base offers ----
+    // The Field Settings button in frmRange, for a screen whose user picks the offered fields.
+    void AddFieldSettingsButton(platform::ui::Control& frame);
     // The declared data source of that name; none when missing.
     platform::ui::AccpacDataSource* Source(const std::string& name) const;
     platform::ui::AccpacDataSource& RangeSource() const;

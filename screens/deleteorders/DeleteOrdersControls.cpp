@@ -72,9 +72,7 @@ DeleteOrdersScreen::DeleteOrdersScreen(ScreenConstants constants, ScreenServices
 
 DeleteOrdersScreen::~DeleteOrdersScreen() = default;
 
-void DeleteOrdersScreen::AddSelectionControls(ui::Control& frame) {
-    Surface().Add<ui::CommandButton>("cmdFieldSettings", -1, &frame);
-}
+void DeleteOrdersScreen::AddSelectionControls(ui::Control& frame) { AddFieldSettingsButton(frame); }
 
 void DeleteOrdersScreen::AddResultControls() {
     Surface().Add<ui::CommandButton>("cmdOpenLog").SetTag("FFTT");

@@ -12,8 +12,7 @@ constexpr int kKeyDelete = 46;
 
 }  // namespace
 
-// The Delete key deletes the row's order after its question; the other keys tick. Field Settings
-// opens the engine's dialog.
+// The Delete key deletes the row's order after its question; the other keys tick.
 void DeleteOrdersScreen::WireScreen() {
     auto includeKeys = Grid()->OnKey;
     Grid()->OnKey = [this, includeKeys](int keyCode, int row, int column, const std::string& text,
@@ -23,9 +22,6 @@ void DeleteOrdersScreen::WireScreen() {
             return;
         }
         if (includeKeys) includeKeys(keyCode, row, column, text, shift, ctrl, alt);
-    };
-    Surface().Get("cmdFieldSettings").OnClick = [this] {
-        if (RangeActive()) Range()->RangeFieldSettingsClick();
     };
 }
 

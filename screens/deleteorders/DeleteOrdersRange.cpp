@@ -41,8 +41,7 @@ void DeleteOrdersScreen::Range_FieldRange(RangeModule& engine, Dictionary& recor
         handled = true;
 }
 
-// The order type offers every type but quote: quotes are never listed. The row shows the first
-// type offered; the field's own bounds are no type at all.
+// The order type offers every type but quote: quotes are never listed.
 bool DeleteOrdersScreen::TypeFieldRange(RangeModule& engine, Dictionary& record) {
     const platform::store::FieldDef& type = RangeSource().Fields().ByNumber(kFieldType).Def();
     if (!platform::os::EqualsNoCase(record.Item(Variant("Name")).ToText(), type.name)) return false;
@@ -54,10 +53,6 @@ bool DeleteOrdersScreen::TypeFieldRange(RangeModule& engine, Dictionary& record)
         if (entry.value != kQuote) field->AppendListEntry(entry.value, entry.text);
     auto rangeField = engine.CreateRangeField(FieldRef::Free(field), {}, 0, {});
     rangeField->showto = record.Item(Variant("showto")).ToBool();
-    if (!field->Def().list.empty()) {
-        rangeField->minvalue = Variant(field->Def().list.front().value);
-        rangeField->maxvalue = Variant(field->Def().list.back().value);
-    }
     return true;
 }
 

@@ -127,7 +127,7 @@ void ShipOrdersScreen::AddSelectionControls(ui::Control& frame) {
     lblQuantities_ = &Surface().Add<ui::Label>("lblOrderDetailQuantities", -1, &frame);
     cboQuantities_ = &Surface().Add<ui::ComboBox>("cboOrderDetailQuantities", -1, &frame);
     cboQuantities_->SetStyle(ui::ComboBox::kDropdownList);
-    Surface().Add<ui::CommandButton>("cmdFieldSettings", -1, &frame);
+    AddFieldSettingsButton(frame);
 }
 
 void ShipOrdersScreen::AddScreenControls() {
@@ -168,9 +168,6 @@ void ShipOrdersScreen::WireScreen() {
     optAllItems_->OnClick = [this] { ItemOption_Click(!optAllItems_->Value().ToBool()); };
     optSepecificItems_->OnClick = [this] {
         ItemOption_Click(optSepecificItems_->Value().ToBool());
-    };
-    Surface().Get("cmdFieldSettings").OnClick = [this] {
-        if (RangeActive()) Range()->RangeFieldSettingsClick();
     };
     afecLocation_->OnValidate = [this](bool& cancel) { afecLocation_Validate(cancel); };
     agOrders_->OnCellClick = [this](int column, int row) { GridCellClick(column, row); };

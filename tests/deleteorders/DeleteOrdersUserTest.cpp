@@ -66,6 +66,22 @@ const testsupport::ControlCase kCases[] = {
      "end\n"
      "click cmdFieldSettings\n",
      {R"j({"type":"event","event":"FormShown","form":"frmRangeFieldSettings")j"}},
+    // Order Type chosen through Field Settings as the only Select-By field: its row shows a type
+    // of the list (the first, Active) and Load lists active orders only (ORDX00001 is standing).
+    {"FieldSettingsOrderType",
+     "form frmRangeFieldSettings\n"
+     "  click cmdNone\n"
+     "  set lstExclude Order Type\n"
+     "  click cmdInclude\n"
+     "  click cmdSave\n"
+     "end\n"
+     "click cmdFieldSettings\n"
+     "set cboItem(0) Order Type\n"
+     "dump afeItemFrom(0)\n"
+     "click cmdLoad\n"
+     "dump agOrders\n",
+     {R"j("Name":"afeItemFrom","Index":"0","Text":"Active")j", "|ORDX00003             |Active|"},
+     {R"j("Name":"afeItemFrom","Index":"0","Text":"0")j", R"j("Rows":"0")j", "|Standing|"}},
     // Settings: the dialog shows the months prior; a number below 0 is refused and the dialog
     // stays; Cancel from the popup menu and the close box change nothing.
     {"SettingsDialog",

@@ -50,6 +50,16 @@ TEST_F(RangeTest, RowsGetTheirFieldsDefaults) {
     EXPECT_EQ(screen.from[2]->ControlType(), 1);
 }
 
+// A list field's own type bounds (-32768..32767) are no entry of its list.
+TEST_F(RangeTest, ListRowsStartOnEntriesOfTheirList) {
+    auto& screen = Screen();
+    screen.Open();
+    screen.Choose(0, "Order Type");
+    EXPECT_EQ(screen.from[0]->Value().ToInt32(), 1) << "the lowest entry, Active";
+    EXPECT_EQ(screen.to[0]->Value().ToInt32(), 4) << "the highest entry, Quote";
+    EXPECT_EQ(screen.rm.BrowseFilter(), "(TYPE=1)") << "the single value shown";
+}
+
 TEST_F(RangeTest, DateRangeDefaultClampsToTheMonthEnd) {
     auto& screen = Screen();
     screen.Open();
