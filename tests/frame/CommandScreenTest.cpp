@@ -41,19 +41,6 @@ class CommandTestScreen : public CommandScreen {
     void AfterBusyHook() override { ++afterBusy; }
 };
 
-// Records the click events; cancels BeforeCtlClick on request.
-struct ClickLog : EventLog {
-    bool cancel = false;
-    void BeforeCtlClick(const std::string&, const std::string& name,
-                        std::int32_t& status) override {
-        events.push_back("Before " + name);
-        if (cancel) status = 1;
-    }
-    void AfterCtlClick(const std::string&, const std::string& name) override {
-        events.push_back("After " + name);
-    }
-};
-
 class CommandScreenTest : public ::testing::Test {
   protected:
     void SetUp() override {

@@ -229,6 +229,19 @@ struct EventLog : ScreenEvents {
     }
 };
 
+// Records the click events too; cancels BeforeCtlClick on request.
+struct ClickLog : EventLog {
+    bool cancel = false;
+    void BeforeCtlClick(const std::string&, const std::string& name,
+                        std::int32_t& status) override {
+        events.push_back("Before " + name);
+        if (cancel) status = 1;
+    }
+    void AfterCtlClick(const std::string&, const std::string& name) override {
+        events.push_back("After " + name);
+    }
+};
+
 // Every module of both languages that the fakes offer.
 inline std::set<std::string> AllModules(const std::string& library) {
     std::set<std::string> all;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "PriceListScripts.h"
 #include "testsupport/ScreenDeskRun.h"
 
 namespace pricelistgrid {
@@ -15,14 +16,7 @@ namespace {
 
 using testsupport::ScreenDeskRun;
 
-// Three items priced in their stocking units: FG-10003, FG-10004 and FG-10006.
-const char* const kLoad =
-    "set afecCustomer C00001\n"
-    "set cboItem(0) Item Number\n"
-    "set afeItemFrom(0) FG-10003\n"
-    "set afeItemTo(0) FG-10006\n"
-    "set afecIncludeUnits Stocking unit only\n"
-    "click cmdLoad\n";
+const char* const kLoad = pricelisttest::kLoadThreeItems;
 
 class PriceListGridEditingTest : public ::testing::Test {
   protected:

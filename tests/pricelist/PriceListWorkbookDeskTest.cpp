@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "PriceListScripts.h"
 #include "platform/office/Workbook.h"
 #include "platform/office/XlsxReader.h"
 #include "platform/office/XlsxWriter.h"
@@ -15,13 +16,7 @@ namespace {
 
 using testsupport::ScreenDeskRun;
 
-const char* const kLoad =
-    "set afecCustomer C00001\n"
-    "set cboItem(0) Item Number\n"
-    "set afeItemFrom(0) FG-10003\n"
-    "set afeItemTo(0) FG-10006\n"
-    "set afecIncludeUnits Stocking unit only\n"
-    "click cmdLoad\n";
+const char* const kLoad = pricelisttest::kLoadThreeItems;
 
 class PriceListWorkbookDeskTest : public ::testing::Test {
   protected:

@@ -10,6 +10,7 @@
 #include "demo/DemoInstaller.h"
 #include "demo/SystemSeed.h"
 #include "frame/ErpScreenServices.h"
+#include "frame/FrameFakes.h"
 #include "frame/ScreenEvents.h"
 #include "frame/ScreenRequests.h"
 #include "frame/TestScreen.h"
@@ -102,20 +103,6 @@ class OrdersRangeScreen : public qz::RangeScreen {
     }
 };
 
-// The click events the container sees; it cancels BeforeCtlClick on request.
-struct ClickEvents : qz::ScreenEvents {
-    std::vector<std::string> events;
-    bool cancel = false;
-    void BeforeCtlClick(const std::string&, const std::string& name,
-                        std::int32_t& status) override {
-        events.push_back("Before " + name);
-        if (cancel) status = 1;
-    }
-    void AfterCtlClick(const std::string&, const std::string& name) override {
-        events.push_back("After " + name);
-    }
-};
-
 // The screen opened for ADMIN on a copy of the demo installation.
 class RangeScreenTest : public ::testing::Test {
   protected:
@@ -167,7 +154,7 @@ class RangeScreenTest : public ::testing::Test {
 
     testsupport::DemoCopy demo;
     platform::ui::HeadlessServices ui;
-    ClickEvents clicks;
+    qz::testing::ClickLog clicks;
     std::unique_ptr<OrdersRangeScreen> screen;
 };
 
