@@ -20,6 +20,7 @@ class OrderLineRules : public store::ViewRules {
     void OnBeforeKeep(store::View& view) override;
     void OnBeforeInsert(store::View& view) override;
     void OnBeforeUpdate(store::View& view) override;
+    bool OnlyChecksBefore(store::WriteKind /*kind*/) const override { return true; }
 };
 
 }  // namespace platform::business

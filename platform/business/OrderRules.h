@@ -17,6 +17,7 @@ class OrderRules : public store::ViewRules {
     void OnBeforeInsert(store::View& view) override;
     void OnBeforeUpdate(store::View& view) override;
     void OnBeforeDelete(store::View& view) override;
+    bool OnlyChecksBefore(store::WriteKind /*kind*/) const override { return true; }
 };
 
 }  // namespace platform::business

@@ -17,6 +17,7 @@ class ScratchOrderGuard : public store::ViewRules {
     void OnBeforeKeep(store::View& view) override { RefuseScratchOrderWrite(view); }
     void OnBeforeInsert(store::View& view) override { RefuseScratchOrderWrite(view); }
     void OnBeforeUpdate(store::View& view) override { RefuseScratchOrderWrite(view); }
+    bool OnlyChecksBefore(store::WriteKind /*kind*/) const override { return true; }
 };
 
 }  // namespace platform::business

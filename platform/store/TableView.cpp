@@ -439,7 +439,7 @@ void TableView::Insert() {
     }
     rowStamp_ = {};
     JoinHeaderDocument();
-    InTransaction(&TableView::WriteRow, rules_ == nullptr && !LinesToWrite());
+    InTransaction(&TableView::WriteRow, OneStatement(WriteKind::kInsert) && !LinesToWrite());
     for (TableView* detail : details_) {
         detail->pending_.Clear();
         detail->HeaderMoved();
@@ -447,6 +447,11 @@ void TableView::Insert() {
     exists_ = true;
     dirty_ = false;
     KeepOriginalKey();
+}
+
+// The view's own statement is the whole write: no rules, or rules that only check before it.
+bool TableView::OneStatement(WriteKind kind) const {
+    return rules_ == nullptr || rules_->OnlyChecksBefore(kind);
 }
 
 // Runs one write in its own transaction (or savepoint); on failure the record is as before.
@@ -554,7 +559,7 @@ void TableView::Update() {
     } else {
         JoinHeaderDocument();
         try {
-            InTransaction(&TableView::UpdateRow, rules_ == nullptr);
+            InTransaction(&TableView::UpdateRow, OneStatement(WriteKind::kUpdate));
         } catch (...) {
             EndDocument(false);
             throw;

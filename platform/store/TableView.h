@@ -82,6 +82,7 @@ class TableView : public View::Impl {
     void AssignLineNumber();
 
     // Writing.
+    bool OneStatement(WriteKind kind) const;
     void InTransaction(void (TableView::*write)(), bool oneStatement);
     void JoinHeaderDocument();
     void EndDocument(bool keep);

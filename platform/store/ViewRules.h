@@ -11,6 +11,8 @@ namespace platform::store {
 class View;
 class Field;
 
+enum class WriteKind { kInsert, kUpdate };
+
 // What the business layer does for one view id. Every hook has a do-nothing default.
 // A hook refuses by calling Refuse (or throwing any PlatformError); the view puts the message on
 // the session's error stack, restores what it changed and fails the operation.
@@ -36,6 +38,10 @@ class ViewRules {
     virtual void OnAfterUpdate(View& /*view*/) {}
     virtual void OnBeforeDelete(View& /*view*/) {}
     virtual void OnProcess(View& /*view*/) {}
+    // True when the hooks of a write of `kind` only check and set the record before its row is
+    // written: they write no other row and refuse nothing after it. The view's one statement is
+    // then the whole write and needs no savepoint of its own.
+    virtual bool OnlyChecksBefore(WriteKind /*kind*/) const { return false; }
     // Value of a field without a column (FieldDef::stored false); Empty keeps the value last put.
     virtual Variant ComputeField(View& /*view*/, const Field& /*field*/) { return {}; }
 };

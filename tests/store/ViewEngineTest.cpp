@@ -935,5 +935,106 @@ TEST_F(ViewEngineTest, ARowUpdatedByItsViewOrBesideWritesToOtherTablesIsNotReadA
     }
 }
 
+// Rules that check before the row is written (an order of customer REFUSED is refused), and
+// in `writesElsewhere` first write a line of order 9.
+class CheckingRules : public ViewRules {
+  public:
+    explicit CheckingRules(bool writesElsewhere) : writesElsewhere_(writesElsewhere) {}
+    void OnBeforeInsert(View& view) override { Check(view); }
+    void OnBeforeUpdate(View& view) override { Check(view); }
+    void OnBeforeDelete(View& view) override { Check(view); }
+    bool OnlyChecksBefore(WriteKind /*kind*/) const override { return !writesElsewhere_; }
+
+  private:
+    void Check(View& view) {
+        if (writesElsewhere_)
+            InsertRow(view.Company().Db(), OrderDetail(), {{"ORDUNIQ", 9}, {"LINENUM", 1}});
+        if (view.GetFields().ByName("CUSTOMER").Value().ToText() == "REFUSED")
+            Refuse("Customer REFUSED is on hold.");
+    }
+    bool writesElsewhere_;
+};
+
+int savepointStatements = 0;
+
+int CountSavepointStatements(unsigned, void*, void* statement, void*) {
+    const std::string sql = sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
+    for (const char* word : {"SAVEPOINT", "RELEASE", "ROLLBACK TO"})
+        if (sql.rfind(word, 0) == 0) ++savepointStatements;
+    return 0;
+}
+
+// Inside the caller's transaction, an insert or update whose rules only check before it is one
+// statement and takes no savepoint; one whose rules write, and every delete (its details go
+// with it), takes its own. Whichever it is, a failing write leaves both tables as they were.
+TEST_F(ViewEngineTest, OnlyAWriteOfMoreThanOneStatementTakesASavepoint) {
+    enum Kind { kInsert, kUpdate, kDelete };
+    struct Case {
+        const char* what;
+        Kind kind;
+        int order;  // the order inserted, or read to update or delete
+        bool fails;
+        int checking;  // savepoint statements with rules that only check
+        int writing;   // with rules that write another row
+    };
+    const std::vector<Case> cases = {
+        {"insert", kInsert, 4, false, 0, 2},
+        {"insert of a key that exists", kInsert, 2, true, 0, 3},
+        {"update", kUpdate, 1, false, 0, 2},
+        {"update to a key that exists", kUpdate, 1, true, 0, 3},
+        {"update refused", kUpdate, 3, true, 0, 3},
+        {"delete", kDelete, 1, false, 2, 2},
+        {"delete refused", kDelete, 3, true, 3, 3},
+    };
+    const auto tables = [this] {
+        std::string rows;
+        for (const char* sql :
+             {"SELECT ORDUNIQ || ' ' || CUSTOMER || ' ' || TOTAL FROM TTORDH ORDER BY ORDUNIQ",
+              "SELECT ORDUNIQ || ' ' || LINENUM FROM TTORDD ORDER BY ORDUNIQ, LINENUM"}) {
+            Statement query = db_.Prepare(sql);
+            while (query.Step()) rows += query.Column(0).ToText() + ";";
+        }
+        return rows;
+    };
+    for (const bool writesElsewhere : {false, true}) {
+        RuleRegistry registry;
+        registry.Register("TT0520", std::make_shared<CheckingRules>(writesElsewhere));
+        CompanyDatabase company(db_, errors_, &registry);
+        std::unique_ptr<View> orders = company.OpenView(OrderHeader());
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (writesElsewhere ? ", rules write" : ""));
+            db_.Run("DELETE FROM TTORDD");
+            db_.Run("DELETE FROM TTORDH");
+            AddOrders({{"A", "C1"}, {"B", "C1"}, {"R", "REFUSED"}});
+            Transaction transaction(db_);
+            const std::string before = tables();
+            orders->RecordClear();
+            F(*orders, "ORDUNIQ").PutWithoutVerification(c.order);
+            if (c.kind != kInsert) {
+                ASSERT_TRUE(orders->Read());
+            }
+            savepointStatements = 0;
+            sqlite3_trace_v2(db_.Handle(), SQLITE_TRACE_STMT, CountSavepointStatements, nullptr);
+            const auto write = [&] {
+                if (c.kind == kInsert) orders->Insert();
+                if (c.kind == kUpdate) {
+                    F(*orders, "TOTAL").PutWithoutVerification(5);
+                    if (c.fails) F(*orders, "ORDUNIQ").PutWithoutVerification(2);
+                    orders->Update();
+                }
+                if (c.kind == kDelete) orders->Delete();
+            };
+            if (c.fails) {
+                EXPECT_THROW(write(), PlatformError);
+            } else {
+                write();
+            }
+            sqlite3_trace_v2(db_.Handle(), 0, nullptr, nullptr);
+            EXPECT_EQ(savepointStatements, writesElsewhere ? c.writing : c.checking);
+            EXPECT_EQ(tables() == before, c.fails);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace storetest
