@@ -21,6 +21,7 @@
 
 #include "StatementRecorder.h"
 #include "StatementReplay.h"
+#include "WorkTime.h"
 #include "demo/DemoTables.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/ErrorStack.h"
@@ -42,19 +43,8 @@ namespace {
 
 constexpr int kCustomers = 4;  // each holds a quarter of the documents and of the schedules
 
-// Wall and processor time of one piece of work.
-struct Time {
-    double wall = 0;
-    double cpu = 0;
-};
-
-Time Measure(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
-    const std::clock_t cpuStart = std::clock();
-    work();
-    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
-            static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC};
-}
+using Time = bench::WorkTime;
+using bench::Measure;
 
 std::string Numbered(const char* prefix, int index) {
     char text[24];

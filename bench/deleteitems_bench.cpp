@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "WorkTime.h"
 #include "frame/AccpacConnection.h"
 #include "frame/DBLink.h"
 #include "frame/FrameFakes.h"
@@ -35,12 +36,6 @@ using namespace platform::store;
 namespace {
 
 constexpr int kItems = 10000;
-
-double Seconds(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 std::string Number(const char* prefix, int index) {
     char text[24];
@@ -184,20 +179,8 @@ int PlainProbe(const std::string& path, const std::vector<qz::ProbeTable>& plan,
     return free;
 }
 
-// Processor time of the process so far (user and system).
-double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
-
-// Wall and processor time of one side of one round.
-struct Timing {
-    double wall = 0;
-    double cpu = 0;
-};
-
-Timing Measure(const std::function<void()>& work) {
-    const double cpuBefore = CpuSeconds();
-    const double wall = Seconds(work);
-    return {wall, CpuSeconds() - cpuBefore};
-}
+using Timing = bench::WorkTime;
+using bench::Measure;
 
 // "min-median-max" of the values.
 std::string Spread(std::vector<double> values, int decimals = 0) {

@@ -8,7 +8,6 @@
 // cost per order, the ratio to plain SQLite and how the cost per order grows with the size.
 
 #include <sqlite3.h>
-#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -18,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "WorkTime.h"
 #include "platform/base/ErrorStack.h"
 #include "platform/business/BusinessRules.h"
 #include "platform/store/Catalogue.h"
@@ -41,25 +41,8 @@ const char* const kOrderTables[] = {"OEORDD", "OEORDHO", "OECOIN", "OEORDDO"};
 constexpr int kItems = 200;
 constexpr int kLinesPerOrder = 3;
 
-struct Cost {
-    double wall = 0, cpu = 0;  // seconds
-};
-
-double ProcessorSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-template <typename F>
-Cost Measure(F&& work) {
-    const auto start = std::chrono::steady_clock::now();
-    const double cpu = ProcessorSeconds();
-    work();
-    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
-            ProcessorSeconds() - cpu};
-}
+using Cost = bench::WorkTime;
+using bench::Measure;
 
 // Orders 1..count: three item lines committing 2 each at WH1, an optional field, a comment
 // and a line optional field; every tenth order has a shipment (it is read and refused).

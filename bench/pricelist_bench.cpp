@@ -8,10 +8,10 @@
 // cost per item grows with the size.
 
 #include <sqlite3.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "WorkTime.h"
 #include "platform/base/ErrorStack.h"
 #include "platform/business/BusinessRules.h"
 #include "platform/store/Catalogue.h"
@@ -39,25 +40,8 @@ constexpr int kPriceDate = 20261215;
 const char* const kCustomer = "C1";
 const char* const kPriceList = "STD";
 
-struct Cost {
-    double wall = 0, cpu = 0;  // seconds
-};
-
-double ProcessorSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-template <typename F>
-Cost Measure(F&& work) {
-    const auto start = std::chrono::steady_clock::now();
-    const double cpu = ProcessorSeconds();
-    work();
-    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
-            ProcessorSeconds() - cpu};
-}
+using Cost = bench::WorkTime;
+using bench::Measure;
 
 std::string ItemNumber(int index) {
     char text[24];
@@ -199,8 +183,11 @@ class PlainPricing {
             sqlite3_bind_int(byCategory_, 3, 1);
             Covering(byCategory_, price);
         }
+        // Half up, as the views' decimals round: the binary noise of the discount (22.25 x 0.9 is
+        // 20.02499...) goes first, at a millionth of the last place.
         const double scale = decimals == 2 ? 100.0 : 1.0;
-        return static_cast<double>(static_cast<long long>(price * scale + 0.5)) / scale;
+        const long long millionths = std::llround(price * scale * 1e6);
+        return static_cast<double>((millionths + 500000) / 1000000) / scale;
     }
     // Reads every row; the first that covers the date prices.
     static bool Covering(sqlite3_stmt* statement, double& price) {
