@@ -7,9 +7,10 @@
 // lines, the customer and the options, the same inserts, the same updates of the order's
 // changed columns and the next numbers, with prepared statements (savepoints too), each order
 // in a savepoint and a durable commit per group of orders as the run commits them, at the
-// product's settings. The statements of both sides are counted by kind and printed per order
-// (QZ_BENCH_STATEMENTS=1 lists ours). The tables of both grow run by run, so a later run's cost
-// per order can be set against plain SQLite's at the same size.
+// product's settings, and the run log's lines journalled and appended as the run does. The
+// statements of both sides are counted by kind and printed per order (QZ_BENCH_STATEMENTS=1 lists
+// ours). The tables of both grow run by run, so a later run's cost per order can be set against
+// plain SQLite's at the same size.
 
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -65,10 +66,11 @@ double Seconds(const std::function<void()>& work) {
 double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
 // Under `perf record --control=fifo:FIFO -D -1`, QZ_PERF_CONTROL=FIFO has only our Process runs
-// sampled.
-void PerfControl(const char* command) {
+// sampled (only plain SQLite's with QZ_PERF_SIDE=plain).
+void PerfControl(const char* command, const char* side) {
     static const char* fifo = std::getenv("QZ_PERF_CONTROL");
-    if (fifo == nullptr) return;
+    static const char* sampled = std::getenv("QZ_PERF_SIDE");
+    if (fifo == nullptr || std::strcmp(sampled != nullptr ? sampled : "ours", side) != 0) return;
     if (FILE* control = std::fopen(fifo, "w")) {
         std::fputs(command, control);
         std::fputc('\n', control);
@@ -299,10 +301,12 @@ bool SameValue(sqlite3_value* a, sqlite3_value* b) {
 // free and taking the next uniquifiers, inserting the shipment and the invoice, and updating the
 // changed columns of the order's lines and header and the options' next numbers; each order in
 // a savepoint, a durable commit per group of orders as the run commits them; settings as the
-// product sets them (WAL, synchronous FULL, foreign keys, temp_store MEMORY).
+// product sets them (WAL, synchronous FULL, foreign keys, temp_store MEMORY). The run log as the
+// run keeps it: each order's two lines journalled in the group's transaction (the last group's
+// lines deleted), then appended to the log file, opened once, in one write per group.
 class PlainSide {
   public:
-    explicit PlainSide(const std::string& path) {
+    PlainSide(const std::string& path, const std::string& logPath) {
         sqlite3_open(path.c_str(), &db_);
         Exec(db_, "PRAGMA synchronous=FULL");
         Exec(db_, "PRAGMA foreign_keys=ON");
@@ -321,10 +325,21 @@ class PlainSide {
         invoiceUsed_ = Prepare("SELECT 1 FROM OEINVH WHERE INVNUMBER = ?");
         numbers_ = Prepare(
             "UPDATE OEOPT SET SHINEXT = SHINEXT + 1, INVNEXT = INVNEXT + 1 WHERE OPTIONID = ?");
+        Exec(db_,
+             "CREATE TABLE IF NOT EXISTS QZRUNLOG (ID INTEGER PRIMARY KEY, COMPUTER TEXT NOT "
+             "NULL, PROCESS INTEGER NOT NULL, LOGFILE TEXT NOT NULL, LOGLEVEL INTEGER NOT NULL, "
+             "LINE TEXT NOT NULL)");
+        journalLine_ = Prepare(
+            "INSERT INTO QZRUNLOG (COMPUTER, PROCESS, LOGFILE, LOGLEVEL, LINE) VALUES (?1, ?2, "
+            "?3, ?4, ?5)");
+        journalDone_ = Prepare("DELETE FROM QZRUNLOG WHERE ID = ?1");
+        logName_ = fs::path(logPath).filename().string();
+        log_ = std::fopen(logPath.c_str(), "ab");
     }
     ~PlainSide() {
         for (auto& [text, statement] : statements_) sqlite3_finalize(statement);
         sqlite3_close(db_);
+        if (log_ != nullptr) std::fclose(log_);
     }
 
     // Returns the wall time and sets `cpuSeconds` to the processor time.
@@ -336,8 +351,12 @@ class PlainSide {
                 Step(savepoint_);
                 Order(documents[d]);
                 Step(release_);
-                if (d % kOrdersPerCommit == kOrdersPerCommit - 1 || d + 1 == documents.size())
+                LogLines(documents[d]);
+                if (d % kOrdersPerCommit == kOrdersPerCommit - 1 || d + 1 == documents.size()) {
+                    JournalLog();
                     Step(commit_);
+                    AppendLog();
+                }
             }
         });
         cpuSeconds = CpuSeconds() - cpuBefore;
@@ -345,6 +364,57 @@ class PlainSide {
     }
 
   private:
+    struct LogLine {
+        int level;
+        std::string text;
+    };
+
+    // The order's progress and result lines, as the run writes them.
+    void LogLines(const Document& document) {
+        held_.push_back({0, "Shipping Order Number " + document.orderNumber + "..."});
+        held_.push_back({1, "Order Number " + document.orderNumber + ": shipment " +
+                                document.shipmentNumber + " and invoice " + document.invoiceNumber +
+                                " created."});
+    }
+
+    // In the group's transaction: the last group's lines (in their file now) go, this group's
+    // are journalled.
+    void JournalLog() {
+        for (const sqlite3_int64 id : journalled_) {
+            sqlite3_bind_int64(journalDone_, 1, id);
+            Step(journalDone_);
+        }
+        journalled_.clear();
+        for (const LogLine& line : held_) {
+            BindText(journalLine_, 1, computer_);
+            sqlite3_bind_int64(journalLine_, 2, 1);
+            BindText(journalLine_, 3, logName_);
+            sqlite3_bind_int(journalLine_, 4, line.level);
+            BindText(journalLine_, 5, line.text);
+            Step(journalLine_);
+            journalled_.push_back(sqlite3_last_insert_rowid(db_));
+        }
+    }
+
+    // After the commit: the group's lines, each "date time" and its indent, in one write.
+    void AppendLog() {
+        std::string text;
+        for (const LogLine& line : held_) {
+            char stamp[32];
+            const std::time_t now = std::time(nullptr);
+            std::tm local{};
+            localtime_r(&now, &local);
+            text.append(stamp, std::strftime(stamp, sizeof stamp, "%m/%d/%Y %H:%M:%S ", &local));
+            text.append(static_cast<size_t>(line.level) * 4, ' ');
+            text += line.text;
+            text += "\r\n";
+        }
+        held_.clear();
+        if (log_ == nullptr) return;
+        std::fwrite(text.data(), 1, text.size(), log_);
+        std::fflush(log_);
+    }
+
     sqlite3_stmt* Prepare(const std::string& sql) {
         sqlite3_stmt*& statement = statements_[sql];
         if (statement == nullptr &&
@@ -475,6 +545,13 @@ class PlainSide {
     sqlite3_stmt* shipmentUsed_;
     sqlite3_stmt* invoiceUsed_;
     sqlite3_stmt* numbers_;
+    sqlite3_stmt* journalLine_;
+    sqlite3_stmt* journalDone_;
+    std::string computer_ = "computer";
+    std::string logName_;
+    std::FILE* log_ = nullptr;
+    std::vector<LogLine> held_;
+    std::vector<sqlite3_int64> journalled_;
 };
 
 // A grid's rows as plain code keeps them: every row's cells in one block allocated in bulk,
@@ -596,7 +673,7 @@ int main(int argc, char** argv) {
         Exec(db, "UPDATE ARCUS SET AMTCRLIMT = 0, SWHOLD = 0");
         sqlite3_close(db);
     }
-    PlainSide plainSide(CreatePlainDatabase(companyDb, folder));
+    PlainSide plainSide(CreatePlainDatabase(companyDb, folder), folder + "/plain.log");
 
     platform::ui::HeadlessServices ui;
     platform::store::RuleRegistry rules;
@@ -659,12 +736,12 @@ int main(int argc, char** argv) {
         counts = StatementCounts{};
         counts.counting = true;
         const double cpuBeforeRun = CpuSeconds();
-        PerfControl("enable");
+        PerfControl("enable", "ours");
         const double run = Seconds([&] {
             screen->Surface().Get("cmdProcess").Click();
             ui.messageLoop.RunUntilIdle();
         });
-        PerfControl("disable");
+        PerfControl("disable", "ours");
         const double runCpu = CpuSeconds() - cpuBeforeRun;
         const StatementCounts ours = counts;
         counts.counting = false;
@@ -679,7 +756,9 @@ int main(int argc, char** argv) {
         double plainCpu = 0;
         counts = StatementCounts{};
         counts.counting = true;
+        PerfControl("enable", "plain");
         const double plain = plainSide.Run(documents, plainCpu);
+        PerfControl("disable", "plain");
         counts.counting = false;
         const StatementCounts plainCounts = counts;
         counts.texts.clear();
