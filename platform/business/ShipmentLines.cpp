@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/business/OrderBook.h"
+#include "platform/business/OrderLineStates.h"
 #include "platform/business/ViewAccess.h"
 
 namespace platform::business {
@@ -38,15 +39,18 @@ void ShipmentLines::RemoveAll(store::View& lines) {
     while (lines.Fetch()) lines.Delete();
 }
 
-void ShipmentLines::FillFromOrder(store::View& lines, OrderBook& order) {
+void ShipmentLines::FillFromOrder(store::View& lines, OrderBook& order, OrderLineStates& seen) {
     RemoveAll(lines);
     store::View& orderLines = order.Lines();
+    seen.Begin(order);
     BrowseAll(orderLines);
     while (orderLines.Fetch()) {
+        seen.Add(order);
         if (order.LineIsComplete()) continue;
         if (order.LineIsItem() && order.Outstanding().IsZero()) continue;
         AddLine(lines, order);
     }
+    seen.End(order);
 }
 
 void ShipmentLines::AddLine(store::View& lines, OrderBook& order) {

@@ -7,6 +7,7 @@
 namespace platform::business {
 
 class OrderBook;
+class OrderLineStates;
 
 // The lines of a shipment that is being entered (detail view OE0691 under OE0692).
 class ShipmentLines {
@@ -33,7 +34,8 @@ class ShipmentLines {
     // the outstanding quantity (ordered minus shipped to date), quantity to ship (23) is 0,
     // backordered (24) what stays outstanding after this shipment (the detail rules keep it at
     // 15 minus 23), committed (25) the order's committed quantity, never above 15.
-    static void FillFromOrder(store::View& lines, OrderBook& order);
+    // `seen` keeps what the browse found of every order line (OrderLineStates).
+    static void FillFromOrder(store::View& lines, OrderBook& order, OrderLineStates& seen);
     // Quantity to ship := the outstanding quantity on every item line.
     static void ShipOutstanding(store::View& lines);
     static Totals Sum(store::View& lines);

@@ -25,14 +25,16 @@ ShipmentPosting::ShipmentPosting(store::View& shipment)
 
 // The order is brought up to date before the shipment's rows are written: the insert's
 // transaction keeps both, or neither.
-void ShipmentPosting::Post(store::View& shipment) { ShipmentPosting(shipment).Run(); }
+void ShipmentPosting::Post(store::View& shipment, const OrderLineStates& seen) {
+    ShipmentPosting(shipment).Run(seen);
+}
 
-void ShipmentPosting::Run() {
+void ShipmentPosting::Run(const OrderLineStates& seen) {
     store::View& lines = ComposedView(shipment_, "OE0691");
     order_.Require(TextOf(shipment_, "ORDNUMBER"));
     order_.RequireShippable();
     CheckDate();
-    ReadOrderLines();
+    ReadOrderLines(seen);
     const ShipmentLines::Totals totals = CheckLines(lines);
     if (totals.quantity.IsZero() && totals.otherLines == 0) {
         store::Refuse("There is nothing to ship on order " + order_.Number() + ".");
@@ -46,12 +48,10 @@ void ShipmentPosting::Run() {
     ApplyToOrder(TextOf(shipment_, "SHINUMBER"));
 }
 
-void ShipmentPosting::ReadOrderLines() {
-    store::View& lines = order_.Lines();
-    BrowseAll(lines);
-    while (lines.Fetch())
-        orderLines_[IntOf(lines, OrderBook::LineFields::kNumber)] = {order_.LineIsComplete(),
-                                                                     order_.Outstanding()};
+// The lines as the shipment's fill found them, while they still stand; else browsed again.
+void ShipmentPosting::ReadOrderLines(const OrderLineStates& seen) {
+    const OrderLineStates::Lines* kept = seen.Current(order_);
+    orderLines_ = kept != nullptr ? *kept : OrderLineStates::Read(order_);
 }
 
 void ShipmentPosting::CheckDate() {

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/base/Decimal.h"
 #include "platform/business/OrderBook.h"
+#include "platform/business/OrderLineStates.h"
 #include "platform/business/ShipmentLines.h"
 #include "platform/store/View.h"
 
@@ -15,18 +15,15 @@ namespace platform::business {
 // What inserting a shipment does inside its transaction, before its rows are written: the
 // checks against the order as it stands now (another desktop may have shipped meanwhile), the
 // credit test and the new numbers, then the order's lines and header brought up to date. The
-// order and its lines are read once; the shipment's lines are the ones about to be written.
+// order and its lines are read once (the lines not at all when `seen` still holds them); the
+// shipment's lines are the ones about to be written.
 class ShipmentPosting {
   public:
     // Refuses, writing nothing, when the shipment cannot be made as it stands.
-    static void Post(store::View& shipment);
+    static void Post(store::View& shipment, const OrderLineStates& seen);
 
   private:
-    // What the checks and the update need of an order line.
-    struct OrderLine {
-        bool complete = false;
-        Decimal outstanding;
-    };
+    using OrderLine = OrderLineStates::Line;
     // A line of the shipment: the order line it ships and what it ships of it.
     struct ShippedLine {
         std::int32_t orderLine = 0;
@@ -36,8 +33,8 @@ class ShipmentPosting {
 
     explicit ShipmentPosting(store::View& shipment);
 
-    void Run();
-    void ReadOrderLines();
+    void Run(const OrderLineStates& seen);
+    void ReadOrderLines(const OrderLineStates& seen);
     void CheckDate();
     // Checks every line against the order; what the lines come to.
     ShipmentLines::Totals CheckLines(store::View& lines);
@@ -48,7 +45,7 @@ class ShipmentPosting {
 
     store::View& shipment_;
     OrderBook order_;
-    std::map<std::int32_t, OrderLine> orderLines_;  // by line number
+    OrderLineStates::Lines orderLines_;
     std::vector<ShippedLine> shipped_;
 };
 

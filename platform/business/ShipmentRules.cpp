@@ -63,10 +63,10 @@ void ShipmentRules::FillFromOrder(store::View& view) {
     OrderBook order(view.Company());
     order.Require(TextOf(view, "ORDNUMBER"));
     order.RequireShippable();
-    ShipmentLines::FillFromOrder(lines, order);
+    ShipmentLines::FillFromOrder(lines, order, orderLines_);
 }
 
-void ShipmentRules::OnBeforeInsert(store::View& view) { ShipmentPosting::Post(view); }
+void ShipmentRules::OnBeforeInsert(store::View& view) { ShipmentPosting::Post(view, orderLines_); }
 
 Variant ShipmentRules::ComputeField(store::View& view, const store::Field& field) {
     const std::string name = store::UpperCase(field.Name());

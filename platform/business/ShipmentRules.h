@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/business/CreditApproval.h"
+#include "platform/business/OrderLineStates.h"
 #include "platform/store/ViewRules.h"
 
 namespace platform::business {
@@ -24,9 +25,11 @@ class ShipmentRules : public store::ViewRules {
 
   private:
     static void TakeOrder(store::View& view);
-    static void FillFromOrder(store::View& view);
+    void FillFromOrder(store::View& view);
 
     CreditApproval approval_;
+    // The order lines as the last fill found them, for the insert's checks.
+    OrderLineStates orderLines_;
 };
 
 }  // namespace platform::business

@@ -1,0 +1,51 @@
+#include "platform/business/OrderLineStates.h"
+
+#include "platform/business/OrderBook.h"
+#include "platform/business/ViewAccess.h"
+
+namespace platform::business {
+
+store::Database& OrderLineStates::Db(OrderBook& order) { return order.Lines().Company().Db(); }
+
+store::Database::DataStamp OrderLineStates::Stamp(OrderBook& order) {
+    store::Database& db = Db(order);
+    return db.Stamp(db.TableChanges(order.Lines().Def().table));
+}
+
+std::string OrderLineStates::Uniquifier(OrderBook& order) {
+    return TextOf(order.Header(), "ORDUNIQ");
+}
+
+void OrderLineStates::Begin(OrderBook& order) {
+    lines_.clear();
+    db_ = &Db(order);
+    uniquifier_ = Uniquifier(order);
+    started_ = Stamp(order);
+    stamp_ = {};
+}
+
+void OrderLineStates::Add(OrderBook& order) {
+    lines_[IntOf(order.Lines(), OrderBook::LineFields::kNumber)] = {order.LineIsComplete(),
+                                                                    order.Outstanding()};
+}
+
+void OrderLineStates::End(OrderBook& order) {
+    if (Stamp(order) == started_) stamp_ = started_;
+}
+
+const OrderLineStates::Lines* OrderLineStates::Current(OrderBook& order) const {
+    if (!stamp_.valid || &Db(order) != db_ || Stamp(order) != stamp_ ||
+        Uniquifier(order) != uniquifier_)
+        return nullptr;
+    return &lines_;
+}
+
+OrderLineStates::Lines OrderLineStates::Read(OrderBook& order) {
+    OrderLineStates states;
+    store::View& lines = order.Lines();
+    BrowseAll(lines);
+    while (lines.Fetch()) states.Add(order);
+    return std::move(states.lines_);
+}
+
+}  // namespace platform::business

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "platform/base/Decimal.h"
+#include "platform/store/Database.h"
+
+namespace platform::business {
+
+class OrderBook;
+
+// What the shipment checks need of each line of one order (by line number), as a browse of
+// the order's lines found them. Kept between the browse that fills a shipment and the check of
+// its insert: while the order lines' table stands still (Database::Stamp) in the same
+// transaction, the lines read the same, and the check takes them instead of browsing again.
+class OrderLineStates {
+  public:
+    struct Line {
+        bool complete = false;
+        Decimal outstanding;
+    };
+    using Lines = std::map<std::int32_t, Line>;
+
+    // A browse of the current order's lines begins; what was kept is dropped.
+    void Begin(OrderBook& order);
+    // Notes the order's current line.
+    void Add(OrderBook& order);
+    // The browse ended: the lines are kept when nothing wrote the table during it.
+    void End(OrderBook& order);
+    // The lines of the current order of `order`, when those kept still stand; else nullptr.
+    const Lines* Current(OrderBook& order) const;
+    // Every line of the current order of `order`, browsing them.
+    static Lines Read(OrderBook& order);
+
+  private:
+    static store::Database& Db(OrderBook& order);
+    static store::Database::DataStamp Stamp(OrderBook& order);
+    static std::string Uniquifier(OrderBook& order);
+
+    Lines lines_;
+    const store::Database* db_ = nullptr;  // the connection whose stamps these are
+    std::string uniquifier_;
+    store::Database::DataStamp started_;  // where the table stood when the browse began
+    store::Database::DataStamp stamp_;    // valid once the browse ended with the table there
+};
+
+}  // namespace platform::business
