@@ -136,6 +136,11 @@ void Database::Configure() {
     Exec("PRAGMA temp_store=MEMORY");
 }
 
+void Database::BeginTransaction(bool immediate) {
+    Run(immediate ? "BEGIN IMMEDIATE" : "BEGIN");
+    ++changes_->generation;
+}
+
 void Database::Close() {
     ReleaseOpenReads();
     if (statements_ != nullptr) {

@@ -75,7 +75,8 @@ class Database {
     // same transaction mean no row was written, no savepoint rolled back and the transaction
     // neither committed nor rolled back in between, so a row read at the first reads the same
     // at the second (no other connection writes inside this connection's transaction or changes
-    // the snapshot it reads). Outside a transaction a stamp is not valid.
+    // the snapshot it reads). Outside a transaction a stamp is not valid; stamps of two
+    // transactions begun through BeginTransaction never compare equal.
     // A stamp of one table (`Stamp(TableChanges(table))`) stands still while the connection
     // writes other tables: the update hook counts the rows written per table, and a change the
     // hook did not see (a table without rowid, a trigger's) moves every table's stamp.
@@ -94,6 +95,9 @@ class Database {
     bool Unchanged(const DataStamp& stamp) const { return stamp.valid && Stamp() == stamp; }
     // A savepoint was rolled back (a whole transaction's end is seen by the connection's hooks).
     void NoteRollback() { ++changes_->generation; }
+    // Runs "BEGIN" (or "BEGIN IMMEDIATE"): stamps taken before no longer hold, since a read-only
+    // transaction ends without a hook and other connections may have written since.
+    void BeginTransaction(bool immediate);
 
     // Nesting depth of open Transaction scopes (used by Transaction for savepoints).
     int& TransactionDepth() { return transactionDepth_; }

@@ -6,7 +6,7 @@ namespace platform::store {
 
 ReadTransaction::ReadTransaction(Database& db) : db_(db) {
     if (db_.TransactionDepth() > 0 || db_.InTransaction()) return;
-    db_.Run("BEGIN");
+    db_.BeginTransaction(false);
     open_ = true;
 }
 

@@ -11,7 +11,7 @@ Transaction::Transaction(Database& db) : db_(db) {
         db_.Run("SAVEPOINT " + savepoint_);
     } else {
         db_.ReleaseOpenReads();
-        db_.Run("BEGIN IMMEDIATE");
+        db_.BeginTransaction(true);
     }
     ++depth;
     open_ = true;

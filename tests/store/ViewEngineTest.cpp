@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/base/PlatformError.h"
+#include "platform/store/ReadTransaction.h"
 #include "platform/store/TableWriter.h"
 #include "platform/store/Transaction.h"
 #include "platform/store/ViewRules.h"
@@ -880,6 +881,24 @@ TEST_F(ViewEngineTest, ARowReadAgainInTheSameUnchangedTransactionIsNotReadTwice)
         EXPECT_EQ(StatementsOfReadingAgain(*orders_, "B"), 1);
         EXPECT_EQ(F(*orders_, "CUSTOMER").Value().ToText(), "200");
     }
+}
+
+// A row kept in one transaction is read again in the next, even when this connection wrote
+// nothing: a read-only transaction ends without a commit hook, and another desk may have
+// changed the row in between.
+TEST_F(ViewEngineTest, ARowKeptInOneReadTransactionIsReadAgainInTheNext) {
+    AddOrders({{"A", "100"}});
+    {
+        ReadTransaction first(db_);
+        ASSERT_EQ(StatementsOfReadingAgain(*orders_, "A"), 1);
+    }
+    Database otherDesk;
+    otherDesk.Open(path_, OpenMode::ReadWrite);
+    otherDesk.Run("UPDATE TTORDH SET CUSTOMER = 'DESK'");
+    otherDesk.Close();
+    ReadTransaction second(db_);
+    EXPECT_EQ(StatementsOfReadingAgain(*orders_, "A"), 1);
+    EXPECT_EQ(F(*orders_, "CUSTOMER").Value().ToText(), "DESK");
 }
 
 // A row counts as read at the stamp of its own table: writes to other tables leave it, and the
