@@ -1,5 +1,7 @@
 #include "platform/business/ViewAccess.h"
 
+#include <functional>
+
 #include "platform/store/FieldValue.h"
 #include "platform/store/Schema.h"
 #include "platform/store/ViewRules.h"
@@ -93,14 +95,24 @@ const SharedFields::Pairs& SharedFields::Known(const store::ViewDef& from,
     return entry->second;
 }
 
-// Only the catalogue's definitions stay put for the life of the process; the fields of another
-// view (a query view rebuilds its own) are matched anew each time.
+namespace {
+
+// Only the catalogue's definitions stay put for the life of the process.
+bool IsLasting(const store::Catalogue& catalogue, const store::ViewDef& def) {
+    const std::vector<store::ViewDef>& views = catalogue.Views();
+    const std::less<const store::ViewDef*> before;
+    return !views.empty() && !before(&def, views.data()) &&
+           before(&def, views.data() + views.size());
+}
+
+}  // namespace
+
+// The fields of another view (a query view rebuilds its own) are matched anew each time.
 void SharedFields::Copy(store::View& from, store::View& to) const {
     const store::Catalogue& catalogue = from.Company().GetCatalogue();
     const store::ViewDef& source = from.Def();
     const store::ViewDef& target = to.Def();
-    const bool lasting =
-        catalogue.Find(source.viewId) == &source && catalogue.Find(target.viewId) == &target;
+    const bool lasting = IsLasting(catalogue, source) && IsLasting(catalogue, target);
     const Pairs matched = lasting ? Pairs() : Match(source, target);
     store::Fields& sources = from.GetFields();
     store::Fields& targets = to.GetFields();
