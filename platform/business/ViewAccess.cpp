@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/base/Text.h"
 #include "platform/store/FieldValue.h"
 #include "platform/store/Schema.h"
 #include "platform/store/ViewRules.h"
@@ -10,8 +11,7 @@ namespace platform::business {
 
 store::View* FindComposedView(store::View& view, const std::string& viewId) {
     for (store::View* composed : view.Composed()) {
-        if (composed != nullptr && store::UpperCase(composed->ViewId()) == store::UpperCase(viewId))
-            return composed;
+        if (composed != nullptr && EqualsNoCase(composed->ViewId(), viewId)) return composed;
     }
     return nullptr;
 }
@@ -68,6 +68,8 @@ std::int32_t IntOf(store::View& view, const NamedField& field) {
     return field.Of(view).Value().ToInt32();
 }
 
+Date DateOf(store::View& view, const NamedField& field) { return field.Of(view).Value().ToDate(); }
+
 void SetField(store::View& view, const NamedField& field, const Variant& value) {
     field.Of(view).PutWithoutVerification(value);
 }
@@ -121,6 +123,13 @@ void SharedFields::Copy(store::View& from, store::View& to) const {
 }
 
 bool ReadBy(store::View& view, int order, const std::string& field, const Variant& value) {
+    view.RecordClear();
+    view.SetOrder(order);
+    SetField(view, field, value);
+    return view.Read();
+}
+
+bool ReadBy(store::View& view, int order, const NamedField& field, const Variant& value) {
     view.RecordClear();
     view.SetOrder(order);
     SetField(view, field, value);
