@@ -122,18 +122,24 @@ void SharedFields::Copy(store::View& from, store::View& to) const {
         targets[into].PutWithoutVerification(sources[position].Value());
 }
 
-bool ReadBy(store::View& view, int order, const std::string& field, const Variant& value) {
+namespace {
+
+template <typename Name>
+bool ReadByField(store::View& view, int order, const Name& field, const Variant& value) {
     view.RecordClear();
     view.SetOrder(order);
     SetField(view, field, value);
     return view.Read();
 }
 
+}  // namespace
+
+bool ReadBy(store::View& view, int order, const std::string& field, const Variant& value) {
+    return ReadByField(view, order, field, value);
+}
+
 bool ReadBy(store::View& view, int order, const NamedField& field, const Variant& value) {
-    view.RecordClear();
-    view.SetOrder(order);
-    SetField(view, field, value);
-    return view.Read();
+    return ReadByField(view, order, field, value);
 }
 
 void BrowseAll(store::View& view) {
