@@ -10,9 +10,17 @@ namespace platform::business {
 
 namespace {
 
+const NamedField kOptionId("OE0480", "OPTIONID");
+const NamedField kShipmentPrefix("OE0480", "SHIPREFIX");
+const NamedField kShipmentNext("OE0480", "SHINEXT");
+const NamedField kCreditNotePrefix("OE0480", "CRDPREFIX");
+const NamedField kCreditNoteNext("OE0480", "CRDNEXT");
+const NamedField kInvoicePrefix("OE0480", "INVPREFIX");
+const NamedField kInvoiceNext("OE0480", "INVNEXT");
+
 struct NumberFields {
-    const char* prefixField;
-    const char* nextField;
+    const NamedField* prefixField;
+    const NamedField* nextField;
     const char* defaultPrefix;
     const char* documentView;
     const char* numberField;
@@ -21,13 +29,13 @@ struct NumberFields {
 NumberFields FieldsOf(DocumentNumbers::Kind kind) {
     switch (kind) {
         case DocumentNumbers::Kind::Shipment:
-            return {"SHIPREFIX", "SHINEXT", "SH", "OE0692", "SHINUMBER"};
+            return {&kShipmentPrefix, &kShipmentNext, "SH", "OE0692", "SHINUMBER"};
         case DocumentNumbers::Kind::CreditNote:
-            return {"CRDPREFIX", "CRDNEXT", "CN", "OE0240", "CRDNUMBER"};
+            return {&kCreditNotePrefix, &kCreditNoteNext, "CN", "OE0240", "CRDNUMBER"};
         case DocumentNumbers::Kind::Invoice:
             break;
     }
-    return {"INVPREFIX", "INVNEXT", "IN", "OE0420", "INVNUMBER"};
+    return {&kInvoicePrefix, &kInvoiceNext, "IN", "OE0420", "INVNUMBER"};
 }
 
 std::string Compose(const std::string& prefix, std::int32_t counter) {
@@ -38,12 +46,22 @@ std::string Compose(const std::string& prefix, std::int32_t counter) {
     return prefix + digits;
 }
 
-bool NumberInUse(store::CompanyDatabase& company, const NumberFields& fields,
+// The statement that finds a document of `kind` by its number: built once per kind, the
+// catalogue standing for the life of the process.
+std::string InUseStatement(DocumentNumbers::Kind kind) {
+    const NumberFields fields = FieldsOf(kind);
+    const store::ViewDef& def = *store::Catalogue::Instance().Find(fields.documentView);
+    return "SELECT 1 FROM " + store::QuoteName(def.table) + " WHERE " +
+           store::QuoteName(fields.numberField) + " = ? LIMIT 1";
+}
+
+bool NumberInUse(store::CompanyDatabase& company, DocumentNumbers::Kind kind,
                  const std::string& number) {
-    const store::ViewDef& def = *company.GetCatalogue().Find(fields.documentView);
-    store::Statement query =
-        company.Db().Prepare("SELECT 1 FROM " + store::QuoteName(def.table) + " WHERE " +
-                             store::QuoteName(fields.numberField) + " = ? LIMIT 1");
+    using Kind = DocumentNumbers::Kind;
+    static const std::string statements[] = {InUseStatement(Kind::Shipment),
+                                             InUseStatement(Kind::Invoice),
+                                             InUseStatement(Kind::CreditNote)};
+    store::Statement query = company.Db().Prepare(statements[static_cast<int>(kind)]);
     query.Bind(1, number);
     return query.Step();
 }
@@ -52,7 +70,7 @@ bool NumberInUse(store::CompanyDatabase& company, const NumberFields& fields,
 // the view holds already is read by its key (taken back without a statement while nothing
 // wrote the table since); a view without one browses for it.
 void LoadOptions(store::View& options) {
-    if (ReadBy(options, 0, "OPTIONID", TextOf(options, "OPTIONID"))) return;
+    if (ReadBy(options, 0, kOptionId, TextOf(options, kOptionId))) return;
     BrowseAll(options);
     if (options.Fetch()) return;
     options.RecordClear();
@@ -66,12 +84,12 @@ std::string DocumentNumbers::Take(store::CompanyDatabase& company, Kind kind) {
     const store::ViewPool::Loan loan = LendView(company, "OE0480");
     store::View& options = loan[0];
     LoadOptions(options);
-    std::string prefix = TextOf(options, fields.prefixField);
+    std::string prefix = TextOf(options, *fields.prefixField);
     if (prefix.empty()) prefix = fields.defaultPrefix;
-    std::int32_t counter = std::max(IntOf(options, fields.nextField), 1);
+    std::int32_t counter = std::max(IntOf(options, *fields.nextField), 1);
     std::string number = Compose(prefix, counter);
-    while (NumberInUse(company, fields, number)) number = Compose(prefix, ++counter);
-    SetField(options, fields.nextField, counter + 1);
+    while (NumberInUse(company, kind, number)) number = Compose(prefix, ++counter);
+    SetField(options, *fields.nextField, counter + 1);
     options.Update();
     return number;
 }

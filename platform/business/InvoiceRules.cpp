@@ -18,6 +18,19 @@ const SharedFields kFromShipment({"INVNUMBER", "NUMINVOICE", "PRINTSTAT", "ENTER
 // What comes over from the shipment's lines: every field they share but these.
 const SharedFields kLineFromShipment({"INVUNIQ"});
 
+const NamedField kShipmentNumber("OE0420", "SHINUMBER");
+const NamedField kShipDate("OE0420", "SHIPDATE");
+const NamedField kGetShipment("OE0420", "GETSHIPMNT");
+const NamedField kNetTotal("OE0420", "INVNETWTX");
+const NamedField kDate("OE0420", "INVDATE");
+const NamedField kUniquifier("OE0420", "INVUNIQ");
+const NamedField kNumber("OE0420", "INVNUMBER");
+const NamedField kOrderNumber("OE0420", "ORDNUMBER");
+const NamedField kApproved("OE0420", "APPROVED");
+const NamedField kShipmentDate("OE0692", "SHIDATE");
+const NamedField kOrderLastInvoice("OE0520", "LASTINVNUM");
+const NamedField kOrderInvoices("OE0520", "NUMINVOICE");
+
 }  // namespace
 
 const ApprovalFields InvoiceRules::kApprovalFields = {"APPROVEBY", "APPROVPWD", "APPROVECMD",
@@ -29,16 +42,16 @@ void InvoiceRules::OnPut(store::View& view, store::Field& field) {
         ShipmentBook shipment(view.Company());
         TakeShipment(view, shipment);
     } else if (name == "APPROVEBY") {
-        SetField(view, "APPROVED", 0);
+        SetField(view, kApproved, 0);
     }
 }
 
 // The shipment must exist without an invoice; its header data comes over.
 void InvoiceRules::TakeShipment(store::View& view, ShipmentBook& shipment) {
-    shipment.Require(TextOf(view, "SHINUMBER"));
+    shipment.Require(TextOf(view, kShipmentNumber));
     shipment.RequireNotInvoiced();
     kFromShipment.Copy(shipment.Header(), view);
-    SetField(view, "SHIPDATE", shipment.Header().GetFields().ByName("SHIDATE").Value());
+    SetField(view, kShipDate, kShipmentDate.Of(shipment.Header()).Value());
 }
 
 void InvoiceRules::OnProcess(store::View& view) {
@@ -46,8 +59,8 @@ void InvoiceRules::OnProcess(store::View& view) {
         approval_.Process(view, kApprovalFields);
         return;
     }
-    if (IntOf(view, "GETSHIPMNT") == 1) {
-        SetField(view, "GETSHIPMNT", 0);
+    if (IntOf(view, kGetShipment) == 1) {
+        SetField(view, kGetShipment, 0);
         FillFromShipment(view);
     }
 }
@@ -71,34 +84,34 @@ void InvoiceRules::FillFromShipment(store::View& view) {
         lines.Insert();
         total += DecimalOf(shipped, ShipmentLines::Fields::kAmount);
     }
-    SetField(view, "INVNETWTX", total);
+    SetField(view, kNetTotal, total);
 }
 
 // The shipment and the order are marked before the invoice's rows are written: the insert's
 // transaction keeps all of them, or none.
 void InvoiceRules::OnBeforeInsert(store::View& view) {
     ShipmentBook shipment(view.Company());
-    shipment.Require(TextOf(view, "SHINUMBER"));
+    shipment.Require(TextOf(view, kShipmentNumber));
     shipment.RequireNotInvoiced();
     store::View& lines = ComposedView(view, "OE0400");
     BrowseAll(lines);
     if (!lines.Fetch())
         store::Refuse("There is nothing to invoice on shipment " + shipment.Number() + ".");
-    if (DateOf(view, "INVDATE") == kBlankDate)
-        SetField(view, "INVDATE", Variant::FromDate(DateOf(view, "SHIPDATE")));
+    if (DateOf(view, kDate) == kBlankDate)
+        SetField(view, kDate, Variant::FromDate(DateOf(view, kShipDate)));
     store::CompanyDatabase& company = view.Company();
-    SetField(view, "INVUNIQ", DocumentNumbers::NextUniquifier(company, "OE0420"));
-    SetField(view, "INVNUMBER", DocumentNumbers::Take(company, DocumentNumbers::Kind::Invoice));
-    shipment.MarkInvoiced(TextOf(view, "INVNUMBER"));
+    SetField(view, kUniquifier, DocumentNumbers::NextUniquifier(company, "OE0420"));
+    SetField(view, kNumber, DocumentNumbers::Take(company, DocumentNumbers::Kind::Invoice));
+    shipment.MarkInvoiced(TextOf(view, kNumber));
     UpdateOrder(view);
 }
 
 void InvoiceRules::UpdateOrder(store::View& view) {
     OrderBook order(view.Company());
-    if (!order.Find(TextOf(view, "ORDNUMBER"))) return;
+    if (!order.Find(TextOf(view, kOrderNumber))) return;
     store::View& header = order.Header();
-    SetField(header, "LASTINVNUM", TextOf(view, "INVNUMBER"));
-    SetField(header, "NUMINVOICE", IntOf(header, "NUMINVOICE") + 1);
+    SetField(header, kOrderLastInvoice, TextOf(view, kNumber));
+    SetField(header, kOrderInvoices, IntOf(header, kOrderInvoices) + 1);
     header.Update();
 }
 

@@ -9,6 +9,10 @@ namespace {
 
 constexpr int kShipmentNumberKey = 1;
 
+const NamedField kNumber("OE0692", "SHINUMBER");
+const NamedField kInvoiceNumber("OE0692", "INVNUMBER");
+const NamedField kInvoices("OE0692", "NUMINVOICE");
+
 store::ViewPool::ViewSet OpenShipmentViews(store::CompanyDatabase& company) {
     store::ViewPool::ViewSet views;
     views.push_back(company.OpenView("OE0692"));
@@ -27,13 +31,13 @@ ShipmentBook::ShipmentBook(store::CompanyDatabase& company)
 void ShipmentBook::Require(const std::string& shipmentNumber) {
     number_ = shipmentNumber;
     if (shipmentNumber.empty()) store::Refuse("Enter a shipment number.");
-    if (!ReadBy(Header(), kShipmentNumberKey, "SHINUMBER", shipmentNumber)) {
+    if (!ReadBy(Header(), kShipmentNumberKey, kNumber, shipmentNumber)) {
         store::Refuse("Shipment \"" + shipmentNumber + "\" does not exist.");
     }
 }
 
 void ShipmentBook::RequireNotInvoiced() {
-    const std::string invoice = TextOf(Header(), "INVNUMBER");
+    const std::string invoice = TextOf(Header(), kInvoiceNumber);
     if (!invoice.empty()) {
         store::Refuse("Shipment " + number_ + " has already been invoiced on invoice " + invoice +
                       ".");
@@ -41,8 +45,8 @@ void ShipmentBook::RequireNotInvoiced() {
 }
 
 void ShipmentBook::MarkInvoiced(const std::string& invoiceNumber) {
-    SetField(Header(), "INVNUMBER", invoiceNumber);
-    SetField(Header(), "NUMINVOICE", IntOf(Header(), "NUMINVOICE") + 1);
+    SetField(Header(), kInvoiceNumber, invoiceNumber);
+    SetField(Header(), kInvoices, IntOf(Header(), kInvoices) + 1);
     Header().Update();
 }
 

@@ -14,6 +14,12 @@ namespace {
 const SharedFields kFromOrder({"NUMINVOICE", "PRINTSTAT", "ENTEREDBY", "ORDNUMBER", "REFERENCE",
                                "DESC", "COMMENT"});
 
+const NamedField kApproved("OE0692", "APPROVED");
+const NamedField kOrderNumber("OE0692", "ORDNUMBER");
+const NamedField kCheckDate("OE0692", "CHECKDATE");
+const NamedField kGetOrder("OE0692", "GETORDER");
+const NamedField kShipAll("OE0692", "SHIPALL");
+
 }  // namespace
 
 const ApprovalFields ShipmentRules::kApprovalFields = {"APPROVEBY", "APPROVPWD", "APPROVECMD",
@@ -24,7 +30,7 @@ void ShipmentRules::OnPut(store::View& view, store::Field& field) {
     if (name == "ORDNUMBER") {
         TakeOrder(view);
     } else if (name == "APPROVEBY") {
-        SetField(view, "APPROVED", 0);
+        SetField(view, kApproved, 0);
     }
 }
 
@@ -32,7 +38,7 @@ void ShipmentRules::OnPut(store::View& view, store::Field& field) {
 // the lines of any order taken before are dropped.
 void ShipmentRules::TakeOrder(store::View& view) {
     OrderBook order(view.Company());
-    order.Require(TextOf(view, "ORDNUMBER"));
+    order.Require(TextOf(view, kOrderNumber));
     order.RequireShippable();
     kFromOrder.Copy(order.Header(), view);
     if (store::View* lines = FindComposedView(view, "OE0691")) {
@@ -41,19 +47,19 @@ void ShipmentRules::TakeOrder(store::View& view) {
     }
 }
 
-void ShipmentRules::OnRecordClear(store::View& view) { SetField(view, "CHECKDATE", 1); }
+void ShipmentRules::OnRecordClear(store::View& view) { SetField(view, kCheckDate, 1); }
 
 void ShipmentRules::OnProcess(store::View& view) {
     if (approval_.Requested(view, kApprovalFields)) {
         approval_.Process(view, kApprovalFields);
         return;
     }
-    if (IntOf(view, "GETORDER") == 1) {
-        SetField(view, "GETORDER", 0);
+    if (IntOf(view, kGetOrder) == 1) {
+        SetField(view, kGetOrder, 0);
         FillFromOrder(view);
     }
-    if (IntOf(view, "SHIPALL") == 1) {
-        SetField(view, "SHIPALL", 0);
+    if (IntOf(view, kShipAll) == 1) {
+        SetField(view, kShipAll, 0);
         ShipmentLines::ShipOutstanding(ComposedView(view, "OE0691"));
     }
 }
@@ -61,7 +67,7 @@ void ShipmentRules::OnProcess(store::View& view) {
 void ShipmentRules::FillFromOrder(store::View& view) {
     store::View& lines = ComposedView(view, "OE0691");
     OrderBook order(view.Company());
-    order.Require(TextOf(view, "ORDNUMBER"));
+    order.Require(TextOf(view, kOrderNumber));
     order.RequireShippable();
     ShipmentLines::FillFromOrder(lines, order, orderLines_);
 }

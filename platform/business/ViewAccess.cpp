@@ -1,5 +1,8 @@
 #include "platform/business/ViewAccess.h"
 
+#include <functional>
+
+#include "platform/base/Text.h"
 #include "platform/store/FieldValue.h"
 #include "platform/store/Schema.h"
 #include "platform/store/ViewRules.h"
@@ -8,8 +11,7 @@ namespace platform::business {
 
 store::View* FindComposedView(store::View& view, const std::string& viewId) {
     for (store::View* composed : view.Composed()) {
-        if (composed != nullptr && store::UpperCase(composed->ViewId()) == store::UpperCase(viewId))
-            return composed;
+        if (composed != nullptr && EqualsNoCase(composed->ViewId(), viewId)) return composed;
     }
     return nullptr;
 }
@@ -66,6 +68,8 @@ std::int32_t IntOf(store::View& view, const NamedField& field) {
     return field.Of(view).Value().ToInt32();
 }
 
+Date DateOf(store::View& view, const NamedField& field) { return field.Of(view).Value().ToDate(); }
+
 void SetField(store::View& view, const NamedField& field, const Variant& value) {
     field.Of(view).PutWithoutVerification(value);
 }
@@ -93,14 +97,24 @@ const SharedFields::Pairs& SharedFields::Known(const store::ViewDef& from,
     return entry->second;
 }
 
-// Only the catalogue's definitions stay put for the life of the process; the fields of another
-// view (a query view rebuilds its own) are matched anew each time.
+namespace {
+
+// Only the catalogue's definitions stay put for the life of the process.
+bool IsLasting(const store::Catalogue& catalogue, const store::ViewDef& def) {
+    const std::vector<store::ViewDef>& views = catalogue.Views();
+    const std::less<const store::ViewDef*> before;
+    return !views.empty() && !before(&def, views.data()) &&
+           before(&def, views.data() + views.size());
+}
+
+}  // namespace
+
+// The fields of another view (a query view rebuilds its own) are matched anew each time.
 void SharedFields::Copy(store::View& from, store::View& to) const {
     const store::Catalogue& catalogue = from.Company().GetCatalogue();
     const store::ViewDef& source = from.Def();
     const store::ViewDef& target = to.Def();
-    const bool lasting =
-        catalogue.Find(source.viewId) == &source && catalogue.Find(target.viewId) == &target;
+    const bool lasting = IsLasting(catalogue, source) && IsLasting(catalogue, target);
     const Pairs matched = lasting ? Pairs() : Match(source, target);
     store::Fields& sources = from.GetFields();
     store::Fields& targets = to.GetFields();
@@ -108,11 +122,24 @@ void SharedFields::Copy(store::View& from, store::View& to) const {
         targets[into].PutWithoutVerification(sources[position].Value());
 }
 
-bool ReadBy(store::View& view, int order, const std::string& field, const Variant& value) {
+namespace {
+
+template <typename Name>
+bool ReadByField(store::View& view, int order, const Name& field, const Variant& value) {
     view.RecordClear();
     view.SetOrder(order);
     SetField(view, field, value);
     return view.Read();
+}
+
+}  // namespace
+
+bool ReadBy(store::View& view, int order, const std::string& field, const Variant& value) {
+    return ReadByField(view, order, field, value);
+}
+
+bool ReadBy(store::View& view, int order, const NamedField& field, const Variant& value) {
+    return ReadByField(view, order, field, value);
 }
 
 void BrowseAll(store::View& view) {

@@ -49,6 +49,7 @@ void SetField(store::View& view, const std::string& field, const Variant& value)
 std::string TextOf(store::View& view, const NamedField& field);
 Decimal DecimalOf(store::View& view, const NamedField& field);
 std::int32_t IntOf(store::View& view, const NamedField& field);
+Date DateOf(store::View& view, const NamedField& field);
 void SetField(store::View& view, const NamedField& field, const Variant& value);
 
 // The fields that two views both have by the same name, except fillers, fields the target does
@@ -74,6 +75,7 @@ class SharedFields {
 
 // Makes the record whose key order `order` has `value` in its single segment `field` current.
 bool ReadBy(store::View& view, int order, const std::string& field, const Variant& value);
+bool ReadBy(store::View& view, int order, const NamedField& field, const Variant& value);
 
 // Starts a browse over every record the view can see (a detail: its header's lines).
 void BrowseAll(store::View& view);

@@ -149,6 +149,33 @@ Variant CoerceFieldValue(const FieldDef& field, const Variant& value) {
     return value;
 }
 
+bool IsFieldValue(const FieldDef& field, const Variant& value) {
+    switch (field.type) {
+        case FieldType::Text: {
+            const std::string* text = value.HeldText();
+            return text != nullptr &&
+                   (field.size <= 0 || static_cast<int>(text->size()) <= field.size) &&
+                   (text->empty() || text->back() != ' ');
+        }
+        case FieldType::Date:
+            return value.Type() == VariantType::kDate &&
+                   (value.ToDate() == kBlankDate || IsValidDate(value.ToDate()));
+        case FieldType::Time:
+            return value.Type() == VariantType::kTime && IsValidTime(value.ToTime());
+        case FieldType::Int16:
+            return value.Type() == VariantType::kInt16;
+        case FieldType::Int32:
+            return value.Type() == VariantType::kInt32;
+        case FieldType::Bool:
+            return value.Type() == VariantType::kInt16 &&
+                   (value.ToInt32() == 0 || value.ToInt32() == 1);
+        case FieldType::Real:
+        case FieldType::Decimal:
+            return false;
+    }
+    return false;
+}
+
 bool IsListField(const FieldDef& field) {
     return field.presentation == kPresentList && !field.list.empty() &&
            field.type != FieldType::Text;

@@ -121,7 +121,8 @@ const Variant& TableView::Value(int index) {
 
 void TableView::Put(int index, const Variant& value, bool verify) {
     auto position = static_cast<size_t>(index);
-    Variant coerced = CoerceFieldValue(def_.fields[position], value);
+    const FieldDef& field = def_.fields[position];
+    Variant coerced = IsFieldValue(field, value) ? value : CoerceFieldValue(field, value);
     if (verify) RequireListed(def_.fields[position], coerced);
     if (!verify || rules_ == nullptr) {
         SetField(position, std::move(coerced));
