@@ -128,6 +128,15 @@ TEST_F(QueryViewTest, OneUpdateWhenAllowed) {
     EXPECT_EQ(count.Column(0).ToInt64(), 1);
 }
 
+// A failed Browse leaves the view without fields, never with those of the statement before.
+TEST_F(QueryViewTest, AFailedBrowseLeavesNoFields) {
+    query_->Browse("SELECT ORDNUMBER, CUSTOMER FROM TTORDH", true);
+    ASSERT_EQ(query_->GetFields().Count(), 2);
+    EXPECT_THROW(query_->Browse("SELECT NOSUCH FROM TTORDH", true), PlatformError);
+    EXPECT_EQ(query_->GetFields().Count(), 0);
+    EXPECT_FALSE(query_->Fetch());
+}
+
 // Counts the statements that look a table's columns up.
 int CountColumnLookups(unsigned, void* count, void*, void* sql) {
     if (std::string(static_cast<const char*>(sql)).find("pragma_table_info") != std::string::npos)
