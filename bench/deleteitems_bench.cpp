@@ -1,9 +1,10 @@
 // Speed of the Delete Items reference probe: 10,000 items probed over every table of the
-// shipped where-used rules (8 tables), item by item (as Process does before each deletion) and
-// in batches (as Load does), against plain SQLite asking the same statements item by item
-// (alone, and in one read transaction per item) and answering the same question with one
-// anti-join per table, in the same run on the same database, the sides alternating over several
-// rounds. Prints items per second of processor and wall time and the ratios.
+// shipped where-used rules (10 tables), item by item (as Process does before each deletion) and
+// in batches (as Load does), against plain SQLite asking the same statements, prepared once,
+// item by item (an item's tables in one read transaction, and each statement its own read) and
+// answering the same question with one anti-join per table, in the same run on the same database,
+// the sides alternating over several rounds. Prints items per second of processor and wall time and
+// the ratios.
 
 #include <sqlite3.h>
 
@@ -227,6 +228,7 @@ int main() {
     std::vector<double> byItem, byBatch, byJoin, plain, together;  // items/s of processor time
     std::vector<double> byItemWall, plainWall, togetherWall;       // items/s of wall time
     std::vector<double> itemRatio, togetherRatio;                  // processor time
+    std::vector<double> togetherWallRatio;                         // wall time
     for (int round = 0; round < kRounds; ++round) {
         freeByItem = freeByBatch = 0;
         const Timing item = Measure([&] {
@@ -251,6 +253,7 @@ int main() {
         byJoin.push_back(kItems / join.cpu);
         itemRatio.push_back(item.cpu / alone.cpu);
         togetherRatio.push_back(item.cpu / inOne.cpu);
+        togetherWallRatio.push_back(item.wall / inOne.wall);
     }
 
     std::printf(
@@ -259,18 +262,19 @@ int main() {
         kItems, plan.size(), kRounds);
     std::printf("  item by item (Process)              %s (%s)  %d unreferenced\n",
                 Spread(byItem).c_str(), Spread(byItemWall).c_str(), freeByItem);
-    std::printf("  plain SQLite, same statements        %s (%s)  %d unreferenced\n",
-                Spread(plain).c_str(), Spread(plainWall).c_str(), freePlain);
     std::printf("  plain SQLite, one read per item      %s (%s)  %d unreferenced\n",
                 Spread(together).c_str(), Spread(togetherWall).c_str(), freeTogether);
+    std::printf("  plain SQLite, a read per statement   %s (%s)  %d unreferenced\n",
+                Spread(plain).c_str(), Spread(plainWall).c_str(), freePlain);
     std::printf("  in batches of %zu (Load)            %s  %d unreferenced\n",
                 qz::ItemReferenceProbe::kBatchSize, Spread(byBatch).c_str(), freeByBatch);
     std::printf("  plain SQLite anti-joins              %s  %d unreferenced\n",
                 Spread(byJoin).c_str(), freeByJoin);
     std::printf(
-        "  processor time item by item against the same statements: %sx; against them "
-        "in one read per item: %sx\n",
-        Spread(itemRatio, 2).c_str(), Spread(togetherRatio, 2).c_str());
+        "  item by item against the same statements prepared once, an item's tables in one read "
+        "transaction: %sx processor time (%sx wall); against a read per statement: %sx\n",
+        Spread(togetherRatio, 2).c_str(), Spread(togetherWallRatio, 2).c_str(),
+        Spread(itemRatio, 2).c_str());
     fs::remove_all(folder);
     return freeByItem == freeByJoin && freeByBatch == freeByJoin && freePlain == freeByJoin &&
                    freeTogether == freeByJoin

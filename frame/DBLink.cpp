@@ -28,15 +28,16 @@ bool DBLink::OPEN_(AccpacConnection& conAccpac) {
 
 void DBLink::CLOSE_() {
     for (auto& [handle, query] : queries_) {
-        platform::GuardedStep(kSource, [&] { query.reset(); });
+        platform::GuardedStep(kSource, [&] { query.view.reset(); });
     }
     queries_.clear();
+    platform::GuardedStep(kSource, [&] { scope_ = {}; });
     connection_ = nullptr;
 }
 
 platform::store::View* DBLink::Query(std::int32_t hQuery) const {
     auto found = queries_.find(hQuery);
-    return found == queries_.end() ? nullptr : found->second.get();
+    return found == queries_.end() ? nullptr : found->second.view.get();
 }
 
 bool DBLink::QueryRun(const std::string& sQuery, std::int32_t& hQuery) {
@@ -47,12 +48,16 @@ bool DBLink::QueryRun(const std::string& sQuery, const std::vector<std::string>&
                       std::int32_t& hQuery) {
     if (platform::os::TrimBlanks(sQuery).empty() || connection_ == nullptr) return false;
     bool ran = false;
+    OpenQuery query;
     platform::GuardedStep(kSource, [&] {
         auto link = connection_->CompanyDBLinkRW();
         if (!link) return;
-        // The view closes with this scope unless the statement ran.
-        std::unique_ptr<platform::store::View> view = link->ViewOpener()(kQueryViewId);
-        if (!view) return;
+        // Inside ReadTogether on its link the query runs on the scope's view when it is free.
+        if (scope_.id != 0 && link == scope_.link) query.scope = scope_.id;
+        query.view = query.scope != 0 && scope_.spare ? std::move(scope_.spare)
+                                                      : link->ViewOpener()(kQueryViewId);
+        platform::store::View* view = query.view.get();
+        if (view == nullptr) return;
         if (values.empty()) {
             view->Browse(sQuery, true);
         } else {
@@ -60,10 +65,20 @@ bool DBLink::QueryRun(const std::string& sQuery, const std::vector<std::string>&
                                    std::vector<platform::Variant>(values.begin(), values.end()));
         }
         hQuery = nextHandle_++;
-        queries_.emplace(hQuery, std::move(view));
+        queries_.emplace(hQuery, std::move(query));
         ran = true;
     });
+    // A view whose statement failed closes, or serves the scope's next query.
+    if (!ran) Release(std::move(query));
     return ran;
+}
+
+void DBLink::Release(OpenQuery query) {
+    platform::GuardedStep(kSource, [&] {
+        if (query.view && query.scope != 0 && query.scope == scope_.id && !scope_.spare)
+            scope_.spare = std::move(query.view);
+        query.view.reset();
+    });
 }
 
 bool DBLink::QueryFetch(std::int32_t hQuery) {
@@ -111,21 +126,36 @@ std::string DBLink::QueryFieldValue(std::int32_t hQuery, std::int16_t iField) {
 }
 
 bool DBLink::QueryFree(std::int32_t hQuery) {
-    if (Query(hQuery) == nullptr) return false;
-    platform::GuardedStep(kSource, [&] { queries_.erase(hQuery); });
+    auto found = queries_.find(hQuery);
+    if (found == queries_.end()) return false;
+    OpenQuery query = std::move(found->second);
+    queries_.erase(found);
+    Release(std::move(query));
     return false;
 }
 
 void DBLink::ReadTogether(const std::function<void()>& reads) {
     std::optional<platform::store::ReadTransaction> snapshot;
+    ReadScope outer = std::move(scope_);
+    scope_ = {};
     if (connection_ != nullptr) {
         platform::GuardedStep(kSource, [&] {
             auto link = connection_->CompanyDBLinkRW();
             if (!link) return;
             std::unique_ptr<platform::store::View> view = link->ViewOpener()(kQueryViewId);
-            if (view) snapshot.emplace(view->Company().Db());
+            if (!view) return;
+            snapshot.emplace(view->Company().Db());
+            scope_ = {++lastScope_, std::move(link), std::move(view)};
         });
     }
+    // The scope's view closes before its read transaction ends, also when `reads` throws.
+    struct Restore {
+        ReadScope& scope;
+        ReadScope outer;
+        ~Restore() {
+            platform::GuardedStep(kSource, [&] { scope = std::move(outer); });
+        }
+    } restore{scope_, std::move(outer)};
     reads();
 }
 

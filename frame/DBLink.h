@@ -18,6 +18,7 @@ class View;
 namespace qz {
 
 class AccpacConnection;
+class DatabaseLinkService;
 
 // Plain SQL statements on the company database through the platform's query view "CS0120",
 // each query addressed by an integer handle. Handles count from 0 in the order queries ran
@@ -61,12 +62,29 @@ class DBLink {
     bool QueryFree(std::int32_t hQuery);
     // Runs `reads` with the queries it runs sharing one read transaction (one snapshot) of the
     // company database; as they are when a transaction is already open or there is no link.
+    // Queries run and freed one after the other inside it run on one query view.
     void ReadTogether(const std::function<void()>& reads);
 
   private:
-    platform::store::View* Query(std::int32_t hQuery) const;
+    // A query run and not yet freed; `scope` names the ReadTogether whose view it runs on.
+    struct OpenQuery {
+        std::unique_ptr<platform::store::View> view;
+        std::uint64_t scope = 0;
+    };
+    // The innermost ReadTogether running: its link and its query view while no query holds it.
+    struct ReadScope {
+        std::uint64_t id = 0;
+        std::shared_ptr<DatabaseLinkService> link;
+        std::unique_ptr<platform::store::View> spare;
+    };
 
-    std::map<std::int32_t, std::unique_ptr<platform::store::View>> queries_;
+    platform::store::View* Query(std::int32_t hQuery) const;
+    // Closes the query's view, or keeps it for the next query of its ReadTogether.
+    void Release(OpenQuery query);
+
+    std::map<std::int32_t, OpenQuery> queries_;
+    ReadScope scope_;
+    std::uint64_t lastScope_ = 0;
     std::int32_t nextHandle_ = 0;
     AccpacConnection* connection_ = nullptr;
 };

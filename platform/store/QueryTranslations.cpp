@@ -1,23 +1,43 @@
 #include "platform/store/QueryTranslations.h"
 
+#include <sqlite3.h>
+
 #include "platform/store/Database.h"
 
 namespace platform::store {
 
-std::string QueryTranslations::Translated(Database& db, const std::string& statement,
+QueryTranslation& QueryTranslations::Find(Database& db, const std::string& statement,
                                           const std::function<std::string()>& translate) {
+    CheckSchema(db);
+    if (translated_.size() >= kMaxStatements) translated_.clear();
+    const auto kept = translated_.find(statement);
+    if (kept != translated_.end()) return kept->second;
+    QueryTranslation translation;
+    translation.id = ++lastId_;
+    translation.sql = translate();
+    return translated_.emplace(statement, std::move(translation)).first->second;
+}
+
+void QueryTranslations::CheckSchema(Database& db) {
+    const std::int64_t dataVersion = ReadingDataVersion(db);
+    if (dataVersion >= 0 && dataVersion == checkedDataVersion_) return;
     Statement version = db.Prepare("PRAGMA schema_version");
     const std::int64_t schemaVersion = version.Step() ? version.ColumnInt64(0) : -1;
     version.Reset();
-    if (schemaVersion != schemaVersion_ || translated_.size() >= kMaxStatements) {
+    if (schemaVersion != schemaVersion_) {
         translated_.clear();
         schemaVersion_ = schemaVersion;
     }
-    const auto kept = translated_.find(statement);
-    if (kept != translated_.end()) return kept->second;
-    std::string sql = translate();
-    translated_.emplace(statement, sql);
-    return sql;
+    checkedDataVersion_ = ReadingDataVersion(db);
+}
+
+std::int64_t QueryTranslations::ReadingDataVersion(Database& db) {
+    // A transaction that writes may change the schema on this connection at any statement.
+    if (sqlite3_txn_state(db.Handle(), "main") != SQLITE_TXN_READ) return -1;
+    unsigned int version = 0;
+    if (sqlite3_file_control(db.Handle(), "main", SQLITE_FCNTL_DATA_VERSION, &version) != SQLITE_OK)
+        return -1;
+    return version;
 }
 
 }  // namespace platform::store

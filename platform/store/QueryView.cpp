@@ -1,5 +1,6 @@
 #include "platform/store/QueryView.h"
 
+#include <cstdint>
 #include <set>
 #include <vector>
 
@@ -58,7 +59,8 @@ class QueryView : public View::Impl {
     const Variant& Value(int index) override {
         static const Variant kNone;
         if (current_ < 0) return kNone;
-        return rows_[static_cast<size_t>(current_)][static_cast<size_t>(index)];
+        return cells_[static_cast<size_t>(current_) * def_.fields.size() +
+                      static_cast<size_t>(index)];
     }
 
     void Put(int /*index*/, const Variant& /*value*/, bool /*verify*/) override {
@@ -71,30 +73,19 @@ class QueryView : public View::Impl {
 
     void BrowseWithValues(const std::string& statement,
                           const std::vector<Variant>& values) override {
-        rows_.clear();
+        cells_.clear();
+        rows_ = 0;
         current_ = -1;
-        def_.fields.clear();
-        fromCatalogue_.clear();
-        Database& db = company_.Db();
-        Statement query = db.Prepare(company_.Translations().Translated(
-            db, statement, [&] { return TranslateSql(statement, TextColumns(statement)); }));
-        if (!values.empty()) query.BindAll(values);
-        if (!query.IsReadOnly()) {
-            if (FirstWord(statement) != "UPDATE" ||
-                !company_.MayUpdateBySql(UpdatedTable(statement))) {
-                Fail("Only a statement that reads may be run here.");
-            }
-            db.ReleaseOpenReads();
-            query.Run();
-        } else {
-            DescribeColumns(query, statement);
-            while (query.Step()) rows_.push_back(Row(query));
+        try {
+            Run(statement, values);
+        } catch (...) {
+            ShowFields(nullptr);
+            throw;
         }
-        self->RebuildFields();
     }
 
     bool Fetch() override {
-        if (current_ + 1 >= static_cast<int>(rows_.size())) return false;
+        if (current_ + 1 >= rows_) return false;
         ++current_;
         return true;
     }
@@ -102,6 +93,41 @@ class QueryView : public View::Impl {
     void RecordClear() override { current_ = -1; }
 
   private:
+    void Run(const std::string& statement, const std::vector<Variant>& values) {
+        Database& db = company_.Db();
+        QueryTranslation& translation = company_.Translations().Find(
+            db, statement, [&] { return TranslateSql(statement, TextColumns(statement)); });
+        Statement query = db.Prepare(translation.sql);
+        if (!values.empty()) query.BindAll(values);
+        if (!query.IsReadOnly()) {
+            if (FirstWord(statement) != "UPDATE" ||
+                !company_.MayUpdateBySql(UpdatedTable(statement))) {
+                Fail("Only a statement that reads may be run here.");
+            }
+            ShowFields(nullptr);
+            db.ReleaseOpenReads();
+            query.Run();
+            return;
+        }
+        if (!translation.described) DescribeColumns(query, statement, translation);
+        ShowFields(&translation);
+        while (query.Step()) {
+            AddRow(query);
+            ++rows_;
+        }
+    }
+
+    // The fields become the translation's result columns (none without one); the view's
+    // fields are built again only when they change.
+    void ShowFields(const QueryTranslation* translation) {
+        const std::uint64_t id = translation != nullptr ? translation->id : 0;
+        if (id == shown_ && id != 0) return;
+        def_.fields = translation != nullptr ? translation->fields : std::vector<FieldDef>();
+        fromCatalogue_ = translation != nullptr ? translation->fromCatalogue : std::vector<bool>();
+        shown_ = id;
+        self->RebuildFields();
+    }
+
     // Text columns of the tables the statement names, so that "+" between them joins texts.
     std::set<std::string> TextColumns(const std::string& statement) {
         std::set<std::string> columns;
@@ -121,7 +147,8 @@ class QueryView : public View::Impl {
 
     // A column of a catalogue table keeps its field's definition; others are described by
     // their declared type.
-    void DescribeColumns(const Statement& query, const std::string& statement) {
+    void DescribeColumns(const Statement& query, const std::string& statement,
+                         QueryTranslation& translation) const {
         std::set<std::string> names = NamesUsed(statement);
         for (int i = 0; i < query.ColumnCount(); ++i) {
             FieldDef field;
@@ -136,9 +163,10 @@ class QueryView : public View::Impl {
             } else {
                 DescribeByType(field, UpperCase(query.ColumnDeclType(i)));
             }
-            def_.fields.push_back(field);
-            fromCatalogue_.push_back(known != nullptr);
+            translation.fields.push_back(field);
+            translation.fromCatalogue.push_back(known != nullptr);
         }
+        translation.described = true;
     }
 
     const FieldDef* CatalogueField(const std::string& column,
@@ -167,19 +195,20 @@ class QueryView : public View::Impl {
         }
     }
 
-    std::vector<Variant> Row(const Statement& query) const {
-        std::vector<Variant> row;
+    void AddRow(const Statement& query) {
         for (size_t i = 0; i < def_.fields.size(); ++i) {
             Variant column = query.Column(static_cast<int>(i));
-            row.push_back(fromCatalogue_[i] ? FromColumnValue(def_.fields[i], column) : column);
+            cells_.push_back(fromCatalogue_[i] ? FromColumnValue(def_.fields[i], column)
+                                               : std::move(column));
         }
-        return row;
     }
 
     CompanyDatabase& company_;
     ViewDef def_;
     std::vector<bool> fromCatalogue_;
-    std::vector<std::vector<Variant>> rows_;
+    std::uint64_t shown_ = 0;     // the translation whose fields the view shows, 0 for none
+    std::vector<Variant> cells_;  // the rows read, one after the other
+    int rows_ = 0;
     int current_ = -1;
 };
 

@@ -65,7 +65,10 @@ std::vector<ProbeTable> PlanProbeTables(
 }
 
 ItemReferenceProbe::ItemReferenceProbe(DBLink& link, std::vector<ProbeTable> tables)
-    : link_(link), tables_(std::move(tables)), refused_(tables_.size(), false) {}
+    : link_(link),
+      tables_(std::move(tables)),
+      refused_(tables_.size(), false),
+      itemStatements_(tables_.size()) {}
 
 ProbeResult ItemReferenceProbe::Probe(const ProbeItem& item, const ProbeHooks& hooks) {
     return ProbeBatch({item}, hooks).front();
@@ -74,6 +77,9 @@ ProbeResult ItemReferenceProbe::Probe(const ProbeItem& item, const ProbeHooks& h
 std::vector<ProbeResult> ItemReferenceProbe::ProbeBatch(const std::vector<ProbeItem>& items,
                                                         const ProbeHooks& hooks) {
     std::vector<ProbeResult> results(items.size());
+    std::vector<std::vector<std::string>> values;
+    values.reserve(items.size());
+    for (const ProbeItem& item : items) values.push_back(ItemValues(item));
     for (std::size_t first = 0; first < items.size(); first += kBatchSize) {
         std::size_t last = std::min(items.size(), first + kBatchSize);
         bool cancelled = false;
@@ -86,7 +92,7 @@ std::vector<ProbeResult> ItemReferenceProbe::ProbeBatch(const std::vector<ProbeI
                     return;
                 }
                 if (hooks.beforeTable) hooks.beforeTable(tables_[t]);
-                AskTable(t, items, results, first, last);
+                AskTable(t, values, results, first, last);
             }
         });
         if (cancelled) return results;
@@ -102,32 +108,25 @@ bool ItemReferenceProbe::AnyPending(const std::vector<ProbeResult>& results, std
     return false;
 }
 
-void ItemReferenceProbe::AskTable(std::size_t t, const std::vector<ProbeItem>& items,
+void ItemReferenceProbe::AskTable(std::size_t t,
+                                  const std::vector<std::vector<std::string>>& values,
                                   std::vector<ProbeResult>& results, std::size_t first,
                                   std::size_t last) {
-    std::vector<std::string> values;
-    std::unordered_set<std::string> asked;  // upper-cased, as the columns compare
-    std::size_t pending = 0;
+    std::vector<std::size_t> pending;
     for (std::size_t i = first; i < last; ++i) {
-        if (results[i].InUse()) continue;
-        ++pending;
-        for (std::string& value : ItemValues(items[i])) {
-            if (asked.insert(platform::AsciiUpper(value)).second)
-                values.push_back(std::move(value));
-        }
+        if (!results[i].InUse()) pending.push_back(i);
     }
-    std::optional<std::vector<std::string>> found = ReadTable(t, values, pending == 1);
-    std::unordered_set<std::string> held;
-    if (found) {
-        for (const std::string& value : *found) held.insert(platform::AsciiUpper(Value(value)));
+    if (pending.empty()) return;
+    std::optional<std::vector<std::string>> found =
+        pending.size() == 1 ? ReadItem(t, values[pending.front()]) : ReadBatch(t, values, pending);
+    if (!found) {
+        for (std::size_t i : pending) results[i] = {ProbeOutcome::kRefused, &tables_[t]};
+        return;
     }
-    for (std::size_t i = first; i < last; ++i) {
-        if (results[i].InUse()) continue;
-        if (!found) {
-            results[i] = {ProbeOutcome::kRefused, &tables_[t]};
-            continue;
-        }
-        for (const std::string& value : ItemValues(items[i])) {
+    std::unordered_set<std::string> held;  // upper-cased, as the columns compare
+    for (const std::string& value : *found) held.insert(platform::AsciiUpper(Value(value)));
+    for (std::size_t i : pending) {
+        for (const std::string& value : values[i]) {
             if (held.count(platform::AsciiUpper(value)) != 0) {
                 results[i] = {ProbeOutcome::kReferenced, &tables_[t]};
                 break;
@@ -136,15 +135,38 @@ void ItemReferenceProbe::AskTable(std::size_t t, const std::vector<ProbeItem>& i
     }
 }
 
-std::optional<std::vector<std::string>> ItemReferenceProbe::ReadTable(
-    std::size_t t, const std::vector<std::string>& values, bool oneItem) {
-    if (refused_[t]) return std::nullopt;
+std::optional<std::vector<std::string>> ItemReferenceProbe::ReadItem(
+    std::size_t t, const std::vector<std::string>& values) {
+    // One item asks for one row; its statement's text is built once per table and form.
+    std::string& statement = itemStatements_[t][values.size() == 1 ? 0 : 1];
+    if (statement.empty()) statement = "SELECT TOP 1 " + Asked(t, values.size());
+    return ReadTable(t, statement, values);
+}
+
+std::optional<std::vector<std::string>> ItemReferenceProbe::ReadBatch(
+    std::size_t t, const std::vector<std::vector<std::string>>& values,
+    const std::vector<std::size_t>& pending) {
+    // A batch asks for the distinct values the table holds, each value once.
+    std::vector<std::string> list;
+    std::unordered_set<std::string> asked;  // upper-cased, as the columns compare
+    for (std::size_t i : pending) {
+        for (const std::string& value : values[i]) {
+            if (asked.insert(platform::AsciiUpper(value)).second) list.push_back(value);
+        }
+    }
+    return ReadTable(t, "SELECT DISTINCT " + Asked(t, list.size()), list);
+}
+
+std::string ItemReferenceProbe::Asked(std::size_t t, std::size_t count) const {
     const DeleteRecordTable& rule = *tables_[t].rule;
     std::string column = QuoteIdentifier(rule.sField);
-    std::string from = " FROM " + QuoteIdentifier(rule.sName) + " WHERE " + column;
-    // One item asks for one row; a batch for the distinct values it holds.
-    std::string list = values.size() == 1 ? " = ?" : " IN (" + Placeholders(values.size()) + ")";
-    std::string statement = (oneItem ? "SELECT TOP 1 " : "SELECT DISTINCT ") + column + from + list;
+    std::string list = count == 1 ? " = ?" : " IN (" + Placeholders(count) + ")";
+    return column + " FROM " + QuoteIdentifier(rule.sName) + " WHERE " + column + list;
+}
+
+std::optional<std::vector<std::string>> ItemReferenceProbe::ReadTable(
+    std::size_t t, const std::string& statement, const std::vector<std::string>& values) {
+    if (refused_[t]) return std::nullopt;
     std::int32_t handle = -1;
     std::optional<std::vector<std::string>> found;
     if (link_.QueryRun(statement, values, handle)) {

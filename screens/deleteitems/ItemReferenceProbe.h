@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -85,14 +86,22 @@ class ItemReferenceProbe {
   private:
     static bool AnyPending(const std::vector<ProbeResult>& results, std::size_t first,
                            std::size_t last);
-    // Asks table t for the items of [first, last) not yet found in use.
-    void AskTable(std::size_t t, const std::vector<ProbeItem>& items,
+    // Asks table t for the items of [first, last) not yet found in use (`values`: each item's
+    // values, by ItemValues).
+    void AskTable(std::size_t t, const std::vector<std::vector<std::string>>& values,
                   std::vector<ProbeResult>& results, std::size_t first, std::size_t last);
-    // The values of the list that table t holds; none when its statement was refused or could
-    // not be read (then and afterwards, for the probe's life).
-    std::optional<std::vector<std::string>> ReadTable(std::size_t t,
-                                                      const std::vector<std::string>& values,
-                                                      bool oneItem);
+    // The values of one item, or of the pending items of a batch, that table t holds.
+    std::optional<std::vector<std::string>> ReadItem(std::size_t t,
+                                                     const std::vector<std::string>& values);
+    std::optional<std::vector<std::string>> ReadBatch(
+        std::size_t t, const std::vector<std::vector<std::string>>& values,
+        const std::vector<std::size_t>& pending);
+    // "col FROM table WHERE col = ?" (or "IN (?, ...)" for more values) of table t.
+    std::string Asked(std::size_t t, std::size_t count) const;
+    // The values the statement finds; none when it was refused or could not be read (then and
+    // afterwards, for the probe's life).
+    std::optional<std::vector<std::string>> ReadTable(std::size_t t, const std::string& statement,
+                                                      const std::vector<std::string>& values);
     void Refuse(std::size_t t);
     static void MarkPending(std::vector<ProbeResult>& results, std::size_t first, std::size_t last,
                             const ProbeResult& outcome);
@@ -101,6 +110,7 @@ class ItemReferenceProbe {
     std::vector<ProbeTable> tables_;
     std::vector<bool> refused_;
     std::vector<std::size_t> unreported_;
+    std::vector<std::array<std::string, 2>> itemStatements_;  // per table: by one value, by two
 };
 
 }  // namespace qz

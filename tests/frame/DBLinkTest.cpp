@@ -163,5 +163,41 @@ TEST(DBLinkWithoutConnection, AnswersFalse) {
     EXPECT_EQ(field.Name(), "NAME");
 }
 
+// Inside ReadTogether, queries run and freed one after the other (a refused one too) run on the
+// scope's one query view; a query run while another is held opens its own.
+TEST_F(DBLinkTest, QueriesOneAfterTheOtherInsideReadTogetherShareOneView) {
+    const int before = link->opened;
+    dbLink.ReadTogether([&] {
+        std::int32_t h = -1;
+        EXPECT_FALSE(dbLink.QueryRun("SELECT NOSUCH FROM CSUSER", h));
+        for (const char* user : {"ADMIN", "O'NEIL", "ADMIN"}) {
+            ASSERT_TRUE(dbLink.QueryRun("SELECT NAME FROM CSUSER WHERE USERID = ?", {user}, h));
+            ASSERT_TRUE(dbLink.QueryFetch(h));
+            EXPECT_EQ(dbLink.QueryFieldValue(h, 0),
+                      user[0] == 'A' ? "Administrator" : "Pat O'Neil");
+            EXPECT_FALSE(dbLink.QueryFetch(h));
+            dbLink.QueryFree(h);
+        }
+        std::int32_t names = -1, limits = -1;
+        ASSERT_TRUE(dbLink.QueryRun("SELECT NAME FROM CSUSER ORDER BY USERID", names));
+        ASSERT_TRUE(dbLink.QueryRun("SELECT USERID, LIMIT_ FROM CSUSER ORDER BY USERID", limits));
+        ASSERT_EQ(dbLink.QueryFields(names), 1);
+        ASSERT_EQ(dbLink.QueryFields(limits), 2);
+        ASSERT_TRUE(dbLink.QueryFetch(names));
+        ASSERT_TRUE(dbLink.QueryFetch(limits));
+        EXPECT_EQ(dbLink.QueryFieldValue(names, 0), "Administrator");
+        EXPECT_EQ(dbLink.QueryFieldValue(limits, 1), "5");
+        dbLink.QueryFree(names);
+        dbLink.QueryFree(limits);
+    });
+    EXPECT_EQ(link->opened - before, 2);  // the scope's view and the one held beside it
+    EXPECT_EQ(dbLink.OpenQueries(), 0u);
+    std::int32_t h = -1;
+    ASSERT_TRUE(dbLink.QueryRun("SELECT USERID FROM CSUSER ORDER BY USERID", h));
+    ASSERT_TRUE(dbLink.QueryFetch(h));
+    EXPECT_EQ(dbLink.QueryFieldValue(h, 0), "ADMIN");
+    EXPECT_EQ(link->opened - before, 3);  // outside the scope a query opens its view
+}
+
 }  // namespace
 }  // namespace qz::testing

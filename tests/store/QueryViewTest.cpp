@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/base/PlatformError.h"
+#include "platform/store/ReadTransaction.h"
 #include "platform/store/SqlTranslator.h"
 #include "platform/store/TableWriter.h"
 #include "store/StoreFixture.h"
@@ -127,6 +128,15 @@ TEST_F(QueryViewTest, OneUpdateWhenAllowed) {
     EXPECT_EQ(count.Column(0).ToInt64(), 1);
 }
 
+// A failed Browse leaves the view without fields, never with those of the statement before.
+TEST_F(QueryViewTest, AFailedBrowseLeavesNoFields) {
+    query_->Browse("SELECT ORDNUMBER, CUSTOMER FROM TTORDH", true);
+    ASSERT_EQ(query_->GetFields().Count(), 2);
+    EXPECT_THROW(query_->Browse("SELECT NOSUCH FROM TTORDH", true), PlatformError);
+    EXPECT_EQ(query_->GetFields().Count(), 0);
+    EXPECT_FALSE(query_->Fetch());
+}
+
 // Counts the statements that look a table's columns up.
 int CountColumnLookups(unsigned, void* count, void*, void* sql) {
     if (std::string(static_cast<const char*>(sql)).find("pragma_table_info") != std::string::npos)
@@ -151,6 +161,55 @@ TEST_F(QueryViewTest, LooksAStatementsTablesUpOnceWhileTheSchemaStays) {
     query_->BrowseWithValues(sum, {Variant("1")});
     EXPECT_EQ(Column(0), std::vector<std::string>{"12"});
     EXPECT_GT(lookups, first);
+    sqlite3_trace_v2(db_.Handle(), 0, nullptr, nullptr);
+}
+
+// Counts the statements that ask the schema's version.
+int CountVersionQuestions(unsigned, void* count, void*, void* sql) {
+    if (std::string(static_cast<const char*>(sql)).find("schema_version") != std::string::npos)
+        ++*static_cast<int*>(count);
+    return 0;
+}
+
+// Inside one read transaction the schema's version is asked once, however many statements run;
+// a schema another connection changed between two read transactions is seen, as is one this
+// connection changes inside a transaction that writes.
+TEST_F(QueryViewTest, AsksTheSchemaVersionOncePerReadTransaction) {
+    db_.Exec("CREATE TABLE PAIR (A INTEGER, B INTEGER); INSERT INTO PAIR VALUES (1, 2)");
+    const std::string sum = "SELECT A + B FROM PAIR WHERE A = ?";
+    int asked = 0;
+    sqlite3_trace_v2(db_.Handle(), SQLITE_TRACE_STMT, CountVersionQuestions, &asked);
+    {
+        ReadTransaction read(db_);
+        for (int i = 0; i < 3; ++i) {
+            query_->BrowseWithValues(sum, {Variant(1)});
+            EXPECT_EQ(Column(0), std::vector<std::string>{"3"});
+        }
+    }
+    EXPECT_EQ(asked, 1);
+    Database other(path_, OpenMode::ReadWrite);
+    other.Exec(
+        "DROP TABLE PAIR; CREATE TABLE PAIR (A TEXT, B TEXT); INSERT INTO PAIR VALUES (1, 2)");
+    {
+        ReadTransaction read(db_);
+        Statement count = db_.Prepare("SELECT count(*) FROM PAIR");  // the snapshot begins here
+        ASSERT_TRUE(count.Step());
+        for (int i = 0; i < 2; ++i) {
+            query_->BrowseWithValues(sum, {Variant("1")});
+            EXPECT_EQ(Column(0), std::vector<std::string>{"12"});
+        }
+    }
+    EXPECT_EQ(asked, 2);
+    other.Close();
+    db_.Exec("BEGIN");
+    query_->BrowseWithValues(sum, {Variant("1")});
+    EXPECT_EQ(Column(0), std::vector<std::string>{"12"});
+    db_.Exec(
+        "DROP TABLE PAIR; CREATE TABLE PAIR (A INTEGER, B INTEGER); INSERT INTO PAIR VALUES (1, "
+        "2)");
+    query_->BrowseWithValues(sum, {Variant(1)});
+    EXPECT_EQ(Column(0), std::vector<std::string>{"3"});
+    db_.Exec("COMMIT");
     sqlite3_trace_v2(db_.Handle(), 0, nullptr, nullptr);
 }
 
