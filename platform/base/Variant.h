@@ -113,6 +113,8 @@ class Variant {
     void SetText(std::string_view text);
     // The text the value holds, without a copy; nullptr when it holds no text.
     const std::string* HeldText() const { return std::get_if<std::string>(&value_); }
+    // The bytes the value holds, without a copy; nullptr when it holds none.
+    const Bytes* HeldBytes() const { return std::get_if<Bytes>(&value_); }
 
     template <typename T>
     std::shared_ptr<T> As() const {

@@ -1,7 +1,6 @@
 #include "platform/store/Catalogue.h"
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
 #include "platform/base/Text.h"
@@ -34,10 +33,12 @@ const FieldDef* ViewDef::FindFieldNumber(int number) const {
     return nullptr;
 }
 
+// Folds ASCII letters only, as NoCaseEqual compares, without a call per character.
 std::size_t ViewDef::NoCaseHash::operator()(const std::string& name) const {
     std::size_t hash = 14695981039346656037ULL;
     for (const char c : name) {
-        hash ^= static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(c)));
+        const auto byte = static_cast<unsigned char>(c);
+        hash ^= byte >= 'a' && byte <= 'z' ? byte - ('a' - 'A') : byte;
         hash *= 1099511628211ULL;
     }
     return hash;

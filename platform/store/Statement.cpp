@@ -23,7 +23,9 @@ int BindDecimal(sqlite3_stmt* stmt, int index, const Decimal& value) {
     return sqlite3_bind_double(stmt, index, value.ToDouble());
 }
 
-int BindValue(sqlite3_stmt* stmt, int index, const Variant& value) {
+// SQLITE_TRANSIENT copies a text or blob at once; SQLITE_STATIC keeps a pointer to it.
+int BindValue(sqlite3_stmt* stmt, int index, const Variant& value,
+              sqlite3_destructor_type keep = SQLITE_TRANSIENT) {
     switch (value.Type()) {
         case VariantType::kEmpty:
         case VariantType::kNull:
@@ -43,19 +45,25 @@ int BindValue(sqlite3_stmt* stmt, int index, const Variant& value) {
             return BindDecimal(stmt, index, value.ToDecimal());
         case VariantType::kText: {
             const std::string& text = *value.HeldText();
-            return sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()),
-                                     SQLITE_TRANSIENT);
+            return sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), keep);
         }
         case VariantType::kBytes: {
-            Bytes bytes = value.ToBytes();
+            const Bytes& bytes = *value.HeldBytes();
             return sqlite3_bind_blob(stmt, index, bytes.data(), static_cast<int>(bytes.size()),
-                                     SQLITE_TRANSIENT);
+                                     keep);
         }
         case VariantType::kObject:
         case VariantType::kArray:
             break;
     }
     Fail("An object or array cannot be stored in the database.");
+}
+
+// An empty view may have no data, which SQLite would bind as NULL.
+int BindTextView(sqlite3_stmt* stmt, int index, std::string_view text,
+                 sqlite3_destructor_type keep) {
+    const char* data = text.data() != nullptr ? text.data() : "";
+    return sqlite3_bind_text(stmt, index, data, static_cast<int>(text.size()), keep);
 }
 
 }  // namespace
@@ -114,11 +122,23 @@ void Statement::Bind(const std::string& name, const Variant& value) {
 }
 
 void Statement::BindText(int index, std::string_view text) {
-    // An empty view may have no data, which SQLite would bind as NULL.
-    const char* data = text.data() != nullptr ? text.data() : "";
-    Check(
-        sqlite3_bind_text(Require(), index, data, static_cast<int>(text.size()), SQLITE_TRANSIENT),
-        "Binding a value");
+    Check(BindTextView(Require(), index, text, SQLITE_TRANSIENT), "Binding a value");
+}
+
+Statement::HeldBinds::~HeldBinds() {
+    if (statement_.stmt_ == nullptr) return;
+    sqlite3_reset(statement_.stmt_);
+    sqlite3_clear_bindings(statement_.stmt_);
+}
+
+void Statement::HeldBinds::Bind(int index, const Variant& value) {
+    statement_.Check(BindValue(statement_.Require(), index, value, SQLITE_STATIC),
+                     "Binding a value");
+}
+
+void Statement::HeldBinds::BindText(int index, std::string_view text) {
+    statement_.Check(BindTextView(statement_.Require(), index, text, SQLITE_STATIC),
+                     "Binding a value");
 }
 
 void Statement::BindAll(const std::vector<Variant>& values) {

@@ -44,6 +44,27 @@ class Statement {
     void BindText(int index, std::string_view text);
     void ClearBindings();
 
+    // Binds texts and blobs without copying them, for values the caller keeps unchanged while
+    // the scope lasts (a view's own record written by one step). When the scope ends the
+    // statement is reset and its bindings cleared: it keeps no pointer into the values, also
+    // after a failed step. Other bindings copy.
+    class HeldBinds {
+      public:
+        explicit HeldBinds(Statement& statement) : statement_(statement) {}
+        ~HeldBinds();
+        HeldBinds(const HeldBinds&) = delete;
+        HeldBinds& operator=(const HeldBinds&) = delete;
+
+        void Bind(int index, const Variant& value);
+        void BindText(int index, std::string_view text);
+        // A value that does not outlive the scope (copied).
+        void BindCopy(int index, std::string_view text) { statement_.BindText(index, text); }
+        Statement& Bound() { return statement_; }
+
+      private:
+        Statement& statement_;
+    };
+
     // Next row: true when a row came, false when done.
     bool Step();
     // Runs to the end, ignoring rows.

@@ -42,6 +42,7 @@ TableCursor::~TableCursor() {
 void TableCursor::Start(Range range) {
     Stop();
     range_ = std::move(range);
+    filterBuilt_ = false;
     active_ = true;
     resumed_ = false;
     onRow_ = false;
@@ -148,9 +149,12 @@ bool TableCursor::ReadByKey(const std::vector<Variant>& key, bool selectedToo) {
             positions.push_back(position);
     }
     if (positions.empty()) return true;
-    Statement row =
-        db_.Prepare("SELECT " + layout_.ColumnList(positions) + " FROM " + layout_.Table() +
-                    " WHERE " + layout_.Equal(fullKeyPositions_) + " LIMIT 1");
+    shape_.assign({1, range_.order});
+    shape_.insert(shape_.end(), positions.begin(), positions.end());
+    Statement row = db_.Prepare(Built(false, [&] {
+        return "SELECT " + layout_.ColumnList(positions) + " FROM " + layout_.Table() + " WHERE " +
+               layout_.Equal(fullKeyPositions_) + " LIMIT 1";
+    }));
     row.BindAll(key);
     if (!row.Step()) return false;
     for (size_t i = 0; i < positions.size(); ++i) {
@@ -216,24 +220,55 @@ void TableCursor::SelectWanted() {
     widened_ = false;
 }
 
+// The text kept for shape_ (and, when `ranged`, the range's restriction and filter), else the
+// one `build` makes, kept from now on.
+const std::string& TableCursor::Built(bool ranged, const std::function<std::string()>& build) {
+    auto found = std::find_if(built_.begin(), built_.end(), [&](const BuiltSql& built) {
+        return built.shape == shape_ &&
+               (!ranged || (built.restriction == range_.restriction && built.filter == filterSql_));
+    });
+    if (found != built_.end()) {
+        std::rotate(found, found + 1, built_.end());
+    } else {
+        BuiltSql built{shape_, ranged ? range_.restriction : std::string(),
+                       ranged ? filterSql_ : std::string(), build()};
+        if (built_.size() >= kBuiltKept) built_.erase(built_.begin());
+        built_.push_back(std::move(built));
+    }
+    return built_.back().sql;
+}
+
+void TableCursor::BuildFilter() {
+    if (filterBuilt_) return;
+    filterParams_.clear();
+    filterSql_ = range_.filter.ToSql(filterParams_);
+    filterBuilt_ = true;
+}
+
 // The key condition comes first: SQLite takes the first bound it meets on the order's leading
 // column for its index range, so a browse opened again starts where it was.
-std::string TableCursor::Sql() const {
-    std::vector<Variant> unused;
-    std::string op = range_.ascending ? ">" : "<";
-    std::string seek = "1";
-    if (resumed_) {
-        seek = layout_.Compare(layout_.FullKey(range_.order), op);
-    } else if (!range_.fromStart && layout_.KeyCount() > 0) {
-        seek = layout_.Compare(layout_.Key(range_.order), op + "=");
-    }
-    if (unsorted_ && !unsortedBound_.empty())
-        seek += " AND " + layout_.Compare(layout_.Key(range_.order), "<");
-    const std::vector<int> order =
-        unsorted_ ? layout_.Key(range_.order) : layout_.FullKey(range_.order);
-    return "SELECT " + layout_.ColumnList(selected_) + " FROM " + layout_.Table() + " WHERE " +
-           seek + " AND (" + range_.restriction + ") AND (" + range_.filter.ToSql(unused) +
-           ") ORDER BY " + layout_.OrderBy(order, range_.ascending);
+const std::string& TableCursor::Sql() {
+    BuildFilter();
+    const int seek = resumed_ ? 2 : !range_.fromStart && layout_.KeyCount() > 0 ? 1 : 0;
+    shape_.assign({0, range_.order, range_.ascending ? 1 : 0, seek, unsorted_ ? 1 : 0,
+                   unsortedBound_.empty() ? 0 : 1});
+    shape_.insert(shape_.end(), selected_.begin(), selected_.end());
+    return Built(true, [&] {
+        std::string op = range_.ascending ? ">" : "<";
+        std::string where = "1";
+        if (seek == 2) {
+            where = layout_.Compare(layout_.FullKey(range_.order), op);
+        } else if (seek == 1) {
+            where = layout_.Compare(layout_.Key(range_.order), op + "=");
+        }
+        if (unsorted_ && !unsortedBound_.empty())
+            where += " AND " + layout_.Compare(layout_.Key(range_.order), "<");
+        const std::vector<int> order =
+            unsorted_ ? layout_.Key(range_.order) : layout_.FullKey(range_.order);
+        return "SELECT " + layout_.ColumnList(selected_) + " FROM " + layout_.Table() + " WHERE " +
+               where + " AND (" + range_.restriction + ") AND (" + filterSql_ + ") ORDER BY " +
+               layout_.OrderBy(order, range_.ascending);
+    });
 }
 
 Statement TableCursor::OpenStatement() {
@@ -247,7 +282,7 @@ Statement TableCursor::OpenStatement() {
     }
     if (unsorted_) params.insert(params.end(), unsortedBound_.begin(), unsortedBound_.end());
     params.insert(params.end(), range_.restrictionValues.begin(), range_.restrictionValues.end());
-    range_.filter.ToSql(params);
+    params.insert(params.end(), filterParams_.begin(), filterParams_.end());
     query.BindAll(params);
     return query;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -75,7 +76,9 @@ class TableCursor : public Database::OpenRead {
     void PinSnapshot();
     Statement OpenStatement();
     void Reopen();
-    std::string Sql() const;
+    const std::string& Sql();
+    void BuildFilter();
+    const std::string& Built(bool ranged, const std::function<std::string()>& build);
     void SelectWanted();
     void Decode(int position);
     bool ReadByKey(const std::vector<Variant>& key, bool selectedToo);
@@ -113,6 +116,21 @@ class TableCursor : public Database::OpenRead {
     size_t sortedRows_ = 0;                   // rows fetched sorted since the last stretch
     size_t stretchRows_ = 0;                  // index entries the next stretch reads
     bool staySorted_ = false;  // equal segments met, or SQLite does not sort: stay sorted
+
+    // A statement text as built before, by what it was built from (shape_, and for a browse the
+    // range's restriction and filter): a repeated read or browse builds no text.
+    struct BuiltSql {
+        std::vector<int> shape;
+        std::string restriction;
+        std::string filter;
+        std::string sql;
+    };
+    static constexpr size_t kBuiltKept = 8;
+    std::vector<BuiltSql> built_;        // used last at the back
+    std::vector<int> shape_;             // what the next text is built from
+    bool filterBuilt_ = false;           // filterSql_ and filterParams_ are the range's
+    std::string filterSql_;              // the range's filter as SQL
+    std::vector<Variant> filterParams_;  // its values
 };
 
 }  // namespace platform::store

@@ -162,28 +162,32 @@ void TableLayout::Decode(const Statement& row, int column, int position, Variant
     DecodeColumn(def_.fields[static_cast<size_t>(position)], row, column, value);
 }
 
-void TableLayout::BindRecord(Statement& statement, const std::vector<Variant>& record) const {
-    BindFields(statement, record, stored_, 1);
+void TableLayout::BindRecord(Statement::HeldBinds& binds,
+                             const std::vector<Variant>& record) const {
+    BindFields(binds, record, stored_, 1);
 }
 
 // A value that is its own column value (anything but text, a text without trailing blanks) is
-// bound as the record holds it; another text without its trailing blanks, not copied first.
-void TableLayout::BindFields(Statement& statement, const std::vector<Variant>& record,
+// bound as the record holds it; a held text with trailing blanks as the part before them; a
+// text made from another value is copied.
+void TableLayout::BindFields(Statement::HeldBinds& binds, const std::vector<Variant>& record,
                              const std::vector<int>& positions, int first) const {
     for (size_t i = 0; i < positions.size(); ++i) {
         auto position = static_cast<size_t>(positions[i]);
         const int index = first + static_cast<int>(i);
         const Variant& value = record[position];
         if (def_.fields[position].type != FieldType::Text) {
-            statement.Bind(index, value);
+            binds.Bind(index, value);
             continue;
         }
         const std::string* held = value.HeldText();
-        if (held != nullptr && (held->empty() || held->back() != ' ')) {
-            statement.Bind(index, value);
-        } else {
+        if (held == nullptr) {
             const std::string text = value.ToText();
-            statement.BindText(index, platform::TrimRight(text, kSpaces));
+            binds.BindCopy(index, platform::TrimRight(text, kSpaces));
+        } else if (held->empty() || held->back() != ' ') {
+            binds.Bind(index, value);
+        } else {
+            binds.BindText(index, platform::TrimRight(*held, kSpaces));
         }
     }
 }

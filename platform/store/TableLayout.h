@@ -52,10 +52,10 @@ class TableLayout {
     // The value of the field at `position` from column `column` of the current row, into
     // `value` (the record's value of that field).
     void Decode(const Statement& row, int column, int position, Variant& value) const;
-    // Binds the record's stored fields to ?1..?n.
-    void BindRecord(Statement& statement, const std::vector<Variant>& record) const;
+    // Binds the record's stored fields to ?1..?n; the record stays unchanged while `binds` lasts.
+    void BindRecord(Statement::HeldBinds& binds, const std::vector<Variant>& record) const;
     // Binds the record's fields at `positions` to ?first, ?first+1, ...
-    void BindFields(Statement& statement, const std::vector<Variant>& record,
+    void BindFields(Statement::HeldBinds& binds, const std::vector<Variant>& record,
                     const std::vector<int>& positions, int first) const;
 
     // The quoted column name of the field at `position`.

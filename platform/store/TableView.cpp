@@ -496,13 +496,16 @@ void TableView::WriteRow() {
     CopyHeaderKey();
     AssignLineNumber();
     Statement& insert = Prepared(insert_, [this] { return layout_.InsertSql(); });
-    layout_.BindRecord(insert, record_);
-    try {
-        insert.Run();
-    } catch (const PlatformError&) {
-        if (Db().LastErrorIsDuplicateKey())
-            Fail(def_.viewId, Title() + ": the record already exists.");
-        throw;
+    {
+        Statement::HeldBinds binds(insert);
+        layout_.BindRecord(binds, record_);
+        try {
+            insert.Run();
+        } catch (const PlatformError&) {
+            if (Db().LastErrorIsDuplicateKey())
+                Fail(def_.viewId, Title() + ": the record already exists.");
+            throw;
+        }
     }
     row_.Start();
     for (TableView* detail : details_) detail->WritePendingLines();
@@ -593,9 +596,10 @@ void TableView::UpdateRow() {
 void TableView::WriteChangedFields(const std::vector<int>& changed,
                                    const std::vector<Variant>& key) {
     Statement& update = updates_.For(Db(), changed);
-    layout_.BindFields(update, record_, changed, 1);
+    Statement::HeldBinds binds(update);
+    layout_.BindFields(binds, record_, changed, 1);
     for (size_t i = 0; i < key.size(); ++i)
-        update.Bind(static_cast<int>(changed.size() + i) + 1, key[i]);
+        binds.Bind(static_cast<int>(changed.size() + i) + 1, key[i]);
     try {
         update.Run();
     } catch (const PlatformError&) {

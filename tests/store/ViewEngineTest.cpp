@@ -118,6 +118,32 @@ TEST_F(ViewEngineTest, BrowseStartsAtTheCurrentKeyOfTheCurrentOrder) {
     EXPECT_THROW(orders_->SetOrder(3), PlatformError);
 }
 
+// One view browsing again and again, with other filters and in either direction, gets each
+// browse's own rows, however often the same browse came before.
+TEST_F(ViewEngineTest, EachBrowseOfAViewGetsItsOwnFiltersRows) {
+    AddOrders({{"A", "1"}, {"B", "2"}, {"C", "1"}, {"D", "2"}});
+    struct Case {
+        const char* filter;
+        bool ascending;
+        std::vector<std::string> numbers;
+    };
+    const std::vector<Case> cases = {
+        {"(CUSTOMER=\"1\")", true, {"A", "C"}},        {"(CUSTOMER=\"2\")", true, {"B", "D"}},
+        {"(CUSTOMER=\"1\")", false, {"C", "A"}},       {"", true, {"A", "B", "C", "D"}},
+        {"(CUSTOMER=\"2\")", false, {"D", "B"}},       {"", false, {"D", "C", "B", "A"}},
+        {"(ORDNUMBER<>\"C\")", true, {"A", "B", "D"}},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& browse : cases) {
+            orders_->RecordClear();
+            F(*orders_, "ORDUNIQ").PutWithoutVerification(browse.ascending ? 0 : 9);
+            EXPECT_EQ(BrowseTexts(*orders_, "ORDNUMBER", browse.filter, browse.ascending),
+                      browse.numbers)
+                << browse.filter << (browse.ascending ? " ascending" : " descending");
+        }
+    }
+}
+
 TEST_F(ViewEngineTest, ReadFindsByCurrentKeyIgnoringCase) {
     AddOrders({{"ORD-1", "A"}, {"ORD-2", "B"}});
     orders_->SetOrder(1);
