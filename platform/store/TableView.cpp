@@ -37,6 +37,7 @@ TableView::TableView(CompanyDatabase& company, const ViewDef& def)
       def_(def),
       layout_(def),
       rules_(company.RulesFor(def.viewId)),
+      toClear_(def.fields.size(), layout_.Stored()),
       row_(def.fields.size()),
       cursor_(company.Db(), layout_),
       pending_(layout_),
@@ -49,6 +50,7 @@ TableView::TableView(CompanyDatabase& company, const ViewDef& def)
     for (const FieldDef& field : def.fields) defaults_.push_back(DefaultFieldValue(field));
     record_ = defaults_;
     original_ = record_;
+    kept_ = record_;
     computed_.resize(record_.size());
 }
 
@@ -91,6 +93,7 @@ void TableView::SetField(size_t position, Variant value) {
         if (keep) row_.Keep(position, record_[position]);
         undo_.NoteField(position, record_[position]);
     }
+    toClear_.Mark(position);
     record_[position] = std::move(value);
 }
 
@@ -106,6 +109,7 @@ void TableView::NoteRecordReplaced() {
 void TableView::UndoSince(size_t mark) {
     readStamp_ = {};
     rowStamp_ = {};
+    toClear_.MarkWhole();  // a clear since the changes may have reset their marks
     if (undo_.Undo(mark, record_)) cursor_.Forget(-1);  // no longer the row fetched last
 }
 
@@ -315,6 +319,11 @@ void TableView::StartBrowse(Filter filter, bool ascending, bool fromStart) {
 
 bool TableView::Fetch() {
     NoteRecordReplaced();
+    if (browsingPending_) {
+        toClear_.MarkWhole();
+    } else {
+        toClear_.MarkStored();
+    }
     // Both leave the record alone when nothing comes.
     bool found = browsingPending_ ? pending_.Next(record_) : cursor_.Next(record_);
     if (found) RecordArrived();
@@ -341,6 +350,7 @@ bool TableView::Read() {
     if (LinesPending()) {
         int index = pending_.Find(key, record_);
         if (index < 0) return false;
+        toClear_.MarkWhole();
         record_ = pending_.Lines()[static_cast<size_t>(index)];
         RecordArrived();
         return true;
@@ -368,6 +378,7 @@ bool TableView::Read() {
         }
     } resetAfter{query};
     if (!query.Step()) return false;
+    toClear_.MarkStored();
     layout_.Load(query, record_);
     RecordArrived();
     readStamp_ = rowStamp_ = Stamp();
@@ -388,6 +399,7 @@ bool TableView::ReadKept(const std::vector<int>& key) {
         });
     };
     if (!same(HeaderSegments()) || !same(key)) return false;
+    toClear_.MarkStored();
     for (int position : layout_.Stored()) {
         const auto at = static_cast<size_t>(position);
         record_[at] = std::move(kept_[at]);
@@ -406,8 +418,12 @@ void TableView::RecordClear() {
     keptOrder_ = readOrder_;
     NoteRecordReplaced();
     cursor_.Forget(-1);
-    if (keep) std::swap(kept_, record_);
-    record_ = defaults_;
+    if (keep) {
+        for (int position : layout_.Stored())
+            std::swap(kept_[static_cast<size_t>(position)], record_[static_cast<size_t>(position)]);
+        toClear_.MarkStored();
+    }
+    toClear_.Clear(record_, defaults_);
     row_.Stop();
     CopyHeaderKey();
     exists_ = false;
@@ -512,16 +528,22 @@ void TableView::WriteRow() {
 void TableView::WritePendingLines() {
     NoteRecordReplaced();
     Record current = record_;
+    FieldsToClear currentToClear = toClear_;
+    const auto restore = [&] {
+        record_ = std::move(current);
+        toClear_ = std::move(currentToClear);
+    };
     try {
         for (const Record& line : pending_.Lines()) {
+            toClear_.MarkWhole();
             record_ = line;
             WriteRow();
         }
     } catch (...) {
-        record_ = std::move(current);
+        restore();
         throw;
     }
-    record_ = std::move(current);
+    restore();
 }
 
 // Some detail holds lines that this header's insert writes with it.
