@@ -42,7 +42,8 @@ TableView::TableView(CompanyDatabase& company, const ViewDef& def)
       cursor_(company.Db(), layout_),
       pending_(layout_),
       updates_(layout_),
-      tableChanges_(company.Db().TableChanges(def.table)) {
+      tableChanges_(company.Db().TableChanges(def.table)),
+      keptToClear_(def.fields.size(), layout_.Stored()) {
     if (def.readOnly && !company.Db().TableExists(def.table)) {
         Fail(def.viewId, "The table " + def.table + " of view " + def.viewId + " does not exist.");
     }
@@ -208,11 +209,18 @@ void TableView::CopyHeaderKey() {
     if (header_ == nullptr) return;
     const std::vector<int>& mine = layout_.Key(0);
     const std::vector<int>& theirs = header_->layout_.Key(0);
+    headerKey_.resize(theirs.size());
     for (size_t i = 0; i < theirs.size(); ++i) {
         auto position = static_cast<size_t>(mine[i]);
         const Variant& value = header_->record_[static_cast<size_t>(theirs[i])];
         if (record_[position] == value) continue;  // the same key again
-        SetField(position, CoerceFieldValue(def_.fields[position], value));
+        HeaderKeySegment& segment = headerKey_[i];
+        if (!segment.known || !(segment.header == value)) {
+            segment.coerced = CoerceFieldValue(def_.fields[position], value);
+            segment.header = value;
+            segment.known = true;
+        }
+        SetField(position, segment.coerced);
     }
 }
 
@@ -400,6 +408,7 @@ bool TableView::ReadKept(const std::vector<int>& key) {
     };
     if (!same(HeaderSegments()) || !same(key)) return false;
     toClear_.MarkStored();
+    keptToClear_.MarkStored();
     for (int position : layout_.Stored()) {
         const auto at = static_cast<size_t>(position);
         record_[at] = std::move(kept_[at]);
@@ -419,9 +428,8 @@ void TableView::RecordClear() {
     NoteRecordReplaced();
     cursor_.Forget(-1);
     if (keep) {
-        for (int position : layout_.Stored())
-            std::swap(kept_[static_cast<size_t>(position)], record_[static_cast<size_t>(position)]);
-        toClear_.MarkStored();
+        std::swap(kept_, record_);
+        std::swap(keptToClear_, toClear_);
     }
     toClear_.Clear(record_, defaults_);
     row_.Stop();

@@ -120,6 +120,14 @@ class TableView : public View::Impl {
     bool browsingPending_ = false;
     std::string lastFilter_;
     TableView* header_ = nullptr;
+    // Per segment of the header's key: the header's value CopyHeaderKey met last and that value
+    // coerced to this view's field (a line cleared takes its header's key again uncoerced).
+    struct HeaderKeySegment {
+        bool known = false;
+        Variant header;
+        Variant coerced;
+    };
+    std::vector<HeaderKeySegment> headerKey_;
     std::vector<TableView*> details_;
     // Lines written since the header was last written: kept with the header's next Update.
     std::unique_ptr<Transaction> document_;
@@ -137,7 +145,8 @@ class TableView : public View::Impl {
     Database::DataStamp rowStamp_;
     const std::uint64_t* tableChanges_;
     int readOrder_ = 0;
-    Record kept_;  // its stored fields
+    Record kept_;
+    FieldsToClear keptToClear_;  // the fields of kept_ that may differ from defaults_
     Database::DataStamp keptStamp_;
     int keptOrder_ = 0;
 };
