@@ -209,18 +209,11 @@ void TableView::CopyHeaderKey() {
     if (header_ == nullptr) return;
     const std::vector<int>& mine = layout_.Key(0);
     const std::vector<int>& theirs = header_->layout_.Key(0);
-    headerKey_.resize(theirs.size());
     for (size_t i = 0; i < theirs.size(); ++i) {
         auto position = static_cast<size_t>(mine[i]);
         const Variant& value = header_->record_[static_cast<size_t>(theirs[i])];
         if (record_[position] == value) continue;  // the same key again
-        HeaderKeySegment& segment = headerKey_[i];
-        if (!segment.known || !(segment.header == value)) {
-            segment.coerced = CoerceFieldValue(def_.fields[position], value);
-            segment.header = value;
-            segment.known = true;
-        }
-        SetField(position, segment.coerced);
+        SetField(position, CoerceFieldValue(def_.fields[position], value));
     }
 }
 

@@ -120,14 +120,6 @@ class TableView : public View::Impl {
     bool browsingPending_ = false;
     std::string lastFilter_;
     TableView* header_ = nullptr;
-    // Per segment of the header's key: the header's value CopyHeaderKey met last and that value
-    // coerced to this view's field (a line cleared takes its header's key again uncoerced).
-    struct HeaderKeySegment {
-        bool known = false;
-        Variant header;
-        Variant coerced;
-    };
-    std::vector<HeaderKeySegment> headerKey_;
     std::vector<TableView*> details_;
     // Lines written since the header was last written: kept with the header's next Update.
     std::unique_ptr<Transaction> document_;
