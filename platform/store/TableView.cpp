@@ -37,11 +37,13 @@ TableView::TableView(CompanyDatabase& company, const ViewDef& def)
       def_(def),
       layout_(def),
       rules_(company.RulesFor(def.viewId)),
+      toClear_(def.fields.size(), layout_.Stored()),
       row_(def.fields.size()),
       cursor_(company.Db(), layout_),
       pending_(layout_),
       updates_(layout_),
-      tableChanges_(company.Db().TableChanges(def.table)) {
+      tableChanges_(company.Db().TableChanges(def.table)),
+      keptToClear_(def.fields.size(), layout_.Stored()) {
     if (def.readOnly && !company.Db().TableExists(def.table)) {
         Fail(def.viewId, "The table " + def.table + " of view " + def.viewId + " does not exist.");
     }
@@ -49,6 +51,7 @@ TableView::TableView(CompanyDatabase& company, const ViewDef& def)
     for (const FieldDef& field : def.fields) defaults_.push_back(DefaultFieldValue(field));
     record_ = defaults_;
     original_ = record_;
+    kept_ = record_;
     computed_.resize(record_.size());
 }
 
@@ -91,6 +94,7 @@ void TableView::SetField(size_t position, Variant value) {
         if (keep) row_.Keep(position, record_[position]);
         undo_.NoteField(position, record_[position]);
     }
+    toClear_.Mark(position);
     record_[position] = std::move(value);
 }
 
@@ -106,6 +110,7 @@ void TableView::NoteRecordReplaced() {
 void TableView::UndoSince(size_t mark) {
     readStamp_ = {};
     rowStamp_ = {};
+    toClear_.MarkWhole();  // a clear since the changes may have reset their marks
     if (undo_.Undo(mark, record_)) cursor_.Forget(-1);  // no longer the row fetched last
 }
 
@@ -316,6 +321,11 @@ void TableView::StartBrowse(Filter filter, bool ascending, bool fromStart) {
 
 bool TableView::Fetch() {
     NoteRecordReplaced();
+    if (browsingPending_) {
+        toClear_.MarkWhole();
+    } else {
+        toClear_.MarkStored();
+    }
     // Both leave the record alone when nothing comes.
     bool found = browsingPending_ ? pending_.Next(record_) : cursor_.Next(record_);
     if (found) RecordArrived();
@@ -342,6 +352,7 @@ bool TableView::Read() {
     if (LinesPending()) {
         int index = pending_.Find(key, record_);
         if (index < 0) return false;
+        toClear_.MarkWhole();
         record_ = pending_.Lines()[static_cast<size_t>(index)];
         RecordArrived();
         return true;
@@ -369,6 +380,7 @@ bool TableView::Read() {
         }
     } resetAfter{query};
     if (!query.Step()) return false;
+    toClear_.MarkStored();
     layout_.Load(query, record_);
     RecordArrived();
     readStamp_ = rowStamp_ = Stamp();
@@ -389,6 +401,8 @@ bool TableView::ReadKept(const std::vector<int>& key) {
         });
     };
     if (!same(HeaderSegments()) || !same(key)) return false;
+    toClear_.MarkStored();
+    keptToClear_.MarkStored();
     for (int position : layout_.Stored()) {
         const auto at = static_cast<size_t>(position);
         record_[at] = std::move(kept_[at]);
@@ -407,8 +421,11 @@ void TableView::RecordClear() {
     keptOrder_ = readOrder_;
     NoteRecordReplaced();
     cursor_.Forget(-1);
-    if (keep) std::swap(kept_, record_);
-    record_ = defaults_;
+    if (keep) {
+        std::swap(kept_, record_);
+        std::swap(keptToClear_, toClear_);
+    }
+    toClear_.Clear(record_, defaults_);
     row_.Stop();
     CopyHeaderKey();
     exists_ = false;
@@ -516,16 +533,22 @@ void TableView::WriteRow() {
 void TableView::WritePendingLines() {
     NoteRecordReplaced();
     Record current = record_;
+    FieldsToClear currentToClear = toClear_;
+    const auto restore = [&] {
+        record_ = std::move(current);
+        toClear_ = std::move(currentToClear);
+    };
     try {
         for (const Record& line : pending_.Lines()) {
+            toClear_.MarkWhole();
             record_ = line;
             WriteRow();
         }
     } catch (...) {
-        record_ = std::move(current);
+        restore();
         throw;
     }
-    record_ = std::move(current);
+    restore();
 }
 
 // Some detail holds lines that this header's insert writes with it.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/base/Variant.h"
+#include "platform/store/FieldsToClear.h"
 #include "platform/store/PendingLines.h"
 #include "platform/store/RecordUndo.h"
 #include "platform/store/RowImage.h"
@@ -106,7 +107,8 @@ class TableView : public View::Impl {
     ViewRules* rules_;
     Record defaults_;  // a blank record
     Record record_;
-    Record original_;  // key fields as read or written: they find the row
+    FieldsToClear toClear_;  // the fields of record_ that may differ from defaults_
+    Record original_;        // key fields as read or written: they find the row
     RowImage row_;     // what the row holds in the fields changed since it was read or written
     RecordUndo undo_;  // changes of the record while a verified put or a write runs
     Record computed_;  // the last value the rules computed per field without a column
@@ -136,6 +138,7 @@ class TableView : public View::Impl {
     const std::uint64_t* tableChanges_;
     int readOrder_ = 0;
     Record kept_;
+    FieldsToClear keptToClear_;  // the fields of kept_ that may differ from defaults_
     Database::DataStamp keptStamp_;
     int keptOrder_ = 0;
 };

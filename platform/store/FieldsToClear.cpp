@@ -1,0 +1,30 @@
+#include "platform/store/FieldsToClear.h"
+
+namespace platform::store {
+
+FieldsToClear::FieldsToClear(size_t fields, const std::vector<int>& stored)
+    : stored_(&stored), isStored_(fields, 0), marked_(fields, 0) {
+    for (int position : stored) isStored_[static_cast<size_t>(position)] = 1;
+}
+
+void FieldsToClear::Clear(Record& record, const Record& cleared) {
+    if (wholeMarked_) {
+        record = cleared;
+    } else {
+        if (storedMarked_) {
+            for (int position : *stored_) {
+                const auto at = static_cast<size_t>(position);
+                record[at] = cleared[at];
+            }
+        }
+        for (size_t position : positions_) {
+            if (!storedMarked_ || isStored_[position] == 0) record[position] = cleared[position];
+        }
+    }
+    for (size_t position : positions_) marked_[position] = 0;
+    positions_.clear();
+    storedMarked_ = false;
+    wholeMarked_ = false;
+}
+
+}  // namespace platform::store
