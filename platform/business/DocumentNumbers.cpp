@@ -46,22 +46,12 @@ std::string Compose(const std::string& prefix, std::int32_t counter) {
     return prefix + digits;
 }
 
-// The statement that finds a document of `kind` by its number: built once per kind, the
-// catalogue standing for the life of the process.
-std::string InUseStatement(DocumentNumbers::Kind kind) {
-    const NumberFields fields = FieldsOf(kind);
-    const store::ViewDef& def = *store::Catalogue::Instance().Find(fields.documentView);
-    return "SELECT 1 FROM " + store::QuoteName(def.table) + " WHERE " +
-           store::QuoteName(fields.numberField) + " = ? LIMIT 1";
-}
-
-bool NumberInUse(store::CompanyDatabase& company, DocumentNumbers::Kind kind,
+bool NumberInUse(store::CompanyDatabase& company, const NumberFields& fields,
                  const std::string& number) {
-    using Kind = DocumentNumbers::Kind;
-    static const std::string statements[] = {InUseStatement(Kind::Shipment),
-                                             InUseStatement(Kind::Invoice),
-                                             InUseStatement(Kind::CreditNote)};
-    store::Statement query = company.Db().Prepare(statements[static_cast<int>(kind)]);
+    const store::ViewDef& def = *company.GetCatalogue().Find(fields.documentView);
+    store::Statement query =
+        company.Db().Prepare("SELECT 1 FROM " + store::QuoteName(def.table) + " WHERE " +
+                             store::QuoteName(fields.numberField) + " = ? LIMIT 1");
     query.Bind(1, number);
     return query.Step();
 }
@@ -88,7 +78,7 @@ std::string DocumentNumbers::Take(store::CompanyDatabase& company, Kind kind) {
     if (prefix.empty()) prefix = fields.defaultPrefix;
     std::int32_t counter = std::max(IntOf(options, *fields.nextField), 1);
     std::string number = Compose(prefix, counter);
-    while (NumberInUse(company, kind, number)) number = Compose(prefix, ++counter);
+    while (NumberInUse(company, fields, number)) number = Compose(prefix, ++counter);
     SetField(options, *fields.nextField, counter + 1);
     options.Update();
     return number;
