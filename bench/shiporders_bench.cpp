@@ -12,10 +12,12 @@
 // ours). The tables of both grow run by run, so a later run's cost per order can be set against
 // plain SQLite's at the same size.
 
+#include <sodium.h>
 #include <sqlite3.h>
 #include <stdlib.h>
 #include <strings.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -25,6 +27,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "StatementRecorder.h"
@@ -304,6 +307,68 @@ bool SameValue(sqlite3_value* a, sqlite3_value* b) {
 // product sets them (WAL, synchronous FULL, foreign keys, temp_store MEMORY). The run log as the
 // run keeps it: each order's two lines journalled in the group's transaction (the last group's
 // lines deleted), then appended to the log file, opened once, in one write per group.
+// The credit approver's checks as the product makes them, on the system database: the
+// approver's password checked for each document (its row read, the typed password held against
+// the last match by a keyed digest, the full hash verified only once), then whether another
+// connection changed the rights (PRAGMA data_version).
+class PlainApprover {
+  public:
+    PlainApprover(const std::string& systemDb, std::string user, std::string password)
+        : user_(std::move(user)), password_(std::move(password)) {
+        if (sodium_init() < 0) Fail("the crypto library");
+        sqlite3_open(systemDb.c_str(), &db_);
+        sqlite3_prepare_v2(db_, "SELECT PWHASH, ACTIVE FROM SYUSER WHERE USERID = ?1", -1, &row_,
+                           nullptr);
+        sqlite3_prepare_v2(db_, "PRAGMA data_version", -1, &dataVersion_, nullptr);
+        crypto_generichash_keygen(key_.data());
+    }
+    ~PlainApprover() {
+        sqlite3_finalize(row_);
+        sqlite3_finalize(dataVersion_);
+        sqlite3_close(db_);
+    }
+    void Check() {
+        sqlite3_bind_text(row_, 1, user_.data(), static_cast<int>(user_.size()), SQLITE_STATIC);
+        if (sqlite3_step(row_) != SQLITE_ROW) Fail("the approver's row");
+        const std::string hash = reinterpret_cast<const char*>(sqlite3_column_text(row_, 0));
+        const bool active = sqlite3_column_int(row_, 1) != 0;
+        sqlite3_reset(row_);
+        const auto digest = Digest();
+        if (hash != matchedHash_ || sodium_memcmp(digest.data(), matched_.data(), digest.size())) {
+            if (crypto_pwhash_str_verify(hash.c_str(), password_.data(), password_.size()) != 0)
+                Fail("the approver's password");
+            matchedHash_ = hash;
+            matched_ = digest;
+        }
+        if (!active) Fail("the approver is inactive");
+        sqlite3_step(dataVersion_);
+        sqlite3_reset(dataVersion_);
+    }
+
+  private:
+    using Hash = std::array<unsigned char, crypto_generichash_BYTES>;
+    Hash Digest() const {
+        Hash digest{};
+        crypto_generichash(digest.data(), digest.size(),
+                           reinterpret_cast<const unsigned char*>(password_.data()),
+                           password_.size(), key_.data(), key_.size());
+        return digest;
+    }
+    [[noreturn]] static void Fail(const char* what) {
+        std::fprintf(stderr, "plain approver check failed: %s\n", what);
+        std::exit(1);
+    }
+
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* row_ = nullptr;
+    sqlite3_stmt* dataVersion_ = nullptr;
+    std::string user_;
+    std::string password_;
+    std::array<unsigned char, crypto_generichash_KEYBYTES> key_{};
+    std::string matchedHash_;
+    Hash matched_{};
+};
+
 class PlainSide {
   public:
     PlainSide(const std::string& path, const std::string& logPath) {
@@ -342,14 +407,18 @@ class PlainSide {
         if (log_ != nullptr) std::fclose(log_);
     }
 
-    // Returns the wall time and sets `cpuSeconds` to the processor time.
-    double Run(const std::vector<Document>& documents, double& cpuSeconds) {
+    // Returns the wall time and sets `cpuSeconds` to the processor time. With an approver, each
+    // order's shipment and invoice have the approver checked, as the product's credit check does.
+    double Run(const std::vector<Document>& documents, PlainApprover* approver,
+               double& cpuSeconds) {
         const double cpuBefore = CpuSeconds();
         const double seconds = Seconds([&] {
             for (size_t d = 0; d < documents.size(); ++d) {
                 if (d % kOrdersPerCommit == 0) Step(begin_);
                 Step(savepoint_);
+                if (approver != nullptr) approver->Check();
                 Order(documents[d]);
+                if (approver != nullptr) approver->Check();
                 Step(release_);
                 LogLines(documents[d]);
                 if (d % kOrdersPerCommit == kOrdersPerCommit - 1 || d + 1 == documents.size()) {
@@ -674,6 +743,8 @@ int main(int argc, char** argv) {
         sqlite3_close(db);
     }
     PlainSide plainSide(CreatePlainDatabase(companyDb, folder), folder + "/plain.log");
+    PlainApprover plainApprover(platform::erp::Installation(root).SystemDatabasePath(), "APPR",
+                                demo::DemoPassword());
 
     platform::ui::HeadlessServices ui;
     platform::store::RuleRegistry rules;
@@ -757,7 +828,8 @@ int main(int argc, char** argv) {
         counts = StatementCounts{};
         counts.counting = true;
         PerfControl("enable", "plain");
-        const double plain = plainSide.Run(documents, plainCpu);
+        const double plain =
+            plainSide.Run(documents, withApprover ? &plainApprover : nullptr, plainCpu);
         PerfControl("disable", "plain");
         counts.counting = false;
         const StatementCounts plainCounts = counts;
