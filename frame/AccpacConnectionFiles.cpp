@@ -77,12 +77,15 @@ void AccpacConnection::WriteLogLines(const std::string& sLogFile,
     platform::PlatformError failure;
     std::string reason;
     const platform::os::SystemClock systemClock;
-    const RunLog log(clock_ ? *clock_ : systemClock);
+    // Lines written together carry one date and time.
+    const std::string stamp = RunLog(clock_ ? *clock_ : systemClock).Stamp();
+    size_t size = 0;
+    for (const auto& line : lines) size += stamp.size() + line.second.size() + 8;
     std::string text;
+    text.reserve(size);
     bool runEnds = false;
     for (const auto& [level, entry] : lines) {
-        text += log.Line(level, entry);
-        text += "\r\n";
+        RunLog::AppendLine(text, stamp, level, entry);
         runEnds = runEnds || entry == kRunEndLine;
     }
     // The folder is created when the file cannot be opened: a line costs one write.

@@ -42,32 +42,54 @@ std::string RunLog::Indent(int level) {
 
 std::string RunLog::OneLine(std::string_view entry) {
     std::string line;
-    line.reserve(entry.size());
-    for (size_t i = 0; i < entry.size(); ++i) {
-        const auto c = static_cast<unsigned char>(entry[i]);
-        size_t length = 0;
-        if (StartsUnicodeLineBreak(entry, i, &length)) {
-            line += ' ';
-            i += length - 1;
-        } else if ((c < 0x20 && c != '\t') || c == 0x7F) {
-            line += ' ';
-        } else {
-            line += entry[i];
-        }
-    }
+    AppendOneLine(line, entry);
     return line;
 }
 
-std::string RunLog::Line(int level, std::string_view entry) const {
+// Plain runs of the entry go in whole.
+void RunLog::AppendOneLine(std::string& text, std::string_view entry) {
+    size_t plain = 0;
+    for (size_t i = 0; i < entry.size(); ++i) {
+        const auto c = static_cast<unsigned char>(entry[i]);
+        size_t length = 1;
+        const bool blank = (c < 0x20 && c != '\t') || c == 0x7F ||
+                           (c >= 0x80 && StartsUnicodeLineBreak(entry, i, &length));
+        if (!blank) continue;
+        text.append(entry.substr(plain, i - plain));
+        text += ' ';
+        i += length - 1;
+        plain = i + 1;
+    }
+    text.append(entry.substr(plain));
+}
+
+std::string RunLog::Stamp() const {
     const auto& locale = platform::erp::Locale::Default();
-    return locale.FormatDate(clock_->Today()) + " " + locale.FormatTime(clock_->Now()) + " " +
-           Indent(level) + OneLine(entry);
+    return locale.FormatDate(clock_->Today()) + " " + locale.FormatTime(clock_->Now());
+}
+
+void RunLog::AppendLine(std::string& text, std::string_view stamp, int level,
+                        std::string_view entry) {
+    text += stamp;
+    text += ' ';
+    if (level > 0) text.append(static_cast<size_t>(level) * 4, ' ');
+    AppendOneLine(text, entry);
+    text += "\r\n";
+}
+
+std::string RunLog::Line(int level, std::string_view entry) const {
+    std::string line;
+    AppendLine(line, Stamp(), level, entry);
+    line.resize(line.size() - 2);
+    return line;
 }
 
 bool RunLog::Append(const std::string& folder, const std::string& fileName, int level,
                     std::string_view entry, std::string* error) const {
     RunLogFile file;
-    return AppendLines(file, folder, fileName, Line(level, entry) + "\r\n", error);
+    std::string line;
+    AppendLine(line, Stamp(), level, entry);
+    return AppendLines(file, folder, fileName, line, error);
 }
 
 // The folder is looked at only when the file cannot be opened, so lines cost one write.

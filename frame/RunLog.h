@@ -25,6 +25,11 @@ class RunLog {
     static std::string Indent(int level);
     // The line as written, without its line end.
     std::string Line(int level, std::string_view entry) const;
+    // "date time" of now, as a line starts with it.
+    std::string Stamp() const;
+    // Appends to text the line as written, stamped `stamp`, and its "\r\n".
+    static void AppendLine(std::string& text, std::string_view stamp, int level,
+                           std::string_view entry);
     // Appends one line to the file in folder (opened and closed for it), creating every missing
     // folder level and the file.
     // False (and the reason in *error) when the line could not be written.
@@ -37,6 +42,8 @@ class RunLog {
                             std::string* error = nullptr);
     // The entry with line breaks and control characters as blanks.
     static std::string OneLine(std::string_view entry);
+    // Appends OneLine(entry) to text.
+    static void AppendOneLine(std::string& text, std::string_view entry);
 
   private:
     const platform::os::Clock* clock_;

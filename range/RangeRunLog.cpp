@@ -61,7 +61,8 @@ RangeRunLog::RangeRunLog(RangeContext& context, RangeFilterBuilder& filter)
 
 void RangeRunLog::LogAppend(std::int16_t iLogLevel, const std::string& sMessage) {
     if (holding_) {
-        held_.push_back({iLogLevel, cx_.logFile, sMessage});
+        if (held_.empty() || held_.back().file != cx_.logFile) held_.push_back({cx_.logFile, {}});
+        held_.back().lines.emplace_back(iLogLevel, sMessage);
         return;
     }
     if (cx_.services.log != nullptr) cx_.services.log->WriteLog(iLogLevel, cx_.logFile, sMessage);
@@ -69,22 +70,15 @@ void RangeRunLog::LogAppend(std::int16_t iLogLevel, const std::string& sMessage)
 
 void RangeRunLog::ReleaseLog() {
     holding_ = false;
-    std::vector<HeldLine> lines = std::move(held_);
+    std::vector<RunLogJournal::FileLines> files = std::move(held_);
     held_.clear();
-    if (cx_.services.log != nullptr) WriteHeld(*cx_.services.log, lines);
+    if (cx_.services.log != nullptr) WriteHeld(*cx_.services.log, files);
     journal_.Appended();
 }
 
 // Each run of lines to one file in one write.
-void RangeRunLog::WriteHeld(RangeLog& log, const std::vector<HeldLine>& lines) {
-    std::vector<std::pair<int, std::string>> run;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        run.emplace_back(lines[i].level, lines[i].text);
-        if (i + 1 == lines.size() || lines[i + 1].file != lines[i].file) {
-            log.WriteLogLines(lines[i].file, run);
-            run.clear();
-        }
-    }
+void RangeRunLog::WriteHeld(RangeLog& log, const std::vector<RunLogJournal::FileLines>& files) {
+    for (const auto& file : files) log.WriteLogLines(file.file, file.lines);
 }
 
 void RangeRunLog::DropHeldLog() {
@@ -95,10 +89,7 @@ void RangeRunLog::DropHeldLog() {
 
 void RangeRunLog::JournalHeldLog() {
     if (journalDb_ == nullptr) return;
-    std::vector<RunLogJournal::Line> lines;
-    lines.reserve(held_.size());
-    for (const HeldLine& line : held_) lines.push_back({line.file, line.level, line.text});
-    journal_.Keep(*journalDb_, lines);
+    journal_.Keep(*journalDb_, held_);
 }
 
 void RangeRunLog::LogDocument(const std::function<void()>& write) {

@@ -61,15 +61,9 @@ class RangeRunLog {
     void TidyLog();
 
   private:
-    struct HeldLine {
-        std::int16_t level;
-        std::string file;
-        std::string text;
-    };
-
     std::string LogValue(const platform::ui::AccpacFieldEditControl& control) const;
     std::string RangeLine(int index) const;
-    static void WriteHeld(RangeLog& log, const std::vector<HeldLine>& lines);
+    static void WriteHeld(RangeLog& log, const std::vector<RunLogJournal::FileLines>& files);
     void AppendLeftOver(const std::vector<RunLogJournal::Line>& lines);
 
     RangeContext& cx_;
@@ -77,7 +71,8 @@ class RangeRunLog {
     RangeFilterBuilder& filter_;
     std::int32_t errorsReported_ = 0;
     bool holding_ = false;
-    std::vector<HeldLine> held_;
+    // The held lines, a run per file in turn.
+    std::vector<RunLogJournal::FileLines> held_;
     platform::store::Database* journalDb_ = nullptr;
     RunLogJournal journal_;
 };

@@ -35,22 +35,26 @@ void RunLogJournal::Create(platform::store::Database& db) {
     created_ = true;
 }
 
-void RunLogJournal::Keep(platform::store::Database& db, const std::vector<Line>& lines) {
+// The texts are bound without copies: they stay unchanged while their row is written.
+void RunLogJournal::Keep(platform::store::Database& db, const std::vector<FileLines>& files) {
     Create(db);
     Remove(db, appended_);
     removing_ = std::move(appended_);
     appended_.clear();
     kept_.clear();
     platform::store::Statement insert = db.Prepare(kInsert);
-    for (const Line& line : lines) {
-        insert.BindText(1, computer_);
-        insert.Bind(2, platform::Variant(static_cast<std::int64_t>(process_)));
-        insert.BindText(3, line.file);
-        insert.Bind(4, platform::Variant(static_cast<std::int64_t>(line.level)));
-        insert.BindText(5, line.text);
-        insert.Run();
-        insert.Reset();
-        kept_.push_back(db.LastInsertRowId());
+    const platform::Variant process(static_cast<std::int64_t>(process_));
+    for (const FileLines& file : files) {
+        for (const auto& [level, text] : file.lines) {
+            platform::store::Statement::HeldBinds row(insert);
+            row.BindText(1, computer_);
+            row.Bind(2, process);
+            row.BindText(3, file.file);
+            row.Bind(4, platform::Variant(static_cast<std::int64_t>(level)));
+            row.BindText(5, text);
+            insert.Run();
+            kept_.push_back(db.LastInsertRowId());
+        }
     }
 }
 

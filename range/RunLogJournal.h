@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform::store {
@@ -21,13 +22,18 @@ class RunLogJournal {
         std::int16_t level = 0;
         std::string text;
     };
+    // Lines (level and entry) of one file, in order.
+    struct FileLines {
+        std::string file;
+        std::vector<std::pair<int, std::string>> lines;
+    };
 
     // Lines are journalled as this computer's and this process's.
     RunLogJournal();
 
     // Inside the open transaction that writes what the lines name: journals them, and removes
     // the lines appended since the last call.
-    void Keep(platform::store::Database& db, const std::vector<Line>& lines);
+    void Keep(platform::store::Database& db, const std::vector<FileLines>& files);
     // The lines of the last Keep are in their file: they go with the next Keep or Tidy.
     void Appended();
     // The transaction of the last Keep was rolled back: its lines are not journalled.

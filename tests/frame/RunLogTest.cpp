@@ -41,10 +41,34 @@ TEST(RunLog, AnEntryCannotStartOrForgeALine) {
         const char* entry;
         const char* written;
     };
-    for (const auto& c : {Case{"A\r\n03/05/2024 09:30:07 Posted", "A  03/05/2024 09:30:07 Posted"},
-                          Case{"tab\tkept", "tab\tkept"}, Case{"nel\xC2\x85x", "nel x"},
-                          Case{"ls\xE2\x80\xA8x", "ls x"}, Case{"caf\xC3\xA9", "caf\xC3\xA9"}}) {
+    const Case cases[] = {
+        {"A\r\n03/05/2024 09:30:07 Posted", "A  03/05/2024 09:30:07 Posted"},
+        {"tab\tkept", "tab\tkept"},
+        {"nel\xC2\x85x", "nel x"},
+        {"ls\xE2\x80\xA8x", "ls x"},
+        {"caf\xC3\xA9", "caf\xC3\xA9"},
+        {"\r\nboth ends\x7F", "  both ends "},
+        {"ps\xE2\x80\xA9", "ps "},
+        {"cut \xE2\x80", "cut \xE2\x80"},
+        {"lone \xC2", "lone \xC2"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
         EXPECT_EQ(RunLog::OneLine(c.entry), c.written) << c.entry;
+        std::string text = "kept";
+        RunLog::AppendOneLine(text, c.entry);
+        EXPECT_EQ(text, "kept" + std::string(c.written)) << c.entry;
+    }
+}
+
+TEST(RunLog, AppendLineAddsTheLineAsWrittenAndItsEnd) {
+    platform::os::FixedClock clock(20240305, 93007);
+    const RunLog log(clock);
+    EXPECT_EQ(log.Stamp(), "03/05/2024 09:30:07");
+    for (const int level : {-1, 0, 1, 3}) {
+        std::string text = "before\r\n";
+        RunLog::AppendLine(text, log.Stamp(), level, "a\nb");
+        EXPECT_EQ(text, "before\r\n" + log.Line(level, "a\nb") + "\r\n") << level;
     }
 }
 
@@ -161,6 +185,25 @@ TEST_F(ConnectionLogTest, TheFileStaysOpenForTheRunAndLinesGoInOneWrite) {
     connection->WriteLog(0, "other.log", std::string(80, '='));
     EXPECT_EQ(OpenHandles(LogFolder() / "other.log"), 0);  // the run ended
     EXPECT_EQ(session->errors.Count(), 0);
+}
+
+// A clock a second further on at each reading of the time, from 23:59:00.
+class TickingClock : public platform::os::Clock {
+  public:
+    platform::Date Today() const override { return 20241231; }
+    platform::Time Now() const override { return platform::MakeTime(23, 59, seconds_++); }
+    std::int64_t TickMilliseconds() const override { return 0; }
+
+  private:
+    mutable int seconds_ = 0;
+};
+
+TEST_F(ConnectionLogTest, LinesWrittenTogetherCarryOneDateAndTime) {
+    connection->SetClock(std::make_shared<TickingClock>());
+    connection->WriteLogLines("run.log", {{0, "one"}, {1, "two"}, {0, "three"}});
+    EXPECT_EQ(ReadAll(LogFolder() / "run.log"),
+              "12/31/2024 23:59:00 one\r\n12/31/2024 23:59:00     two\r\n"
+              "12/31/2024 23:59:00 three\r\n");
 }
 
 TEST_F(ConnectionLogTest, LogFilesShowsTheFolderOnceItExists) {
