@@ -1,9 +1,22 @@
 #include "platform/business/ShipmentBook.h"
 
+#include <mutex>
+#include <utility>
+#include <vector>
+
 #include "platform/business/ViewAccess.h"
+#include "platform/store/ViewImpl.h"
 #include "platform/store/ViewRules.h"
 
 namespace platform::business {
+
+struct ShipmentBook::Inserted {
+    const store::Database* db = nullptr;
+    std::vector<Variant> header;
+    store::Database::DataStamp headerStamp;   // the header's table after its row
+    std::vector<std::vector<Variant>> lines;  // in line order
+    store::Database::DataStamp linesStamp;    // the lines' table after the last line
+};
 
 namespace {
 
@@ -12,6 +25,9 @@ constexpr int kShipmentNumberKey = 1;
 const NamedField kNumber("OE0692", "SHINUMBER");
 const NamedField kInvoiceNumber("OE0692", "INVNUMBER");
 const NamedField kInvoices("OE0692", "NUMINVOICE");
+const NamedField kLineNumber("OE0691", "LINENUM");
+
+using Row = std::vector<Variant>;
 
 store::ViewPool::ViewSet OpenShipmentViews(store::CompanyDatabase& company) {
     store::ViewPool::ViewSet views;
@@ -22,18 +38,120 @@ store::ViewPool::ViewSet OpenShipmentViews(store::CompanyDatabase& company) {
     return views;
 }
 
+// Where the table of a catalogue view stands on the company's connection.
+store::Database::DataStamp TableStamp(store::CompanyDatabase& company, const char* viewId) {
+    store::Database& db = company.Db();
+    return db.Stamp(db.TableChanges(company.GetCatalogue().Find(viewId)->table));
+}
+
+int PositionIn(const char* viewId, const char* field) {
+    return store::Catalogue::Instance().Find(viewId)->PositionOf(field);
+}
+
+// The stored fields of the view's record by position (the others empty).
+Row StoredValues(store::View& view) {
+    const std::vector<store::FieldDef>& defs = view.Def().fields;
+    store::Fields& fields = view.GetFields();
+    Row values(defs.size());
+    for (size_t index = 0; index < defs.size(); ++index) {
+        if (defs[index].stored) values[index] = fields[static_cast<int>(index)].Value();
+    }
+    return values;
+}
+
+// The lines written since the header's table stood at `headerStamp`, and the shipment last
+// inserted, of one connection at a time.
+struct Kept {
+    std::mutex mutex;
+    const store::Database* db = nullptr;
+    store::Database::DataStamp headerStamp;
+    std::vector<Row> lines;
+    std::shared_ptr<const ShipmentBook::Inserted> inserted;
+};
+
+Kept& TheKept() {
+    static Kept kept;
+    return kept;
+}
+
+std::int32_t LineNumberOf(const Row& line) {
+    static const int numberAt = PositionIn("OE0691", "LINENUM");
+    return line[static_cast<size_t>(numberAt)].ToInt32();
+}
+
+// The lines are the header's, in line order.
+bool OwnLines(const ShipmentBook::Inserted& inserted) {
+    static const int headerAt = PositionIn("OE0692", "SHIUNIQ");
+    static const int lineAt = PositionIn("OE0691", "SHIUNIQ");
+    if (headerAt < 0 || lineAt < 0) return false;
+    const Variant& uniquifier = inserted.header[static_cast<size_t>(headerAt)];
+    std::int32_t last = 0;
+    for (const Row& line : inserted.lines) {
+        const std::int32_t number = LineNumberOf(line);
+        if (line[static_cast<size_t>(lineAt)] != uniquifier || number <= last) return false;
+        last = number;
+    }
+    return true;
+}
+
 }  // namespace
 
 ShipmentBook::ShipmentBook(store::CompanyDatabase& company)
     : views_(
           company.Pool().Lend("ShipmentBook", [&company] { return OpenShipmentViews(company); })) {}
 
+void ShipmentBook::KeepLine(store::View& line) {
+    const store::Database* db = &line.Company().Db();
+    const store::Database::DataStamp headerStamp = TableStamp(line.Company(), "OE0692");
+    Row values = StoredValues(line);
+    Kept& kept = TheKept();
+    const std::lock_guard<std::mutex> lock(kept.mutex);
+    if (kept.db != db || kept.headerStamp != headerStamp) {
+        kept.lines.clear();
+        kept.db = db;
+        kept.headerStamp = headerStamp;
+    }
+    kept.lines.push_back(std::move(values));
+}
+
+void ShipmentBook::KeepInserted(store::View& header) {
+    auto inserted = std::make_shared<Inserted>();
+    inserted->db = &header.Company().Db();
+    inserted->header = StoredValues(header);
+    inserted->headerStamp = TableStamp(header.Company(), "OE0692");
+    inserted->linesStamp = TableStamp(header.Company(), "OE0691");
+    Kept& kept = TheKept();
+    const std::lock_guard<std::mutex> lock(kept.mutex);
+    // The lines noted while the header's table stood where its row left it are its own.
+    if (kept.db == inserted->db && kept.headerStamp == inserted->headerStamp)
+        inserted->lines = std::move(kept.lines);
+    kept.lines.clear();
+    kept.db = nullptr;
+    kept.inserted = nullptr;
+    if (!inserted->headerStamp.valid || !OwnLines(*inserted)) return;
+    kept.inserted = std::move(inserted);
+}
+
+// The shipment last inserted on the company's connection, if any.
+std::shared_ptr<const ShipmentBook::Inserted> ShipmentBook::LastInserted(
+    store::CompanyDatabase& company) {
+    Kept& kept = TheKept();
+    const std::lock_guard<std::mutex> lock(kept.mutex);
+    if (kept.inserted == nullptr || kept.inserted->db != &company.Db()) return nullptr;
+    return kept.inserted;
+}
+
 void ShipmentBook::Require(const std::string& shipmentNumber) {
     number_ = shipmentNumber;
     if (shipmentNumber.empty()) store::Refuse("Enter a shipment number.");
-    if (!ReadBy(Header(), kShipmentNumberKey, kNumber, shipmentNumber)) {
-        store::Refuse("Shipment \"" + shipmentNumber + "\" does not exist.");
-    }
+    store::View& header = Header();
+    header.RecordClear();
+    header.SetOrder(kShipmentNumberKey);
+    SetField(header, kNumber, shipmentNumber);
+    kept_ = LastInserted(header.Company());
+    if (kept_ != nullptr && header.impl().ReadFrom(kept_->header, kept_->headerStamp)) return;
+    kept_ = nullptr;
+    if (!header.Read()) store::Refuse("Shipment \"" + shipmentNumber + "\" does not exist.");
 }
 
 void ShipmentBook::RequireNotInvoiced() {
@@ -48,6 +166,37 @@ void ShipmentBook::MarkInvoiced(const std::string& invoiceNumber) {
     SetField(Header(), kInvoiceNumber, invoiceNumber);
     SetField(Header(), kInvoices, IntOf(Header(), kInvoices) + 1);
     Header().Update();
+}
+
+void ShipmentBook::ForEachLine(const std::function<void(store::View&)>& each) {
+    store::View& lines = Lines();
+    std::int32_t next = 0;  // the first line number left to browse
+    if (kept_ != nullptr && lines.Order() == 0 && LinesStand(*kept_)) {
+        const std::shared_ptr<const Inserted> kept = kept_;
+        size_t index = 0;
+        for (; index < kept->lines.size() && TakeLine(kept->lines[index], kept->linesStamp);
+             ++index) {
+            next = LineNumberOf(kept->lines[index]) + 1;
+            each(lines);
+        }
+        if (index == kept->lines.size()) return;
+    }
+    lines.RecordClear();
+    if (next != 0) SetField(lines, kLineNumber, next);
+    lines.Browse("", true);
+    while (lines.Fetch()) each(lines);
+}
+
+bool ShipmentBook::LinesStand(const Inserted& inserted) {
+    const store::Database::DataStamp stamp = TableStamp(Lines().Company(), "OE0691");
+    return stamp.valid && stamp == inserted.linesStamp;
+}
+
+bool ShipmentBook::TakeLine(const Row& line, const store::Database::DataStamp& stamp) {
+    store::View& lines = Lines();
+    lines.RecordClear();
+    SetField(lines, kLineNumber, LineNumberOf(line));
+    return lines.impl().ReadFrom(line, stamp);
 }
 
 }  // namespace platform::business
