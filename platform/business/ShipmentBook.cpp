@@ -11,11 +11,12 @@
 namespace platform::business {
 
 struct ShipmentBook::Inserted {
-    const store::Database* db = nullptr;
+    const store::Database* db = nullptr;  // none once it no longer serves
     std::vector<Variant> header;
     store::Database::DataStamp headerStamp;   // the header's table after its row
-    std::vector<std::vector<Variant>> lines;  // in line order
-    store::Database::DataStamp linesStamp;    // the lines' table after the last line
+    std::vector<std::vector<Variant>> lines;  // the first `lineCount`, in line order
+    size_t lineCount = 0;
+    store::Database::DataStamp linesStamp;  // the lines' table after the last line
 };
 
 namespace {
@@ -38,8 +39,17 @@ store::ViewPool::ViewSet OpenShipmentViews(store::CompanyDatabase& company) {
     return views;
 }
 
-// Where the table of a catalogue view stands on the company's connection.
-store::Database::DataStamp TableStamp(store::CompanyDatabase& company, const char* viewId) {
+// Where the view's table stands on its connection.
+store::Database::DataStamp TableStamp(store::View& view) {
+    store::Database& db = view.Company().Db();
+    return db.Stamp(db.TableChanges(view.Def().table));
+}
+
+// Where the table of the view `viewId` composed with `view` stands (the company's catalogue
+// names it when the view is not composed).
+store::Database::DataStamp ComposedTableStamp(store::View& view, const char* viewId) {
+    if (store::View* composed = FindComposedView(view, viewId)) return TableStamp(*composed);
+    store::CompanyDatabase& company = view.Company();
     store::Database& db = company.Db();
     return db.Stamp(db.TableChanges(company.GetCatalogue().Find(viewId)->table));
 }
@@ -48,25 +58,26 @@ int PositionIn(const char* viewId, const char* field) {
     return store::Catalogue::Instance().Find(viewId)->PositionOf(field);
 }
 
-// The stored fields of the view's record by position (the others empty).
-Row StoredValues(store::View& view) {
+// The stored fields of the view's record by position (the others empty), into `values` (its
+// texts reuse their buffers).
+void CopyStored(store::View& view, Row& values) {
     const std::vector<store::FieldDef>& defs = view.Def().fields;
     store::Fields& fields = view.GetFields();
-    Row values(defs.size());
+    values.resize(defs.size());
     for (size_t index = 0; index < defs.size(); ++index) {
         if (defs[index].stored) values[index] = fields[static_cast<int>(index)].Value();
     }
-    return values;
 }
 
-// The lines written since the header's table stood at `headerStamp`, and the shipment last
-// inserted, of one connection at a time.
+// The lines written since the header's table stood at `headerStamp` (the first `lineCount`),
+// and the shipment last inserted, of one connection at a time. Their buffers serve again.
 struct Kept {
     std::mutex mutex;
     const store::Database* db = nullptr;
     store::Database::DataStamp headerStamp;
     std::vector<Row> lines;
-    std::shared_ptr<const ShipmentBook::Inserted> inserted;
+    size_t lineCount = 0;
+    std::shared_ptr<ShipmentBook::Inserted> inserted;
 };
 
 Kept& TheKept() {
@@ -86,7 +97,8 @@ bool OwnLines(const ShipmentBook::Inserted& inserted) {
     if (headerAt < 0 || lineAt < 0) return false;
     const Variant& uniquifier = inserted.header[static_cast<size_t>(headerAt)];
     std::int32_t last = 0;
-    for (const Row& line : inserted.lines) {
+    for (size_t index = 0; index < inserted.lineCount; ++index) {
+        const Row& line = inserted.lines[index];
         const std::int32_t number = LineNumberOf(line);
         if (line[static_cast<size_t>(lineAt)] != uniquifier || number <= last) return false;
         last = number;
@@ -102,34 +114,38 @@ ShipmentBook::ShipmentBook(store::CompanyDatabase& company)
 
 void ShipmentBook::KeepLine(store::View& line) {
     const store::Database* db = &line.Company().Db();
-    const store::Database::DataStamp headerStamp = TableStamp(line.Company(), "OE0692");
-    Row values = StoredValues(line);
+    const store::Database::DataStamp headerStamp = ComposedTableStamp(line, "OE0692");
     Kept& kept = TheKept();
     const std::lock_guard<std::mutex> lock(kept.mutex);
     if (kept.db != db || kept.headerStamp != headerStamp) {
-        kept.lines.clear();
+        kept.lineCount = 0;
         kept.db = db;
         kept.headerStamp = headerStamp;
     }
-    kept.lines.push_back(std::move(values));
+    if (kept.lineCount == kept.lines.size()) kept.lines.emplace_back();
+    CopyStored(line, kept.lines[kept.lineCount++]);
 }
 
 void ShipmentBook::KeepInserted(store::View& header) {
-    auto inserted = std::make_shared<Inserted>();
-    inserted->db = &header.Company().Db();
-    inserted->header = StoredValues(header);
-    inserted->headerStamp = TableStamp(header.Company(), "OE0692");
-    inserted->linesStamp = TableStamp(header.Company(), "OE0691");
+    const store::Database* db = &header.Company().Db();
+    const store::Database::DataStamp headerStamp = TableStamp(header);
+    const store::Database::DataStamp linesStamp = ComposedTableStamp(header, "OE0691");
     Kept& kept = TheKept();
     const std::lock_guard<std::mutex> lock(kept.mutex);
+    // The one kept last serves again unless a book still holds it.
+    if (kept.inserted == nullptr || kept.inserted.use_count() != 1)
+        kept.inserted = std::make_shared<Inserted>();
+    Inserted& inserted = *kept.inserted;
+    CopyStored(header, inserted.header);
+    inserted.headerStamp = headerStamp;
+    inserted.linesStamp = linesStamp;
     // The lines noted while the header's table stood where its row left it are its own.
-    if (kept.db == inserted->db && kept.headerStamp == inserted->headerStamp)
-        inserted->lines = std::move(kept.lines);
-    kept.lines.clear();
+    const bool own = kept.db == db && kept.headerStamp == headerStamp;
+    std::swap(inserted.lines, kept.lines);
+    inserted.lineCount = own ? kept.lineCount : 0;
+    kept.lineCount = 0;
     kept.db = nullptr;
-    kept.inserted = nullptr;
-    if (!inserted->headerStamp.valid || !OwnLines(*inserted)) return;
-    kept.inserted = std::move(inserted);
+    inserted.db = headerStamp.valid && OwnLines(inserted) ? db : nullptr;
 }
 
 // The shipment last inserted on the company's connection, if any.
@@ -174,12 +190,11 @@ void ShipmentBook::ForEachLine(const std::function<void(store::View&)>& each) {
     if (kept_ != nullptr && lines.Order() == 0 && LinesStand(*kept_)) {
         const std::shared_ptr<const Inserted> kept = kept_;
         size_t index = 0;
-        for (; index < kept->lines.size() && TakeLine(kept->lines[index], kept->linesStamp);
-             ++index) {
+        for (; index < kept->lineCount && TakeLine(kept->lines[index], kept->linesStamp); ++index) {
             next = LineNumberOf(kept->lines[index]) + 1;
             each(lines);
         }
-        if (index == kept->lines.size()) return;
+        if (index == kept->lineCount) return;
     }
     lines.RecordClear();
     if (next != 0) SetField(lines, kLineNumber, next);
@@ -188,7 +203,7 @@ void ShipmentBook::ForEachLine(const std::function<void(store::View&)>& each) {
 }
 
 bool ShipmentBook::LinesStand(const Inserted& inserted) {
-    const store::Database::DataStamp stamp = TableStamp(Lines().Company(), "OE0691");
+    const store::Database::DataStamp stamp = TableStamp(Lines());
     return stamp.valid && stamp == inserted.linesStamp;
 }
 
