@@ -73,17 +73,15 @@ void InvoiceRules::FillFromShipment(store::View& view) {
     BrowseAll(lines);
     while (lines.Fetch()) lines.Delete();
     Decimal total;
-    store::View& shipped = shipment.Lines();
-    BrowseAll(shipped);
-    while (shipped.Fetch()) {
+    shipment.ForEachLine([&](store::View& shipped) {
         if (ShipmentLines::IsItem(shipped) &&
             DecimalOf(shipped, ShipmentLines::Fields::kToShip).IsZero())
-            continue;
+            return;
         lines.RecordClear();
         kLineFromShipment.Copy(shipped, lines);
         lines.Insert();
         total += DecimalOf(shipped, ShipmentLines::Fields::kAmount);
-    }
+    });
     SetField(view, kNetTotal, total);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/business/ShipmentDetailRules.h"
 
+#include "platform/business/ShipmentBook.h"
 #include "platform/business/ShipmentLines.h"
 #include "platform/business/ViewAccess.h"
 #include "platform/store/FieldValue.h"
@@ -24,5 +25,8 @@ void ShipmentDetailRules::OnPut(store::View& view, store::Field& field) {
     SetField(view, Line::kBackordered, outstanding - wanted);
     SetField(view, Line::kAmount, ShipmentLines::ExtendedAmount(view));
 }
+
+// The invoice takes the line as written, while it stands.
+void ShipmentDetailRules::OnAfterInsert(store::View& view) { ShipmentBook::KeepLine(view); }
 
 }  // namespace platform::business

@@ -10,6 +10,7 @@ namespace platform::business {
 class ShipmentDetailRules : public store::ViewRules {
   public:
     void OnPut(store::View& view, store::Field& field) override;
+    void OnAfterInsert(store::View& view) override;
 };
 
 }  // namespace platform::business

@@ -1,6 +1,7 @@
 #include "platform/business/ShipmentRules.h"
 
 #include "platform/business/OrderBook.h"
+#include "platform/business/ShipmentBook.h"
 #include "platform/business/ShipmentLines.h"
 #include "platform/business/ShipmentPosting.h"
 #include "platform/business/ViewAccess.h"
@@ -73,6 +74,9 @@ void ShipmentRules::FillFromOrder(store::View& view) {
 }
 
 void ShipmentRules::OnBeforeInsert(store::View& view) { ShipmentPosting::Post(view, orderLines_); }
+
+// The invoice takes the shipment as written, while it stands.
+void ShipmentRules::OnAfterInsert(store::View& view) { ShipmentBook::KeepInserted(view); }
 
 Variant ShipmentRules::ComputeField(store::View& view, const store::Field& field) {
     const std::string name = store::UpperCase(field.Name());

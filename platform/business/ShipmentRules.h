@@ -19,6 +19,7 @@ class ShipmentRules : public store::ViewRules {
     void OnRecordClear(store::View& view) override;
     void OnProcess(store::View& view) override;
     void OnBeforeInsert(store::View& view) override;
+    void OnAfterInsert(store::View& view) override;
     Variant ComputeField(store::View& view, const store::Field& field) override;
 
     static const ApprovalFields kApprovalFields;

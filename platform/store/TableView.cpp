@@ -703,4 +703,31 @@ void TableView::DeleteDetailRows(const std::vector<Variant>& headerKey) {
     }
 }
 
+// ---- a row kept in memory ----------------------------------------------------------------
+
+bool TableView::ReadFrom(const Record& row, const Database::DataStamp& stamp) {
+    Settle();
+    CopyHeaderKey();
+    if (LinesPending() || row.size() != record_.size() || !Unchanged(stamp)) return false;
+    const std::vector<int> key = layout_.KeyCount() > 0 ? layout_.Key(order_) : std::vector<int>{};
+    const auto same = [&](const std::vector<int>& positions) {
+        return std::all_of(positions.begin(), positions.end(), [&](int position) {
+            const auto at = static_cast<size_t>(position);
+            return record_[at] == row[at];
+        });
+    };
+    if (!same(HeaderSegments()) || !same(key)) return false;
+    NoteRecordReplaced();
+    keptStamp_ = {};
+    toClear_.MarkStored();
+    for (int position : layout_.Stored()) {
+        const auto at = static_cast<size_t>(position);
+        record_[at] = row[at];
+    }
+    RecordArrived();
+    readStamp_ = rowStamp_ = stamp;
+    readOrder_ = order_;
+    return true;
+}
+
 }  // namespace platform::store

@@ -50,6 +50,10 @@ class TableView : public View::Impl {
     bool Dirty() const override { return dirty_; }
     void Compose(const std::vector<View*>& views) override;
     void Rest() override;
+    // Read of a row kept in memory: while the table stands at `stamp` and the row's header and
+    // key values of the current order are the record's, the row becomes the record as Read
+    // would make it (set aside by the next RecordClear as a read row is).
+    bool ReadFrom(const Record& row, const Database::DataStamp& stamp) override;
 
   private:
     std::string Title() const;

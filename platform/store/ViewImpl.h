@@ -7,6 +7,7 @@
 #include "platform/base/ErrorStack.h"
 #include "platform/base/Variant.h"
 #include "platform/store/Catalogue.h"
+#include "platform/store/Database.h"
 #include "platform/store/View.h"
 #include "platform/store/ViewRights.h"
 
@@ -52,6 +53,12 @@ struct View::Impl {
     virtual bool Dirty() const { return false; }
     virtual void Compose(const std::vector<View*>& views) { composed_ = views; }
     virtual void Rest() {}
+    // A Read answered by `row` (every field by position, the row as written or read while the
+    // view's table stood at `stamp`); false when the view cannot take it (the caller reads).
+    virtual bool ReadFrom(const std::vector<Variant>& /*row*/,
+                          const Database::DataStamp& /*stamp*/) {
+        return false;
+    }
     const std::vector<View*>& Composed() const { return composed_; }
 
   protected:
