@@ -3,24 +3,34 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/store/Catalogue.h"
+#include "platform/store/Statement.h"
 
 namespace platform::store {
 
 class Database;
 
+// A query's result columns as the query view shows them: its definition, with the columns as
+// fields.
+struct QueryColumns {
+    ViewDef def;
+    std::vector<bool> fromCatalogue;  // the field keeps a catalogue field's definition
+};
+
 // What the query view keeps of one statement while the schema stays.
 struct QueryTranslation {
     std::uint64_t id = 0;  // never the same for two translations of one QueryTranslations
     std::string sql;       // as SQLite runs it
-    // The result columns as the view's fields, filled by the statement's first run.
-    bool described = false;
-    std::vector<FieldDef> fields;
-    std::vector<bool> fromCatalogue;  // the field keeps a catalogue field's definition
+    // The result columns, described by the statement's first run (none before); shared with the
+    // views that show them, so a view keeps them when the translation is forgotten.
+    std::shared_ptr<const QueryColumns> columns;
+    // The statement compiled, reset and without values, while no view runs it.
+    Statement idle;
 };
 
 // Query statements as SQLite runs them, each translated and described once while the database's
