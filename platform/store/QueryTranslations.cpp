@@ -35,7 +35,9 @@ std::int64_t QueryTranslations::ReadingDataVersion(Database& db) {
     // A transaction that writes may change the schema on this connection at any statement.
     if (sqlite3_txn_state(db.Handle(), "main") != SQLITE_TXN_READ) return -1;
     unsigned int version = 0;
-    if (sqlite3_file_control(db.Handle(), "main", SQLITE_FCNTL_DATA_VERSION, &version) != SQLITE_OK)
+    // A null name is the main database, without looking the name up.
+    if (sqlite3_file_control(db.Handle(), nullptr, SQLITE_FCNTL_DATA_VERSION, &version) !=
+        SQLITE_OK)
         return -1;
     return version;
 }
