@@ -21,9 +21,11 @@ QueryTranslation& QueryTranslations::Find(Database& db, const std::string& state
 void QueryTranslations::CheckSchema(Database& db) {
     const std::int64_t dataVersion = ReadingDataVersion(db);
     if (dataVersion >= 0 && dataVersion == checkedDataVersion_) return;
-    Statement version = db.Prepare("PRAGMA schema_version");
-    const std::int64_t schemaVersion = version.Step() ? version.ColumnInt64(0) : -1;
-    version.Reset();
+    // The question stays compiled for the connection it was compiled on.
+    if (!version_.IsValid() || sqlite3_db_handle(version_.Handle()) != db.Handle())
+        version_ = db.Prepare("PRAGMA schema_version");
+    const std::int64_t schemaVersion = version_.Step() ? version_.ColumnInt64(0) : -1;
+    version_.Reset();
     if (schemaVersion != schemaVersion_) {
         translated_.clear();
         schemaVersion_ = schemaVersion;

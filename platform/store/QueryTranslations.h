@@ -57,6 +57,7 @@ class QueryTranslations {
     std::uint64_t lastId_ = 0;
     std::int64_t schemaVersion_ = -1;
     std::int64_t checkedDataVersion_ = -1;  // where the version was last asked, -1 for nowhere
+    Statement version_;                     // PRAGMA schema_version, reset
     std::unordered_map<std::string, QueryTranslation> translated_;
 };
 
