@@ -35,8 +35,8 @@ struct QueryTranslation {
 
 // Query statements as SQLite runs them, each translated and described once while the database's
 // schema stays as it was (PRAGMA schema_version): a statement run again, with other values
-// bound, is not looked up in the schema again. The schema version is asked once per read
-// transaction: inside a transaction that only reads, and while the connection has seen no
+// bound, is not looked up in the schema again nor compiled again. The schema version is asked once
+// per read transaction: inside a transaction that only reads, and while the connection has seen no
 // change of the database (SQLITE_FCNTL_DATA_VERSION), the schema cannot have changed. At most
 // kMaxStatements are kept.
 class QueryTranslations {
