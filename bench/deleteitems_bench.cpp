@@ -1,16 +1,20 @@
 // Speed of the Delete Items reference probe: 10,000 items probed over every table of the
 // shipped where-used rules (10 tables), item by item (as Process does before each deletion) and
-// in batches (as Load does), against plain SQLite asking the same statements, prepared once,
-// item by item (an item's tables in one read transaction, and each statement its own read) and
-// answering the same question with one anti-join per table, in the same run on the same database,
-// the sides alternating over several rounds. Prints items per second of processor and wall time and
-// the ratios.
+// in batches (as Load does), against plain SQLite asking the same statements, prepared once on a
+// connection opened as ours is, item by item (an item's tables in one read transaction, and each
+// statement its own read) and answering the same question with one anti-join per table, in the
+// same run on the same database, over several rounds. In a round the item-by-item probe and plain
+// SQLite's with an item's tables in one read take turns every few hundred items, each going first
+// in every other turn. Prints items per second of processor and wall time and the ratios, each as
+// min-median-max of the rounds.
 
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -37,6 +41,8 @@ using namespace platform::store;
 namespace {
 
 constexpr int kItems = 10000;
+constexpr int kRounds = 7;
+constexpr size_t kSlice = 250;  // items each side probes in its turn
 
 std::string Number(const char* prefix, int index) {
     char text[24];
@@ -125,59 +131,90 @@ int AntiJoin(const std::string& path, const std::vector<qz::ProbeTable>& plan) {
 }
 
 // Plain SQLite asking the same statements item by item as the probe does (each table in turn,
-// stopping at the first that holds the item), prepared once per table; in one read transaction
-// per item when `together`. Returns the items no table holds.
-int PlainProbe(const std::string& path, const std::vector<qz::ProbeTable>& plan,
-               const std::vector<qz::ProbeItem>& items, bool together) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    std::vector<sqlite3_stmt*> one, two;  // by the stored form, and by both forms
-    for (const qz::ProbeTable& table : plan) {
-        const std::string column = qz::ItemReferenceProbe::QuoteIdentifier(table.rule->sField);
-        const std::string from = "SELECT " + column + " FROM " +
-                                 qz::ItemReferenceProbe::QuoteIdentifier(table.rule->sName) +
-                                 " WHERE " + column;
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db, (from + " = ? LIMIT 1").c_str(), -1, &statement, nullptr);
-        one.push_back(statement);
-        sqlite3_prepare_v2(db, (from + " IN (?, ?) LIMIT 1").c_str(), -1, &statement, nullptr);
-        two.push_back(statement);
+// stopping at the first that holds the item and reading the value it holds), prepared once, on
+// a connection opened as the product opens its own; in one read transaction per item when
+// `together`.
+class PlainProbe {
+  public:
+    PlainProbe(const std::string& path, const std::vector<qz::ProbeTable>& plan) {
+        sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        for (const qz::ProbeTable& table : plan) {
+            const std::string column = qz::ItemReferenceProbe::QuoteIdentifier(table.rule->sField);
+            const std::string from = "SELECT " + column + " FROM " +
+                                     qz::ItemReferenceProbe::QuoteIdentifier(table.rule->sName) +
+                                     " WHERE " + column;
+            one_.push_back(Prepare(from + " = ? LIMIT 1"));
+            two_.push_back(Prepare(from + " IN (?, ?) LIMIT 1"));
+        }
+        begin_ = Prepare("BEGIN");
+        commit_ = Prepare("COMMIT");
     }
-    sqlite3_stmt* begin = nullptr;
-    sqlite3_stmt* commit = nullptr;
-    sqlite3_prepare_v2(db, "BEGIN", -1, &begin, nullptr);
-    sqlite3_prepare_v2(db, "COMMIT", -1, &commit, nullptr);
-    const auto run = [](sqlite3_stmt* statement) {
+    ~PlainProbe() {
+        for (sqlite3_stmt* statement : one_) sqlite3_finalize(statement);
+        for (sqlite3_stmt* statement : two_) sqlite3_finalize(statement);
+        sqlite3_finalize(begin_);
+        sqlite3_finalize(commit_);
+        sqlite3_close(db_);
+    }
+    PlainProbe(const PlainProbe&) = delete;
+    PlainProbe& operator=(const PlainProbe&) = delete;
+
+    // The items of [first, last) that no table holds.
+    int Free(const std::vector<qz::ProbeItem>& items, size_t first, size_t last, bool together) {
+        int free = 0;
+        for (size_t i = first; i < last; ++i) {
+            if (together) Run(begin_);
+            free += Held(items[i]) ? 0 : 1;
+            if (together) Run(commit_);
+        }
+        return free;
+    }
+
+  private:
+    sqlite3_stmt* Prepare(const std::string& sql) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr);
+        return statement;
+    }
+    static void Run(sqlite3_stmt* statement) {
         sqlite3_step(statement);
         sqlite3_reset(statement);
-    };
-    int free = 0;
-    for (const qz::ProbeItem& item : items) {
-        if (together) run(begin);
-        bool held = false;
+    }
+    bool Held(const qz::ProbeItem& item) {
         const bool both = item.formatted != item.item;
-        for (size_t t = 0; t < plan.size() && !held; ++t) {
-            sqlite3_stmt* statement = both ? two[t] : one[t];
+        for (size_t t = 0; t < one_.size(); ++t) {
+            sqlite3_stmt* statement = both ? two_[t] : one_[t];
             sqlite3_bind_text(statement, 1, item.item.data(), static_cast<int>(item.item.size()),
                               SQLITE_STATIC);
             if (both) {
                 sqlite3_bind_text(statement, 2, item.formatted.data(),
                                   static_cast<int>(item.formatted.size()), SQLITE_STATIC);
             }
-            held = sqlite3_step(statement) == SQLITE_ROW;
+            const bool held = sqlite3_step(statement) == SQLITE_ROW &&
+                              sqlite3_column_text(statement, 0) != nullptr;
             sqlite3_reset(statement);
+            if (held) return true;
         }
-        if (together) run(commit);
-        free += held ? 0 : 1;
+        return false;
     }
-    for (size_t t = 0; t < plan.size(); ++t) {
-        sqlite3_finalize(one[t]);
-        sqlite3_finalize(two[t]);
+
+    sqlite3* db_ = nullptr;
+    std::vector<sqlite3_stmt*> one_, two_;  // by the stored form, and by both forms
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
+};
+
+// Under `perf record --control=fifo:FIFO -D -1`, QZ_PERF_CONTROL=FIFO has only our item-by-item
+// probe sampled (only plain SQLite's, an item's tables in one read, with QZ_PERF_SIDE=plain).
+void PerfControl(const char* command, const char* side) {
+    static const char* fifo = std::getenv("QZ_PERF_CONTROL");
+    static const char* sampled = std::getenv("QZ_PERF_SIDE");
+    if (fifo == nullptr || std::strcmp(sampled != nullptr ? sampled : "ours", side) != 0) return;
+    if (FILE* control = std::fopen(fifo, "w")) {
+        std::fputs(command, control);
+        std::fputc('\n', control);
+        std::fclose(control);
     }
-    sqlite3_finalize(begin);
-    sqlite3_finalize(commit);
-    sqlite3_close(db);
-    return free;
 }
 
 using Timing = bench::WorkTime;
@@ -222,26 +259,54 @@ int main() {
     std::vector<qz::ProbeItem> items;
     for (int i = 0; i < kItems; ++i) items.push_back({Number("B", i), Number("B-", i)});
 
-    // The sides alternate over the rounds, so each meets the machine as the others do.
-    constexpr int kRounds = 5;
+    // Our item-by-item probe and plain SQLite's with an item's tables in one read transaction
+    // take turns slice by slice, each going first in every other slice, so that both meet the
+    // machine as it is (the machine is shared); the other sides take their turn once a round.
+    PlainProbe plainProbe(path, plan);
     int freeByItem = 0, freeByBatch = 0, freeByJoin = 0, freePlain = 0, freeTogether = 0;
     std::vector<double> byItem, byBatch, byJoin, plain, together;  // items/s of processor time
     std::vector<double> byItemWall, plainWall, togetherWall;       // items/s of wall time
     std::vector<double> itemRatio, togetherRatio;                  // processor time
     std::vector<double> togetherWallRatio;                         // wall time
     for (int round = 0; round < kRounds; ++round) {
-        freeByItem = freeByBatch = 0;
-        const Timing item = Measure([&] {
-            qz::ItemReferenceProbe probe(link, plan);
-            for (const qz::ProbeItem& one : items) freeByItem += probe.Probe(one).InUse() ? 0 : 1;
-        });
-        const Timing alone = Measure([&] { freePlain = PlainProbe(path, plan, items, false); });
+        freeByItem = freeByBatch = freeTogether = 0;
+        Timing item, inOne;
+        qz::ItemReferenceProbe probe(link, plan);
+        for (size_t first = 0; first < items.size(); first += kSlice) {
+            const size_t last = std::min(items.size(), first + kSlice);
+            const auto ours = [&] {
+                PerfControl("enable", "ours");
+                const Timing time = Measure([&] {
+                    for (size_t i = first; i < last; ++i)
+                        freeByItem += probe.Probe(items[i]).InUse() ? 0 : 1;
+                });
+                PerfControl("disable", "ours");
+                item.cpu += time.cpu;
+                item.wall += time.wall;
+            };
+            const auto theirs = [&] {
+                PerfControl("enable", "plain");
+                const Timing time =
+                    Measure([&] { freeTogether += plainProbe.Free(items, first, last, true); });
+                PerfControl("disable", "plain");
+                inOne.cpu += time.cpu;
+                inOne.wall += time.wall;
+            };
+            if ((first / kSlice + static_cast<size_t>(round)) % 2 == 0) {
+                ours();
+                theirs();
+            } else {
+                theirs();
+                ours();
+            }
+        }
+        const Timing alone =
+            Measure([&] { freePlain = plainProbe.Free(items, 0, items.size(), false); });
         const Timing batch = Measure([&] {
-            qz::ItemReferenceProbe probe(link, plan);
-            for (const qz::ProbeResult& result : probe.ProbeBatch(items))
+            qz::ItemReferenceProbe batches(link, plan);
+            for (const qz::ProbeResult& result : batches.ProbeBatch(items))
                 freeByBatch += result.InUse() ? 0 : 1;
         });
-        const Timing inOne = Measure([&] { freeTogether = PlainProbe(path, plan, items, true); });
         const Timing join = Measure([&] { freeByJoin = AntiJoin(path, plan); });
         byItem.push_back(kItems / item.cpu);
         byItemWall.push_back(kItems / item.wall);
@@ -257,9 +322,10 @@ int main() {
     }
 
     std::printf(
-        "Delete Items probe: %d items over %zu tables, %d rounds, sides alternating; "
-        "items/s of processor time (wall time) as min-median-max\n",
-        kItems, plan.size(), kRounds);
+        "Delete Items probe: %d items over %zu tables, %d rounds (item by item: the two sides "
+        "taking turns every %zu items); items/s of processor time (wall time) as "
+        "min-median-max of the rounds\n",
+        kItems, plan.size(), kRounds, kSlice);
     std::printf("  item by item (Process)              %s (%s)  %d unreferenced\n",
                 Spread(byItem).c_str(), Spread(byItemWall).c_str(), freeByItem);
     std::printf("  plain SQLite, one read per item      %s (%s)  %d unreferenced\n",

@@ -61,13 +61,14 @@ bool DBLink::QueryRun(const std::string& sQuery, const std::vector<std::string>&
         if (values.empty()) {
             view->Browse(sQuery, true);
         } else {
-            view->BrowseWithValues(sQuery,
-                                   std::vector<platform::Variant>(values.begin(), values.end()));
+            bound_.assign(values.begin(), values.end());
+            view->BrowseWithValues(sQuery, bound_);
         }
         hQuery = nextHandle_++;
         queries_.emplace(hQuery, std::move(query));
         ran = true;
     });
+    bound_.clear();
     // A view whose statement failed closes, or serves the scope's next query.
     if (!ran) Release(std::move(query));
     return ran;
@@ -118,10 +119,13 @@ std::optional<DBField> DBLink::QueryField(std::int32_t hQuery, std::int16_t iFie
 }
 
 std::string DBLink::QueryFieldValue(std::int32_t hQuery, std::int16_t iField) {
-    if (!QueryField(hQuery, iField)) return {};
+    auto* view = Query(hQuery);
+    if (view == nullptr) return {};
     std::string value;
-    platform::GuardedStep(kSource,
-                          [&] { value = Query(hQuery)->GetFields()[iField].Value().ToText(); });
+    platform::GuardedStep(kSource, [&] {
+        auto& fields = view->GetFields();
+        if (iField >= 0 && iField < fields.Count()) value = fields[iField].Value().ToText();
+    });
     return value;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "frame/DBField.h"
+#include "platform/base/Variant.h"
 
 namespace platform::store {
 class View;
@@ -83,6 +84,7 @@ class DBLink {
     void Release(OpenQuery query);
 
     std::map<std::int32_t, OpenQuery> queries_;
+    std::vector<platform::Variant> bound_;  // a query's values while it runs
     ReadScope scope_;
     std::uint64_t lastScope_ = 0;
     std::int32_t nextHandle_ = 0;

@@ -21,9 +21,11 @@ QueryTranslation& QueryTranslations::Find(Database& db, const std::string& state
 void QueryTranslations::CheckSchema(Database& db) {
     const std::int64_t dataVersion = ReadingDataVersion(db);
     if (dataVersion >= 0 && dataVersion == checkedDataVersion_) return;
-    Statement version = db.Prepare("PRAGMA schema_version");
-    const std::int64_t schemaVersion = version.Step() ? version.ColumnInt64(0) : -1;
-    version.Reset();
+    // The question stays compiled for the connection it was compiled on.
+    if (!version_.IsValid() || sqlite3_db_handle(version_.Handle()) != db.Handle())
+        version_ = db.Prepare("PRAGMA schema_version");
+    const std::int64_t schemaVersion = version_.Step() ? version_.ColumnInt64(0) : -1;
+    version_.Reset();
     if (schemaVersion != schemaVersion_) {
         translated_.clear();
         schemaVersion_ = schemaVersion;
@@ -35,7 +37,9 @@ std::int64_t QueryTranslations::ReadingDataVersion(Database& db) {
     // A transaction that writes may change the schema on this connection at any statement.
     if (sqlite3_txn_state(db.Handle(), "main") != SQLITE_TXN_READ) return -1;
     unsigned int version = 0;
-    if (sqlite3_file_control(db.Handle(), "main", SQLITE_FCNTL_DATA_VERSION, &version) != SQLITE_OK)
+    // A null name is the main database, without looking the name up.
+    if (sqlite3_file_control(db.Handle(), nullptr, SQLITE_FCNTL_DATA_VERSION, &version) !=
+        SQLITE_OK)
         return -1;
     return version;
 }

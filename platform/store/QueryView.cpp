@@ -1,6 +1,8 @@
 #include "platform/store/QueryView.h"
 
-#include <cstdint>
+#include <sqlite3.h>
+
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -47,19 +49,15 @@ std::string UpdatedTable(const std::string& sql) {
 // Runs one statement per Browse and holds its rows; the result columns are the fields.
 class QueryView : public View::Impl {
   public:
-    explicit QueryView(CompanyDatabase& company) : company_(company) {
-        def_.viewId = kViewId;
-        def_.description = "Query";
-        def_.readOnly = true;
-    }
+    explicit QueryView(CompanyDatabase& company) : company_(company) {}
 
-    const ViewDef& Def() const override { return def_; }
+    const ViewDef& Def() const override { return shown_ ? shown_->def : NoColumns().def; }
     CompanyDatabase& Company() override { return company_; }
 
     const Variant& Value(int index) override {
         static const Variant kNone;
         if (current_ < 0) return kNone;
-        return cells_[static_cast<size_t>(current_) * def_.fields.size() +
+        return cells_[static_cast<size_t>(current_) * Def().fields.size() +
                       static_cast<size_t>(index)];
     }
 
@@ -97,34 +95,66 @@ class QueryView : public View::Impl {
         Database& db = company_.Db();
         QueryTranslation& translation = company_.Translations().Find(
             db, statement, [&] { return TranslateSql(statement, TextColumns(statement)); });
-        Statement query = db.Prepare(translation.sql);
-        if (!values.empty()) query.BindAll(values);
-        if (!query.IsReadOnly()) {
-            if (FirstWord(statement) != "UPDATE" ||
-                !company_.MayUpdateBySql(UpdatedTable(statement))) {
-                Fail("Only a statement that reads may be run here.");
+        Statement query = TakeCompiled(db, translation);
+        {
+            // The values are bound without copies while the statement runs.
+            Statement::HeldBinds binds(query);
+            for (size_t i = 0; i < values.size(); ++i)
+                binds.Bind(static_cast<int>(i) + 1, values[i]);
+            if (!query.IsReadOnly()) {
+                if (FirstWord(statement) != "UPDATE" ||
+                    !company_.MayUpdateBySql(UpdatedTable(statement))) {
+                    Fail("Only a statement that reads may be run here.");
+                }
+                ShowFields(nullptr);
+                db.ReleaseOpenReads();
+                query.Run();
+                return;
             }
-            ShowFields(nullptr);
-            db.ReleaseOpenReads();
-            query.Run();
-            return;
+            if (!translation.columns) translation.columns = DescribeColumns(query, statement);
+            ShowFields(translation.columns);
+            while (query.Step()) {
+                AddRow(query);
+                ++rows_;
+            }
         }
-        if (!translation.described) DescribeColumns(query, statement, translation);
-        ShowFields(&translation);
-        while (query.Step()) {
-            AddRow(query);
-            ++rows_;
-        }
+        if (!translation.idle.IsValid()) translation.idle = std::move(query);
     }
 
-    // The fields become the translation's result columns (none without one); the view's
-    // fields are built again only when they change.
-    void ShowFields(const QueryTranslation* translation) {
-        const std::uint64_t id = translation != nullptr ? translation->id : 0;
-        if (id == shown_ && id != 0) return;
-        def_.fields = translation != nullptr ? translation->fields : std::vector<FieldDef>();
-        fromCatalogue_ = translation != nullptr ? translation->fromCatalogue : std::vector<bool>();
-        shown_ = id;
+    // The translation's compiled statement when no other view runs it, else one compiled again
+    // (or taken from the connection's cache).
+    static Statement TakeCompiled(Database& db, QueryTranslation& translation) {
+        // A statement of a connection closed since stays unused.
+        if (translation.idle.IsValid() &&
+            sqlite3_db_handle(translation.idle.Handle()) == db.Handle()) {
+            return std::move(translation.idle);
+        }
+        translation.idle = Statement();
+        return db.Prepare(translation.sql);
+    }
+
+    static const QueryColumns& NoColumns() {
+        static const QueryColumns none = [] {
+            QueryColumns columns;
+            columns.def = QueryDef();
+            return columns;
+        }();
+        return none;
+    }
+
+    static ViewDef QueryDef() {
+        ViewDef def;
+        def.viewId = kViewId;
+        def.description = "Query";
+        def.readOnly = true;
+        return def;
+    }
+
+    // The fields become the result columns (none without them); the view's fields are built
+    // again only when they change.
+    void ShowFields(std::shared_ptr<const QueryColumns> columns) {
+        if (columns && columns == shown_) return;
+        shown_ = std::move(columns);
         self->RebuildFields();
     }
 
@@ -147,8 +177,10 @@ class QueryView : public View::Impl {
 
     // A column of a catalogue table keeps its field's definition; others are described by
     // their declared type.
-    void DescribeColumns(const Statement& query, const std::string& statement,
-                         QueryTranslation& translation) const {
+    std::shared_ptr<const QueryColumns> DescribeColumns(const Statement& query,
+                                                        const std::string& statement) const {
+        auto columns = std::make_shared<QueryColumns>();
+        columns->def = QueryDef();
         std::set<std::string> names = NamesUsed(statement);
         for (int i = 0; i < query.ColumnCount(); ++i) {
             FieldDef field;
@@ -163,10 +195,10 @@ class QueryView : public View::Impl {
             } else {
                 DescribeByType(field, UpperCase(query.ColumnDeclType(i)));
             }
-            translation.fields.push_back(field);
-            translation.fromCatalogue.push_back(known != nullptr);
+            columns->def.fields.push_back(field);
+            columns->fromCatalogue.push_back(known != nullptr);
         }
-        translation.described = true;
+        return columns;
     }
 
     const FieldDef* CatalogueField(const std::string& column,
@@ -196,18 +228,17 @@ class QueryView : public View::Impl {
     }
 
     void AddRow(const Statement& query) {
-        for (size_t i = 0; i < def_.fields.size(); ++i) {
+        const std::vector<FieldDef>& fields = shown_->def.fields;
+        for (size_t i = 0; i < fields.size(); ++i) {
             Variant column = query.Column(static_cast<int>(i));
-            cells_.push_back(fromCatalogue_[i] ? FromColumnValue(def_.fields[i], column)
-                                               : std::move(column));
+            cells_.push_back(shown_->fromCatalogue[i] ? FromColumnValue(fields[i], column)
+                                                      : std::move(column));
         }
     }
 
     CompanyDatabase& company_;
-    ViewDef def_;
-    std::vector<bool> fromCatalogue_;
-    std::uint64_t shown_ = 0;     // the translation whose fields the view shows, 0 for none
-    std::vector<Variant> cells_;  // the rows read, one after the other
+    std::shared_ptr<const QueryColumns> shown_;  // the result columns shown, none when null
+    std::vector<Variant> cells_;                 // the rows read, one after the other
     int rows_ = 0;
     int current_ = -1;
 };

@@ -1,6 +1,8 @@
 #include "screens/deleteitems/ItemReferenceProbe.h"
 
 #include <algorithm>
+#include <span>
+#include <string_view>
 #include <unordered_set>
 
 #include "frame/DBLink.h"
@@ -23,6 +25,17 @@ std::vector<std::string> ItemValues(const ProbeItem& item) {
         values.push_back(formatted);
     }
     return values;
+}
+
+// A value the table gave equals one of the item's, as the columns compare.
+bool Holds(const std::vector<std::string>& found, const std::vector<std::string>& values) {
+    for (const std::string& held : found) {
+        const std::string_view value = platform::TrimRight(held, " ");
+        for (const std::string& asked : values) {
+            if (platform::EqualsNoCase(value, asked)) return true;
+        }
+    }
+    return false;
 }
 
 std::string Placeholders(std::size_t count) {
@@ -71,10 +84,15 @@ ItemReferenceProbe::ItemReferenceProbe(DBLink& link, std::vector<ProbeTable> tab
       itemStatements_(tables_.size()) {}
 
 ProbeResult ItemReferenceProbe::Probe(const ProbeItem& item, const ProbeHooks& hooks) {
-    return ProbeBatch({item}, hooks).front();
+    return ProbeItems(std::span(&item, 1), hooks).front();
 }
 
 std::vector<ProbeResult> ItemReferenceProbe::ProbeBatch(const std::vector<ProbeItem>& items,
+                                                        const ProbeHooks& hooks) {
+    return ProbeItems(items, hooks);
+}
+
+std::vector<ProbeResult> ItemReferenceProbe::ProbeItems(std::span<const ProbeItem> items,
                                                         const ProbeHooks& hooks) {
     std::vector<ProbeResult> results(items.size());
     std::vector<std::vector<std::string>> values;
@@ -121,6 +139,11 @@ void ItemReferenceProbe::AskTable(std::size_t t,
         pending.size() == 1 ? ReadItem(t, values[pending.front()]) : ReadBatch(t, values, pending);
     if (!found) {
         for (std::size_t i : pending) results[i] = {ProbeOutcome::kRefused, &tables_[t]};
+        return;
+    }
+    if (pending.size() == 1) {
+        const std::size_t i = pending.front();
+        if (Holds(*found, values[i])) results[i] = {ProbeOutcome::kReferenced, &tables_[t]};
         return;
     }
     std::unordered_set<std::string> held;  // upper-cased, as the columns compare

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,7 @@ class ItemReferenceProbe {
     static std::string QuoteIdentifier(const std::string& name);
 
   private:
+    std::vector<ProbeResult> ProbeItems(std::span<const ProbeItem> items, const ProbeHooks& hooks);
     static bool AnyPending(const std::vector<ProbeResult>& results, std::size_t first,
                            std::size_t last);
     // Asks table t for the items of [first, last) not yet found in use (`values`: each item's

@@ -213,5 +213,34 @@ TEST_F(QueryViewTest, AsksTheSchemaVersionOncePerReadTransaction) {
     sqlite3_trace_v2(db_.Handle(), 0, nullptr, nullptr);
 }
 
+// A statement kept compiled runs on the connection open now: one compiled on a connection
+// closed since is not used (it would not see this connection's own writes).
+TEST_F(QueryViewTest, RunsOnTheConnectionOpenNow) {
+    const std::string sql = "SELECT ORDNUMBER FROM TTORDH WHERE CUSTOMER = ? ORDER BY ORDNUMBER";
+    query_->BrowseWithValues(sql, {Variant("1200")});
+    EXPECT_EQ(Column(0), std::vector<std::string>{"ORD1"});
+    db_.Close();
+    db_.Open(path_, OpenMode::ReadWrite);
+    db_.Exec("BEGIN");
+    TableWriter(db_, OrderHeader())
+        .Insert({{"ORDUNIQ", 4}, {"ORDNUMBER", "ORD4"}, {"CUSTOMER", "1200"}});
+    query_->BrowseWithValues(sql, {Variant("1200")});
+    EXPECT_EQ(Column(0), (std::vector<std::string>{"ORD1", "ORD4"}));
+    db_.Exec("ROLLBACK");
+}
+
+// A view keeps the fields of its statement when the statement is forgotten (the schema changed
+// and another view ran a statement).
+TEST_F(QueryViewTest, KeepsItsFieldsWhenItsStatementIsForgotten) {
+    query_->Browse("SELECT ORDNUMBER, CUSTOMER FROM TTORDH WHERE ORDUNIQ = 1", true);
+    db_.Exec("CREATE TABLE OTHER (A INTEGER)");
+    std::unique_ptr<View> other = company_->OpenView("CS0120");
+    other->Browse("SELECT A FROM OTHER", true);
+    ASSERT_EQ(query_->GetFields().Count(), 2);
+    EXPECT_EQ(query_->GetFields()[1].Name(), "CUSTOMER");
+    ASSERT_TRUE(query_->Fetch());
+    EXPECT_EQ(query_->GetFields()[0].Value().ToText(), "ORD1");
+}
+
 }  // namespace
 }  // namespace storetest
