@@ -703,4 +703,51 @@ void TableView::DeleteDetailRows(const std::vector<Variant>& headerKey) {
     }
 }
 
+// ---- rows already read (KeptRows) ---------------------------------------------------------
+
+const TableView::Record& TableView::WholeRecord() {
+    Settle();
+    return record_;
+}
+
+std::vector<Variant> TableView::RowKey() const {
+    return layout_.Values(original_, layout_.PrimaryKey());
+}
+
+std::vector<Variant> TableView::PrimaryKeyOf(const Record& record) const {
+    return layout_.Values(record, layout_.PrimaryKey());
+}
+
+// What Read does, the row coming from `rows`: a row of the table as it stands finds the same.
+bool TableView::ReadFrom(std::vector<Record>& rows, const Database::DataStamp& stamp) {
+    if (layout_.KeyCount() == 0 || LinesPending() || !Unchanged(stamp)) return false;
+    const std::vector<int>& key = layout_.Key(order_);
+    if (layout_.FullKey(order_).size() != key.size()) return false;  // Read takes any of several
+    Settle();
+    NoteRecordReplaced();
+    CopyHeaderKey();
+    const auto same = [&](const Record& row, const std::vector<int>& positions) {
+        return std::all_of(positions.begin(), positions.end(), [&](int position) {
+            const auto at = static_cast<size_t>(position);
+            return row[at] == record_[at];
+        });
+    };
+    const std::vector<int> header = HeaderSegments();
+    const auto found = std::find_if(rows.begin(), rows.end(), [&](const Record& row) {
+        return same(row, header) && same(row, key);
+    });
+    if (found == rows.end()) return false;
+    keptStamp_ = {};  // as Read's look at the row set aside
+    toClear_.MarkStored();
+    for (int position : layout_.Stored()) {
+        const auto at = static_cast<size_t>(position);
+        record_[at] = std::move((*found)[at]);
+    }
+    rows.erase(found);
+    RecordArrived();
+    readStamp_ = rowStamp_ = stamp;
+    readOrder_ = order_;
+    return true;
+}
+
 }  // namespace platform::store
