@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "platform/base/Variant.h"
-#include "platform/store/Catalogue.h"
 #include "platform/store/Database.h"
 
 namespace platform::store {
 
 class View;
 class TableView;
+struct ViewDef;
 
 // Rows of one view's table as a browse or read found them, kept so that a view of the same
 // definition on the same connection is put on one of them again instead of reading it. They
