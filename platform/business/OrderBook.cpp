@@ -63,6 +63,14 @@ bool OrderBook::FindLine(std::int32_t lineNumber) {
     return ReadBy(Lines(), kLineKey, "LINENUM", Variant(lineNumber));
 }
 
+bool OrderBook::FindLine(std::int32_t lineNumber, store::KeptRows& kept) {
+    store::View& lines = Lines();
+    lines.RecordClear();
+    lines.SetOrder(kLineKey);
+    SetField(lines, LineFields::kNumber, Variant(lineNumber));
+    return kept.Read(lines);
+}
+
 Decimal OrderBook::Outstanding() {
     Decimal outstanding =
         DecimalOf(Lines(), LineFields::kOrdered) - DecimalOf(Lines(), LineFields::kShippedToDate);

@@ -6,6 +6,7 @@
 #include "platform/base/Decimal.h"
 #include "platform/business/ViewAccess.h"
 #include "platform/store/CompanyDatabase.h"
+#include "platform/store/KeptRows.h"
 #include "platform/store/View.h"
 
 namespace platform::business {
@@ -40,6 +41,8 @@ class OrderBook {
 
     // Makes the current order's line with this line number current; false when there is none.
     bool FindLine(std::int32_t lineNumber);
+    // FindLine, taking the line from `kept` while it still stands there.
+    bool FindLine(std::int32_t lineNumber, store::KeptRows& kept);
     // Quantity of the current line still to ship: ordered less shipped to date, never below 0.
     Decimal Outstanding();
     bool LineIsItem();

@@ -22,11 +22,13 @@ void OrderLineStates::Begin(OrderBook& order) {
     uniquifier_ = Uniquifier(order);
     started_ = Stamp(order);
     stamp_ = {};
+    rows_.Begin(order.Lines());
 }
 
 void OrderLineStates::Add(OrderBook& order) {
-    lines_[IntOf(order.Lines(), OrderBook::LineFields::kNumber)] = {order.LineIsComplete(),
-                                                                    order.Outstanding()};
+    const bool complete = order.LineIsComplete();
+    lines_[IntOf(order.Lines(), OrderBook::LineFields::kNumber)] = {complete, order.Outstanding()};
+    if (!complete) rows_.Keep(order.Lines());
 }
 
 void OrderLineStates::End(OrderBook& order) {

@@ -6,6 +6,7 @@
 
 #include "platform/base/Decimal.h"
 #include "platform/store/Database.h"
+#include "platform/store/KeptRows.h"
 
 namespace platform::business {
 
@@ -15,6 +16,8 @@ class OrderBook;
 // the order's lines found them. Kept between the browse that fills a shipment and the check of
 // its insert: while the order lines' table stands still (Database::Stamp) in the same
 // transaction, the lines read the same, and the check takes them instead of browsing again.
+// The rows of the lines not complete are kept whole (KeptRows), for the posting to update
+// them without reading them again.
 class OrderLineStates {
   public:
     struct Line {
@@ -25,7 +28,7 @@ class OrderLineStates {
 
     // A browse of the current order's lines begins; what was kept is dropped.
     void Begin(OrderBook& order);
-    // Notes the order's current line.
+    // Notes the order's current line (and keeps its row when the line is not complete).
     void Add(OrderBook& order);
     // The browse ended: the lines are kept when nothing wrote the table during it.
     void End(OrderBook& order);
@@ -33,6 +36,8 @@ class OrderLineStates {
     const Lines* Current(OrderBook& order) const;
     // Every line of the current order of `order`, browsing them.
     static Lines Read(OrderBook& order);
+    // The rows of the lines not complete, as the browse found them.
+    store::KeptRows& Rows() { return rows_; }
 
   private:
     static store::Database& Db(OrderBook& order);
@@ -40,6 +45,7 @@ class OrderLineStates {
     static std::string Uniquifier(OrderBook& order);
 
     Lines lines_;
+    store::KeptRows rows_;
     const store::Database* db_ = nullptr;  // the connection whose stamps these are
     std::string uniquifier_;
     store::Database::DataStamp started_;  // where the table stood when the browse began

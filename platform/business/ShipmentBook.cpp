@@ -162,12 +162,30 @@ void ShipmentBook::Require(const std::string& shipmentNumber) {
     if (shipmentNumber.empty()) store::Refuse("Enter a shipment number.");
     store::View& header = Header();
     header.RecordClear();
+    kept_ = LastInserted(header.Company());
+    if (kept_ != nullptr && TakeKeptHeader(shipmentNumber)) return;
+    kept_ = nullptr;
+    header.RecordClear();
     header.SetOrder(kShipmentNumberKey);
     SetField(header, kNumber, shipmentNumber);
-    kept_ = LastInserted(header.Company());
-    if (kept_ != nullptr && header.impl().ReadFrom(kept_->header, kept_->headerStamp)) return;
-    kept_ = nullptr;
     if (!header.Read()) store::Refuse("Shipment \"" + shipmentNumber + "\" does not exist.");
+}
+
+// The shipment last inserted, when it has this number. Its insert took the number while no row
+// had it (DocumentNumbers, in the same transaction) and the table has not moved since, so it is
+// the one row with the number: taken by its uniquifier, the key of one row.
+bool ShipmentBook::TakeKeptHeader(const std::string& shipmentNumber) {
+    static const int numberAt = PositionIn("OE0692", "SHINUMBER");
+    static const int uniquifierAt = PositionIn("OE0692", "SHIUNIQ");
+    const Row& kept = kept_->header;
+    store::View& header = Header();
+    SetField(header, kNumber, shipmentNumber);
+    if (kNumber.Of(header).Value() != kept[static_cast<size_t>(numberAt)]) return false;
+    header.SetOrder(0);
+    SetField(header, "SHIUNIQ", kept[static_cast<size_t>(uniquifierAt)]);
+    const bool taken = header.impl().ReadFrom(kept, kept_->headerStamp);
+    header.SetOrder(kShipmentNumberKey);
+    return taken;
 }
 
 void ShipmentBook::RequireNotInvoiced() {

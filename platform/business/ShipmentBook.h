@@ -43,6 +43,7 @@ class ShipmentBook {
 
   private:
     static std::shared_ptr<const Inserted> LastInserted(store::CompanyDatabase& company);
+    bool TakeKeptHeader(const std::string& shipmentNumber);
     bool LinesStand(const Inserted& inserted);
     // Makes the kept line current when its table stands at `stamp`.
     bool TakeLine(const std::vector<Variant>& line, const store::Database::DataStamp& stamp);

@@ -25,11 +25,11 @@ ShipmentPosting::ShipmentPosting(store::View& shipment)
 
 // The order is brought up to date before the shipment's rows are written: the insert's
 // transaction keeps both, or neither.
-void ShipmentPosting::Post(store::View& shipment, const OrderLineStates& seen) {
+void ShipmentPosting::Post(store::View& shipment, OrderLineStates& seen) {
     ShipmentPosting(shipment).Run(seen);
 }
 
-void ShipmentPosting::Run(const OrderLineStates& seen) {
+void ShipmentPosting::Run(OrderLineStates& seen) {
     store::View& lines = ComposedView(shipment_, "OE0691");
     order_.Require(TextOf(shipment_, "ORDNUMBER"));
     order_.RequireShippable();
@@ -45,7 +45,7 @@ void ShipmentPosting::Run(const OrderLineStates& seen) {
     SetField(shipment_, "SHIUNIQ", DocumentNumbers::NextUniquifier(company, "OE0692"));
     SetField(shipment_, "SHINUMBER",
              DocumentNumbers::Take(company, DocumentNumbers::Kind::Shipment));
-    ApplyToOrder(TextOf(shipment_, "SHINUMBER"));
+    ApplyToOrder(TextOf(shipment_, "SHINUMBER"), seen.Rows());
 }
 
 // The lines as the shipment's fill found them, while they still stand; else browsed again.
@@ -108,8 +108,8 @@ void ShipmentPosting::CheckCredit() {
 }
 
 // Each shipped line updates its order line; the order is complete once no line is open.
-void ShipmentPosting::ApplyToOrder(const std::string& shipmentNumber) {
-    for (const ShippedLine& line : shipped_) ApplyLine(line);
+void ShipmentPosting::ApplyToOrder(const std::string& shipmentNumber, store::KeptRows& kept) {
+    for (const ShippedLine& line : shipped_) ApplyLine(line, kept);
     const bool open = std::any_of(orderLines_.begin(), orderLines_.end(),
                                   [](const auto& line) { return !line.second.complete; });
     store::View& header = order_.Header();
@@ -119,9 +119,11 @@ void ShipmentPosting::ApplyToOrder(const std::string& shipmentNumber) {
     header.Update();
 }
 
-void ShipmentPosting::ApplyLine(const ShippedLine& line) {
+// The line is taken as the shipment's fill found it while nothing wrote the order lines since
+// but these updates, each of its own line; otherwise it is read.
+void ShipmentPosting::ApplyLine(const ShippedLine& line, store::KeptRows& kept) {
     if (line.item && line.quantity.IsZero()) return;
-    if (!order_.FindLine(line.orderLine)) return;
+    if (!order_.FindLine(line.orderLine, kept)) return;
     using Ordered = OrderBook::LineFields;
     store::View& orderLine = order_.Lines();
     if (line.item) {
@@ -140,7 +142,7 @@ void ShipmentPosting::ApplyLine(const ShippedLine& line) {
     } else {
         SetField(orderLine, Ordered::kComplete, 1);
     }
-    orderLine.Update();
+    kept.Update(orderLine);
     orderLines_[line.orderLine].complete = order_.LineIsComplete();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 #include "platform/base/PlatformError.h"
@@ -703,31 +704,75 @@ void TableView::DeleteDetailRows(const std::vector<Variant>& headerKey) {
     }
 }
 
-// ---- a row kept in memory ----------------------------------------------------------------
+// ---- rows kept in memory -----------------------------------------------------------------
+
+const TableView::Record& TableView::WholeRecord() {
+    Settle();
+    return record_;
+}
+
+std::vector<Variant> TableView::RowKey() const {
+    return layout_.Values(original_, layout_.PrimaryKey());
+}
+
+std::vector<Variant> TableView::PrimaryKeyOf(const Record& record) const {
+    return layout_.Values(record, layout_.PrimaryKey());
+}
 
 bool TableView::ReadFrom(const Record& row, const Database::DataStamp& stamp) {
+    if (!MayReadFromMemory(stamp) || !IsRowRead(row)) return false;
+    TakeRow(row, stamp);
+    return true;
+}
+
+bool TableView::ReadFrom(std::vector<Record>& rows, const Database::DataStamp& stamp) {
+    if (!MayReadFromMemory(stamp)) return false;
+    const auto found =
+        std::find_if(rows.begin(), rows.end(), [&](const Record& row) { return IsRowRead(row); });
+    if (found == rows.end()) return false;
+    TakeRow(std::move(*found), stamp);
+    rows.erase(found);
+    return true;
+}
+
+// Whether a Read may be answered by a row in memory: no lines held in memory, a key order of
+// one row (a Read by a key that several rows share takes the first), the table at `stamp`.
+bool TableView::MayReadFromMemory(const Database::DataStamp& stamp) {
     Settle();
     CopyHeaderKey();
-    if (LinesPending() || row.size() != record_.size() || !Unchanged(stamp)) return false;
-    const std::vector<int> key = layout_.KeyCount() > 0 ? layout_.Key(order_) : std::vector<int>{};
+    if (layout_.KeyCount() == 0 || LinesPending() || !Unchanged(stamp)) return false;
+    return layout_.FullKey(order_).size() == layout_.Key(order_).size();
+}
+
+// Whether `row` is the row Read looks for: the record's header and key values.
+bool TableView::IsRowRead(const Record& row) const {
+    if (row.size() != record_.size()) return false;
     const auto same = [&](const std::vector<int>& positions) {
         return std::all_of(positions.begin(), positions.end(), [&](int position) {
             const auto at = static_cast<size_t>(position);
             return record_[at] == row[at];
         });
     };
-    if (!same(HeaderSegments()) || !same(key)) return false;
+    return same(HeaderSegments()) && same(layout_.Key(order_));
+}
+
+// The row's stored fields become the record, as Read leaves it.
+template <class Row>
+void TableView::TakeRow(Row&& row, const Database::DataStamp& stamp) {
     NoteRecordReplaced();
-    keptStamp_ = {};
+    keptStamp_ = {};  // as Read's look at the row set aside
     toClear_.MarkStored();
     for (int position : layout_.Stored()) {
         const auto at = static_cast<size_t>(position);
-        record_[at] = row[at];
+        if constexpr (std::is_rvalue_reference_v<Row&&>) {
+            record_[at] = std::move(row[at]);
+        } else {
+            record_[at] = row[at];
+        }
     }
     RecordArrived();
     readStamp_ = rowStamp_ = stamp;
     readOrder_ = order_;
-    return true;
 }
 
 }  // namespace platform::store

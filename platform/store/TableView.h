@@ -79,6 +79,10 @@ class TableView : public View::Impl {
     void LinkHeader(TableView* header);
     bool LinesPending() const;
     std::vector<int> HeaderSegments() const;
+    bool MayReadFromMemory(const Database::DataStamp& stamp);
+    bool IsRowRead(const Record& row) const;
+    template <class Row>
+    void TakeRow(Row&& row, const Database::DataStamp& stamp);
     std::vector<Variant> HeaderKeyColumns() const;
     void CopyHeaderKey();
     void HeaderMoved();
@@ -145,6 +149,24 @@ class TableView : public View::Impl {
     FieldsToClear keptToClear_;  // the fields of kept_ that may differ from defaults_
     Database::DataStamp keptStamp_;
     int keptOrder_ = 0;
+
+    // Rows already read (KeptRows).
+  public:
+    // The current record, every stored field decoded.
+    const Record& WholeRecord();
+    // Where this view's table stands now; the stamp of the row the record holds (invalid when
+    // it is not known to be the row as read or updated, see rowStamp_).
+    Database::DataStamp TableStamp() const { return Stamp(); }
+    Database::DataStamp RowStamp() const { return rowStamp_; }
+    // The primary key of the row the record holds (as read or written last), and of `record`.
+    std::vector<Variant> RowKey() const;
+    std::vector<Variant> PrimaryKeyOf(const Record& record) const;
+    // Read, taking the row from `rows` (rows of this view's table as read at `stamp`) instead of
+    // the database: the one with the header and key values Read looks for, while the table
+    // still stands at `stamp`; that row leaves `rows`. False when none can stand for the read
+    // (none has those values, the table moved, the order's key is not unique, the lines are in
+    // memory): the caller reads.
+    bool ReadFrom(std::vector<Record>& rows, const Database::DataStamp& stamp);
 };
 
 }  // namespace platform::store

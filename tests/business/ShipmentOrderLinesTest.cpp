@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "OrderEntryFixture.h"
 #include "platform/store/Transaction.h"
@@ -46,6 +47,60 @@ TEST_F(ShipmentOrderLinesTest, InsertBrowsesTheOrderLinesAgainOnlyOutsideTheFill
     }
     EXPECT_EQ(Scalar("SELECT SUM(QTYSHPTODT) FROM OEORDD WHERE ORDUNIQ IN (2, 3)").ToDecimal(),
               Dec("30"));
+}
+
+// Reads of one order line by its key, as the posting's FindLine reads them.
+int orderLineReads = 0;
+
+int CountOrderLineReads(unsigned, void*, void* statement, void*) {
+    const std::string sql = sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
+    if (sql.find("FROM \"OEORDD\" WHERE \"ORDUNIQ\" = ? AND \"ORDUNIQ\" = ?") != std::string::npos)
+        ++orderLineReads;
+    return 0;
+}
+
+// Inside the fill's transaction the insert updates the order lines the fill kept without
+// reading them again, also for a second shipment of the order after the first one's updates;
+// the lines come out as when each is read before its update (no transaction).
+TEST_F(ShipmentOrderLinesTest, InsertUpdatesTheKeptOrderLinesAsItUpdatesLinesItReads) {
+    const auto shipTwice = [this](int uniq, bool inTransaction) {
+        const std::string number = "ORD" + std::to_string(uniq);
+        AddOrder(uniq, number, {});
+        AddLine(uniq, 1, 1, "A", "10", "1");
+        AddLine(uniq, 2, 1, "B", "5", "2");
+        Exec("UPDATE OEORDD SET QTYBACKORD = 2, QTYCOMMIT = 8 WHERE ORDUNIQ = " +
+             std::to_string(uniq) + " AND LINENUM = 1");
+        std::optional<Transaction> transaction;
+        if (inTransaction) transaction.emplace(desk->Db());
+        orderLineReads = 0;
+        sqlite3_trace_v2(desk->Db().Handle(), SQLITE_TRACE_STMT, CountOrderLineReads, nullptr);
+        desk->StartShipment(number);
+        desk->SetQuantity(1, "4");
+        desk->InsertShipment();
+        desk->StartShipment(number);
+        desk->ShipAll();
+        desk->InsertShipment();
+        sqlite3_trace_v2(desk->Db().Handle(), 0, nullptr, nullptr);
+        if (transaction) transaction->Commit();
+        return orderLineReads;
+    };
+    EXPECT_EQ(shipTwice(2, true), 0);
+    EXPECT_EQ(shipTwice(3, false), 3);
+    Statement lines = desk->Db().Prepare("SELECT * FROM OEORDD WHERE ORDUNIQ = ? ORDER BY LINENUM");
+    const auto rows = [&](int uniq) {
+        std::vector<std::string> values;
+        lines.Reset();
+        lines.Bind(1, Variant(uniq));
+        while (lines.Step()) {
+            for (int column = 1; column < sqlite3_column_count(lines.Handle()); ++column)
+                values.push_back(lines.Column(column).ToText());
+        }
+        return values;
+    };
+    const std::vector<std::string> kept = rows(2);
+    EXPECT_EQ(kept, rows(3));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM OEORDD WHERE ORDUNIQ = 2 AND COMPLETE = 1").ToInt32(),
+              2);
 }
 
 struct ChangeCase {

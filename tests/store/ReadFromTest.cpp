@@ -30,12 +30,22 @@ void PutOrder(View& orders, const std::string& number) {
 
 struct StaleCase {
     const char* name;
-    const char* sql;     // run between the insert and ReadFrom, in the insert's transaction
-    bool rolledBack;     // `sql` runs in a savepoint that is rolled back
-    bool ended;          // the transaction ends and another begins before ReadFrom
-    const char* number;  // the order number asked for
-    bool taken;          // ReadFrom takes the row
+    const char* sql;  // run between the insert and ReadFrom, in the insert's transaction
+    bool rolledBack;  // `sql` runs in a savepoint that is rolled back
+    bool ended;       // the transaction ends and another begins before ReadFrom
+    bool byNumber;    // asked by order number, a key several rows may share; else by ORDUNIQ
+    int uniquifier;   // the ORDUNIQ asked for
+    bool taken;       // ReadFrom takes the row
 };
+
+void PutKey(View& orders, const StaleCase& stale) {
+    orders.SetOrder(stale.byNumber ? 1 : 0);
+    if (stale.byNumber) {
+        orders.GetFields().ByName("ORDNUMBER").Put(std::string("ORD1"));
+    } else {
+        orders.GetFields().ByName("ORDUNIQ").Put(stale.uniquifier);
+    }
+}
 
 class ReadFromTest : public StoreTest, public ::testing::WithParamInterface<StaleCase> {
   protected:
@@ -52,8 +62,8 @@ class ReadFromTest : public StoreTest, public ::testing::WithParamInterface<Stal
 };
 
 // A row kept as its insert wrote it is the record a Read gives while its table stands still
-// in the same transaction; a write to the table, a rollback, the transaction's end or another
-// key leaves the Read to the database.
+// in the same transaction; a write to the table, a rollback, the transaction's end, another key
+// or a key order that several rows may share leaves the Read to the database.
 TEST_P(ReadFromTest, AKeptRowIsTheRecordAReadGivesWhileItsTableStands) {
     const StaleCase& stale = GetParam();
     std::unique_ptr<View> orders = company_->OpenView(OrderHeader());
@@ -73,13 +83,11 @@ TEST_P(ReadFromTest, AKeptRowIsTheRecordAReadGivesWhileItsTableStands) {
         transaction.emplace(db_);
     }
     orders->RecordClear();
-    orders->SetOrder(1);
-    orders->GetFields().ByName("ORDNUMBER").Put(std::string(stale.number));
+    PutKey(*orders, stale);
     ASSERT_EQ(orders->impl().ReadFrom(row, stamp), stale.taken);
     if (!stale.taken) return;
     std::unique_ptr<View> read = company_->OpenView(OrderHeader());
-    read->SetOrder(1);
-    read->GetFields().ByName("ORDNUMBER").Put(std::string(stale.number));
+    PutKey(*read, stale);
     ASSERT_TRUE(read->Read());
     EXPECT_EQ(RecordOf(*orders), RecordOf(*read));
     // The record is the row: an update writes it as one read from the table would be.
@@ -92,17 +100,18 @@ TEST_P(ReadFromTest, AKeptRowIsTheRecordAReadGivesWhileItsTableStands) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadFromTest,
     ::testing::Values(
-        StaleCase{"NothingWritten", nullptr, false, false, "ORD1", true},
+        StaleCase{"NothingWritten", nullptr, false, false, false, 7, true},
         StaleCase{"OtherTableWritten", "INSERT INTO TTORDD (ORDUNIQ, LINENUM) VALUES (7, 1)", false,
-                  false, "ORD1", true},
-        StaleCase{"AnotherKey", nullptr, false, false, "ORD2", false},
-        StaleCase{"RowUpdated", "UPDATE TTORDH SET CUSTOMER = 'C2'", false, false, "ORD1", false},
-        StaleCase{"RowDeleted", "DELETE FROM TTORDH", false, false, "ORD1", false},
+                  false, false, 7, true},
+        StaleCase{"AnotherKey", nullptr, false, false, false, 8, false},
+        StaleCase{"KeyOfSeveralRows", nullptr, false, false, true, 7, false},
+        StaleCase{"RowUpdated", "UPDATE TTORDH SET CUSTOMER = 'C2'", false, false, false, 7, false},
+        StaleCase{"RowDeleted", "DELETE FROM TTORDH", false, false, false, 7, false},
         StaleCase{"RowInserted", "INSERT INTO TTORDH (ORDUNIQ, ORDNUMBER) VALUES (8, 'ORD8')",
-                  false, false, "ORD1", false},
-        StaleCase{"SavepointRolledBack", "UPDATE TTORDH SET CUSTOMER = 'C2'", true, false, "ORD1",
+                  false, false, false, 7, false},
+        StaleCase{"SavepointRolledBack", "UPDATE TTORDH SET CUSTOMER = 'C2'", true, false, false, 7,
                   false},
-        StaleCase{"TransactionEnded", nullptr, false, true, "ORD1", false}),
+        StaleCase{"TransactionEnded", nullptr, false, true, false, 7, false}),
     [](const ::testing::TestParamInfo<StaleCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
