@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "PerfControl.h"
 #include "WorkTime.h"
 #include "frame/AccpacConnection.h"
 #include "frame/DBLink.h"
@@ -39,6 +40,8 @@ namespace fs = std::filesystem;
 using namespace platform::store;
 
 namespace {
+
+using bench::PerfControl;
 
 constexpr int kItems = 10000;
 constexpr int kRounds = 7;
@@ -203,19 +206,6 @@ class PlainProbe {
     sqlite3_stmt* begin_ = nullptr;
     sqlite3_stmt* commit_ = nullptr;
 };
-
-// Under `perf record --control=fifo:FIFO -D -1`, QZ_PERF_CONTROL=FIFO has only our item-by-item
-// probe sampled (only plain SQLite's, an item's tables in one read, with QZ_PERF_SIDE=plain).
-void PerfControl(const char* command, const char* side) {
-    static const char* fifo = std::getenv("QZ_PERF_CONTROL");
-    static const char* sampled = std::getenv("QZ_PERF_SIDE");
-    if (fifo == nullptr || std::strcmp(sampled != nullptr ? sampled : "ours", side) != 0) return;
-    if (FILE* control = std::fopen(fifo, "w")) {
-        std::fputs(command, control);
-        std::fputc('\n', control);
-        std::fclose(control);
-    }
-}
 
 using Timing = bench::WorkTime;
 using bench::Measure;

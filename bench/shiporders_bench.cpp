@@ -30,6 +30,7 @@
 #include <utility>
 #include <vector>
 
+#include "PerfControl.h"
 #include "StatementRecorder.h"
 #include "StatementReplay.h"
 #include "deliverables/DeliverableRegistry.h"
@@ -53,6 +54,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using bench::PerfControl;
+
 constexpr int kScale = 52000;  // enough orders that at least 32,767 of them can ship
 constexpr platform::Date kSessionDate = 20261217;
 constexpr size_t kOrdersPerCommit = qz::ShippingRun::kOrdersPerCommit;
@@ -67,19 +70,6 @@ double Seconds(const std::function<void()>& work) {
 // Processor time of the process so far (user and system): on a shared machine the wall time of
 // a step that waits for no disk also counts the time other programs held the processors.
 double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
-
-// Under `perf record --control=fifo:FIFO -D -1`, QZ_PERF_CONTROL=FIFO has only our Process runs
-// sampled (only plain SQLite's with QZ_PERF_SIDE=plain).
-void PerfControl(const char* command, const char* side) {
-    static const char* fifo = std::getenv("QZ_PERF_CONTROL");
-    static const char* sampled = std::getenv("QZ_PERF_SIDE");
-    if (fifo == nullptr || std::strcmp(sampled != nullptr ? sampled : "ours", side) != 0) return;
-    if (FILE* control = std::fopen(fifo, "w")) {
-        std::fputs(command, control);
-        std::fputc('\n', control);
-        std::fclose(control);
-    }
-}
 
 // Statements stepped by every connection of the process, counted by kind while `counting`.
 struct StatementCounts {
