@@ -1,6 +1,5 @@
 #include "platform/business/ShipmentDetailRules.h"
 
-#include "platform/base/Text.h"
 #include "platform/business/ShipmentLines.h"
 #include "platform/business/ViewAccess.h"
 #include "platform/store/FieldValue.h"
@@ -8,7 +7,7 @@
 namespace platform::business {
 
 void ShipmentDetailRules::OnPut(store::View& view, store::Field& field) {
-    if (!EqualsNoCase(field.Name(), "QTYSHIPPED")) return;
+    if (store::UpperCase(field.Name()) != "QTYSHIPPED") return;
     using Line = ShipmentLines::Fields;
     const Decimal wanted = DecimalOf(view, Line::kToShip);
     if (!ShipmentLines::IsItem(view)) {
