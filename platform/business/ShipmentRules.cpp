@@ -1,5 +1,6 @@
 #include "platform/business/ShipmentRules.h"
 
+#include "platform/base/Text.h"
 #include "platform/business/OrderBook.h"
 #include "platform/business/ShipmentBook.h"
 #include "platform/business/ShipmentLines.h"
@@ -27,10 +28,10 @@ const ApprovalFields ShipmentRules::kApprovalFields = {"APPROVEBY", "APPROVPWD",
                                                        "APPROVED"};
 
 void ShipmentRules::OnPut(store::View& view, store::Field& field) {
-    const std::string name = store::UpperCase(field.Name());
-    if (name == "ORDNUMBER") {
+    const std::string& name = field.Name();
+    if (EqualsNoCase(name, "ORDNUMBER")) {
         TakeOrder(view);
-    } else if (name == "APPROVEBY") {
+    } else if (EqualsNoCase(name, "APPROVEBY")) {
         SetField(view, kApproved, 0);
     }
 }
@@ -79,14 +80,12 @@ void ShipmentRules::OnBeforeInsert(store::View& view) { ShipmentPosting::Post(vi
 void ShipmentRules::OnAfterInsert(store::View& view) { ShipmentBook::KeepInserted(view); }
 
 Variant ShipmentRules::ComputeField(store::View& view, const store::Field& field) {
-    const std::string name = store::UpperCase(field.Name());
-    if (name != "QTYSHIPTOT" && name != "MISCLINES") return {};
+    const bool miscLines = EqualsNoCase(field.Name(), "MISCLINES");
+    if (!miscLines && !EqualsNoCase(field.Name(), "QTYSHIPTOT")) return {};
     store::View* lines = FindComposedView(view, "OE0691");
-    if (lines == nullptr)
-        return name == "MISCLINES" ? Variant(std::int32_t{0}) : Variant(Decimal());
+    if (lines == nullptr) return miscLines ? Variant(std::int32_t{0}) : Variant(Decimal());
     const ShipmentLines::Totals totals = ShipmentLines::Sum(*lines);
-    return name == "MISCLINES" ? Variant(std::int32_t{totals.otherLines})
-                               : Variant(totals.quantity);
+    return miscLines ? Variant(std::int32_t{totals.otherLines}) : Variant(totals.quantity);
 }
 
 }  // namespace platform::business

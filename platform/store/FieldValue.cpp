@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "platform/base/PlatformError.h"
 #include "platform/base/Text.h"
@@ -37,8 +38,18 @@ Decimal NumberOf(const FieldDef& field, const Variant& value) {
     }
 }
 
+bool IsWholeType(VariantType type) {
+    return type == VariantType::kInt16 || type == VariantType::kInt32 ||
+           type == VariantType::kInt64;
+}
+
 std::int64_t WholeNumber(const FieldDef& field, const Variant& value, std::int64_t low,
                          std::int64_t high) {
+    if (IsWholeType(value.Type())) {
+        const std::int64_t whole = value.ToInt64();
+        if (whole < low || whole > high) Refuse(field, std::to_string(whole) + " is out of range.");
+        return whole;
+    }
     Decimal number = NumberOf(field, value);
     if (number.Scale() != 0) Refuse(field, number.ToString() + " is not a whole number.");
     if (number.IntegerDigits() > 18 || number.ToInt() < low || number.ToInt() > high) {
@@ -57,7 +68,39 @@ Variant CoerceText(const FieldDef& field, const Variant& value) {
     return Variant(std::move(text));
 }
 
+// 10 to the power `n` (0 to 25), in millionths of a unit.
+__int128 PowerInMillionths(int n) {
+    __int128 power = 1'000'000;
+    for (int i = 0; i < n; ++i) power *= 10;
+    return power;
+}
+
+// Whether the field keeps `number` as it stands: no digits past its decimals, within its size
+// and within the 15 significant digits of a stored fraction. Answers false for what it cannot
+// tell cheaply (the conversion decides those).
+bool FitsAsItStands(const FieldDef& field, const Decimal& number) {
+    static const std::vector<__int128> kPowers = [] {
+        std::vector<__int128> powers;
+        for (int n = 0; n <= Decimal::kMaxDigits; ++n) powers.push_back(PowerInMillionths(n));
+        return powers;
+    }();
+    static constexpr std::int64_t kSteps[] = {1'000'000, 100'000, 10'000, 1'000, 100, 10, 1};
+    const int decimals = std::min(field.decimals, Decimal::kMaxDecimals);
+    const int whole = (field.size > 0 ? field.size : Decimal::kMaxDigits) - field.decimals;
+    const __int128 units = number.Millionths();
+    const __int128 size = units < 0 ? -units : units;
+    if (decimals < 0 || whole < 0 || whole > Decimal::kMaxDigits ||
+        size > std::numeric_limits<std::int64_t>::max())
+        return false;
+    const auto small = static_cast<std::int64_t>(size);
+    if (small % kSteps[decimals] != 0 || size >= kPowers[static_cast<size_t>(whole)]) return false;
+    return small % 1'000'000 == 0 ||
+           size < kPowers[static_cast<size_t>(kMaxStoredDecimalDigits - decimals)];
+}
+
 Variant CoerceDecimal(const FieldDef& field, const Variant& value) {
+    if (value.Type() == VariantType::kDecimal && FitsAsItStands(field, value.ToDecimal()))
+        return value;
     Decimal number = NumberOf(field, value);
     int size = field.size > 0 ? field.size : Decimal::kMaxDigits;
     if (number.Scale() > field.decimals) number = number.Round(field.decimals);
@@ -169,8 +212,10 @@ bool IsFieldValue(const FieldDef& field, const Variant& value) {
         case FieldType::Bool:
             return value.Type() == VariantType::kInt16 &&
                    (value.ToInt32() == 0 || value.ToInt32() == 1);
-        case FieldType::Real:
         case FieldType::Decimal:
+            return value.Type() == VariantType::kDecimal &&
+                   FitsAsItStands(field, value.ToDecimal());
+        case FieldType::Real:
             return false;
     }
     return false;

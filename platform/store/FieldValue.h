@@ -25,10 +25,9 @@ Variant DefaultFieldValue(const FieldDef& field);
 // PlatformError(errors::kTypeMismatch) naming the field for text where a number belongs, a
 // value too long or too large for the field, or a date or time that does not exist.
 Variant CoerceFieldValue(const FieldDef& field, const Variant& value);
-// True when CoerceFieldValue would give `value` back as it stands: text, whole numbers, dates
-// and times held as the field holds them and within its limits (a value read from another
-// field of the same shape). Decimals and reals always answer false: checking one costs what
-// converting it does.
+// True when CoerceFieldValue would give `value` back as it stands: text, whole numbers, dates,
+// times and decimals held as the field holds them and within its limits (a value read from
+// another field of the same shape). Reals always answer false (the conversion rounds them).
 bool IsFieldValue(const FieldDef& field, const Variant& value);
 
 // A field presented as a list (presentation 76 with entries) holds only its entries' values.

@@ -87,7 +87,7 @@ Statement& TableView::Prepared(Statement& statement, const std::function<std::st
     return statement;
 }
 
-void TableView::SetField(size_t position, Variant value) {
+void TableView::SetField(size_t position, const Variant& value) {
     if (def_.fields[position].stored) readStamp_ = {};
     const bool keep = def_.fields[position].stored && row_.Wants(position);
     if (keep || undo_.Active()) {
@@ -96,7 +96,7 @@ void TableView::SetField(size_t position, Variant value) {
         undo_.NoteField(position, record_[position]);
     }
     toClear_.Mark(position);
-    record_[position] = std::move(value);
+    record_[position] = value;  // a text keeps the buffer the field holds
 }
 
 void TableView::NoteRecordReplaced() {
@@ -128,10 +128,12 @@ const Variant& TableView::Value(int index) {
 void TableView::Put(int index, const Variant& value, bool verify) {
     auto position = static_cast<size_t>(index);
     const FieldDef& field = def_.fields[position];
-    Variant coerced = IsFieldValue(field, value) ? value : CoerceFieldValue(field, value);
-    if (verify) RequireListed(def_.fields[position], coerced);
+    const bool asItStands = IsFieldValue(field, value);
+    const Variant converted = asItStands ? Variant() : CoerceFieldValue(field, value);
+    const Variant& coerced = asItStands ? value : converted;
+    if (verify) RequireListed(field, coerced);
     if (!verify || rules_ == nullptr) {
-        SetField(position, std::move(coerced));
+        SetField(position, coerced);
         cursor_.Forget(index);
         dirty_ = true;
         return;
@@ -141,7 +143,7 @@ void TableView::Put(int index, const Variant& value, bool verify) {
     const bool wasDirty = dirty_;
     const size_t mark = undo_.Begin();
     try {
-        SetField(position, std::move(coerced));
+        SetField(position, coerced);
         dirty_ = true;
         rules_->OnPut(*self, self->GetFields()[index]);
     } catch (...) {

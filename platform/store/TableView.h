@@ -64,7 +64,7 @@ class TableView : public View::Impl {
     Statement& Prepared(Statement& statement, const std::function<std::string()>& sql);
     // Every change of a field of the current record goes through here, so that the row image
     // knows what the row holds and a failing operation can put the field back.
-    void SetField(size_t position, Variant value);
+    void SetField(size_t position, const Variant& value);
     // The whole current record is about to be replaced.
     void NoteRecordReplaced();
     void UndoSince(size_t mark);
