@@ -57,6 +57,8 @@ Database::Database(Database&& other) noexcept
       transactionDepth_(std::exchange(other.transactionDepth_, 0)),
       openReads_(std::move(other.openReads_)),
       statements_(std::move(other.statements_)),
+      control_(std::move(other.control_)),
+      savepoints_(std::move(other.savepoints_)),
       changes_(std::exchange(other.changes_, std::make_unique<WriteCounts>())) {}
 
 Database& Database::operator=(Database&& other) noexcept {
@@ -68,6 +70,8 @@ Database& Database::operator=(Database&& other) noexcept {
         transactionDepth_ = std::exchange(other.transactionDepth_, 0);
         openReads_ = std::move(other.openReads_);
         statements_ = std::move(other.statements_);
+        control_ = std::move(other.control_);
+        savepoints_ = std::move(other.savepoints_);
         std::swap(changes_, other.changes_);
     }
     return *this;
@@ -137,12 +141,46 @@ void Database::Configure() {
 }
 
 void Database::BeginTransaction(bool immediate) {
-    Run(immediate ? "BEGIN IMMEDIATE" : "BEGIN");
+    if (immediate) {
+        RunKept(control_[kBeginImmediate], "BEGIN IMMEDIATE");
+    } else {
+        RunKept(control_[kBegin], "BEGIN");
+    }
     ++changes_->generation;
+}
+
+void Database::RunKept(Statement& kept, const std::string& sql) {
+    if (!kept.IsValid()) kept = Compile(sql, false);
+    kept.Run();
+    kept.Reset();
+}
+
+Database::SavepointStatements& Database::Savepoint(int depth) {
+    Require();
+    while (savepoints_.size() < static_cast<size_t>(depth))
+        savepoints_.push_back({"qz_sp" + std::to_string(savepoints_.size() + 1), {}, {}, {}});
+    return savepoints_[static_cast<size_t>(depth) - 1];
+}
+
+void Database::OpenSavepoint(int depth) {
+    SavepointStatements& savepoint = Savepoint(depth);
+    RunKept(savepoint.open, "SAVEPOINT " + savepoint.name);
+}
+
+void Database::ReleaseSavepoint(int depth) {
+    SavepointStatements& savepoint = Savepoint(depth);
+    RunKept(savepoint.release, "RELEASE " + savepoint.name);
+}
+
+void Database::RollbackToSavepoint(int depth) {
+    SavepointStatements& savepoint = Savepoint(depth);
+    RunKept(savepoint.rollbackTo, "ROLLBACK TO " + savepoint.name);
 }
 
 void Database::Close() {
     ReleaseOpenReads();
+    control_ = {};
+    savepoints_.clear();
     if (statements_ != nullptr) {
         statements_->Close();
         statements_.reset();
@@ -179,6 +217,11 @@ void Database::Exec(const std::string& sql) {
 Statement Database::Prepare(const std::string& sql) {
     sqlite3* db = Require();
     if (sqlite3_stmt* idle = statements_->Take(sql)) return Statement(db, idle, statements_);
+    return Compile(sql, true);
+}
+
+Statement Database::Compile(const std::string& sql, bool reusable) {
+    sqlite3* db = Require();
     sqlite3_stmt* stmt = nullptr;
     const char* tail = nullptr;
     int rc = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()) + 1, &stmt, &tail);
@@ -188,8 +231,8 @@ Statement Database::Prepare(const std::string& sql) {
     }
     // Kept for reuse only when the statement's own text is the whole text asked for.
     const char* compiled = stmt != nullptr ? sqlite3_sql(stmt) : nullptr;
-    const bool reusable = compiled != nullptr && std::strcmp(compiled, sql.c_str()) == 0;
-    Statement result(db_, stmt, reusable ? statements_ : nullptr);
+    const bool kept = reusable && compiled != nullptr && std::strcmp(compiled, sql.c_str()) == 0;
+    Statement result(db_, stmt, kept ? statements_ : nullptr);
     for (const char* p = tail; p != nullptr && *p != '\0'; ++p) {
         if (*p != ';' && *p != ' ' && *p != '\t' && *p != '\r' && *p != '\n') {
             Fail("Only one statement may be run at a time.");

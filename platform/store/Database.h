@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -98,6 +99,13 @@ class Database {
     // Runs "BEGIN" (or "BEGIN IMMEDIATE"): stamps taken before no longer hold, since a read-only
     // transaction ends without a hook and other connections may have written since.
     void BeginTransaction(bool immediate);
+    // "COMMIT" and "ROLLBACK".
+    void CommitTransaction() { RunKept(control_[kCommit], "COMMIT"); }
+    void RollbackTransaction() { RunKept(control_[kRollback], "ROLLBACK"); }
+    // "SAVEPOINT qz_spN", "RELEASE qz_spN" and "ROLLBACK TO qz_spN" for nesting depth N (>= 1).
+    void OpenSavepoint(int depth);
+    void ReleaseSavepoint(int depth);
+    void RollbackToSavepoint(int depth);
 
     // Nesting depth of open Transaction scopes (used by Transaction for savepoints).
     int& TransactionDepth() { return transactionDepth_; }
@@ -111,6 +119,16 @@ class Database {
     static void CountRowWritten(void* changes, int, const char*, const char* table, long long);
     void Configure();
     sqlite3* Require() const;
+    // Compiles one statement; `reusable`: it goes back to the statement cache when let go.
+    Statement Compile(const std::string& sql, bool reusable);
+    // Runs a transaction-control statement compiled on its first use and kept until Close.
+    void RunKept(Statement& kept, const std::string& sql);
+    // The savepoint statements of nesting depth `depth`, their texts made on first use.
+    struct SavepointStatements {
+        std::string name;
+        Statement open, release, rollbackTo;
+    };
+    SavepointStatements& Savepoint(int depth);
 
     sqlite3* db_ = nullptr;
     std::string path_;
@@ -119,6 +137,10 @@ class Database {
     int busyTimeoutMs_ = kBusyTimeoutMs;
     std::vector<OpenRead*> openReads_;
     std::shared_ptr<StatementCache> statements_;
+    // Transaction control, compiled once per connection (no text built or looked up per use).
+    enum Control { kBegin, kBeginImmediate, kCommit, kRollback, kControlCount };
+    std::array<Statement, kControlCount> control_;
+    std::vector<SavepointStatements> savepoints_;  // depth 1 first
     // Counts the transactions ended and the savepoints rolled back, and the rows written per
     // table; the connection's hooks hold its address, so it stays put when the Database moves.
     struct WriteCounts {

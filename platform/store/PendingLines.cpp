@@ -96,7 +96,16 @@ void PendingLines::Start(Filter filter, int order, bool ascending, bool fromStar
     ascending_ = ascending;
     fromEdge_ = fromStart;
     inclusive_ = true;
-    from_ = start;
+    KeepKey(start);
+}
+
+// Only the primary key's fields of `from_` are read.
+void PendingLines::KeepKey(const Record& line) {
+    from_.resize(line.size());
+    for (int position : layout_.Key(0)) {
+        const auto p = static_cast<size_t>(position);
+        from_[p] = line[p];
+    }
 }
 
 void PendingLines::StartCopies(const Filter& filter, int order, bool ascending, bool fromStart,
@@ -135,7 +144,7 @@ bool PendingLines::NextInKeyOrder(Record& record) {
         const Record& line = ascending_ ? lines_[index++] : lines_[--index];
         if (!filter_.Matches([&line](int position) { return line[static_cast<size_t>(position)]; }))
             continue;
-        from_ = line;
+        KeepKey(line);
         fromEdge_ = false;
         inclusive_ = false;
         record = line;

@@ -43,12 +43,14 @@ class PendingLines {
     // of `values`.
     size_t Bound(const Record& values, bool after) const;
     bool NextInKeyOrder(Record& record);
+    void KeepKey(const Record& line);
     void StartCopies(const Filter& filter, int order, bool ascending, bool fromStart,
                      const Record& start);
 
     const TableLayout& layout_;
     std::vector<Record> lines_;
-    // A browse in primary-key order: the filter, and the key it goes on from.
+    // A browse in primary-key order: the filter, and the key it goes on from (the primary key's
+    // fields of a record).
     bool walking_ = false;
     Filter filter_;
     bool ascending_ = true;

@@ -16,7 +16,18 @@ namespace {
 }
 
 // A Decimal as SQLite keeps it: INTEGER when whole, else REAL.
+// Millionths within 2^53 are exact as a double, so their quotient by 10^6 is the double nearest
+// the decimal, which is what ToDouble gives; whole values of up to 18 digits are bound as ToInt.
 int BindDecimal(sqlite3_stmt* stmt, int index, const Decimal& value) {
+    constexpr std::int64_t kExact = std::int64_t{1} << 53;
+    constexpr std::int64_t kMillion = 1000000;
+    const __int128 units = value.Millionths();
+    if (units > -kExact && units < kExact) {
+        const auto small = static_cast<std::int64_t>(units);
+        if (small % kMillion == 0) return sqlite3_bind_int64(stmt, index, small / kMillion);
+        return sqlite3_bind_double(stmt, index,
+                                   static_cast<double>(small) / static_cast<double>(kMillion));
+    }
     if (value.Scale() == 0 && value.IntegerDigits() <= 18) {
         return sqlite3_bind_int64(stmt, index, value.ToInt());
     }
@@ -90,11 +101,7 @@ void Statement::LetGo() noexcept {
     if (cache_ == nullptr) {
         sqlite3_finalize(stmt_);
     } else {
-        try {
-            cache_->Give(sqlite3_sql(stmt_), stmt_);
-        } catch (...) {
-            sqlite3_finalize(stmt_);
-        }
+        cache_->Give(stmt_);
     }
     stmt_ = nullptr;
     cache_.reset();

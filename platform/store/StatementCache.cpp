@@ -2,34 +2,52 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace platform::store {
 
-sqlite3_stmt* StatementCache::Take(const std::string& sql) {
-    auto found = bySql_.find(sql);
-    if (found == bySql_.end()) return nullptr;
-    Position position = found->second;
-    sqlite3_stmt* stmt = position->second;
-    bySql_.erase(found);
-    idle_.erase(position);
+namespace {
+
+// Nodes kept for reuse: as many as statements are in use at once, in practice.
+constexpr std::size_t kSpareNodes = 64;
+
+}  // namespace
+
+sqlite3_stmt* StatementCache::Take(std::string_view sql) {
+    auto found = idle_.find(sql);
+    if (found == idle_.end()) return nullptr;
+    sqlite3_stmt* stmt = found->second.stmt;
+    Map::node_type node = idle_.extract(found);
+    if (spare_.size() < kSpareNodes) {
+        try {
+            spare_.push_back(std::move(node));
+        } catch (...) {
+            // the node is freed
+        }
+    }
     return stmt;
 }
 
-void StatementCache::Give(std::string sql, sqlite3_stmt* stmt) noexcept {
+void StatementCache::Give(sqlite3_stmt* stmt) noexcept {
     if (stmt == nullptr) return;
     // A failed step leaves its error on reset; it was reported when the step failed.
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
-    if (closed_) {
+    const char* sql = sqlite3_sql(stmt);
+    if (closed_ || sql == nullptr) {
         sqlite3_finalize(stmt);
         return;
     }
+    const Idle idle{stmt, ++gives_};
     try {
-        idle_.emplace_back(std::move(sql), stmt);
-        try {
-            bySql_.emplace(idle_.back().first, std::prev(idle_.end()));
-        } catch (...) {
-            idle_.pop_back();
-            throw;
+        if (spare_.empty()) {
+            idle_.emplace(std::string_view(sql), idle);
+        } else {
+            Map::node_type node = std::move(spare_.back());
+            spare_.pop_back();
+            node.key() = std::string_view(sql);
+            node.mapped() = idle;
+            idle_.insert(std::move(node));
         }
     } catch (...) {
         sqlite3_finalize(stmt);
@@ -39,23 +57,20 @@ void StatementCache::Give(std::string sql, sqlite3_stmt* stmt) noexcept {
 }
 
 void StatementCache::FinalizeOldest() noexcept {
-    Position oldest = idle_.begin();
-    auto range = bySql_.equal_range(oldest->first);
-    for (auto it = range.first; it != range.second; ++it) {
-        if (it->second == oldest) {
-            bySql_.erase(it);
-            break;
-        }
-    }
-    sqlite3_finalize(oldest->second);
-    idle_.erase(oldest);
+    auto oldest = std::min_element(idle_.begin(), idle_.end(), [](const auto& a, const auto& b) {
+        return a.second.given < b.second.given;
+    });
+    sqlite3_stmt* stmt = oldest->second.stmt;
+    idle_.erase(oldest);  // before its text goes with it
+    sqlite3_finalize(stmt);
 }
 
 void StatementCache::Close() noexcept {
     closed_ = true;
-    bySql_.clear();
-    for (Entry& entry : idle_) sqlite3_finalize(entry.second);
+    // Clearing reads no key, so the texts may go first.
+    for (auto& [sql, idle] : idle_) sqlite3_finalize(idle.stmt);
     idle_.clear();
+    spare_.clear();
 }
 
 }  // namespace platform::store

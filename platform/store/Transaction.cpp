@@ -7,8 +7,8 @@ namespace platform::store {
 Transaction::Transaction(Database& db) : db_(db) {
     int& depth = db_.TransactionDepth();
     if (depth > 0 || db_.InTransaction()) {
-        savepoint_ = "qz_sp" + std::to_string(depth + 1);
-        db_.Run("SAVEPOINT " + savepoint_);
+        savepoint_ = depth + 1;
+        db_.OpenSavepoint(savepoint_);
     } else {
         db_.ReleaseOpenReads();
         db_.BeginTransaction(true);
@@ -23,7 +23,11 @@ Transaction::~Transaction() {
 
 void Transaction::Commit() {
     if (!open_) return;
-    db_.Run(IsNested() ? "RELEASE " + savepoint_ : std::string("COMMIT"));
+    if (IsNested()) {
+        db_.ReleaseSavepoint(savepoint_);
+    } else {
+        db_.CommitTransaction();
+    }
     open_ = false;
     --db_.TransactionDepth();
 }
@@ -35,10 +39,10 @@ void Transaction::Rollback() noexcept {
         db_.ReleaseOpenReads();
         if (IsNested()) {
             db_.NoteRollback();
-            db_.Run("ROLLBACK TO " + savepoint_);
-            db_.Run("RELEASE " + savepoint_);
+            db_.RollbackToSavepoint(savepoint_);
+            db_.ReleaseSavepoint(savepoint_);
         } else if (db_.InTransaction()) {
-            db_.Run("ROLLBACK");
+            db_.RollbackTransaction();
         }
     } catch (...) {
         // The connection reports the failure on its next statement.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 namespace platform::store {
 
 class Database;
@@ -17,13 +15,13 @@ class Transaction {
     Transaction& operator=(const Transaction&) = delete;
 
     void Commit();
-    bool IsNested() const { return !savepoint_.empty(); }
+    bool IsNested() const { return savepoint_ > 0; }
 
   private:
     void Rollback() noexcept;
 
     Database& db_;
-    std::string savepoint_;
+    int savepoint_ = 0;  // the savepoint's depth when nested
     bool open_ = false;
 };
 

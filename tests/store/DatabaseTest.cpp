@@ -1,6 +1,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <thread>
@@ -183,6 +184,139 @@ TEST_F(DatabaseTest, TheStatementCacheIsBoundedAndFinalizedOnClose) {
     outstanding = Statement();
     db_.Open(path_, OpenMode::ReadWrite);
     EXPECT_EQ(CountOrders(db_, false), 0);
+}
+
+bool HoldsStatement(Database& db, const std::string& sql) {
+    for (sqlite3_stmt* s = sqlite3_next_stmt(db.Handle(), nullptr); s != nullptr;
+         s = sqlite3_next_stmt(db.Handle(), s))
+        if (sql == sqlite3_sql(s)) return true;
+    return false;
+}
+
+// The cache finalizes the statement idle longest, counted from when it was last given back.
+TEST_F(DatabaseTest, TheStatementCacheFinalizesTheOneIdleLongest) {
+    db_.Prepare("SELECT 'first'").Run();
+    db_.Prepare("SELECT 'second'").Run();
+    db_.Prepare("SELECT 'first'").Run();  // idle again: now the newer of the two
+    for (size_t i = 0; i + 1 < StatementCache::kCapacity; ++i)
+        db_.Prepare("SELECT " + std::to_string(i)).Run();
+    EXPECT_TRUE(HoldsStatement(db_, "SELECT 'first'"));
+    EXPECT_FALSE(HoldsStatement(db_, "SELECT 'second'"));
+    // Two idle statements of one text are both kept and both found.
+    {
+        Statement a = db_.Prepare("SELECT 'twice'");
+        Statement b = db_.Prepare("SELECT 'twice'");
+    }
+    Statement a = db_.Prepare("SELECT 'twice'");
+    Statement b = db_.Prepare("SELECT 'twice'");
+    const int compiled = CompiledStatements(db_);
+    Statement c = db_.Prepare("SELECT 'twice'");
+    EXPECT_EQ(CompiledStatements(db_), compiled + 1);
+    EXPECT_NE(a.Handle(), b.Handle());
+}
+
+// Transaction control is compiled once per connection and kept out of the statement cache; it
+// still keeps each depth's part whole, after a schema change and after the connection is moved
+// or opened again.
+TEST_F(DatabaseTest, TransactionControlIsCompiledOncePerConnection) {
+    const auto orders = [this] {
+        Statement query = db_.Prepare("SELECT group_concat(ORDNUMBER, '') FROM TTORDH");
+        EXPECT_TRUE(query.Step());
+        return query.Column(0).IsNull() ? std::string() : query.Column(0).ToText();
+    };
+    // Writes A, then B at depth 2 and C at depth 3, keeping the depths up to `kept`.
+    const auto write = [this](int kept, int uniq) {
+        Transaction outer(db_);
+        db_.Exec("INSERT INTO TTORDH (ORDUNIQ, ORDNUMBER) VALUES (" + std::to_string(uniq) +
+                 ", 'A')");
+        {
+            Transaction second(db_);
+            db_.Exec("INSERT INTO TTORDH (ORDUNIQ, ORDNUMBER) VALUES (" + std::to_string(uniq + 1) +
+                     ", 'B')");
+            {
+                Transaction third(db_);
+                db_.Exec("INSERT INTO TTORDH (ORDUNIQ, ORDNUMBER) VALUES (" +
+                         std::to_string(uniq + 2) + ", 'C')");
+                if (kept >= 3) third.Commit();
+            }
+            if (kept >= 2) second.Commit();
+        }
+        if (kept >= 1) outer.Commit();
+    };
+    struct Case {
+        int kept;
+        const char* written;
+    };
+    const std::vector<Case> cases = {{0, ""}, {1, "A"}, {2, "AB"}, {3, "ABC"}};
+    int uniq = 0;
+    for (const Case& c : cases) {
+        db_.Exec("DELETE FROM TTORDH");
+        write(c.kept, uniq += 10);
+        EXPECT_EQ(orders(), c.written) << c.kept;
+        EXPECT_FALSE(db_.InTransaction());
+        EXPECT_EQ(db_.TransactionDepth(), 0);
+    }
+    const int compiled = CompiledStatements(db_);
+    write(3, uniq += 10);
+    EXPECT_EQ(CompiledStatements(db_), compiled);
+    // A schema change between two uses: the kept statements compile again by themselves.
+    db_.Exec("CREATE TABLE LATER (A INTEGER)");
+    db_.Exec("DELETE FROM TTORDH");
+    write(2, uniq += 10);
+    EXPECT_EQ(orders(), "AB");
+    Database moved = std::move(db_);
+    db_ = std::move(moved);
+    db_.Exec("DELETE FROM TTORDH");
+    write(1, uniq += 10);
+    EXPECT_EQ(orders(), "A");
+    db_.Close();
+    db_.Open(path_, OpenMode::ReadWrite);
+    db_.Exec("DELETE FROM TTORDH");
+    write(3, uniq += 10);
+    EXPECT_EQ(orders(), "ABC");
+}
+
+// A decimal is bound as SQLite would keep its text: INTEGER when whole within 18 digits, else
+// the REAL nearest to it.
+TEST_F(DatabaseTest, DecimalsAreBoundAsTheirNearestNumber) {
+    const std::vector<const char*> cases = {"0",
+                                            "42",
+                                            "-42",
+                                            "0.1",
+                                            "-0.000001",
+                                            "12345.678901",
+                                            "9007199254.740991",
+                                            "9007199254.740992",
+                                            "9007199254.740993",
+                                            "-9007199254.740993",
+                                            "123456789012345.5",
+                                            "-9999999999999.999999",
+                                            "9007199254",
+                                            "999999999999999999",
+                                            "-999999999999999999",
+                                            "1000000000000000000",
+                                            "0.3",
+                                            "2.675"};
+    Statement query = db_.Prepare("SELECT typeof(?1), ?1");
+    for (const char* text : cases) {
+        const std::optional<Decimal> value = Decimal::Parse(text);
+        ASSERT_TRUE(value) << text;
+        query.Reset();
+        query.Bind(1, Variant(*value));
+        ASSERT_TRUE(query.Step()) << text;
+        const bool whole = value->Scale() == 0 && value->IntegerDigits() <= 18;
+        EXPECT_EQ(query.ColumnText(0), whole ? "integer" : "real") << text;
+        if (whole) {
+            EXPECT_EQ(query.ColumnInt64(1), value->ToInt()) << text;
+        } else {
+            EXPECT_EQ(query.ColumnDouble(1), std::strtod(value->ToString().c_str(), nullptr))
+                << text;
+        }
+    }
+    query.Reset();
+    query.Bind(1, Variant(Currency::FromTenThousandths(-12345)));
+    ASSERT_TRUE(query.Step());
+    EXPECT_EQ(query.ColumnDouble(1), -1.2345);
 }
 
 }  // namespace
