@@ -106,8 +106,16 @@ void TableView::NoteRecordReplaced() {
     undo_.NoteRecord(record_);
 }
 
+void TableView::SettleFields(const std::vector<int>& positions) {
+    for (int position : positions) {
+        const auto at = static_cast<size_t>(position);
+        if (toClear_.Pending(at)) record_[at] = defaults_[at];
+    }
+}
+
 // Puts the record back as it was when the operation at `mark` began.
 void TableView::UndoSince(size_t mark) {
+    toClear_.SettleStored(record_, defaults_);
     readStamp_ = {};
     rowStamp_ = {};
     toClear_.MarkWhole();  // a clear since the changes may have reset their marks
@@ -120,6 +128,7 @@ const Variant& TableView::Value(int index) {
         Variant computed = rules_->ComputeField(*self, self->GetFields()[index]);
         if (!computed.IsEmpty()) return computed_[position] = std::move(computed);
     }
+    if (toClear_.Pending(position)) return defaults_[position];
     cursor_.Settle(index);
     return record_[position];
 }
@@ -320,6 +329,7 @@ void TableView::StartBrowse(Filter filter, bool ascending, bool fromStart) {
 }
 
 bool TableView::Fetch() {
+    toClear_.SettleStored(record_, defaults_);
     NoteRecordReplaced();
     if (browsingPending_) {
         toClear_.MarkWhole();
@@ -345,10 +355,13 @@ bool TableView::GoBottom() {
 }
 
 bool TableView::Read() {
-    Settle();
+    // The stored fields a clear left are replaced by the row read, or stay as cleared.
+    cursor_.SettleAll();
+    if (undo_.Active() || LinesPending()) toClear_.SettleStored(record_, defaults_);
     NoteRecordReplaced();
-    CopyHeaderKey();
     const std::vector<int> key = layout_.KeyCount() > 0 ? layout_.Key(order_) : std::vector<int>{};
+    SettleFields(key);
+    CopyHeaderKey();
     if (LinesPending()) {
         int index = pending_.Find(key, record_);
         if (index < 0) return false;
@@ -380,7 +393,7 @@ bool TableView::Read() {
         }
     } resetAfter{query};
     if (!query.Step()) return false;
-    toClear_.MarkStored();
+    toClear_.Loaded();
     layout_.Load(query, record_);
     RecordArrived();
     readStamp_ = rowStamp_ = Stamp();
@@ -401,7 +414,7 @@ bool TableView::ReadKept(const std::vector<int>& key) {
         });
     };
     if (!same(HeaderSegments()) || !same(key)) return false;
-    toClear_.MarkStored();
+    toClear_.Loaded();
     keptToClear_.MarkStored();
     for (int position : layout_.Stored()) {
         const auto at = static_cast<size_t>(position);
@@ -425,7 +438,13 @@ void TableView::RecordClear() {
         std::swap(kept_, record_);
         std::swap(keptToClear_, toClear_);
     }
-    toClear_.Clear(record_, defaults_);
+    // Left for later: a Read that finds its row replaces the stored fields anyway.
+    if (undo_.Active()) {
+        toClear_.Clear(record_, defaults_);
+    } else {
+        toClear_.ClearLater(record_, defaults_);
+        if (layout_.KeyCount() > 0) SettleFields(layout_.Key(0));
+    }
     row_.Stop();
     CopyHeaderKey();
     exists_ = false;
@@ -531,6 +550,7 @@ void TableView::WriteRow() {
 
 // Writes the lines kept in memory; the header row is already written in this transaction.
 void TableView::WritePendingLines() {
+    toClear_.SettleStored(record_, defaults_);
     NoteRecordReplaced();
     Record current = record_;
     FieldsToClear currentToClear = toClear_;

@@ -53,8 +53,14 @@ class TableView : public View::Impl {
 
   private:
     std::string Title() const;
-    // Every field of the record decoded (a fetched row decodes its fields when asked for).
-    void Settle() { cursor_.SettleAll(); }
+    // Every field of the record decoded (a fetched row decodes its fields when asked for) and
+    // reset (a clear resets the stored fields when they are next needed).
+    void Settle() {
+        cursor_.SettleAll();
+        toClear_.SettleStored(record_, defaults_);
+    }
+    // The fields at `positions` reset, if a clear left them.
+    void SettleFields(const std::vector<int>& positions);
     Database& Db();
     // `statement`, compiled on first use from the text `sql` gives, and reset.
     Statement& Prepared(Statement& statement, const std::function<std::string()>& sql);
