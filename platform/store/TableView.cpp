@@ -57,6 +57,7 @@ TableView::TableView(CompanyDatabase& company, const ViewDef& def)
 
 TableView::~TableView() {
     try {
+        SettleDetails();
         EndDocument(true);
     } catch (...) {
         // Nothing can be reported from here; the connection reports on its next statement.
@@ -115,6 +116,7 @@ void TableView::SettleFields(const std::vector<int>& positions) {
 
 // Puts the record back as it was when the operation at `mark` began.
 void TableView::UndoSince(size_t mark) {
+    SettleDetails();
     toClear_.SettleStored(record_, defaults_);
     readStamp_ = {};
     rowStamp_ = {};
@@ -123,6 +125,7 @@ void TableView::UndoSince(size_t mark) {
 }
 
 const Variant& TableView::Value(int index) {
+    TakeHeaderKey();
     auto position = static_cast<size_t>(index);
     if (!def_.fields[position].stored && rules_ != nullptr) {
         Variant computed = rules_->ComputeField(*self, self->GetFields()[index]);
@@ -158,6 +161,13 @@ void TableView::Put(int index, const Variant& value, bool verify) {
         throw;
     }
     undo_.End();
+}
+
+void TableView::BeforePut(int index) {
+    TakeHeaderKey();
+    if (layout_.KeyCount() == 0 || details_.empty()) return;
+    const std::vector<int>& key = layout_.Key(0);
+    if (std::find(key.begin(), key.end(), index) != key.end()) SettleDetails();
 }
 
 void TableView::Rest() {
@@ -216,6 +226,7 @@ std::vector<Variant> TableView::HeaderKeyColumns() const {
 }
 
 void TableView::CopyHeaderKey() {
+    headerKeyDue_ = false;
     if (header_ == nullptr) return;
     const std::vector<int>& mine = layout_.Key(0);
     const std::vector<int>& theirs = header_->layout_.Key(0);
@@ -223,11 +234,17 @@ void TableView::CopyHeaderKey() {
         auto position = static_cast<size_t>(mine[i]);
         const Variant& value = header_->record_[static_cast<size_t>(theirs[i])];
         if (record_[position] == value) continue;  // the same key again
+        SettleDetails();
         SetField(position, CoerceFieldValue(def_.fields[position], value));
     }
 }
 
-// The header changed its current record: the lines seen so far are no longer its lines.
+void TableView::SettleDetails() {
+    for (TableView* detail : details_) detail->TakeHeaderKey();
+}
+
+// The header changed its current record: the lines seen so far are no longer its lines. Its
+// key is taken when this view is next used (an operation noting changes for undo takes it now).
 void TableView::HeaderMoved() {
     cursor_.Stop();
     pending_.Clear();
@@ -235,7 +252,11 @@ void TableView::HeaderMoved() {
     exists_ = false;
     dirty_ = false;
     row_.Stop();
-    CopyHeaderKey();
+    if (undo_.Active()) {
+        CopyHeaderKey();
+    } else {
+        headerKeyDue_ = true;
+    }
 }
 
 // The key that finds the current record's row, whatever the caller puts into the key fields.
@@ -265,6 +286,7 @@ void TableView::AssignLineNumber() {
     bool whole = field.type == FieldType::Int16 || field.type == FieldType::Int32 ||
                  field.type == FieldType::Decimal;
     if (!whole || record_[position].ToDecimal() != Decimal()) return;
+    SettleDetails();
     Decimal highest;
     if (LinesPending()) {
         if (!pending_.Empty())
@@ -329,6 +351,7 @@ void TableView::StartBrowse(Filter filter, bool ascending, bool fromStart) {
 }
 
 bool TableView::Fetch() {
+    TakeHeaderKey();
     toClear_.SettleStored(record_, defaults_);
     NoteRecordReplaced();
     if (browsingPending_) {
@@ -355,6 +378,7 @@ bool TableView::GoBottom() {
 }
 
 bool TableView::Read() {
+    TakeHeaderKey();
     // The stored fields a clear left are replaced by the row read, or stay as cleared.
     cursor_.SettleAll();
     if (undo_.Active() || LinesPending()) toClear_.SettleStored(record_, defaults_);
@@ -427,6 +451,7 @@ bool TableView::ReadKept(const std::vector<int>& key) {
 }
 
 void TableView::RecordClear() {
+    TakeHeaderKey();
     EndDocument(true);
     // A record as read goes aside for a Read of the same row (ReadKept).
     const bool keep = Unchanged(readStamp_);
@@ -550,6 +575,8 @@ void TableView::WriteRow() {
 
 // Writes the lines kept in memory; the header row is already written in this transaction.
 void TableView::WritePendingLines() {
+    TakeHeaderKey();
+    SettleDetails();
     toClear_.SettleStored(record_, defaults_);
     NoteRecordReplaced();
     Record current = record_;

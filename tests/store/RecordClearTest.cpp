@@ -409,5 +409,91 @@ TEST_F(RecordClearTest, WhatFollowsAClearAfterALoadSeesTheClearedRecord) {
     }
 }
 
+// The lines take their order's key when the order moves (read, clear, insert), not when its key
+// is put afterwards; a key the lines are given after the move stays theirs.
+TEST_F(RecordClearTest, LinesHoldTheirOrdersKeyAsItWasWhenTheOrderMoved) {
+    using Puts = std::vector<std::pair<const char*, Variant>>;
+    const Puts line1 = {{"LINENUM", 1}, {"ITEM", "I1"}, {"QTY", "3"}, {"LOCATION", "WH"}};
+    const auto with = [&](Puts puts, const char* name, const Variant& value) {
+        puts.emplace_back(name, value);
+        return puts;
+    };
+    const auto orderCleared = [&] {
+        ReadOrder("A");
+        ASSERT_TRUE(ReadLine(1));
+        orders_->RecordClear();
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> path;
+        Puts expected;
+    };
+    const std::vector<Case> cases = {
+        {"the order's key put",
+         [&] {
+             orderCleared();
+             F(*orders_, "ORDUNIQ").PutWithoutVerification(7);
+         },
+         line1},
+        {"the order's key put, verified",
+         [&] {
+             orderCleared();
+             F(*orders_, "ORDUNIQ").Put(7);
+         },
+         line1},
+        {"the order's key put twice",
+         [&] {
+             orderCleared();
+             F(*orders_, "ORDUNIQ").PutWithoutVerification(7);
+             F(*orders_, "ORDUNIQ").PutWithoutVerification(0);
+         },
+         line1},
+        {"the line's key put after the order moved",
+         [&] {
+             ReadOrder("A");
+             ASSERT_TRUE(ReadLine(1));
+             ReadOrder("B");
+             F(*lines_, "ORDUNIQ").PutWithoutVerification(5);
+         },
+         with(line1, "ORDUNIQ", 5)},
+        {"an order inserted, its key set by its rules",
+         [&] {
+             orderCleared();
+             F(*orders_, "ORDNUMBER").PutWithoutVerification("N");
+             orders_->Insert();
+         },
+         with(line1, "ORDUNIQ", 101)},
+        {"an order insert refused",
+         [&] {
+             orderCleared();
+             F(*orders_, "ORDNUMBER").PutWithoutVerification("BAD");
+             EXPECT_THROW(orders_->Insert(), PlatformError);
+         },
+         line1},
+        {"the order read, then cleared",
+         [&] {
+             orderCleared();
+             ReadOrder("B");
+             orders_->RecordClear();
+         },
+         line1},
+        {"the order read by its key",
+         [&] {
+             orderCleared();
+             orders_->SetOrder(0);
+             F(*orders_, "ORDUNIQ").PutWithoutVerification(2);
+             ASSERT_TRUE(orders_->Read());
+         },
+         with(line1, "ORDUNIQ", 2)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Transaction transaction(db_);  // rolled back: every case starts from the same rows
+        c.path();
+        errors_.Clear();
+        ExpectPut(*lines_, NotedDetail(), c.expected);
+    }
+}
+
 }  // namespace
 }  // namespace storetest
