@@ -8,6 +8,7 @@ FieldsToClear::FieldsToClear(size_t fields, const std::vector<int>& stored)
 }
 
 void FieldsToClear::Clear(Record& record, const Record& cleared) {
+    if (storedPending_) storedMarked_ = true;  // the reset left for later is due now
     if (wholeMarked_) {
         record = cleared;
     } else {
@@ -21,6 +22,31 @@ void FieldsToClear::Clear(Record& record, const Record& cleared) {
             if (!storedMarked_ || isStored_[position] == 0) record[position] = cleared[position];
         }
     }
+    Unmark();
+    storedPending_ = false;
+}
+
+void FieldsToClear::ClearLater(Record& record, const Record& cleared) {
+    if (wholeMarked_ || (!storedMarked_ && !storedPending_)) {
+        Clear(record, cleared);
+        return;
+    }
+    for (size_t position : positions_) {
+        if (isStored_[position] == 0) record[position] = cleared[position];
+    }
+    Unmark();
+    storedPending_ = true;
+}
+
+void FieldsToClear::ResetPending(Record& record, const Record& cleared) {
+    for (int position : *stored_) {
+        const auto at = static_cast<size_t>(position);
+        if (marked_[at] == 0) record[at] = cleared[at];
+    }
+    storedPending_ = false;
+}
+
+void FieldsToClear::Unmark() {
     for (size_t position : positions_) marked_[position] = 0;
     positions_.clear();
     storedMarked_ = false;

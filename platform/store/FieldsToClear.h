@@ -9,7 +9,10 @@ namespace platform::store {
 
 // The fields of a record that may differ from the cleared record: those written since the last
 // clear, the stored fields once a row was loaded, or every field once the whole record was
-// replaced. A clear then assigns those fields alone.
+// replaced. A clear then assigns those fields alone. A clear may leave the stored fields to be
+// reset later (ClearLater): until then a stored field not written since reads as cleared
+// (Pending) while the record still holds its old value, and a load of every stored field
+// (Loaded) saves the reset altogether.
 class FieldsToClear {
   public:
     using Record = std::vector<Variant>;
@@ -26,14 +29,33 @@ class FieldsToClear {
     void MarkWhole() { wholeMarked_ = true; }
     // Makes `record` equal `cleared`; nothing is marked afterwards.
     void Clear(Record& record, const Record& cleared);
+    // As Clear, but the stored fields are reset by SettleStored (or made moot by Loaded).
+    void ClearLater(Record& record, const Record& cleared);
+    // The field reads as cleared, whatever the record holds.
+    bool Pending(size_t position) const {
+        return storedPending_ && isStored_[position] != 0 && marked_[position] == 0;
+    }
+    // Resets the stored fields ClearLater left.
+    void SettleStored(Record& record, const Record& cleared) {
+        if (storedPending_) ResetPending(record, cleared);
+    }
+    // Every stored field of the record was just loaded.
+    void Loaded() {
+        storedPending_ = false;
+        storedMarked_ = true;
+    }
 
   private:
+    void ResetPending(Record& record, const Record& cleared);
+    void Unmark();
+
     const std::vector<int>* stored_;
     std::vector<char> isStored_;  // per field position
     std::vector<char> marked_;    // per field position
     std::vector<size_t> positions_;
     bool storedMarked_ = false;
     bool wholeMarked_ = false;
+    bool storedPending_ = false;  // the unmarked stored fields read as cleared
 };
 
 }  // namespace platform::store

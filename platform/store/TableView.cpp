@@ -58,6 +58,7 @@ TableView::TableView(CompanyDatabase& company, const ViewDef& def)
 
 TableView::~TableView() {
     try {
+        SettleDetails();
         EndDocument(true);
     } catch (...) {
         // Nothing can be reported from here; the connection reports on its next statement.
@@ -107,8 +108,17 @@ void TableView::NoteRecordReplaced() {
     undo_.NoteRecord(record_);
 }
 
+void TableView::SettleFields(const std::vector<int>& positions) {
+    for (int position : positions) {
+        const auto at = static_cast<size_t>(position);
+        if (toClear_.Pending(at)) record_[at] = defaults_[at];
+    }
+}
+
 // Puts the record back as it was when the operation at `mark` began.
 void TableView::UndoSince(size_t mark) {
+    SettleDetails();
+    toClear_.SettleStored(record_, defaults_);
     readStamp_ = {};
     rowStamp_ = {};
     toClear_.MarkWhole();  // a clear since the changes may have reset their marks
@@ -116,11 +126,13 @@ void TableView::UndoSince(size_t mark) {
 }
 
 const Variant& TableView::Value(int index) {
+    TakeHeaderKey();
     auto position = static_cast<size_t>(index);
     if (!def_.fields[position].stored && rules_ != nullptr) {
         Variant computed = rules_->ComputeField(*self, self->GetFields()[index]);
         if (!computed.IsEmpty()) return computed_[position] = std::move(computed);
     }
+    if (toClear_.Pending(position)) return defaults_[position];
     cursor_.Settle(index);
     return record_[position];
 }
@@ -152,6 +164,13 @@ void TableView::Put(int index, const Variant& value, bool verify) {
         throw;
     }
     undo_.End();
+}
+
+void TableView::BeforePut(int index) {
+    TakeHeaderKey();
+    if (layout_.KeyCount() == 0 || details_.empty()) return;
+    const std::vector<int>& key = layout_.Key(0);
+    if (std::find(key.begin(), key.end(), index) != key.end()) SettleDetails();
 }
 
 void TableView::Rest() {
@@ -210,6 +229,7 @@ std::vector<Variant> TableView::HeaderKeyColumns() const {
 }
 
 void TableView::CopyHeaderKey() {
+    headerKeyDue_ = false;
     if (header_ == nullptr) return;
     const std::vector<int>& mine = layout_.Key(0);
     const std::vector<int>& theirs = header_->layout_.Key(0);
@@ -217,11 +237,17 @@ void TableView::CopyHeaderKey() {
         auto position = static_cast<size_t>(mine[i]);
         const Variant& value = header_->record_[static_cast<size_t>(theirs[i])];
         if (record_[position] == value) continue;  // the same key again
+        SettleDetails();
         SetField(position, CoerceFieldValue(def_.fields[position], value));
     }
 }
 
-// The header changed its current record: the lines seen so far are no longer its lines.
+void TableView::SettleDetails() {
+    for (TableView* detail : details_) detail->TakeHeaderKey();
+}
+
+// The header changed its current record: the lines seen so far are no longer its lines. Its
+// key is taken when this view is next used (an operation noting changes for undo takes it now).
 void TableView::HeaderMoved() {
     cursor_.Stop();
     pending_.Clear();
@@ -229,7 +255,11 @@ void TableView::HeaderMoved() {
     exists_ = false;
     dirty_ = false;
     row_.Stop();
-    CopyHeaderKey();
+    if (undo_.Active()) {
+        CopyHeaderKey();
+    } else {
+        headerKeyDue_ = true;
+    }
 }
 
 // The key that finds the current record's row, whatever the caller puts into the key fields.
@@ -259,6 +289,7 @@ void TableView::AssignLineNumber() {
     bool whole = field.type == FieldType::Int16 || field.type == FieldType::Int32 ||
                  field.type == FieldType::Decimal;
     if (!whole || record_[position].ToDecimal() != Decimal()) return;
+    SettleDetails();
     Decimal highest;
     if (LinesPending()) {
         if (!pending_.Empty())
@@ -323,6 +354,8 @@ void TableView::StartBrowse(Filter filter, bool ascending, bool fromStart) {
 }
 
 bool TableView::Fetch() {
+    TakeHeaderKey();
+    toClear_.SettleStored(record_, defaults_);
     NoteRecordReplaced();
     if (browsingPending_) {
         toClear_.MarkWhole();
@@ -348,10 +381,14 @@ bool TableView::GoBottom() {
 }
 
 bool TableView::Read() {
-    Settle();
+    TakeHeaderKey();
+    // The stored fields a clear left are replaced by the row read, or stay as cleared.
+    cursor_.SettleAll();
+    if (undo_.Active() || LinesPending()) toClear_.SettleStored(record_, defaults_);
     NoteRecordReplaced();
-    CopyHeaderKey();
     const std::vector<int> key = layout_.KeyCount() > 0 ? layout_.Key(order_) : std::vector<int>{};
+    SettleFields(key);
+    CopyHeaderKey();
     if (LinesPending()) {
         int index = pending_.Find(key, record_);
         if (index < 0) return false;
@@ -383,7 +420,7 @@ bool TableView::Read() {
         }
     } resetAfter{query};
     if (!query.Step()) return false;
-    toClear_.MarkStored();
+    toClear_.Loaded();
     layout_.Load(query, record_);
     RecordArrived();
     readStamp_ = rowStamp_ = Stamp();
@@ -404,7 +441,7 @@ bool TableView::ReadKept(const std::vector<int>& key) {
         });
     };
     if (!same(HeaderSegments()) || !same(key)) return false;
-    toClear_.MarkStored();
+    toClear_.Loaded();
     keptToClear_.MarkStored();
     for (int position : layout_.Stored()) {
         const auto at = static_cast<size_t>(position);
@@ -417,6 +454,7 @@ bool TableView::ReadKept(const std::vector<int>& key) {
 }
 
 void TableView::RecordClear() {
+    TakeHeaderKey();
     EndDocument(true);
     // A record as read goes aside for a Read of the same row (ReadKept).
     const bool keep = Unchanged(readStamp_);
@@ -428,7 +466,13 @@ void TableView::RecordClear() {
         std::swap(kept_, record_);
         std::swap(keptToClear_, toClear_);
     }
-    toClear_.Clear(record_, defaults_);
+    // Left for later: a Read that finds its row replaces the stored fields anyway.
+    if (undo_.Active()) {
+        toClear_.Clear(record_, defaults_);
+    } else {
+        toClear_.ClearLater(record_, defaults_);
+        if (layout_.KeyCount() > 0) SettleFields(layout_.Key(0));
+    }
     row_.Stop();
     CopyHeaderKey();
     exists_ = false;
@@ -534,6 +578,9 @@ void TableView::WriteRow() {
 
 // Writes the lines kept in memory; the header row is already written in this transaction.
 void TableView::WritePendingLines() {
+    TakeHeaderKey();
+    SettleDetails();
+    toClear_.SettleStored(record_, defaults_);
     NoteRecordReplaced();
     Record current = record_;
     FieldsToClear currentToClear = toClear_;

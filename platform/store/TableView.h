@@ -34,6 +34,7 @@ class TableView : public View::Impl {
     CompanyDatabase& Company() override { return company_; }
     const Variant& Value(int index) override;
     void Put(int index, const Variant& value, bool verify) override;
+    void BeforePut(int index) override;
     int Order() const override { return order_; }
     void SetOrder(int order) override;
     void Browse(const std::string& filter, bool ascending) override;
@@ -57,8 +58,15 @@ class TableView : public View::Impl {
 
   private:
     std::string Title() const;
-    // Every field of the record decoded (a fetched row decodes its fields when asked for).
-    void Settle() { cursor_.SettleAll(); }
+    // Every field of the record decoded (a fetched row decodes its fields when asked for) and
+    // reset (a clear resets the stored fields when they are next needed).
+    void Settle() {
+        TakeHeaderKey();
+        cursor_.SettleAll();
+        toClear_.SettleStored(record_, defaults_);
+    }
+    // The fields at `positions` reset, if a clear left them.
+    void SettleFields(const std::vector<int>& positions);
     Database& Db();
     // `statement`, compiled on first use from the text `sql` gives, and reset.
     Statement& Prepared(Statement& statement, const std::function<std::string()>& sql);
@@ -85,6 +93,12 @@ class TableView : public View::Impl {
     void TakeRow(Row&& row, const Database::DataStamp& stamp);
     std::vector<Variant> HeaderKeyColumns() const;
     void CopyHeaderKey();
+    // The header's key, when the header moved since it was last taken.
+    void TakeHeaderKey() {
+        if (headerKeyDue_) CopyHeaderKey();
+    }
+    // Details take this view's key before it changes.
+    void SettleDetails();
     void HeaderMoved();
     void RecordArrived();
     void KeepOriginalKey();
@@ -128,6 +142,9 @@ class TableView : public View::Impl {
     bool browsingPending_ = false;
     std::string lastFilter_;
     TableView* header_ = nullptr;
+    // The header moved and its key is not yet in the record: taken on the next use, before
+    // the header's key changes again.
+    bool headerKeyDue_ = false;
     std::vector<TableView*> details_;
     // Lines written since the header was last written: kept with the header's next Update.
     std::unique_ptr<Transaction> document_;

@@ -72,12 +72,18 @@ const Variant& Field::Value() const {
 
 void Field::Put(const Variant& value) {
     View& view = *view_;
-    Reported(view, [&] { view.impl().Put(index_, value, true); });
+    Reported(view, [&] {
+        view.impl().BeforePut(index_);
+        view.impl().Put(index_, value, true);
+    });
 }
 
 void Field::PutWithoutVerification(const Variant& value) {
     View& view = *view_;
-    Reported(view, [&] { view.impl().Put(index_, value, false); });
+    Reported(view, [&] {
+        view.impl().BeforePut(index_);
+        view.impl().Put(index_, value, false);
+    });
 }
 
 Field& Fields::operator[](int index) {

@@ -32,6 +32,8 @@ struct View::Impl {
     // The current record's value of the field, held by the Impl until the record changes.
     virtual const Variant& Value(int index) = 0;
     virtual void Put(int index, const Variant& value, bool verify) = 0;
+    // Called before every Put: the record brought up to date for the field to change.
+    virtual void BeforePut(int /*index*/) {}
     virtual void Browse(const std::string& filter, bool ascending) = 0;
     virtual bool Fetch() = 0;
     virtual void RecordClear() = 0;

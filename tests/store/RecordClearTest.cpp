@@ -1,6 +1,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/PlatformError.h"
@@ -123,6 +124,27 @@ class RecordClearTest : public StoreTest {
         }
     }
 
+    // Every field of `view` equals the field of a newly opened view of `def`, cleared, then
+    // given `puts`.
+    void ExpectPut(View& view, const ViewDef& def,
+                   const std::vector<std::pair<const char*, Variant>>& puts) {
+        auto fresh = company_->OpenView(def);
+        fresh->RecordClear();
+        for (const auto& [name, value] : puts) F(*fresh, name).PutWithoutVerification(value);
+        for (int i = 0; i < fresh->GetFields().Count(); ++i) {
+            const Variant& value = view.GetFields()[i].Value();
+            const Variant& expected = fresh->GetFields()[i].Value();
+            EXPECT_TRUE(value == expected) << def.fields[static_cast<size_t>(i)].name << " holds "
+                                           << value.ToText() << ", not " << expected.ToText();
+        }
+    }
+
+    bool ReadLine(int line) {
+        lines_->RecordClear();
+        F(*lines_, "LINENUM").PutWithoutVerification(line);
+        return lines_->Read();
+    }
+
     RuleRegistry rules_;
     std::unique_ptr<CompanyDatabase> company_;
     std::unique_ptr<View> orders_;
@@ -241,6 +263,235 @@ TEST_F(RecordClearTest, AClearedRecordHoldsWhatANewViewHoldsAfterEveryWritePath)
         ExpectCleared(*orders_, NotedHeader(), "the order");
         lines_->RecordClear();
         ExpectCleared(*lines_, NotedDetail(), "the lines after the order");
+    }
+}
+
+// A clear after a row was loaded leaves resetting the stored fields to the next operation (a
+// read that finds its row replaces them): whatever follows sees the record a clear gives.
+TEST_F(RecordClearTest, WhatFollowsAClearAfterALoadSeesTheClearedRecord) {
+    using Puts = std::vector<std::pair<const char*, Variant>>;
+    struct Case {
+        const char* what;
+        std::function<void()> path;
+        View* view;
+        Puts expected;  // puts on a cleared record that give the record expected
+    };
+    const auto clearedAfterA = [&] {
+        ReadOrder("A");
+        orders_->RecordClear();
+        orders_->SetOrder(1);
+    };
+    const std::vector<Case> cases = {
+        {"a read that finds nothing",
+         [&] {
+             clearedAfterA();
+             F(*orders_, "ORDNUMBER").PutWithoutVerification("Z");
+             EXPECT_FALSE(orders_->Read());
+         },
+         orders_.get(),
+         {{"ORDNUMBER", "Z"}}},
+        {"puts, then a read that finds nothing",
+         [&] {
+             clearedAfterA();
+             F(*orders_, "CUSTOMER").PutWithoutVerification("900");
+             F(*orders_, "NOTE").PutWithoutVerification("KEPT");
+             F(*orders_, "ORDNUMBER").PutWithoutVerification("Z");
+             EXPECT_FALSE(orders_->Read());
+         },
+         orders_.get(),
+         {{"CUSTOMER", "900"}, {"NOTE", "KEPT"}, {"ORDNUMBER", "Z"}}},
+        {"puts, then a read that finds its row",
+         [&] {
+             clearedAfterA();
+             F(*orders_, "TOTAL").PutWithoutVerification("4");
+             F(*orders_, "ORDNUMBER").PutWithoutVerification("B");
+             EXPECT_TRUE(orders_->Read());
+         },
+         orders_.get(),
+         {{"ORDUNIQ", 2}, {"ORDNUMBER", "B"}, {"CUSTOMER", "200"}, {"TYPE", 2}}},
+        {"a read by another key order",
+         [&] {
+             clearedAfterA();
+             orders_->SetOrder(0);
+             F(*orders_, "ORDUNIQ").PutWithoutVerification(2);
+             EXPECT_TRUE(orders_->Read());
+         },
+         orders_.get(),
+         {{"ORDUNIQ", 2}, {"ORDNUMBER", "B"}, {"CUSTOMER", "200"}, {"TYPE", 2}}},
+        {"a second clear",
+         [&] {
+             clearedAfterA();
+             F(*orders_, "TOTAL").PutWithoutVerification("4");
+             F(*orders_, "NOTE").PutWithoutVerification("GONE");
+             orders_->RecordClear();
+         },
+         orders_.get(),
+         {}},
+        {"a refused put",
+         [&] {
+             clearedAfterA();
+             EXPECT_THROW(F(*orders_, "CUSTOMER").Put("REFUSED"), PlatformError);
+         },
+         orders_.get(),
+         {}},
+        {"a verified put",
+         [&] {
+             clearedAfterA();
+             F(*orders_, "CUSTOMER").Put("700");
+         },
+         orders_.get(),
+         {{"CUSTOMER", "700"}, {"NOTE", "PUT 700"}, {"SALESPER1", "REP1"}}},
+        {"a browse that finds nothing",
+         [&] {
+             clearedAfterA();
+             orders_->Browse("CUSTOMER = \"999\"", true);
+             EXPECT_FALSE(orders_->Fetch());
+         },
+         orders_.get(),
+         {}},
+        {"an insert, read back",
+         [&] {
+             clearedAfterA();
+             F(*orders_, "ORDNUMBER").PutWithoutVerification("C");
+             EXPECT_FALSE(orders_->Read());
+             F(*orders_, "ORDUNIQ").PutWithoutVerification(3);
+             orders_->Insert();
+             ReadOrder("C");
+         },
+         orders_.get(),
+         {{"ORDUNIQ", 3}, {"ORDNUMBER", "C"}}},
+        {"an update after a read that found its row",
+         [&] {
+             clearedAfterA();
+             F(*orders_, "ORDNUMBER").PutWithoutVerification("B");
+             ASSERT_TRUE(orders_->Read());
+             F(*orders_, "SALESPER2").PutWithoutVerification("S2");
+             orders_->Update();
+             ReadOrder("B");
+         },
+         orders_.get(),
+         {{"ORDUNIQ", 2},
+          {"ORDNUMBER", "B"},
+          {"CUSTOMER", "200"},
+          {"TYPE", 2},
+          {"SALESPER2", "S2"}}},
+        {"a line read that finds nothing",
+         [&] {
+             ReadOrder("A");
+             ASSERT_TRUE(ReadLine(1));
+             EXPECT_FALSE(ReadLine(9));
+         },
+         lines_.get(),
+         {{"ORDUNIQ", 1}, {"LINENUM", 9}}},
+        {"a line read after another",
+         [&] {
+             ReadOrder("A");
+             ASSERT_TRUE(ReadLine(1));
+             ASSERT_TRUE(ReadLine(2));
+         },
+         lines_.get(),
+         {{"ORDUNIQ", 1}, {"LINENUM", 2}, {"ITEM", "I2"}, {"QTY", "3"}, {"LOCATION", "WH"}}},
+        {"the lines after their order's clear",
+         [&] {
+             ReadOrder("A");
+             ASSERT_TRUE(ReadLine(1));
+             orders_->RecordClear();
+         },
+         lines_.get(),
+         {{"LINENUM", 1}, {"ITEM", "I1"}, {"QTY", "3"}, {"LOCATION", "WH"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Transaction transaction(db_);  // rolled back: every case starts from the same rows
+        c.path();
+        errors_.Clear();
+        ExpectPut(*c.view, c.view == lines_.get() ? NotedDetail() : NotedHeader(), c.expected);
+    }
+}
+
+// The lines take their order's key when the order moves (read, clear, insert), not when its key
+// is put afterwards; a key the lines are given after the move stays theirs.
+TEST_F(RecordClearTest, LinesHoldTheirOrdersKeyAsItWasWhenTheOrderMoved) {
+    using Puts = std::vector<std::pair<const char*, Variant>>;
+    const Puts line1 = {{"LINENUM", 1}, {"ITEM", "I1"}, {"QTY", "3"}, {"LOCATION", "WH"}};
+    const auto with = [&](Puts puts, const char* name, const Variant& value) {
+        puts.emplace_back(name, value);
+        return puts;
+    };
+    const auto orderCleared = [&] {
+        ReadOrder("A");
+        ASSERT_TRUE(ReadLine(1));
+        orders_->RecordClear();
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> path;
+        Puts expected;
+    };
+    const std::vector<Case> cases = {
+        {"the order's key put",
+         [&] {
+             orderCleared();
+             F(*orders_, "ORDUNIQ").PutWithoutVerification(7);
+         },
+         line1},
+        {"the order's key put, verified",
+         [&] {
+             orderCleared();
+             F(*orders_, "ORDUNIQ").Put(7);
+         },
+         line1},
+        {"the order's key put twice",
+         [&] {
+             orderCleared();
+             F(*orders_, "ORDUNIQ").PutWithoutVerification(7);
+             F(*orders_, "ORDUNIQ").PutWithoutVerification(0);
+         },
+         line1},
+        {"the line's key put after the order moved",
+         [&] {
+             ReadOrder("A");
+             ASSERT_TRUE(ReadLine(1));
+             ReadOrder("B");
+             F(*lines_, "ORDUNIQ").PutWithoutVerification(5);
+         },
+         with(line1, "ORDUNIQ", 5)},
+        {"an order inserted, its key set by its rules",
+         [&] {
+             orderCleared();
+             F(*orders_, "ORDNUMBER").PutWithoutVerification("N");
+             orders_->Insert();
+         },
+         with(line1, "ORDUNIQ", 101)},
+        {"an order insert refused",
+         [&] {
+             orderCleared();
+             F(*orders_, "ORDNUMBER").PutWithoutVerification("BAD");
+             EXPECT_THROW(orders_->Insert(), PlatformError);
+         },
+         line1},
+        {"the order read, then cleared",
+         [&] {
+             orderCleared();
+             ReadOrder("B");
+             orders_->RecordClear();
+         },
+         line1},
+        {"the order read by its key",
+         [&] {
+             orderCleared();
+             orders_->SetOrder(0);
+             F(*orders_, "ORDUNIQ").PutWithoutVerification(2);
+             ASSERT_TRUE(orders_->Read());
+         },
+         with(line1, "ORDUNIQ", 2)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Transaction transaction(db_);  // rolled back: every case starts from the same rows
+        c.path();
+        errors_.Clear();
+        ExpectPut(*lines_, NotedDetail(), c.expected);
     }
 }
 
