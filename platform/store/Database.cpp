@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <string_view>
@@ -120,6 +121,11 @@ std::string UpperName(std::string_view name) {
 }
 
 }  // namespace
+
+std::uint64_t Database::FirstGeneration() {
+    static std::atomic<std::uint64_t> connections{0};
+    return connections.fetch_add(1) << 32;
+}
 
 void Database::Configure() {
     sqlite3_commit_hook(db_, CountCommit, &changes_->generation);

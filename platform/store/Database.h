@@ -143,8 +143,11 @@ class Database {
     std::vector<SavepointStatements> savepoints_;  // depth 1 first
     // Counts the transactions ended and the savepoints rolled back, and the rows written per
     // table; the connection's hooks hold its address, so it stays put when the Database moves.
+    // Each connection's generations start in a range of their own, so the stamps of two
+    // connections never compare equal (a connection opened where a closed one stood included).
+    static std::uint64_t FirstGeneration();
     struct WriteCounts {
-        std::uint64_t generation = 0;
+        std::uint64_t generation = FirstGeneration();
         std::int64_t hooked = 0;  // rows the update hook saw written, all tables
         std::map<std::string, std::uint64_t, std::less<>> tables;  // by upper-case name
     };

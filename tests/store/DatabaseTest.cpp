@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include "platform/base/PlatformError.h"
@@ -155,6 +156,20 @@ TEST_F(DatabaseTest, AStatementIsCompiledOncePerConnectionAndComesBackClean) {
     // A second user of the same text while the first is in use gets its own statement.
     Statement second = db_.Prepare("SELECT ?1");
     EXPECT_NE(second.Handle(), first);
+}
+
+// Rows kept with a stamp are known by their connection: a stamp of one connection never stands
+// for another's, even where both have made the same writes (a connection opened where a closed
+// one stood included).
+TEST_F(DatabaseTest, StampsOfTwoConnectionsNeverCompareEqual) {
+    std::optional<Database> first(std::in_place, path_, OpenMode::ReadWrite);
+    first->BeginTransaction(false);
+    const Database::DataStamp stamp = first->Stamp();
+    first.reset();
+    Database second(path_, OpenMode::ReadWrite);
+    second.BeginTransaction(false);
+    EXPECT_NE(second.Stamp(), stamp);
+    EXPECT_FALSE(second.Unchanged(stamp));
 }
 
 TEST_F(DatabaseTest, AnIdleStatementHoldsNoReadSnapshot) {
