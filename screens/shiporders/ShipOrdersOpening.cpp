@@ -1,3 +1,4 @@
+#include "platform/business/OrderEntryViewSets.h"
 #include "platform/erp/DatabaseLink.h"
 #include "platform/erp/Installation.h"
 #include "platform/erp/Session.h"
@@ -17,48 +18,9 @@ using platform::store::View;
 
 namespace {
 
-// A view set: its members in opening order and, per member, the views it is composed with
-// ("" is an empty place in the list).
-struct ViewSetMember {
-    const char* viewId;
-    std::vector<std::string> composedWith;
-};
-
-const std::vector<ViewSetMember> kShipmentSet = {
-    {"OE0692", {"OE0691", "", "OE0190", "OE0745", "OE0694", "OE0704"}},
-    {"OE0691", {"OE0692", "", "OE0702", "OE0705", "OE0703", "OE0709", "OE0708"}},
-    {"OE0745", {"OE0692"}},
-    {"OE0190", {"OE0692", "OE0691"}},
-    {"OE0694", {"OE0692"}},
-    {"OE0704", {"OE0692"}},
-    {"OE0708", {"OE0691", ""}},
-    {"OE0709", {"OE0691", ""}},
-    {"OE0702", {"OE0691"}},
-    {"OE0703", {"OE0691", "OE0706", "", "OE0707"}},
-    {"OE0706", {"OE0703", ""}},
-    {"OE0707", {"OE0703", ""}},
-    {"OE0705", {"OE0691"}},
-};
-
-const std::vector<ViewSetMember> kInvoiceSet = {
-    {"OE0420", {"OE0400", "", "OE0160", "OE0720", "OE0427", "OE0422"}},
-    {"OE0400", {"OE0420", "OE0401", "OE0403", "OE0402", "OE0407", "OE0406"}},
-    {"OE0720", {"OE0420"}},
-    {"OE0160", {"OE0420"}},
-    {"OE0427", {"OE0420"}},
-    {"OE0422", {"OE0420"}},
-    {"OE0406", {"OE0400"}},
-    {"OE0407", {"OE0400"}},
-    {"OE0401", {"OE0400"}},
-    {"OE0402", {"OE0400", "OE0404", "OE0405"}},
-    {"OE0404", {"OE0402"}},
-    {"OE0405", {"OE0402"}},
-    {"OE0403", {"OE0400"}},
-};
-
 // Opens every member of the set on the link and composes them as the set says.
 std::vector<std::unique_ptr<View>> OpenSet(const ui::ViewOpener& open,
-                                           const std::vector<ViewSetMember>& members) {
+                                           const platform::business::ViewSet& members) {
     std::vector<std::unique_ptr<View>> views;
     for (const auto& member : members) views.push_back(open(member.viewId));
     const auto find = [&](const std::string& id) -> View* {
@@ -131,12 +93,13 @@ void ShipOrdersScreen::RaiseQueuedError(const std::string& message,
 void ShipOrdersScreen::OpenShipmentViews() {
     const ui::ViewOpener open = Connection().CompanyDBLinkRW()->ViewOpener();
     orderView_ = open("OE0520");
-    shipmentViews_ = OpenSet(open, kShipmentSet);
+    shipmentViews_ = OpenSet(open, platform::business::ShipmentViewSet());
     if (IsPostMode()) SetPostMode(shipmentViews_);
 }
 
 void ShipOrdersScreen::OpenInvoiceViews() {
-    invoiceViews_ = OpenSet(Connection().CompanyDBLinkRW()->ViewOpener(), kInvoiceSet);
+    invoiceViews_ =
+        OpenSet(Connection().CompanyDBLinkRW()->ViewOpener(), platform::business::InvoiceViewSet());
     if (IsPostMode()) SetPostMode(invoiceViews_);
 }
 

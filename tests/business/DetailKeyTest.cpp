@@ -7,50 +7,17 @@
 #include <vector>
 
 #include "OrderEntryFixture.h"
+#include "platform/business/OrderEntryViewSets.h"
 
 namespace businesstest {
 namespace {
 
-// A set of views composed as a screen composes them: per member, the views it is composed with
-// ("" is an empty place).
-struct Member {
-    const char* viewId;
-    std::vector<std::string> composedWith;
-};
-using ViewSet = std::vector<Member>;
+using platform::business::InvoiceViewSet;
+using platform::business::ShipmentViewSet;
+using platform::business::ViewSet;
+using platform::business::ViewSetMember;
 
-const ViewSet kShipmentSet = {
-    {"OE0692", {"OE0691", "", "OE0190", "OE0745", "OE0694", "OE0704"}},
-    {"OE0691", {"OE0692", "", "OE0702", "OE0705", "OE0703", "OE0709", "OE0708"}},
-    {"OE0745", {"OE0692"}},
-    {"OE0190", {"OE0692", "OE0691"}},
-    {"OE0694", {"OE0692"}},
-    {"OE0704", {"OE0692"}},
-    {"OE0708", {"OE0691", ""}},
-    {"OE0709", {"OE0691", ""}},
-    {"OE0702", {"OE0691"}},
-    {"OE0703", {"OE0691", "OE0706", "", "OE0707"}},
-    {"OE0706", {"OE0703", ""}},
-    {"OE0707", {"OE0703", ""}},
-    {"OE0705", {"OE0691"}},
-};
-
-const ViewSet kInvoiceSet = {
-    {"OE0420", {"OE0400", "", "OE0160", "OE0720", "OE0427", "OE0422"}},
-    {"OE0400", {"OE0420", "OE0401", "OE0403", "OE0402", "OE0407", "OE0406"}},
-    {"OE0720", {"OE0420"}},
-    {"OE0160", {"OE0420"}},
-    {"OE0427", {"OE0420"}},
-    {"OE0422", {"OE0420"}},
-    {"OE0406", {"OE0400"}},
-    {"OE0407", {"OE0400"}},
-    {"OE0401", {"OE0400"}},
-    {"OE0402", {"OE0400", "OE0404", "OE0405"}},
-    {"OE0404", {"OE0402"}},
-    {"OE0405", {"OE0402"}},
-    {"OE0403", {"OE0400"}},
-};
-
+// The order's and the credit note's views, composed as their screens compose them.
 const ViewSet kOrderSet = {
     {"OE0520", {"OE0500", "OE0522"}},
     {"OE0500", {"OE0520"}},
@@ -97,7 +64,7 @@ class DetailKeyTest : public OrderEntryTest {
 
     void Open(const ViewSet& set) {
         views_.clear();
-        for (const Member& member : set) views_.push_back(desk->Open(member.viewId));
+        for (const ViewSetMember& member : set) views_.push_back(desk->Open(member.viewId));
         for (size_t i = 0; i < set.size(); ++i) {
             std::vector<View*> composed;
             for (const std::string& id : set[i].composedWith) composed.push_back(Find(id));
@@ -178,7 +145,8 @@ class DetailKeyTest : public OrderEntryTest {
 };
 
 TEST_F(DetailKeyTest, DetailsTakeTheirHeadersKeyAsItMovesInEveryComposition) {
-    for (const ViewSet* set : {&kShipmentSet, &kInvoiceSet, &kOrderSet, &kCreditNoteSet}) {
+    for (const ViewSet* set :
+         {&ShipmentViewSet(), &InvoiceViewSet(), &kOrderSet, &kCreditNoteSet}) {
         SCOPED_TRACE(set->front().viewId);
         ExpectEveryMove(*set);
     }
