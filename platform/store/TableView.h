@@ -56,6 +56,22 @@ class TableView : public View::Impl {
     // would make it (set aside by the next RecordClear as a read row is).
     bool ReadFrom(const Record& row, const Database::DataStamp& stamp) override;
 
+    // For rows kept in memory (KeptRows): the current record, every stored field decoded.
+    const Record& WholeRecord();
+    // Where this view's table stands now; the stamp of the row the record holds (invalid when
+    // it is not known to be the row as read or updated, see rowStamp_).
+    Database::DataStamp TableStamp() const { return Stamp(); }
+    Database::DataStamp RowStamp() const { return rowStamp_; }
+    // The primary key of the row the record holds (as read or written last), and of `record`.
+    std::vector<Variant> RowKey() const;
+    std::vector<Variant> PrimaryKeyOf(const Record& record) const;
+    // Read, taking the row from `rows` (rows of this view's table as read at `stamp`) instead of
+    // the database: the one with the header and key values Read looks for, while the table
+    // still stands at `stamp`; that row leaves `rows`. False when none can stand for the read
+    // (none has those values, the table moved, the order's key is not unique, the lines are in
+    // memory): the caller reads.
+    bool ReadFrom(std::vector<Record>& rows, const Database::DataStamp& stamp);
+
   private:
     std::string Title() const;
     // Every field of the record decoded (a fetched row decodes its fields when asked for) and
@@ -83,14 +99,16 @@ class TableView : public View::Impl {
     Database::DataStamp Stamp() const;
     bool Unchanged(const Database::DataStamp& stamp) const;
 
-    // Header and detail.
-    void LinkHeader(TableView* header);
-    bool LinesPending() const;
-    std::vector<int> HeaderSegments() const;
+    // Rows kept in memory.
     bool MayReadFromMemory(const Database::DataStamp& stamp);
     bool IsRowRead(const Record& row) const;
     template <class Row>
     void TakeRow(Row&& row, const Database::DataStamp& stamp);
+
+    // Header and detail.
+    void LinkHeader(TableView* header);
+    bool LinesPending() const;
+    std::vector<int> HeaderSegments() const;
     std::vector<Variant> HeaderKeyColumns() const;
     void CopyHeaderKey();
     // The header's key, when the header moved since it was last taken.
@@ -166,24 +184,6 @@ class TableView : public View::Impl {
     FieldsToClear keptToClear_;  // the fields of kept_ that may differ from defaults_
     Database::DataStamp keptStamp_;
     int keptOrder_ = 0;
-
-    // Rows already read (KeptRows).
-  public:
-    // The current record, every stored field decoded.
-    const Record& WholeRecord();
-    // Where this view's table stands now; the stamp of the row the record holds (invalid when
-    // it is not known to be the row as read or updated, see rowStamp_).
-    Database::DataStamp TableStamp() const { return Stamp(); }
-    Database::DataStamp RowStamp() const { return rowStamp_; }
-    // The primary key of the row the record holds (as read or written last), and of `record`.
-    std::vector<Variant> RowKey() const;
-    std::vector<Variant> PrimaryKeyOf(const Record& record) const;
-    // Read, taking the row from `rows` (rows of this view's table as read at `stamp`) instead of
-    // the database: the one with the header and key values Read looks for, while the table
-    // still stands at `stamp`; that row leaves `rows`. False when none can stand for the read
-    // (none has those values, the table moved, the order's key is not unique, the lines are in
-    // memory): the caller reads.
-    bool ReadFrom(std::vector<Record>& rows, const Database::DataStamp& stamp);
 };
 
 }  // namespace platform::store
