@@ -1,6 +1,8 @@
 #include "platform/business/DocumentNumbers.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 
 #include "platform/business/ViewAccess.h"
 #include "platform/store/Schema.h"
@@ -38,20 +40,60 @@ NumberFields FieldsOf(DocumentNumbers::Kind kind) {
     return {&kInvoicePrefix, &kInvoiceNext, "IN", "OE0420", "INVNUMBER"};
 }
 
-std::string Compose(const std::string& prefix, std::int32_t counter) {
-    std::string digits = std::to_string(counter);
-    if (digits.size() < DocumentNumbers::kDigits) {
-        digits.insert(0, DocumentNumbers::kDigits - digits.size(), '0');
-    }
-    return prefix + digits;
+// Prefix and zero-padded counter, into `number` (its buffer serves again).
+void Compose(const std::string& prefix, std::int32_t counter, std::string& number) {
+    const std::string digits = std::to_string(counter);
+    number.assign(prefix);
+    if (digits.size() < DocumentNumbers::kDigits)
+        number.append(DocumentNumbers::kDigits - digits.size(), '0');
+    number.append(digits);
 }
+
+// Texts of one kind of query over a catalogue view's table, built once per view id of the
+// process's catalogue (whose definitions stay put) and each time for another catalogue.
+class QueryTexts {
+  public:
+    using Build = std::string (*)(const store::ViewDef& def, const char* field);
+
+    explicit QueryTexts(Build build) : build_(build) {}
+
+    store::Statement Prepare(store::CompanyDatabase& company, const std::string& viewId,
+                             const char* field = nullptr) const {
+        const store::Catalogue& catalogue = company.GetCatalogue();
+        if (&catalogue != &store::Catalogue::Instance())
+            return company.Db().Prepare(build_(*catalogue.Find(viewId), field));
+        const std::string* text = nullptr;
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            auto found = texts_.find(viewId);
+            if (found == texts_.end())
+                found = texts_.emplace(viewId, build_(*catalogue.Find(viewId), field)).first;
+            text = &found->second;  // map nodes stay put
+        }
+        return company.Db().Prepare(*text);
+    }
+
+  private:
+    Build build_;
+    mutable std::mutex mutex_;
+    mutable std::map<std::string, std::string, std::less<>> texts_;
+};
+
+// Whether a document of the view has the number in `field` (one field per view).
+const QueryTexts kNumberInUse([](const store::ViewDef& def, const char* field) {
+    return "SELECT 1 FROM " + store::QuoteName(def.table) + " WHERE " + store::QuoteName(field) +
+           " = ? LIMIT 1";
+});
+
+// The highest uniquifier in use: the first segment of the primary key.
+const QueryTexts kHighestUniquifier([](const store::ViewDef& def, const char* /*field*/) {
+    return "SELECT COALESCE(MAX(" + store::QuoteName(def.keys.at(0).segments.at(0)) +
+           "), 0) FROM " + store::QuoteName(def.table);
+});
 
 bool NumberInUse(store::CompanyDatabase& company, const NumberFields& fields,
                  const std::string& number) {
-    const store::ViewDef& def = *company.GetCatalogue().Find(fields.documentView);
-    store::Statement query =
-        company.Db().Prepare("SELECT 1 FROM " + store::QuoteName(def.table) + " WHERE " +
-                             store::QuoteName(fields.numberField) + " = ? LIMIT 1");
+    store::Statement query = kNumberInUse.Prepare(company, fields.documentView, fields.numberField);
     query.Bind(1, number);
     return query.Step();
 }
@@ -77,8 +119,9 @@ std::string DocumentNumbers::Take(store::CompanyDatabase& company, Kind kind) {
     std::string prefix = TextOf(options, *fields.prefixField);
     if (prefix.empty()) prefix = fields.defaultPrefix;
     std::int32_t counter = std::max(IntOf(options, *fields.nextField), 1);
-    std::string number = Compose(prefix, counter);
-    while (NumberInUse(company, fields, number)) number = Compose(prefix, ++counter);
+    std::string number;
+    Compose(prefix, counter, number);
+    while (NumberInUse(company, fields, number)) Compose(prefix, ++counter, number);
     SetField(options, *fields.nextField, counter + 1);
     options.Update();
     return number;
@@ -86,10 +129,7 @@ std::string DocumentNumbers::Take(store::CompanyDatabase& company, Kind kind) {
 
 Decimal DocumentNumbers::NextUniquifier(store::CompanyDatabase& company,
                                         const std::string& viewId) {
-    const store::ViewDef& def = *company.GetCatalogue().Find(viewId);
-    const std::string& key = def.keys.at(0).segments.at(0);
-    store::Statement query = company.Db().Prepare("SELECT COALESCE(MAX(" + store::QuoteName(key) +
-                                                  "), 0) FROM " + store::QuoteName(def.table));
+    store::Statement query = kHighestUniquifier.Prepare(company, viewId);
     query.Step();
     return query.Column(0).ToDecimal() + Decimal::FromInt(1);
 }

@@ -1,11 +1,11 @@
 #include "platform/business/InvoiceRules.h"
 
+#include "platform/base/Text.h"
 #include "platform/business/DocumentNumbers.h"
 #include "platform/business/OrderBook.h"
 #include "platform/business/ShipmentBook.h"
 #include "platform/business/ShipmentLines.h"
 #include "platform/business/ViewAccess.h"
-#include "platform/store/FieldValue.h"
 
 namespace platform::business {
 
@@ -37,11 +37,11 @@ const ApprovalFields InvoiceRules::kApprovalFields = {"APPROVEBY", "APPROVPWD", 
                                                       "APPROVED"};
 
 void InvoiceRules::OnPut(store::View& view, store::Field& field) {
-    const std::string name = store::UpperCase(field.Name());
-    if (name == "SHINUMBER") {
+    const std::string& name = field.Name();
+    if (EqualsNoCase(name, "SHINUMBER")) {
         ShipmentBook shipment(view.Company());
         TakeShipment(view, shipment);
-    } else if (name == "APPROVEBY") {
+    } else if (EqualsNoCase(name, "APPROVEBY")) {
         SetField(view, kApproved, 0);
     }
 }

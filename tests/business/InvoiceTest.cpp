@@ -53,5 +53,44 @@ TEST_F(InvoiceTest, UnknownShipmentIsRefused) {
     EXPECT_TRUE(desk->ErrorsMention("does not exist"));
 }
 
+// Each document table answers for its own numbers and uniquifiers: rows of the others, taken
+// from in the same process, do not move them.
+struct DocumentRowCase {
+    const char* name;
+    const char* setup;
+    const char* shipment;
+    const char* invoice;
+    int invoiceUniquifier;
+};
+
+class InvoiceNumberTest : public OrderEntryTest,
+                          public ::testing::WithParamInterface<DocumentRowCase> {};
+
+TEST_P(InvoiceNumberTest, NumberAndUniquifierComeFromTheInvoicesOwnTable) {
+    Exec(GetParam().setup);
+    desk->StartShipment("ORD1");
+    desk->ShipAll();
+    EXPECT_EQ(desk->InsertShipment(), GetParam().shipment);
+    EXPECT_EQ(desk->InvoiceShipment(GetParam().shipment), GetParam().invoice);
+    EXPECT_EQ(Scalar("SELECT INVUNIQ FROM OEINVH WHERE INVNUMBER = '" +
+                     std::string(GetParam().invoice) + "'")
+                  .ToInt32(),
+              GetParam().invoiceUniquifier);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InvoiceNumberTest,
+    ::testing::Values(
+        DocumentRowCase{"ShipmentRowsLeaveTheInvoiceAlone",
+                        "INSERT INTO OESHIH (SHIUNIQ, SHINUMBER) VALUES (40, 'IN000001')",
+                        "SH000001", "IN000001", 1},
+        DocumentRowCase{"InvoiceRowsMoveTheInvoice",
+                        "INSERT INTO OEINVH (INVUNIQ, INVNUMBER) VALUES (40, 'IN000001')",
+                        "SH000001", "IN000002", 41},
+        DocumentRowCase{"InvoiceRowsLeaveTheShipmentAlone",
+                        "INSERT INTO OEINVH (INVUNIQ, INVNUMBER) VALUES (5, 'SH000001')",
+                        "SH000001", "IN000001", 6}),
+    [](const auto& param) { return std::string(param.param.name); });
+
 }  // namespace
 }  // namespace businesstest
