@@ -100,15 +100,16 @@ void InvoiceRules::OnBeforeInsert(store::View& view) {
     store::CompanyDatabase& company = view.Company();
     SetField(view, kUniquifier, DocumentNumbers::NextUniquifier(company, "OE0420"));
     SetField(view, kNumber, DocumentNumbers::Take(company, DocumentNumbers::Kind::Invoice));
-    shipment.MarkInvoiced(TextOf(view, kNumber));
-    UpdateOrder(view);
+    const std::string number = TextOf(view, kNumber);
+    shipment.MarkInvoiced(number);
+    UpdateOrder(view, number);
 }
 
-void InvoiceRules::UpdateOrder(store::View& view) {
+void InvoiceRules::UpdateOrder(store::View& view, const std::string& invoiceNumber) {
     OrderBook order(view.Company());
     if (!order.Find(TextOf(view, kOrderNumber))) return;
     store::View& header = order.Header();
-    SetField(header, kOrderLastInvoice, TextOf(view, kNumber));
+    SetField(header, kOrderLastInvoice, invoiceNumber);
     SetField(header, kOrderInvoices, IntOf(header, kOrderInvoices) + 1);
     header.Update();
 }

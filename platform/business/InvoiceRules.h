@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/business/CreditApproval.h"
 #include "platform/store/ViewRules.h"
 
@@ -24,7 +26,7 @@ class InvoiceRules : public store::ViewRules {
   private:
     static void TakeShipment(store::View& view, ShipmentBook& shipment);
     static void FillFromShipment(store::View& view);
-    static void UpdateOrder(store::View& view);
+    static void UpdateOrder(store::View& view, const std::string& invoiceNumber);
 
     CreditApproval approval_;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/business/ViewAccess.h"
+#include "platform/store/TableView.h"
 #include "platform/store/ViewImpl.h"
 #include "platform/store/ViewRules.h"
 
@@ -24,6 +25,7 @@ namespace {
 constexpr int kShipmentNumberKey = 1;
 
 const NamedField kNumber("OE0692", "SHINUMBER");
+const NamedField kUniquifier("OE0692", "SHIUNIQ");
 const NamedField kInvoiceNumber("OE0692", "INVNUMBER");
 const NamedField kInvoices("OE0692", "NUMINVOICE");
 const NamedField kLineNumber("OE0691", "LINENUM");
@@ -58,9 +60,14 @@ int PositionIn(const char* viewId, const char* field) {
     return store::Catalogue::Instance().Find(viewId)->PositionOf(field);
 }
 
-// The stored fields of the view's record by position (the others empty), into `values` (its
-// texts reuse their buffers).
+// The stored fields of the view's record by position (the others as the record holds them, or
+// empty), into `values` (its texts reuse their buffers). Only the stored fields serve: a row
+// kept is taken back by them (TableView::ReadFrom).
 void CopyStored(store::View& view, Row& values) {
+    if (auto* table = dynamic_cast<store::TableView*>(&view.impl())) {
+        values = table->WholeRecord();
+        return;
+    }
     const std::vector<store::FieldDef>& defs = view.Def().fields;
     store::Fields& fields = view.GetFields();
     values.resize(defs.size());
@@ -182,7 +189,7 @@ bool ShipmentBook::TakeKeptHeader(const std::string& shipmentNumber) {
     SetField(header, kNumber, shipmentNumber);
     if (kNumber.Of(header).Value() != kept[static_cast<size_t>(numberAt)]) return false;
     header.SetOrder(0);
-    SetField(header, "SHIUNIQ", kept[static_cast<size_t>(uniquifierAt)]);
+    SetField(header, kUniquifier, kept[static_cast<size_t>(uniquifierAt)]);
     const bool taken = header.impl().ReadFrom(kept, kept_->headerStamp);
     header.SetOrder(kShipmentNumberKey);
     return taken;
