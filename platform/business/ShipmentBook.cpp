@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/business/ViewAccess.h"
-#include "platform/store/TableView.h"
 #include "platform/store/ViewImpl.h"
 #include "platform/store/ViewRules.h"
 
@@ -60,14 +59,9 @@ int PositionIn(const char* viewId, const char* field) {
     return store::Catalogue::Instance().Find(viewId)->PositionOf(field);
 }
 
-// The stored fields of the view's record by position (the others as the record holds them, or
-// empty), into `values` (its texts reuse their buffers). Only the stored fields serve: a row
-// kept is taken back by them (TableView::ReadFrom).
+// The stored fields of the view's record by position (the others empty), into `values` (its
+// texts reuse their buffers).
 void CopyStored(store::View& view, Row& values) {
-    if (auto* table = dynamic_cast<store::TableView*>(&view.impl())) {
-        values = table->WholeRecord();
-        return;
-    }
     const std::vector<store::FieldDef>& defs = view.Def().fields;
     store::Fields& fields = view.GetFields();
     values.resize(defs.size());
