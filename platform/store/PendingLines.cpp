@@ -25,12 +25,15 @@ int PendingLines::Compare(const std::vector<int>& positions, const Record& a,
     return 0;
 }
 
-// Lines mostly come in key order: a key beyond the last line's needs no search.
+// Lines mostly come in key order, and a browse mostly starts before the first line: a key
+// beyond the last line's or before the first line's needs no search.
 size_t PendingLines::Bound(const Record& values, bool after) const {
     const std::vector<int>& key = layout_.Key(0);
     if (count_ == 0) return 0;
     const int last = Compare(key, lines_[count_ - 1], values);
     if (after ? last <= 0 : last < 0) return count_;
+    const int first = Compare(key, lines_[0], values);
+    if (after ? first > 0 : first >= 0) return 0;
     const auto end = lines_.begin() + static_cast<long>(count_);
     const auto found =
         after ? std::upper_bound(

@@ -239,12 +239,7 @@ void TableView::CopyHeaderKey() {
         const Variant& value = header_->record_[static_cast<size_t>(theirs[i])];
         if (record_[position] == value) continue;  // the same key again
         SettleDetails();
-        const FieldDef& field = def_.fields[position];
-        if (IsFieldValue(field, value)) {
-            SetField(position, value);
-        } else {
-            SetField(position, CoerceFieldValue(field, value));
-        }
+        SetField(position, CoerceFieldValue(def_.fields[position], value));
     }
 }
 
