@@ -44,7 +44,8 @@ TableView::TableView(CompanyDatabase& company, const ViewDef& def)
       pending_(layout_),
       updates_(layout_),
       tableChanges_(company.Db().TableChanges(def.table)),
-      keptToClear_(def.fields.size(), layout_.Stored()) {
+      keptToClear_(def.fields.size(), layout_.Stored()),
+      writingToClear_(def.fields.size(), layout_.Stored()) {
     if (def.readOnly && !company.Db().TableExists(def.table)) {
         Fail(def.viewId, "The table " + def.table + " of view " + def.viewId + " does not exist.");
     }
@@ -582,11 +583,15 @@ void TableView::WritePendingLines() {
     SettleDetails();
     toClear_.SettleStored(record_, defaults_);
     NoteRecordReplaced();
-    Record current = record_;
-    FieldsToClear currentToClear = toClear_;
-    const auto restore = [&] {
-        record_ = std::move(current);
-        toClear_ = std::move(currentToClear);
+    if (pending_.Empty()) return;
+    // The record and its clear state stand aside (swapped with storage kept for the lines)
+    // while the lines are written.
+    writingToClear_ = toClear_;
+    std::swap(toClear_, writingToClear_);
+    std::swap(record_, writingRecord_);
+    const auto restore = [this] {
+        std::swap(record_, writingRecord_);
+        std::swap(toClear_, writingToClear_);
     };
     try {
         for (const Record& line : pending_.Lines()) {

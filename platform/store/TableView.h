@@ -184,6 +184,9 @@ class TableView : public View::Impl {
     FieldsToClear keptToClear_;  // the fields of kept_ that may differ from defaults_
     Database::DataStamp keptStamp_;
     int keptOrder_ = 0;
+    // Storage for the pending lines as they are written (WritePendingLines).
+    Record writingRecord_;
+    FieldsToClear writingToClear_;
 };
 
 }  // namespace platform::store

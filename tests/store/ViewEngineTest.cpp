@@ -516,6 +516,60 @@ TEST_F(ViewEngineTest, FailingLineRollsBackHeaderAndLines) {
     EXPECT_EQ(Count("SELECT count(*) FROM TTORDD"), 3);
 }
 
+// A header's insert that fails at any of its lines leaves every line in memory as it was, and
+// the lines' view on the record it held; the lines go to the table in key order, whatever order
+// they were added in.
+TEST_F(ViewEngineTest, AFailedLineLeavesTheLinesAndTheRecordAsTheyWere) {
+    const std::pair<int, const char*> added[] = {{3, "C3"}, {1, "A1"}, {4, "D4"}, {2, "B2"}};
+    for (int bad = 0; bad <= 4; ++bad) {  // 4: none fails
+        orders_->RecordClear();
+        F(*orders_, "ORDNUMBER").Put("NEW" + std::to_string(bad));
+        for (const auto& [number, item] : added) {
+            lines_->RecordClear();
+            F(*lines_, "LINENUM").PutWithoutVerification(number);
+            F(*lines_, "ITEM").Put(number == bad + 1 ? "BAD" : item);
+            F(*lines_, "QTY").Put(number);
+            lines_->Insert();
+        }
+        lines_->RecordClear();
+        F(*lines_, "ITEM").PutWithoutVerification("HELD");
+        const auto lines = [&] {
+            std::vector<std::string> seen;
+            lines_->RecordClear();
+            lines_->Browse("", true);
+            while (lines_->Fetch()) {
+                seen.push_back(std::to_string(F(*lines_, "ORDUNIQ").Value().ToInt32()) + " " +
+                               std::to_string(F(*lines_, "LINENUM").Value().ToInt32()) + " " +
+                               F(*lines_, "ITEM").Value().ToText() + " " +
+                               F(*lines_, "QTY").Value().ToText());
+            }
+            return seen;
+        };
+        if (bad == 4) {
+            orders_->Insert();
+            Statement rows = db_.Prepare("SELECT LINENUM FROM TTORDD ORDER BY rowid");
+            std::vector<int> written;
+            while (rows.Step()) written.push_back(rows.Column(0).ToInt32());
+            EXPECT_EQ(written, (std::vector<int>{1, 2, 3, 4}));
+            EXPECT_EQ(F(*lines_, "ITEM").Value().ToText(), "HELD");
+            continue;
+        }
+        EXPECT_THROW(orders_->Insert(), PlatformError) << bad;
+        EXPECT_EQ(Count("SELECT count(*) FROM TTORDD"), 0) << bad;
+        EXPECT_EQ(F(*lines_, "ITEM").Value().ToText(), "HELD") << bad;
+        EXPECT_EQ(F(*lines_, "LINENUM").Value().ToInt32(), 0) << bad;
+        std::vector<std::string> expected;
+        for (int number = 1; number <= 4; ++number) {
+            const std::string item =
+                number == bad + 1 ? "BAD"
+                                  : std::string(1, 'A' + number - 1) + std::to_string(number);
+            expected.push_back("0 " + std::to_string(number) + " " + item + " " +
+                               std::to_string(number));
+        }
+        EXPECT_EQ(lines(), expected) << bad;
+    }
+}
+
 TEST_F(ViewEngineTest, BrowseSurvivesWritesAcrossBatches) {
     TableWriter writer(db_, OrderHeader());
     for (int i = 1; i <= 600; ++i)
