@@ -13,7 +13,7 @@ store::Database::DataStamp OrderLineStates::Stamp(OrderBook& order) {
 }
 
 std::string OrderLineStates::Uniquifier(OrderBook& order) {
-    return TextOf(order.Header(), "ORDUNIQ");
+    return TextOf(order.Header(), OrderBook::HeaderFields::kUniquifier);
 }
 
 void OrderLineStates::Begin(OrderBook& order) {
