@@ -83,13 +83,13 @@ ShipmentLines::Totals ShipmentPosting::CheckLines(store::View& lines) {
         ShippedLine line{IntOf(lines, ShipmentLines::Fields::kOrderLine),
                          ShipmentLines::IsItem(lines),
                          DecimalOf(lines, ShipmentLines::Fields::kToShip)};
-        const auto ordered = orderLines_.find(line.orderLine);
-        if (ordered == orderLines_.end()) {
+        const OrderLine* ordered = OrderLineStates::Find(orderLines_, line.orderLine);
+        if (ordered == nullptr) {
             store::Refuse(LineName(lines) + " is no longer on order " + order_.Number() + ".");
         }
         if (line.item) {
-            CheckItemLine(lines, ordered->second);
-        } else if (ordered->second.complete) {
+            CheckItemLine(lines, *ordered);
+        } else if (ordered->complete) {
             store::Refuse(LineName(lines) + " of order " + order_.Number() +
                           " was shipped meanwhile by another shipment. Nothing was shipped.");
         }
@@ -124,7 +124,7 @@ void ShipmentPosting::CheckCredit() {
 void ShipmentPosting::ApplyToOrder(const std::string& shipmentNumber, store::KeptRows& kept) {
     for (const ShippedLine& line : shipped_) ApplyLine(line, kept);
     const bool open = std::any_of(orderLines_.begin(), orderLines_.end(),
-                                  [](const auto& line) { return !line.second.complete; });
+                                  [](const OrderLine& line) { return !line.complete; });
     store::View& header = order_.Header();
     SetField(header, Order::kLastShipment, shipmentNumber);
     SetField(header, Order::kShipments, IntOf(header, Order::kShipments) + 1);
@@ -156,7 +156,8 @@ void ShipmentPosting::ApplyLine(const ShippedLine& line, store::KeptRows& kept) 
         SetField(orderLine, Ordered::kComplete, 1);
     }
     kept.Update(orderLine);
-    orderLines_[line.orderLine].complete = order_.LineIsComplete();
+    if (OrderLine* ordered = OrderLineStates::Find(orderLines_, line.orderLine))
+        ordered->complete = order_.LineIsComplete();
 }
 
 }  // namespace platform::business
