@@ -9,6 +9,10 @@ bool CreditApproval::Requested(store::View& view, const ApprovalFields& fields) 
     return IntOf(view, fields.command) == kApproveCommand;
 }
 
+bool CreditApproval::Requested(store::View& view, const NamedField& command) const {
+    return IntOf(view, command) == kApproveCommand;
+}
+
 void CreditApproval::Process(store::View& view, const ApprovalFields& fields) const {
     const std::string approver = TextOf(view, fields.approver);
     const std::string password = view.GetFields().ByName(fields.password).Value().ToText();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/business/ViewAccess.h"
 #include "platform/store/View.h"
 
 namespace platform::business {
@@ -34,6 +35,8 @@ class CreditApproval {
     explicit CreditApproval(ApproverCheck check) : check_(std::move(check)) {}
 
     bool Requested(store::View& view, const ApprovalFields& fields) const;
+    // Requested, with the command field found by position.
+    bool Requested(store::View& view, const NamedField& command) const;
     // Checks the approver and password; marks the document approved or refuses. The password
     // and the command are cleared whatever the outcome.
     void Process(store::View& view, const ApprovalFields& fields) const;

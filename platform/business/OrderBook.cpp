@@ -25,6 +25,16 @@ store::ViewPool::ViewSet OpenOrderViews(store::CompanyDatabase& company) {
 
 }  // namespace
 
+const NamedField OrderBook::HeaderFields::kUniquifier("OE0520", "ORDUNIQ");
+const NamedField OrderBook::HeaderFields::kNumber("OE0520", "ORDNUMBER");
+const NamedField OrderBook::HeaderFields::kType("OE0520", "TYPE");
+const NamedField OrderBook::HeaderFields::kOnHold("OE0520", "ONHOLD");
+const NamedField OrderBook::HeaderFields::kComplete("OE0520", "COMPLETE");
+const NamedField OrderBook::HeaderFields::kDate("OE0520", "ORDDATE");
+const NamedField OrderBook::HeaderFields::kPrepayment("OE0520", "PREPAYAMT");
+const NamedField OrderBook::HeaderFields::kLastShipment("OE0520", "LASTSHINUM");
+const NamedField OrderBook::HeaderFields::kShipments("OE0520", "NUMSHPMENT");
+
 const NamedField OrderBook::LineFields::kNumber("OE0500", "LINENUM");
 const NamedField OrderBook::LineFields::kType("OE0500", "LINETYPE");
 const NamedField OrderBook::LineFields::kComplete("OE0500", "COMPLETE");
@@ -40,7 +50,8 @@ OrderBook::OrderBook(store::CompanyDatabase& company)
 
 bool OrderBook::Find(const std::string& orderNumber) {
     number_ = orderNumber;
-    return !orderNumber.empty() && ReadBy(Header(), kOrderNumberKey, "ORDNUMBER", orderNumber);
+    return !orderNumber.empty() &&
+           ReadBy(Header(), kOrderNumberKey, HeaderFields::kNumber, orderNumber);
 }
 
 void OrderBook::Require(const std::string& orderNumber) {
@@ -49,18 +60,19 @@ void OrderBook::Require(const std::string& orderNumber) {
 }
 
 void OrderBook::RequireShippable() {
-    if (IntOf(Header(), "TYPE") != kActiveOrder) {
+    if (IntOf(Header(), HeaderFields::kType) != kActiveOrder) {
         store::Refuse("Order " + Quoted(number_) +
                       " is not an active order and cannot be shipped.");
     }
-    if (IntOf(Header(), "ONHOLD") != 0) store::Refuse("Order " + Quoted(number_) + " is on hold.");
-    if (IntOf(Header(), "COMPLETE") >= kComplete) {
+    if (IntOf(Header(), HeaderFields::kOnHold) != 0)
+        store::Refuse("Order " + Quoted(number_) + " is on hold.");
+    if (IntOf(Header(), HeaderFields::kComplete) >= kComplete) {
         store::Refuse("Order " + Quoted(number_) + " is complete; nothing remains to ship.");
     }
 }
 
 bool OrderBook::FindLine(std::int32_t lineNumber) {
-    return ReadBy(Lines(), kLineKey, "LINENUM", Variant(lineNumber));
+    return ReadBy(Lines(), kLineKey, LineFields::kNumber, Variant(lineNumber));
 }
 
 bool OrderBook::FindLine(std::int32_t lineNumber, store::KeptRows& kept) {

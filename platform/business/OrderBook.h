@@ -20,6 +20,11 @@ class OrderBook {
     static constexpr int kComplete = 2;
     static constexpr int kActiveOrder = 1;
 
+    // Fields of the order header (OE0520) read or set for every order.
+    struct HeaderFields {
+        static const NamedField kUniquifier, kNumber, kType, kOnHold, kComplete, kDate, kPrepayment,
+            kLastShipment, kShipments;
+    };
     // Fields of an order line (OE0500) read or set for every line.
     struct LineFields {
         static const NamedField kNumber, kType, kComplete, kOrdered, kShippedToDate, kCommitted,

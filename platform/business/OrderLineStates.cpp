@@ -1,5 +1,7 @@
 #include "platform/business/OrderLineStates.h"
 
+#include <algorithm>
+
 #include "platform/business/OrderBook.h"
 #include "platform/business/ViewAccess.h"
 
@@ -13,7 +15,7 @@ store::Database::DataStamp OrderLineStates::Stamp(OrderBook& order) {
 }
 
 std::string OrderLineStates::Uniquifier(OrderBook& order) {
-    return TextOf(order.Header(), "ORDUNIQ");
+    return TextOf(order.Header(), OrderBook::HeaderFields::kUniquifier);
 }
 
 void OrderLineStates::Begin(OrderBook& order) {
@@ -25,9 +27,28 @@ void OrderLineStates::Begin(OrderBook& order) {
     rows_.Begin(order.Lines());
 }
 
+namespace {
+
+bool Before(const OrderLineStates::Line& line, std::int32_t number) { return line.number < number; }
+
+}  // namespace
+
+OrderLineStates::Line* OrderLineStates::Find(Lines& lines, std::int32_t number) {
+    const auto at = std::lower_bound(lines.begin(), lines.end(), number, Before);
+    return at != lines.end() && at->number == number ? &*at : nullptr;
+}
+
+// A browse in key order meets the lines by number: each goes at the end.
 void OrderLineStates::Add(OrderBook& order) {
     const bool complete = order.LineIsComplete();
-    lines_[IntOf(order.Lines(), OrderBook::LineFields::kNumber)] = {complete, order.Outstanding()};
+    const Line line{IntOf(order.Lines(), OrderBook::LineFields::kNumber), complete,
+                    order.Outstanding()};
+    const auto at = std::lower_bound(lines_.begin(), lines_.end(), line.number, Before);
+    if (at != lines_.end() && at->number == line.number) {
+        *at = line;
+    } else {
+        lines_.insert(at, line);
+    }
     if (!complete) rows_.Keep(order.Lines());
 }
 

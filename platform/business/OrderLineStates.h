@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
+#include <vector>
 
 #include "platform/base/Decimal.h"
 #include "platform/store/Database.h"
@@ -21,10 +21,15 @@ class OrderBook;
 class OrderLineStates {
   public:
     struct Line {
+        std::int32_t number = 0;
         bool complete = false;
         Decimal outstanding;
     };
-    using Lines = std::map<std::int32_t, Line>;
+    // By line number, each number once (one allocation, copied whole).
+    using Lines = std::vector<Line>;
+
+    // The line of this number in `lines`, or nullptr.
+    static Line* Find(Lines& lines, std::int32_t number);
 
     // A browse of the current order's lines begins; what was kept is dropped.
     void Begin(OrderBook& order);

@@ -4,7 +4,19 @@
 
 namespace platform::business {
 
-bool IsScratchOrder(store::View& view) { return DecimalOf(view, "ORDUNIQ").Sign() == 0; }
+namespace {
+
+// The order's uniquifier, in the header and in the lines.
+const NamedField kHeaderUniquifier("OE0520", "ORDUNIQ");
+const NamedField kLineUniquifier("OE0500", "ORDUNIQ");
+
+const NamedField& UniquifierOf(const store::View& view) {
+    return view.Def().headerView.empty() ? kHeaderUniquifier : kLineUniquifier;
+}
+
+}  // namespace
+
+bool IsScratchOrder(store::View& view) { return DecimalOf(view, UniquifierOf(view)).Sign() == 0; }
 
 void RefuseScratchOrderWrite(store::View& view) {
     if (IsScratchOrder(view)) {

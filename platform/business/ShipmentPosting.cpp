@@ -12,6 +12,18 @@ namespace platform::business {
 
 namespace {
 
+using Order = OrderBook::HeaderFields;
+
+// Fields of the shipment header (OE0692) read or set for every shipment.
+const NamedField kOrderNumber("OE0692", "ORDNUMBER");
+const NamedField kCustomer("OE0692", "CUSTOMER");
+const NamedField kShipmentDate("OE0692", "SHIDATE");
+const NamedField kCheckDate("OE0692", "CHECKDATE");
+const NamedField kTotal("OE0692", "SHITOTAL");
+const NamedField kApproved("OE0692", "APPROVED");
+const NamedField kUniquifier("OE0692", "SHIUNIQ");
+const NamedField kShipmentNumber("OE0692", "SHINUMBER");
+
 std::string LineName(store::View& line) {
     std::string name = "Line " + std::to_string(IntOf(line, "ORDLINENUM"));
     const std::string item = TextOf(line, "ITEM");
@@ -31,7 +43,7 @@ void ShipmentPosting::Post(store::View& shipment, OrderLineStates& seen) {
 
 void ShipmentPosting::Run(OrderLineStates& seen) {
     store::View& lines = ComposedView(shipment_, "OE0691");
-    order_.Require(TextOf(shipment_, "ORDNUMBER"));
+    order_.Require(TextOf(shipment_, kOrderNumber));
     order_.RequireShippable();
     CheckDate();
     ReadOrderLines(seen);
@@ -39,13 +51,13 @@ void ShipmentPosting::Run(OrderLineStates& seen) {
     if (totals.quantity.IsZero() && totals.otherLines == 0) {
         store::Refuse("There is nothing to ship on order " + order_.Number() + ".");
     }
-    SetField(shipment_, "SHITOTAL", totals.amount);
+    SetField(shipment_, kTotal, totals.amount);
     CheckCredit();
     store::CompanyDatabase& company = shipment_.Company();
-    SetField(shipment_, "SHIUNIQ", DocumentNumbers::NextUniquifier(company, "OE0692"));
-    SetField(shipment_, "SHINUMBER",
+    SetField(shipment_, kUniquifier, DocumentNumbers::NextUniquifier(company, "OE0692"));
+    SetField(shipment_, kShipmentNumber,
              DocumentNumbers::Take(company, DocumentNumbers::Kind::Shipment));
-    ApplyToOrder(TextOf(shipment_, "SHINUMBER"), seen.Rows());
+    ApplyToOrder(TextOf(shipment_, kShipmentNumber), seen.Rows());
 }
 
 // The lines as the shipment's fill found them, while they still stand; else browsed again.
@@ -55,10 +67,10 @@ void ShipmentPosting::ReadOrderLines(const OrderLineStates& seen) {
 }
 
 void ShipmentPosting::CheckDate() {
-    const Date shipped = DateOf(shipment_, "SHIDATE");
+    const Date shipped = DateOf(shipment_, kShipmentDate);
     if (shipped == kBlankDate) store::Refuse("Enter the shipment date.");
-    const Date ordered = DateOf(order_.Header(), "ORDDATE");
-    if (IntOf(shipment_, "CHECKDATE") != 0 && ordered != kBlankDate && shipped < ordered) {
+    const Date ordered = DateOf(order_.Header(), Order::kDate);
+    if (IntOf(shipment_, kCheckDate) != 0 && ordered != kBlankDate && shipped < ordered) {
         store::Refuse("The shipment date " + DateToIso(shipped) +
                       " is earlier than the order date " + DateToIso(ordered) + ".");
     }
@@ -71,13 +83,13 @@ ShipmentLines::Totals ShipmentPosting::CheckLines(store::View& lines) {
         ShippedLine line{IntOf(lines, ShipmentLines::Fields::kOrderLine),
                          ShipmentLines::IsItem(lines),
                          DecimalOf(lines, ShipmentLines::Fields::kToShip)};
-        const auto ordered = orderLines_.find(line.orderLine);
-        if (ordered == orderLines_.end()) {
+        const OrderLine* ordered = OrderLineStates::Find(orderLines_, line.orderLine);
+        if (ordered == nullptr) {
             store::Refuse(LineName(lines) + " is no longer on order " + order_.Number() + ".");
         }
         if (line.item) {
-            CheckItemLine(lines, ordered->second);
-        } else if (ordered->second.complete) {
+            CheckItemLine(lines, *ordered);
+        } else if (ordered->complete) {
             store::Refuse(LineName(lines) + " of order " + order_.Number() +
                           " was shipped meanwhile by another shipment. Nothing was shipped.");
         }
@@ -101,21 +113,22 @@ void ShipmentPosting::CheckItemLine(store::View& line, const OrderLine& ordered)
 }
 
 void ShipmentPosting::CheckCredit() {
-    Decimal exposure = DecimalOf(shipment_, "SHITOTAL") - DecimalOf(order_.Header(), "PREPAYAMT");
+    Decimal exposure =
+        DecimalOf(shipment_, kTotal) - DecimalOf(order_.Header(), Order::kPrepayment);
     if (exposure.Sign() < 0) exposure = Decimal();
-    CreditCheck::Require(shipment_.Company(), TextOf(shipment_, "CUSTOMER"), exposure,
-                         IntOf(shipment_, "APPROVED") != 0);
+    CreditCheck::Require(shipment_.Company(), TextOf(shipment_, kCustomer), exposure,
+                         IntOf(shipment_, kApproved) != 0);
 }
 
 // Each shipped line updates its order line; the order is complete once no line is open.
 void ShipmentPosting::ApplyToOrder(const std::string& shipmentNumber, store::KeptRows& kept) {
     for (const ShippedLine& line : shipped_) ApplyLine(line, kept);
     const bool open = std::any_of(orderLines_.begin(), orderLines_.end(),
-                                  [](const auto& line) { return !line.second.complete; });
+                                  [](const OrderLine& line) { return !line.complete; });
     store::View& header = order_.Header();
-    SetField(header, "LASTSHINUM", shipmentNumber);
-    SetField(header, "NUMSHPMENT", IntOf(header, "NUMSHPMENT") + 1);
-    SetField(header, "COMPLETE", open ? OrderBook::kIncomplete : OrderBook::kComplete);
+    SetField(header, Order::kLastShipment, shipmentNumber);
+    SetField(header, Order::kShipments, IntOf(header, Order::kShipments) + 1);
+    SetField(header, Order::kComplete, open ? OrderBook::kIncomplete : OrderBook::kComplete);
     header.Update();
 }
 
@@ -143,7 +156,8 @@ void ShipmentPosting::ApplyLine(const ShippedLine& line, store::KeptRows& kept) 
         SetField(orderLine, Ordered::kComplete, 1);
     }
     kept.Update(orderLine);
-    orderLines_[line.orderLine].complete = order_.LineIsComplete();
+    if (OrderLine* ordered = OrderLineStates::Find(orderLines_, line.orderLine))
+        ordered->complete = order_.LineIsComplete();
 }
 
 }  // namespace platform::business

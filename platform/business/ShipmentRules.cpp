@@ -17,6 +17,10 @@ const SharedFields kFromOrder({"NUMINVOICE", "PRINTSTAT", "ENTEREDBY", "ORDNUMBE
                                "DESC", "COMMENT"});
 
 const NamedField kApproved("OE0692", "APPROVED");
+const NamedField kApprover("OE0692", "APPROVEBY");
+const NamedField kApproveCommand("OE0692", "APPROVECMD");
+const NamedField kOtherLines("OE0692", "MISCLINES");
+const NamedField kQuantityTotal("OE0692", "QTYSHIPTOT");
 const NamedField kOrderNumber("OE0692", "ORDNUMBER");
 const NamedField kCheckDate("OE0692", "CHECKDATE");
 const NamedField kGetOrder("OE0692", "GETORDER");
@@ -28,10 +32,9 @@ const ApprovalFields ShipmentRules::kApprovalFields = {"APPROVEBY", "APPROVPWD",
                                                        "APPROVED"};
 
 void ShipmentRules::OnPut(store::View& view, store::Field& field) {
-    const std::string& name = field.Name();
-    if (EqualsNoCase(name, "ORDNUMBER")) {
+    if (kOrderNumber.Is(field)) {
         TakeOrder(view);
-    } else if (EqualsNoCase(name, "APPROVEBY")) {
+    } else if (kApprover.Is(field)) {
         SetField(view, kApproved, 0);
     }
 }
@@ -52,7 +55,7 @@ void ShipmentRules::TakeOrder(store::View& view) {
 void ShipmentRules::OnRecordClear(store::View& view) { SetField(view, kCheckDate, 1); }
 
 void ShipmentRules::OnProcess(store::View& view) {
-    if (approval_.Requested(view, kApprovalFields)) {
+    if (approval_.Requested(view, kApproveCommand)) {
         approval_.Process(view, kApprovalFields);
         return;
     }
@@ -80,8 +83,8 @@ void ShipmentRules::OnBeforeInsert(store::View& view) { ShipmentPosting::Post(vi
 void ShipmentRules::OnAfterInsert(store::View& view) { ShipmentBook::KeepInserted(view); }
 
 Variant ShipmentRules::ComputeField(store::View& view, const store::Field& field) {
-    const bool miscLines = EqualsNoCase(field.Name(), "MISCLINES");
-    if (!miscLines && !EqualsNoCase(field.Name(), "QTYSHIPTOT")) return {};
+    const bool miscLines = kOtherLines.Is(field);
+    if (!miscLines && !kQuantityTotal.Is(field)) return {};
     store::View* lines = FindComposedView(view, "OE0691");
     if (lines == nullptr) return miscLines ? Variant(std::int32_t{0}) : Variant(Decimal());
     const ShipmentLines::Totals totals = ShipmentLines::Sum(*lines);

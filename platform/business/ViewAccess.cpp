@@ -29,13 +29,30 @@ std::string TextIn(const store::Field& field) { return store::TrimRight(field.Va
 
 }  // namespace
 
-store::Field& NamedField::Of(store::View& view) const {
+void NamedField::Look() const {
     std::call_once(found_, [this] {
         def_ = store::Catalogue::Instance().Find(viewId_);
         position_ = def_ != nullptr ? def_->PositionOf(name_) : -1;
     });
+}
+
+store::Field& NamedField::Of(store::View& view) const {
+    Look();
     if (&view.Def() == def_ && position_ >= 0) return view.GetFields()[position_];
     return view.GetFields().ByName(name_);
+}
+
+// A field of the catalogue view is this one only at its position.
+bool NamedField::Is(const store::Field& field) const {
+    Look();
+    if (def_ != nullptr && position_ >= 0) {
+        const std::vector<store::FieldDef>& fields = def_->fields;
+        const std::less<const store::FieldDef*> before;
+        const store::FieldDef* at = &field.Def();
+        if (!before(at, fields.data()) && before(at, fields.data() + fields.size()))
+            return at == &fields[static_cast<size_t>(position_)];
+    }
+    return EqualsNoCase(field.Name(), name_);
 }
 
 std::string TextOf(store::View& view, const std::string& field) {

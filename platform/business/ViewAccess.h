@@ -30,8 +30,12 @@ class NamedField {
     NamedField(const char* viewId, const char* name) : viewId_(viewId), name_(name) {}
 
     store::Field& Of(store::View& view) const;
+    // `field` is this field (of the catalogue view, or by name of another view's).
+    bool Is(const store::Field& field) const;
 
   private:
+    void Look() const;
+
     const char* viewId_;
     const char* name_;
     mutable std::once_flag found_;

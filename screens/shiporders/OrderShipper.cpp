@@ -172,12 +172,10 @@ void OrderShipper::SetShipQuantities() {
         }
     };
     if (options_.specificItems) {
-        pass([&] {
-            PutAndUpdate(line, kLineToShip, LineListed() ? Variant(QuantityToShip()) : Variant(0));
-        });
+        pass([&] { PutAndUpdate(line, kLineToShip, LineListed() ? QuantityValue() : Variant(0)); });
         return;
     }
-    pass([&] { PutAndUpdate(line, kLineToShip, Variant(QuantityToShip())); });
+    pass([&] { PutAndUpdate(line, kLineToShip, QuantityValue()); });
     if (options_.specificLocation) {
         pass([&] {
             if (!LineLocationMatches()) PutAndUpdate(line, kLineToShip, Variant(std::int32_t{0}));
@@ -194,20 +192,22 @@ bool OrderShipper::LineListed() {
     return LineLocationMatches();
 }
 
-std::string OrderShipper::QuantityToShip() {
+std::string OrderShipper::QuantityToShip() { return QuantityValue().ToText(); }
+
+// The line's own quantity, put as the field holds it (no text to parse again).
+Variant OrderShipper::QuantityValue() {
     auto& fields = Lines().GetFields();
     switch (options_.quantities) {
         case 0:
             return (Positive(fields[kLineBackordered].Value()) ? fields[kLineBackordered]
                                                                : fields[kLineOutstanding])
-                .Value()
-                .ToText();
+                .Value();
         case 1:
-            return fields[kLineBackordered].Value().ToText();
+            return fields[kLineBackordered].Value();
         case 2:
-            return fields[kLineCommitted].Value().ToText();
+            return fields[kLineCommitted].Value();
         default:
-            return "0";
+            return Variant(std::string("0"));
     }
 }
 

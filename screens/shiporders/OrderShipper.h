@@ -75,6 +75,8 @@ class OrderShipper {
     void ApplyDateAndApprover();
     ShipOrderOutcome InsertAndInvoice(const std::string& order, bool wantInvoice,
                                       std::int16_t level);
+    // QuantityToShip as the line's field holds it.
+    platform::Variant QuantityValue();
     // The current line is an item line the options ship.
     bool LineListed();
 
