@@ -281,6 +281,61 @@ TEST_F(KeptRowsTest, ABrowseKeptAgainStandsForItsOwnRowsAlone) {
     }
 }
 
+// A row taken from memory, kept or set aside by a clear, replaces the stored fields alone, as a
+// read from the table does: the field without a column (LINES) stays as put after the clear.
+TEST_F(KeptRowsTest, ARowTakenFromMemoryLeavesTheFieldWithoutAColumnAsAReadDoes) {
+    struct Case {
+        const char* what;
+        bool fromKept;
+        int order;
+        size_t statements;
+    };
+    const std::vector<Case> cases = {
+        {"the row set aside", false, 2, 0},
+        {"a kept row", true, 1, 0},
+        {"the kept row of the row set aside", true, 2, 0},
+        {"the table", false, 1, 1},
+    };
+    const auto recordOf = [](View& view) {
+        std::vector<Variant> values;
+        for (int i = 0; i < view.GetFields().Count(); ++i)
+            values.push_back(view.GetFields()[i].Value());
+        return values;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AddRows();
+        Transaction transaction(db_);
+        KeptRows kept;
+        kept.Begin(*orders_);
+        orders_->RecordClear();
+        orders_->Browse("", true);
+        while (orders_->Fetch()) kept.Keep(*orders_);
+        ReadOrder(*orders_, 2);
+        F(*orders_, "LINES").PutWithoutVerification(3);
+        orders_->RecordClear();
+        F(*orders_, "LINES").PutWithoutVerification(5);
+        F(*orders_, "ORDUNIQ").PutWithoutVerification(c.order);
+        {
+            StatementLog log(db_);
+            ASSERT_TRUE(c.fromKept ? kept.Read(*orders_) : orders_->Read());
+            EXPECT_EQ(log.Texts().size(), c.statements);
+        }
+        auto [read, readLines] = OpenOrder();
+        read->RecordClear();
+        F(*read, "LINES").PutWithoutVerification(5);
+        F(*read, "ORDUNIQ").PutWithoutVerification(c.order);
+        ASSERT_TRUE(read->Read());
+        EXPECT_EQ(recordOf(*orders_), recordOf(*read));
+        EXPECT_EQ(F(*orders_, "LINES").Value().ToInt32(), 5);
+        // A clear after it leaves what a clear of a new view leaves.
+        orders_->RecordClear();
+        auto [cleared, clearedLines] = OpenOrder();
+        cleared->RecordClear();
+        EXPECT_EQ(recordOf(*orders_), recordOf(*cleared));
+    }
+}
+
 // Rows kept in one transaction are read again in the next: another desk may have written them.
 TEST_F(KeptRowsTest, RowsKeptInOneTransactionAreReadAgainInTheNext) {
     KeptRows kept;
