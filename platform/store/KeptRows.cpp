@@ -47,7 +47,8 @@ void KeptRows::Keep(View& view) {
         return;
     }
     if (count_ == rows_.size()) rows_.emplace_back();
-    rows_[count_++] = table->WholeRecord();
+    table->CopyStoredFields(rows_[count_]);
+    ++count_;
 }
 
 bool KeptRows::Read(View& view) {

@@ -755,9 +755,13 @@ void TableView::DeleteDetailRows(const std::vector<Variant>& headerKey) {
 
 // ---- rows kept in memory -----------------------------------------------------------------
 
-const TableView::Record& TableView::WholeRecord() {
+void TableView::CopyStoredFields(Record& row) {
     Settle();
-    return record_;
+    row.resize(record_.size());
+    for (int position : layout_.Stored()) {
+        const auto at = static_cast<size_t>(position);
+        row[at] = record_[at];
+    }
 }
 
 bool TableView::HoldsRowOf(const Record& row) const {
@@ -797,7 +801,12 @@ bool TableView::MayReadFromMemory(const Database::DataStamp& stamp) {
     }
     CopyHeaderKey();
     if (layout_.KeyCount() == 0 || LinesPending() || !Unchanged(stamp)) return false;
-    return layout_.FullKey(order_).size() == layout_.Key(order_).size();
+    // The order's key is unique when it holds every segment of the primary key.
+    const std::vector<int>& key = layout_.Key(order_);
+    const std::vector<int>& primary = layout_.PrimaryKey();
+    return std::all_of(primary.begin(), primary.end(), [&](int position) {
+        return std::find(key.begin(), key.end(), position) != key.end();
+    });
 }
 
 // Whether `row` is the row Read looks for: the record's header and key values.

@@ -57,8 +57,9 @@ class TableView : public View::Impl {
     // would make it (set aside by the next RecordClear as a read row is).
     bool ReadFrom(const Record& row, const Database::DataStamp& stamp) override;
 
-    // For rows kept in memory (KeptRows): the current record, every stored field decoded.
-    const Record& WholeRecord();
+    // For rows kept in memory (KeptRows): the current record's stored fields, decoded, into
+    // `row`, sized as the record (its fields without a column stay as they were).
+    void CopyStoredFields(Record& row);
     // Where this view's table stands now; the stamp of the row the record holds (invalid when
     // it is not known to be the row as read or updated, see rowStamp_).
     Database::DataStamp TableStamp() const { return Stamp(); }
