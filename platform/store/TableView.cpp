@@ -433,14 +433,7 @@ bool TableView::Read() {
 // and the connection's data has not moved since.
 bool TableView::ReadKept(const std::vector<int>& key) {
     const Database::DataStamp stamp = std::exchange(keptStamp_, {});
-    if (keptOrder_ != order_ || !Unchanged(stamp)) return false;
-    const auto same = [&](const std::vector<int>& positions) {
-        return std::all_of(positions.begin(), positions.end(), [&](int position) {
-            const auto at = static_cast<size_t>(position);
-            return record_[at] == kept_[at];
-        });
-    };
-    if (!same(HeaderSegments()) || !same(key)) return false;
+    if (keptOrder_ != order_ || !Unchanged(stamp) || !HasKeyValues(kept_, key)) return false;
     toClear_.Loaded();
     keptToClear_.MarkStored();
     for (int position : layout_.Stored()) {
@@ -811,7 +804,11 @@ bool TableView::MayReadFromMemory(const Database::DataStamp& stamp) {
 
 // Whether `row` is the row Read looks for: the record's header and key values.
 bool TableView::IsRowRead(const Record& row) const {
-    if (row.size() != record_.size()) return false;
+    return row.size() == record_.size() && HasKeyValues(row, layout_.Key(order_));
+}
+
+// Whether `row` holds the record's values of the header's segments and of `key`.
+bool TableView::HasKeyValues(const Record& row, const std::vector<int>& key) const {
     const auto same = [&](std::span<const int> positions) {
         return std::all_of(positions.begin(), positions.end(), [&](int position) {
             const auto at = static_cast<size_t>(position);
@@ -821,7 +818,7 @@ bool TableView::IsRowRead(const Record& row) const {
     // The header's segments lead the first key.
     const std::vector<int>& first = layout_.Key(0);
     const size_t segments = header_ == nullptr ? 0 : header_->layout_.Key(0).size();
-    return same(std::span(first).first(segments)) && same(layout_.Key(order_));
+    return same(std::span(first).first(segments)) && same(key);
 }
 
 // The row's stored fields become the record, as Read leaves it.

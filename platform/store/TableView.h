@@ -103,6 +103,7 @@ class TableView : public View::Impl {
     // Rows kept in memory.
     bool MayReadFromMemory(const Database::DataStamp& stamp);
     bool IsRowRead(const Record& row) const;
+    bool HasKeyValues(const Record& row, const std::vector<int>& key) const;
     template <class Row>
     void TakeRow(Row&& row, const Database::DataStamp& stamp);
 
