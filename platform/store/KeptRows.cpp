@@ -16,8 +16,19 @@ TableView* KeptRows::Table(View& view) const {
 }
 
 void KeptRows::Drop() {
-    rows_.clear();
+    count_ = 0;
     stamp_ = {};
+}
+
+// The rows left keep their order; those dropped go after them.
+void KeptRows::DropRowOf(const TableView& table) {
+    size_t left = 0;
+    for (size_t i = 0; i < count_; ++i) {
+        if (table.HoldsRowOf(rows_[i])) continue;
+        if (left != i) rows_[left].swap(rows_[i]);
+        ++left;
+    }
+    count_ = left;
 }
 
 void KeptRows::Begin(View& view) {
@@ -35,14 +46,23 @@ void KeptRows::Keep(View& view) {
         Drop();
         return;
     }
-    rows_.push_back(table->WholeRecord());
+    if (count_ == rows_.size()) rows_.emplace_back();
+    table->CopyStoredFields(rows_[count_]);
+    ++count_;
 }
 
 bool KeptRows::Read(View& view) {
-    TableView* table = rows_.empty() ? nullptr : Table(view);
+    TableView* table = count_ == 0 ? nullptr : Table(view);
     if (table != nullptr) {
         try {
-            if (table->ReadFrom(rows_, stamp_)) return true;
+            const int taken = table->ReadFrom(std::span(rows_.data(), count_), stamp_);
+            if (taken >= 0) {
+                // The row taken leaves the kept rows; the others keep their order.
+                std::rotate(rows_.begin() + taken, rows_.begin() + taken + 1,
+                            rows_.begin() + static_cast<long>(count_));
+                --count_;
+                return true;
+            }
         } catch (...) {
             // The read below reports what fails.
         }
@@ -56,7 +76,8 @@ void KeptRows::Update(View& view) {
     TableView* table = stamp_.valid ? Table(view) : nullptr;
     const bool current =
         table != nullptr && table->RowStamp() == stamp_ && table->TableStamp() == stamp_;
-    const std::vector<Variant> key = current ? table->RowKey() : std::vector<Variant>();
+    // The row as it stood goes now: an update that fails or moves other rows drops every row.
+    if (current) DropRowOf(*table);
     try {
         view.Update();
     } catch (...) {
@@ -73,13 +94,7 @@ void KeptRows::Update(View& view) {
         Drop();
         return;
     }
-    const std::vector<Variant> written = table->RowKey();
-    rows_.erase(std::remove_if(rows_.begin(), rows_.end(),
-                               [&](const std::vector<Variant>& row) {
-                                   const std::vector<Variant> rowKey = table->PrimaryKeyOf(row);
-                                   return rowKey == key || rowKey == written;
-                               }),
-                rows_.end());
+    DropRowOf(*table);  // the row as written
     stamp_ = now;
 }
 

@@ -29,16 +29,20 @@ class KeptRows {
     // view.Update(). When the record was the row as it stood with the kept rows and the update
     // wrote that row alone, the other rows still stand; otherwise every row is dropped.
     void Update(View& view);
-    bool Empty() const { return rows_.empty(); }
+    bool Empty() const { return count_ == 0; }
 
   private:
     TableView* Table(View& view) const;
     void Drop();
+    // Drops the rows with the primary key of the row `table`'s record holds.
+    void DropRowOf(const TableView& table);
 
     const ViewDef* def_ = nullptr;
     const Database* db_ = nullptr;
     Database::DataStamp stamp_;  // where the table stood when the rows were read
+    // The first count_ are the rows kept; those after them keep their buffers for the next.
     std::vector<std::vector<Variant>> rows_;
+    size_t count_ = 0;
 };
 
 }  // namespace platform::store

@@ -434,14 +434,7 @@ bool TableView::Read() {
 // and the connection's data has not moved since.
 bool TableView::ReadKept(const std::vector<int>& key) {
     const Database::DataStamp stamp = std::exchange(keptStamp_, {});
-    if (keptOrder_ != order_ || !Unchanged(stamp)) return false;
-    const auto same = [&](const std::vector<int>& positions) {
-        return std::all_of(positions.begin(), positions.end(), [&](int position) {
-            const auto at = static_cast<size_t>(position);
-            return record_[at] == kept_[at];
-        });
-    };
-    if (!same(HeaderSegments()) || !same(key)) return false;
+    if (keptOrder_ != order_ || !Unchanged(stamp) || !HasKeyValues(kept_, key)) return false;
     toClear_.Loaded();
     keptToClear_.MarkStored();
     for (int position : layout_.Stored()) {
@@ -760,17 +753,21 @@ void TableView::DeleteDetailRows(const std::vector<Variant>& headerKey) {
 
 // ---- rows kept in memory -----------------------------------------------------------------
 
-const TableView::Record& TableView::WholeRecord() {
+void TableView::CopyStoredFields(Record& row) {
     Settle();
-    return record_;
+    row.resize(record_.size());
+    for (int position : layout_.Stored()) {
+        const auto at = static_cast<size_t>(position);
+        row[at] = record_[at];
+    }
 }
 
-std::vector<Variant> TableView::RowKey() const {
-    return layout_.Values(original_, layout_.PrimaryKey());
-}
-
-std::vector<Variant> TableView::PrimaryKeyOf(const Record& record) const {
-    return layout_.Values(record, layout_.PrimaryKey());
+bool TableView::HoldsRowOf(const Record& row) const {
+    const std::vector<int>& key = layout_.PrimaryKey();
+    return std::all_of(key.begin(), key.end(), [&](int position) {
+        const auto at = static_cast<size_t>(position);
+        return row[at] == original_[at];
+    });
 }
 
 bool TableView::ReadFrom(const Record& row, const Database::DataStamp& stamp) {
@@ -779,35 +776,54 @@ bool TableView::ReadFrom(const Record& row, const Database::DataStamp& stamp) {
     return true;
 }
 
-bool TableView::ReadFrom(std::vector<Record>& rows, const Database::DataStamp& stamp) {
-    if (!MayReadFromMemory(stamp)) return false;
+int TableView::ReadFrom(std::span<Record> rows, const Database::DataStamp& stamp) {
+    if (!MayReadFromMemory(stamp)) return -1;
     const auto found =
         std::find_if(rows.begin(), rows.end(), [&](const Record& row) { return IsRowRead(row); });
-    if (found == rows.end()) return false;
+    if (found == rows.end()) return -1;
     TakeRow(std::move(*found), stamp);
-    rows.erase(found);
-    return true;
+    return static_cast<int>(found - rows.begin());
 }
 
 // Whether a Read may be answered by a row in memory: no lines held in memory, a key order of
-// one row (a Read by a key that several rows share takes the first), the table at `stamp`.
+// one row (a Read by a key that several rows share takes the first), the table at `stamp`. The
+// record is settled as Read settles it: the stored fields a clear left stay so, as the row
+// replaces them.
 bool TableView::MayReadFromMemory(const Database::DataStamp& stamp) {
-    Settle();
+    TakeHeaderKey();
+    cursor_.SettleAll();
+    if (undo_.Active() || LinesPending()) toClear_.SettleStored(record_, defaults_);
+    if (layout_.KeyCount() > 0) {
+        SettleFields(layout_.Key(0));  // the header's segments lead it
+        SettleFields(layout_.Key(order_));
+    }
     CopyHeaderKey();
     if (layout_.KeyCount() == 0 || LinesPending() || !Unchanged(stamp)) return false;
-    return layout_.FullKey(order_).size() == layout_.Key(order_).size();
+    // The order's key is unique when it holds every segment of the primary key.
+    const std::vector<int>& key = layout_.Key(order_);
+    const std::vector<int>& primary = layout_.PrimaryKey();
+    return std::all_of(primary.begin(), primary.end(), [&](int position) {
+        return std::find(key.begin(), key.end(), position) != key.end();
+    });
 }
 
 // Whether `row` is the row Read looks for: the record's header and key values.
 bool TableView::IsRowRead(const Record& row) const {
-    if (row.size() != record_.size()) return false;
-    const auto same = [&](const std::vector<int>& positions) {
+    return row.size() == record_.size() && HasKeyValues(row, layout_.Key(order_));
+}
+
+// Whether `row` holds the record's values of the header's segments and of `key`.
+bool TableView::HasKeyValues(const Record& row, const std::vector<int>& key) const {
+    const auto same = [&](std::span<const int> positions) {
         return std::all_of(positions.begin(), positions.end(), [&](int position) {
             const auto at = static_cast<size_t>(position);
             return record_[at] == row[at];
         });
     };
-    return same(HeaderSegments()) && same(layout_.Key(order_));
+    // The header's segments lead the first key.
+    const std::vector<int>& first = layout_.Key(0);
+    const size_t segments = header_ == nullptr ? 0 : header_->layout_.Key(0).size();
+    return same(std::span(first).first(segments)) && same(key);
 }
 
 // The row's stored fields become the record, as Read leaves it.
@@ -815,7 +831,7 @@ template <class Row>
 void TableView::TakeRow(Row&& row, const Database::DataStamp& stamp) {
     NoteRecordReplaced();
     keptStamp_ = {};  // as Read's look at the row set aside
-    toClear_.MarkStored();
+    toClear_.Loaded();
     for (int position : layout_.Stored()) {
         const auto at = static_cast<size_t>(position);
         if constexpr (std::is_rvalue_reference_v<Row&&>) {

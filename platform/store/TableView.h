@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -56,21 +57,21 @@ class TableView : public View::Impl {
     // would make it (set aside by the next RecordClear as a read row is).
     bool ReadFrom(const Record& row, const Database::DataStamp& stamp) override;
 
-    // For rows kept in memory (KeptRows): the current record, every stored field decoded.
-    const Record& WholeRecord();
+    // For rows kept in memory (KeptRows): the current record's stored fields, decoded, into
+    // `row`, sized as the record (its fields without a column stay as they were).
+    void CopyStoredFields(Record& row);
     // Where this view's table stands now; the stamp of the row the record holds (invalid when
     // it is not known to be the row as read or updated, see rowStamp_).
     Database::DataStamp TableStamp() const { return Stamp(); }
     Database::DataStamp RowStamp() const { return rowStamp_; }
-    // The primary key of the row the record holds (as read or written last), and of `record`.
-    std::vector<Variant> RowKey() const;
-    std::vector<Variant> PrimaryKeyOf(const Record& record) const;
+    // Whether `row` has the primary key of the row the record holds (as read or written last).
+    bool HoldsRowOf(const Record& row) const;
     // Read, taking the row from `rows` (rows of this view's table as read at `stamp`) instead of
     // the database: the one with the header and key values Read looks for, while the table
-    // still stands at `stamp`; that row leaves `rows`. False when none can stand for the read
-    // (none has those values, the table moved, the order's key is not unique, the lines are in
-    // memory): the caller reads.
-    bool ReadFrom(std::vector<Record>& rows, const Database::DataStamp& stamp);
+    // still stands at `stamp`; that row is left moved from, its position returned. -1 when none
+    // can stand for the read (none has those values, the table moved, the order's key is not
+    // unique, the lines are in memory): the caller reads.
+    int ReadFrom(std::span<Record> rows, const Database::DataStamp& stamp);
 
   private:
     std::string Title() const;
@@ -102,6 +103,7 @@ class TableView : public View::Impl {
     // Rows kept in memory.
     bool MayReadFromMemory(const Database::DataStamp& stamp);
     bool IsRowRead(const Record& row) const;
+    bool HasKeyValues(const Record& row, const std::vector<int>& key) const;
     template <class Row>
     void TakeRow(Row&& row, const Database::DataStamp& stamp);
 

@@ -80,9 +80,9 @@ class KeptRowsTest : public StoreTest {
         ASSERT_TRUE(orders.Read());
     }
 
-    // Browses the lines of order 1, keeping each; how many statements that stepped.
-    size_t KeepLines(KeptRows& kept) {
-        ReadOrder(*orders_, 1);
+    // Browses the lines of order `order`, keeping each; how many statements that stepped.
+    size_t KeepLines(KeptRows& kept, int order = 1) {
+        ReadOrder(*orders_, order);
         StatementLog log(db_);
         kept.Begin(*lines_);
         lines_->RecordClear();
@@ -214,6 +214,125 @@ TEST_F(KeptRowsTest, AKeptRowStandsForARead_OnlyWhileItsTableProvablyStandsStill
         // A line that is not there is not found.
         ReadOrder(*orders_, 1);
         EXPECT_EQ(StatementsOfFinding(kept, *lines_, 9), -1);
+    }
+}
+
+// Each Begin keeps the rows of its browse alone: rows of an earlier browse, taken, updated or
+// left, never stand for a read again, and a row kept later holds none of their values.
+TEST_F(KeptRowsTest, ABrowseKeptAgainStandsForItsOwnRowsAlone) {
+    const auto updateLine = [this](KeptRows& kept, int line, const char* quantity) {
+        ASSERT_EQ(StatementsOfFinding(kept, *lines_, line), 0);
+        PutQuantity(*lines_, quantity);
+        kept.Update(*lines_);
+    };
+    struct Found {
+        int order;
+        int line;
+        int statements;  // of finding it after the second browse
+    };
+    struct Case {
+        const char* what;
+        std::function<void(KeptRows& kept)> between;  // after the first browse, of order 1
+        int order;                                    // of the second browse
+        std::vector<Found> found;
+    };
+    const std::vector<Case> cases = {
+        {"another order's fewer lines",
+         [](KeptRows&) {},
+         2,
+         {{2, 2, 0}, {1, 1, 1}, {1, 2, 1}, {1, 3, 1}}},
+        {"another order's after a line was taken",
+         [this](KeptRows& kept) { ASSERT_EQ(StatementsOfFinding(kept, *lines_, 3), 0); },
+         2,
+         {{2, 2, 0}, {1, 3, 1}, {1, 1, 1}}},
+        {"another order's after lines were updated",
+         [&](KeptRows& kept) {
+             updateLine(kept, 2, "7");
+             updateLine(kept, 1, "8");
+         },
+         2,
+         {{2, 2, 0}, {1, 3, 1}, {1, 2, 1}}},
+        {"the same order's after lines were taken and updated",
+         [&](KeptRows& kept) {
+             updateLine(kept, 3, "7");
+             ASSERT_EQ(StatementsOfFinding(kept, *lines_, 1), 0);
+         },
+         1,
+         {{1, 3, 0}, {1, 1, 0}, {1, 2, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AddRows();
+        // The first rows hold longer texts than the later ones.
+        db_.Run(
+            "UPDATE TTORDD SET ITEM = 'A LONGER ITEM OF ORDER ONE, LINE ' || LINENUM "
+            "WHERE ORDUNIQ = 1");
+        Transaction transaction(db_);
+        KeptRows kept;
+        KeepLines(kept);
+        c.between(kept);
+        KeepLines(kept, c.order);
+        for (const Found& found : c.found) {
+            SCOPED_TRACE(found.line);
+            ReadOrder(*orders_, found.order);
+            EXPECT_EQ(StatementsOfFinding(kept, *lines_, found.line), found.statements);
+            ExpectAsRead(*lines_, found.order, found.line);
+        }
+    }
+}
+
+// A row taken from memory, kept or set aside by a clear, replaces the stored fields alone, as a
+// read from the table does: the field without a column (LINES) stays as put after the clear.
+TEST_F(KeptRowsTest, ARowTakenFromMemoryLeavesTheFieldWithoutAColumnAsAReadDoes) {
+    struct Case {
+        const char* what;
+        bool fromKept;
+        int order;
+        size_t statements;
+    };
+    const std::vector<Case> cases = {
+        {"the row set aside", false, 2, 0},
+        {"a kept row", true, 1, 0},
+        {"the kept row of the row set aside", true, 2, 0},
+        {"the table", false, 1, 1},
+    };
+    const auto recordOf = [](View& view) {
+        std::vector<Variant> values;
+        for (int i = 0; i < view.GetFields().Count(); ++i)
+            values.push_back(view.GetFields()[i].Value());
+        return values;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AddRows();
+        Transaction transaction(db_);
+        KeptRows kept;
+        kept.Begin(*orders_);
+        orders_->RecordClear();
+        orders_->Browse("", true);
+        while (orders_->Fetch()) kept.Keep(*orders_);
+        ReadOrder(*orders_, 2);
+        F(*orders_, "LINES").PutWithoutVerification(3);
+        orders_->RecordClear();
+        F(*orders_, "LINES").PutWithoutVerification(5);
+        F(*orders_, "ORDUNIQ").PutWithoutVerification(c.order);
+        {
+            StatementLog log(db_);
+            ASSERT_TRUE(c.fromKept ? kept.Read(*orders_) : orders_->Read());
+            EXPECT_EQ(log.Texts().size(), c.statements);
+        }
+        auto [read, readLines] = OpenOrder();
+        read->RecordClear();
+        F(*read, "LINES").PutWithoutVerification(5);
+        F(*read, "ORDUNIQ").PutWithoutVerification(c.order);
+        ASSERT_TRUE(read->Read());
+        EXPECT_EQ(recordOf(*orders_), recordOf(*read));
+        EXPECT_EQ(F(*orders_, "LINES").Value().ToInt32(), 5);
+        // A clear after it leaves what a clear of a new view leaves.
+        orders_->RecordClear();
+        auto [cleared, clearedLines] = OpenOrder();
+        cleared->RecordClear();
+        EXPECT_EQ(recordOf(*orders_), recordOf(*cleared));
     }
 }
 
