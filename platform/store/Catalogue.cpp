@@ -4,6 +4,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/base/Text.h"
 #include "platform/store/CatalogueContent.h"
 #include "platform/store/FieldValue.h"
 
@@ -127,14 +128,21 @@ const Catalogue& Catalogue::Instance() {
     return catalogue;
 }
 
-const ViewDef* Catalogue::Find(const std::string& viewId) const {
-    const auto found = byId_.find(Upper(viewId));
-    return found == byId_.end() ? nullptr : &views_[found->second];
-}
+const ViewDef* Catalogue::Find(const std::string& viewId) const { return FindIn(byId_, viewId); }
 
 const ViewDef* Catalogue::FindByTable(const std::string& table) const {
-    const auto found = byTable_.find(Upper(table));
-    return found == byTable_.end() ? nullptr : &views_[found->second];
+    return FindIn(byTable_, table);
+}
+
+const ViewDef* Catalogue::FindIn(const Index& index, std::string_view name) const {
+    char upper[32];
+    if (name.size() > sizeof upper) {
+        const auto found = index.find(Upper(std::string(name)));
+        return found == index.end() ? nullptr : &views_[found->second];
+    }
+    for (size_t i = 0; i < name.size(); ++i) upper[i] = AsciiUpper(name[i]);
+    const auto found = index.find(std::string_view(upper, name.size()));
+    return found == index.end() ? nullptr : &views_[found->second];
 }
 
 void Catalogue::Add(ViewDef view) {

@@ -122,8 +122,11 @@ class Catalogue {
   private:
     Catalogue() = default;
     std::vector<ViewDef> views_;
-    std::map<std::string, size_t> byId_;
-    std::map<std::string, size_t> byTable_;
+    // By upper-case name; found without a copy of the name asked for.
+    using Index = std::map<std::string, size_t, std::less<>>;
+    const ViewDef* FindIn(const Index& index, std::string_view name) const;
+    Index byId_;
+    Index byTable_;
 };
 
 }  // namespace platform::store

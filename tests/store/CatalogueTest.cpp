@@ -42,6 +42,9 @@ TEST(CatalogueIntegrity, ViewIdsAndTablesAreFound) {
     EXPECT_EQ(Cat().Find("oe0520")->table, "OEORDH");
     EXPECT_EQ(Cat().FindByTable("oeordh")->viewId, "OE0520");
     EXPECT_EQ(Cat().Find("XX9999"), nullptr);
+    EXPECT_EQ(Cat().Find("oE0520 "), nullptr);
+    EXPECT_EQ(Cat().Find(""), nullptr);
+    EXPECT_EQ(Cat().FindByTable("oeordh" + std::string(40, 'x')), nullptr);
 }
 
 TEST(CatalogueIntegrity, FieldNumbersArePositionsAndNamesAreUnique) {
