@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 #include "platform/base/Variant.h"
@@ -83,9 +84,9 @@ struct ViewDef {
     // the view; no other table takes an UPDATE from a query.
     bool sqlColumnUpdates = false;
 
-    const FieldDef* FindField(const std::string& name) const;  // case-insensitive
+    const FieldDef* FindField(std::string_view name) const;  // case-insensitive
     const FieldDef* FindFieldNumber(int number) const;
-    int PositionOf(const std::string& name) const;  // -1 when missing
+    int PositionOf(std::string_view name) const;  // -1 when missing
 
     // Indexes the field names so that PositionOf need not compare every name; the catalogue does
     // it for each view it holds (read-only afterwards). A definition whose number of fields
@@ -93,13 +94,16 @@ struct ViewDef {
     void IndexNames();
 
   private:
-    struct NoCaseHash {
-        std::size_t operator()(const std::string& name) const;
+    // One place of the name index: its field's position (-1: free), the name's hash and length,
+    // and its first 16 bytes with ASCII letters in upper case (zero beyond the name), so that
+    // a name of at most 16 bytes is compared without reading the field's definition.
+    struct NameSlot {
+        std::uint64_t head[2] = {0, 0};
+        std::uint32_t hash = 0;
+        std::uint32_t length = 0;
+        int position = -1;
     };
-    struct NoCaseEqual {
-        bool operator()(const std::string& a, const std::string& b) const;
-    };
-    std::unordered_map<std::string, int, NoCaseHash, NoCaseEqual> positions_;
+    std::vector<NameSlot> names_;    // open addressing, a power of two, at most half full
     std::size_t indexedFields_ = 0;  // fields.size() when the index was built
 };
 
@@ -118,8 +122,11 @@ class Catalogue {
   private:
     Catalogue() = default;
     std::vector<ViewDef> views_;
-    std::map<std::string, size_t> byId_;
-    std::map<std::string, size_t> byTable_;
+    // By upper-case name; found without a copy of the name asked for.
+    using Index = std::map<std::string, size_t, std::less<>>;
+    const ViewDef* FindIn(const Index& index, std::string_view name) const;
+    Index byId_;
+    Index byTable_;
 };
 
 }  // namespace platform::store

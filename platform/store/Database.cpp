@@ -291,18 +291,29 @@ Database::DataStamp Database::Stamp(const std::uint64_t* tableChanges) const {
 }
 
 const std::uint64_t* Database::TableChanges(const std::string& table) {
+    changes_->met = {};
     return &changes_->tables.try_emplace(UpperName(table), 0).first->second;
 }
 
 void Database::CountRowWritten(void* state, int, const char*, const char* table, long long) {
     auto& changes = *static_cast<WriteCounts*>(state);
     ++changes.hooked;
-    auto found = changes.tables.find(std::string_view(table));
-    if (found == changes.tables.end()) {
-        found = changes.tables.find(UpperName(table));
-        if (found == changes.tables.end()) return;  // no view watches it
+    if (std::uint64_t* count = changes.Count(table)) ++*count;
+}
+
+std::uint64_t* Database::WriteCounts::Count(const char* table) {
+    for (const Met& known : met) {
+        if (known.name == table && known.text == table) return known.count;
     }
-    ++found->second;
+    auto found = tables.find(std::string_view(table));
+    if (found == tables.end()) found = tables.find(UpperName(table));
+    std::uint64_t* count = found == tables.end() ? nullptr : &found->second;
+    Met& place = met[nextMet];
+    nextMet = (nextMet + 1) % met.size();
+    place.name = table;
+    place.text = table;
+    place.count = count;
+    return count;
 }
 
 void Database::SetBusyTimeout(int milliseconds) {

@@ -150,6 +150,17 @@ class Database {
         std::uint64_t generation = FirstGeneration();
         std::int64_t hooked = 0;  // rows the update hook saw written, all tables
         std::map<std::string, std::uint64_t, std::less<>> tables;  // by upper-case name
+        // The tables the hook met lately, by the address and the text of the name SQLite
+        // passed (its schema's, which stays put while the schema does), and their counts
+        // (nullptr: no view watches the table); forgotten when a view watches one more.
+        struct Met {
+            const char* name = nullptr;
+            std::string text;
+            std::uint64_t* count = nullptr;
+        };
+        std::array<Met, 16> met;
+        std::size_t nextMet = 0;
+        std::uint64_t* Count(const char* table);
     };
     std::unique_ptr<WriteCounts> changes_ = std::make_unique<WriteCounts>();
 };

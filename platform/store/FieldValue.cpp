@@ -1,6 +1,7 @@
 #include "platform/store/FieldValue.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <limits>
@@ -69,21 +70,23 @@ Variant CoerceText(const FieldDef& field, const Variant& value) {
 }
 
 // 10 to the power `n` (0 to 25), in millionths of a unit.
-__int128 PowerInMillionths(int n) {
+constexpr __int128 PowerInMillionths(int n) {
     __int128 power = 1'000'000;
     for (int i = 0; i < n; ++i) power *= 10;
     return power;
 }
 
+constexpr std::array<__int128, Decimal::kMaxDigits + 1> kPowersInMillionths = [] {
+    std::array<__int128, Decimal::kMaxDigits + 1> powers{};
+    for (int n = 0; n <= Decimal::kMaxDigits; ++n)
+        powers[static_cast<size_t>(n)] = PowerInMillionths(n);
+    return powers;
+}();
+
 // Whether the field keeps `number` as it stands: no digits past its decimals, within its size
 // and within the 15 significant digits of a stored fraction. Answers false for what it cannot
 // tell cheaply (the conversion decides those).
 bool FitsAsItStands(const FieldDef& field, const Decimal& number) {
-    static const std::vector<__int128> kPowers = [] {
-        std::vector<__int128> powers;
-        for (int n = 0; n <= Decimal::kMaxDigits; ++n) powers.push_back(PowerInMillionths(n));
-        return powers;
-    }();
     static constexpr std::int64_t kSteps[] = {1'000'000, 100'000, 10'000, 1'000, 100, 10, 1};
     const int decimals = std::min(field.decimals, Decimal::kMaxDecimals);
     const int whole = (field.size > 0 ? field.size : Decimal::kMaxDigits) - field.decimals;
@@ -93,9 +96,10 @@ bool FitsAsItStands(const FieldDef& field, const Decimal& number) {
         size > std::numeric_limits<std::int64_t>::max())
         return false;
     const auto small = static_cast<std::int64_t>(size);
-    if (small % kSteps[decimals] != 0 || size >= kPowers[static_cast<size_t>(whole)]) return false;
+    if (small % kSteps[decimals] != 0 || size >= kPowersInMillionths[static_cast<size_t>(whole)])
+        return false;
     return small % 1'000'000 == 0 ||
-           size < kPowers[static_cast<size_t>(kMaxStoredDecimalDigits - decimals)];
+           size < kPowersInMillionths[static_cast<size_t>(kMaxStoredDecimalDigits - decimals)];
 }
 
 Variant CoerceDecimal(const FieldDef& field, const Variant& value) {

@@ -31,6 +31,8 @@ class FieldsToClear {
     void Clear(Record& record, const Record& cleared);
     // As Clear, but the stored fields are reset by SettleStored (or made moot by Loaded).
     void ClearLater(Record& record, const Record& cleared);
+    // The field at `position` is one of the stored fields.
+    bool IsStored(size_t position) const { return isStored_[position] != 0; }
     // The field reads as cleared, whatever the record holds.
     bool Pending(size_t position) const {
         return storedPending_ && isStored_[position] != 0 && marked_[position] == 0;

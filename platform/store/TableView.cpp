@@ -90,8 +90,9 @@ Statement& TableView::Prepared(Statement& statement, const std::function<std::st
 }
 
 void TableView::SetField(size_t position, const Variant& value) {
-    if (def_.fields[position].stored) readStamp_ = {};
-    const bool keep = def_.fields[position].stored && row_.Wants(position);
+    const bool stored = toClear_.IsStored(position);
+    if (stored) readStamp_ = {};
+    const bool keep = stored && row_.Wants(position);
     if (keep || undo_.Active()) {
         cursor_.Settle(static_cast<int>(position));
         if (keep) row_.Keep(position, record_[position]);
@@ -129,7 +130,7 @@ void TableView::UndoSince(size_t mark) {
 const Variant& TableView::Value(int index) {
     TakeHeaderKey();
     auto position = static_cast<size_t>(index);
-    if (!def_.fields[position].stored && rules_ != nullptr) {
+    if (!toClear_.IsStored(position) && rules_ != nullptr) {
         Variant computed = rules_->ComputeField(*self, self->GetFields()[index]);
         if (!computed.IsEmpty()) return computed_[position] = std::move(computed);
     }

@@ -91,15 +91,15 @@ Field& Fields::operator[](int index) {
     return fields_[static_cast<size_t>(index)];
 }
 
-Field* Fields::FindName(const std::string& name) {
+Field* Fields::FindName(std::string_view name) {
     if (view_ == nullptr) return nullptr;
     int position = view_->Def().PositionOf(name);
     return position < 0 ? nullptr : &fields_[static_cast<size_t>(position)];
 }
 
-Field& Fields::ByName(const std::string& name) {
+Field& Fields::ByName(std::string_view name) {
     Field* field = FindName(name);
-    if (field == nullptr) NoField(name);
+    if (field == nullptr) NoField(std::string(name));
     return *field;
 }
 

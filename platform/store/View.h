@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/base/ErrorStack.h"
@@ -48,9 +49,9 @@ class Fields {
   public:
     int Count() const { return static_cast<int>(fields_.size()); }
     Field& operator[](int index);
-    Field& ByName(const std::string& name);
+    Field& ByName(std::string_view name);
     Field& ByNumber(int number);
-    Field* FindName(const std::string& name);
+    Field* FindName(std::string_view name);
 
   private:
     friend class View;

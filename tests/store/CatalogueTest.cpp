@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/DateTime.h"
@@ -41,6 +42,9 @@ TEST(CatalogueIntegrity, ViewIdsAndTablesAreFound) {
     EXPECT_EQ(Cat().Find("oe0520")->table, "OEORDH");
     EXPECT_EQ(Cat().FindByTable("oeordh")->viewId, "OE0520");
     EXPECT_EQ(Cat().Find("XX9999"), nullptr);
+    EXPECT_EQ(Cat().Find("oE0520 "), nullptr);
+    EXPECT_EQ(Cat().Find(""), nullptr);
+    EXPECT_EQ(Cat().FindByTable("oeordh" + std::string(40, 'x')), nullptr);
 }
 
 TEST(CatalogueIntegrity, FieldNumbersArePositionsAndNamesAreUnique) {
@@ -271,6 +275,58 @@ TEST(ViewBuilderTest, FillsGapsSoPositionsEqualNumbers) {
     EXPECT_EQ(view.PositionOf("first"), 2);
     EXPECT_EQ(view.FindFieldNumber(5)->name, "LAST");
     EXPECT_EQ(view.fields[2].size, DefaultFieldSize(FieldType::Decimal));
+}
+
+// The name index finds what a search name by name finds: ASCII letters without regard to case,
+// every other byte as it is, names of any length (the index folds eight bytes at a time), the
+// first of two fields of one name.
+TEST(ViewDefNames, TheIndexFindsWhatTheSearchNameByNameFinds) {
+    const auto named = [](std::string name) {
+        FieldDef field;
+        field.name = std::move(name);
+        return field;
+    };
+    ViewDef plain;
+    for (const char* name :
+         {"ABC", "A@", "A`", "A[", "A{", "\xC3\xA9T\xC3\x89", "ABCDEFGH", "ABCDEFGHI",
+          "ABCDEFGHIJKLMNOPQ", "ABCDEFGHIJKLMNOPR", "DUP", "dup", "Z_9", ""})
+        plain.fields.push_back(named(name));
+    for (int i = 0; i < 300; ++i) plain.fields.push_back(named("F" + std::to_string(i)));
+    ViewDef indexed = plain;
+    indexed.IndexNames();
+    const struct {
+        std::string name;
+        int position;
+    } cases[] = {{"abc", 0},
+                 {"aBc", 0},
+                 {"ABC ", -1},
+                 {"AB", -1},
+                 {"a@", 1},
+                 {"a`", 2},
+                 {"a[", 3},
+                 {"a{", 4},
+                 {"\xC3\xA9t\xC3\x89", 5},
+                 {"\xC3\x89T\xC3\x89", -1},
+                 {"abcdefgh", 6},
+                 {"abcdefghi", 7},
+                 {"abcdefgh\x09", -1},
+                 {"abcdefghijklmnopq", 8},
+                 {"ABCDEFGHIJKLMNOPr", 9},
+                 {"ABCDEFGHIJKLMNOPS", -1},
+                 {"ABCDEFGHIJKLMNOP", -1},
+                 {"Dup", 10},
+                 {"z_9", 12},
+                 {std::string("Z_9\0", 4), -1},
+                 {"", 13},
+                 {"f0", 14},
+                 {"f299", 313},
+                 {"F300", -1}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(plain.PositionOf(c.name), c.position) << c.name;
+        EXPECT_EQ(indexed.PositionOf(c.name), c.position) << c.name;
+    }
+    for (int i = 0; i < 300; ++i)
+        EXPECT_EQ(indexed.PositionOf("f" + std::to_string(i)), 14 + i) << i;
 }
 
 TEST(ViewBuilderTest, RefusesFieldsDefinedTwiceOrMissing) {

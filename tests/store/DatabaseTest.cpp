@@ -172,6 +172,50 @@ TEST_F(DatabaseTest, StampsOfTwoConnectionsNeverCompareEqual) {
     EXPECT_FALSE(second.Unchanged(stamp));
 }
 
+// A table's stamp moves with the rows written to it and to no other table: after a table is
+// watched that was written before, after tables are dropped and made again (SQLite's names
+// move), and with more tables written in turn than the connection remembers by name.
+TEST_F(DatabaseTest, EachTableCountsItsOwnRowsWritten) {
+    const auto name = [](int table) { return "TTCOUNT" + std::to_string(table); };
+    const auto make = [&](int table) {
+        db_.Exec("CREATE TABLE " + name(table) + " (ID INTEGER PRIMARY KEY, N INTEGER)");
+    };
+    const auto write = [&](int table) {
+        db_.Exec("INSERT INTO " + name(table) + " (N) VALUES (1)");
+    };
+    constexpr int kTables = 20;
+    for (int table = 0; table < kTables; ++table) make(table);
+    db_.BeginTransaction(false);
+    write(kTables - 1);  // not watched yet
+    std::vector<const std::uint64_t*> counts;
+    for (int table = 0; table < kTables; ++table) counts.push_back(db_.TableChanges(name(table)));
+    const auto stamps = [&] {
+        std::vector<Database::DataStamp> all;
+        for (const std::uint64_t* count : counts) all.push_back(db_.Stamp(count));
+        return all;
+    };
+    const auto expectOnlyMoved = [&](int written, const std::string& when) {
+        const std::vector<Database::DataStamp> before = stamps();
+        write(written);
+        const std::vector<Database::DataStamp> after = stamps();
+        for (int table = 0; table < kTables; ++table)
+            EXPECT_EQ(before[static_cast<size_t>(table)] == after[static_cast<size_t>(table)],
+                      table != written)
+                << when << ": wrote " << written << ", looked at " << table;
+    };
+    for (int round = 0; round < 2; ++round)
+        for (int table = 0; table < kTables; ++table) expectOnlyMoved(table, "in turn");
+    expectOnlyMoved(kTables - 1, "watched after a write");
+    db_.CommitTransaction();
+    db_.Exec("DROP TABLE " + name(0) + "; DROP TABLE " + name(1));
+    make(1);
+    make(0);
+    db_.BeginTransaction(false);
+    expectOnlyMoved(0, "made again");
+    expectOnlyMoved(1, "made again");
+    db_.CommitTransaction();
+}
+
 TEST_F(DatabaseTest, AnIdleStatementHoldsNoReadSnapshot) {
     Database other(path_, OpenMode::ReadWrite);
     // The read stops after its first row; back in the cache it must not keep that snapshot.
