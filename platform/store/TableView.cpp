@@ -220,10 +220,15 @@ void TableView::LinkHeader(TableView* header) {
 
 bool TableView::LinesPending() const { return header_ != nullptr && !header_->exists_; }
 
+// The header's segments lead the first key.
+size_t TableView::HeaderSegmentCount() const {
+    return header_ == nullptr ? 0 : header_->layout_.Key(0).size();
+}
+
 std::vector<int> TableView::HeaderSegments() const {
     if (header_ == nullptr) return {};
     const std::vector<int>& key = layout_.Key(0);
-    return {key.begin(), key.begin() + static_cast<long>(header_->layout_.Key(0).size())};
+    return {key.begin(), key.begin() + static_cast<long>(HeaderSegmentCount())};
 }
 
 std::vector<Variant> TableView::HeaderKeyColumns() const {
@@ -382,11 +387,16 @@ bool TableView::GoBottom() {
     return Fetch();
 }
 
-bool TableView::Read() {
+// Before a read: the stored fields a clear left are replaced by the row read, or stay as
+// cleared.
+void TableView::SettleBeforeRead() {
     TakeHeaderKey();
-    // The stored fields a clear left are replaced by the row read, or stay as cleared.
     cursor_.SettleAll();
     if (undo_.Active() || LinesPending()) toClear_.SettleStored(record_, defaults_);
+}
+
+bool TableView::Read() {
+    SettleBeforeRead();
     NoteRecordReplaced();
     const std::vector<int> key = layout_.KeyCount() > 0 ? layout_.Key(order_) : std::vector<int>{};
     SettleFields(key);
@@ -788,12 +798,9 @@ int TableView::ReadFrom(std::span<Record> rows, const Database::DataStamp& stamp
 
 // Whether a Read may be answered by a row in memory: no lines held in memory, a key order of
 // one row (a Read by a key that several rows share takes the first), the table at `stamp`. The
-// record is settled as Read settles it: the stored fields a clear left stay so, as the row
-// replaces them.
+// record is settled as Read settles it.
 bool TableView::MayReadFromMemory(const Database::DataStamp& stamp) {
-    TakeHeaderKey();
-    cursor_.SettleAll();
-    if (undo_.Active() || LinesPending()) toClear_.SettleStored(record_, defaults_);
+    SettleBeforeRead();
     if (layout_.KeyCount() > 0) {
         SettleFields(layout_.Key(0));  // the header's segments lead it
         SettleFields(layout_.Key(order_));
@@ -821,10 +828,7 @@ bool TableView::HasKeyValues(const Record& row, const std::vector<int>& key) con
             return record_[at] == row[at];
         });
     };
-    // The header's segments lead the first key.
-    const std::vector<int>& first = layout_.Key(0);
-    const size_t segments = header_ == nullptr ? 0 : header_->layout_.Key(0).size();
-    return same(std::span(first).first(segments)) && same(key);
+    return same(std::span(layout_.Key(0)).first(HeaderSegmentCount())) && same(key);
 }
 
 // The row's stored fields become the record, as Read leaves it.

@@ -83,6 +83,7 @@ class TableView : public View::Impl {
         toClear_.SettleStored(record_, defaults_);
     }
     // The fields at `positions` reset, if a clear left them.
+    void SettleBeforeRead();
     void SettleFields(const std::vector<int>& positions);
     Database& Db();
     // `statement`, compiled on first use from the text `sql` gives, and reset.
@@ -110,6 +111,7 @@ class TableView : public View::Impl {
     // Header and detail.
     void LinkHeader(TableView* header);
     bool LinesPending() const;
+    size_t HeaderSegmentCount() const;
     std::vector<int> HeaderSegments() const;
     std::vector<Variant> HeaderKeyColumns() const;
     void CopyHeaderKey();
