@@ -5,10 +5,6 @@
 
 namespace platform::business {
 
-bool CreditApproval::Requested(store::View& view, const ApprovalFields& fields) const {
-    return IntOf(view, fields.command) == kApproveCommand;
-}
-
 bool CreditApproval::Requested(store::View& view, const NamedField& command) const {
     return IntOf(view, command) == kApproveCommand;
 }

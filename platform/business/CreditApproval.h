@@ -34,8 +34,7 @@ class CreditApproval {
 
     explicit CreditApproval(ApproverCheck check) : check_(std::move(check)) {}
 
-    bool Requested(store::View& view, const ApprovalFields& fields) const;
-    // Requested, with the command field found by position.
+    // The document's approval command (`command`) asks for the check.
     bool Requested(store::View& view, const NamedField& command) const;
     // Checks the approver and password; marks the document approved or refuses. The password
     // and the command are cleared whatever the outcome.

@@ -1,6 +1,5 @@
 #include "platform/business/InvoiceRules.h"
 
-#include "platform/base/Text.h"
 #include "platform/business/DocumentNumbers.h"
 #include "platform/business/OrderBook.h"
 #include "platform/business/ShipmentBook.h"
@@ -27,6 +26,8 @@ const NamedField kUniquifier("OE0420", "INVUNIQ");
 const NamedField kNumber("OE0420", "INVNUMBER");
 const NamedField kOrderNumber("OE0420", "ORDNUMBER");
 const NamedField kApproved("OE0420", "APPROVED");
+const NamedField kApprover("OE0420", "APPROVEBY");
+const NamedField kApproveCommand("OE0420", "APPROVECMD");
 const NamedField kShipmentDate("OE0692", "SHIDATE");
 const NamedField kOrderLastInvoice("OE0520", "LASTINVNUM");
 const NamedField kOrderInvoices("OE0520", "NUMINVOICE");
@@ -37,11 +38,10 @@ const ApprovalFields InvoiceRules::kApprovalFields = {"APPROVEBY", "APPROVPWD", 
                                                       "APPROVED"};
 
 void InvoiceRules::OnPut(store::View& view, store::Field& field) {
-    const std::string& name = field.Name();
-    if (EqualsNoCase(name, "SHINUMBER")) {
+    if (kShipmentNumber.Is(field)) {
         ShipmentBook shipment(view.Company());
         TakeShipment(view, shipment);
-    } else if (EqualsNoCase(name, "APPROVEBY")) {
+    } else if (kApprover.Is(field)) {
         SetField(view, kApproved, 0);
     }
 }
@@ -55,7 +55,7 @@ void InvoiceRules::TakeShipment(store::View& view, ShipmentBook& shipment) {
 }
 
 void InvoiceRules::OnProcess(store::View& view) {
-    if (approval_.Requested(view, kApprovalFields)) {
+    if (approval_.Requested(view, kApproveCommand)) {
         approval_.Process(view, kApprovalFields);
         return;
     }
